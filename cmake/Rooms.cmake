@@ -1,0 +1,32 @@
+# A room is a folder below src/ and one static library. Its tests lie in the same folder below tests/.
+
+function(tessora_target_name folder result)
+    string(REPLACE "/" "_" name ${folder})
+    set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+# Links `target` with the rooms named by their folders, and with any other library by its target name.
+function(tessora_link target scope)
+    foreach(used IN LISTS ARGN)
+        tessora_target_name(${used} library)
+        target_link_libraries(${target} ${scope} ${library})
+    endforeach()
+endfunction()
+
+# tessora_room(column/section USES base column/model)
+function(tessora_room folder)
+    cmake_parse_arguments(PARSE_ARGV 1 room "" "" "USES")
+    tessora_target_name(${folder} name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+        tessora_link(${name} INTERFACE ${room_USES})
+    else()
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+        tessora_link(${name} PUBLIC ${room_USES})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY TESSORA_ROOMS ${folder})
+    set_property(GLOBAL PROPERTY TESSORA_USES_${name} ${room_USES})
+endfunction()

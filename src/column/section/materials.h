@@ -1,0 +1,36 @@
+#pragma once
+
+namespace column::section {
+
+/// Concrete follows the parabola-rectangle law and takes no tension; steel is elastic-perfectly plastic. In MN/m².
+struct Materials {
+    float concreteStrength = 17.5f; ///< β_R, the plateau of the law as it stands: no factor 0.85 is applied
+    float steelStrength = 500;
+    float steelModulus = 210000;
+    float concreteFactor = 1; ///< divides the concrete strength
+    float steelFactor = 1;    ///< divides the steel strength
+
+    /// Plateau of the concrete law in kN/m².
+    [[nodiscard]] float concreteStress() const { return concreteStrength * 1000 / concreteFactor; }
+    /// MN/m²
+    [[nodiscard]] float yieldStress() const { return steelStrength / steelFactor; }
+    /// Per mille.
+    [[nodiscard]] float yieldStrain() const { return yieldStress() / steelModulus * 1000; }
+};
+
+/// The shortening at which the parabola of the concrete law ends, per mille.
+inline constexpr float peakStrain = 2;
+
+/// Ultimate strains in per mille, both positive.
+struct StrainLimits {
+    float concrete = 3.5f;
+    float steel = 5;
+};
+
+/// Between them the safety factor runs linearly with the strain of the most stretched steel.
+struct SafetyFactors {
+    float ductile = 1; ///< from 3 ‰ on
+    float brittle = 1; ///< at 0 ‰ and in compression
+};
+
+}

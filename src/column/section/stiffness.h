@@ -1,0 +1,59 @@
+#pragma once
+
+#include "column/section/forces.h"
+#include "column/section/materials.h"
+#include "column/section/shapes.h"
+
+namespace column::section {
+
+struct StiffnessRules {
+    StrainLimits limits;
+    bool steelYields = false; ///< otherwise the steel stays elastic up to its limit strain
+};
+
+/// The strain plane as the result list shows it.
+struct StrainState {
+    float steel = 0;     ///< largest strain of the steel, per mille
+    float concrete = 0;  ///< smallest strain of the concrete, per mille
+    float axisAngle = 0; ///< of the neutral axis, degrees: 0 under a positive `my`, 90 under a positive `mz`
+};
+
+enum class StiffnessStatus {
+    Found = 0,
+    Limited = 1,  ///< the forces exceed what the section carries within its strain limits
+    NotFound = 2, ///< the search failed or the section is invalid; the stiffness is a fallback
+};
+
+/// Bending about one axis of the section.
+struct AxisStiffness {
+    float rigidity = 0;        ///< EI, kNm²
+    float curvatureOffset = 0; ///< 1/m: My/EI − κy about y, κz − Mz/EI about z. Always 0 for a circle.
+};
+
+struct [[nodiscard]] Stiffness {
+    AxisStiffness aboutY; ///< belongs to `Forces::my`
+    AxisStiffness aboutZ; ///< belongs to `Forces::mz`
+    StrainState strains;
+    StiffnessStatus status = StiffnessStatus::Found;
+};
+
+/// What the second-order iteration knows of a point from before.
+struct PointHistory {
+    StrainState strains;         ///< reported again where no strain plane is searched
+    bool unstableAboutY = false; ///< doubles the rigidity about that axis
+    bool unstableAboutZ = false;
+};
+
+/// Secant stiffness of the cracked rectangle under `forces`, with `steelPercent` of the gross area as reinforcement.
+Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
+                 const Forces& forces, float steelPercent, const PointHistory& history = {});
+
+/// The same for a polygon.
+Stiffness Steirp(const Polygon& polygon, const Materials& materials, const StiffnessRules& rules, const Forces& forces,
+                 float steelPercent, const PointHistory& history = {});
+
+/// The same for a disc or an annulus.
+Stiffness Steikr(const Circle& circle, const Materials& materials, const StiffnessRules& rules, const Forces& forces,
+                 float steelPercent);
+
+}

@@ -1,0 +1,169 @@
+#include "base/format.h"
+
+#include "base/edit_descriptors.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace base {
+namespace {
+
+using Kind = EditDescriptor::Kind;
+
+/// The magnitude 0.digits x 10^exponent. Rounding is done on these digits, so that it happens exactly once.
+struct Decimal {
+    explicit Decimal(double value) {
+        constexpr int precision = 40;
+        std::array<char, precision + 16> buffer{};
+        std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, precision);
+        const std::string_view text = buffer.data(); // d.ddde+xx
+        digits = concat(text.front(), text.substr(2, precision));
+        exponent = value == 0 ? 0 : *parseInteger(text.substr(precision + 3)) + 1;
+    }
+
+    /// Keeps the first `count` digits, or one more when the carry runs through all of them.
+    void round(int count) {
+        const bool up = count >= 0 && count < length(digits) && digits[count] >= '5';
+        digits.resize(std::max(count, 0), '0');
+        if (!up)
+            return;
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit != digits.rend()) {
+            ++*digit;
+        } else {
+            digits.insert(0, "1");
+            ++exponent;
+        }
+    }
+
+    bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
+
+    std::string digits;
+    int exponent;
+};
+
+std::string overflow(int width) {
+    return std::string(std::max(width, 0), '*');
+}
+
+std::string zeroFilled(std::string_view digits, int count) {
+    return concat(std::string(std::max(count - length(digits), 0), '0'), digits);
+}
+
+/// Aligns a number in its field. The zero before the point gives way when the field is that narrow.
+std::string fitted(bool negative, std::string_view magnitude, int width) {
+    const std::string_view sign = negative ? "-" : "";
+    if (length(sign) + length(magnitude) > width && magnitude.starts_with("0.") && magnitude != "0.")
+        magnitude.remove_prefix(1);
+    const std::string number = concat(sign, magnitude);
+    return length(number) > width ? overflow(width) : rightAligned(number, width);
+}
+
+/// A three-digit exponent takes the place of the letter.
+std::string exponentText(int exponent) {
+    const std::string digits = zeroFilled(std::to_string(std::abs(exponent)), 2);
+    return concat(digits.size() > 2 ? "" : "E", exponent < 0 ? '-' : '+', digits);
+}
+
+/// G is F with the same significant digits, in the columns left of the exponent, from 0.1 up to 10^digits.
+std::string formatGeneral(double value, int width, int digits, int scale) {
+    constexpr int exponentWidth = 4;
+    if (!std::isfinite(value) || width <= exponentWidth)
+        return overflow(width);
+    Decimal decimal(value);
+    decimal.round(digits);
+    const int wholeDigits = value == 0 ? 1 : decimal.exponent;
+    if (wholeDigits < 0 || wholeDigits > digits)
+        return formatExponent(value, width, digits, scale);
+    const std::string fixed = formatFixed(value, width - exponentWidth, digits - wholeDigits);
+    return fixed.starts_with('*') ? overflow(width) : padded(fixed, width);
+}
+
+std::string formatReal(const EditDescriptor& descriptor, double value, int scale) {
+    constexpr double largestInteger = 9e18;
+    switch (descriptor.kind) {
+    case Kind::Integer:
+        return std::abs(value) < largestInteger
+                   ? formatInteger(std::llround(value), descriptor.width, descriptor.digits)
+                   : overflow(descriptor.width);
+    case Kind::Fixed: return formatFixed(value * std::pow(10.0, scale), descriptor.width, descriptor.digits);
+    case Kind::Exponent: return formatExponent(value, descriptor.width, descriptor.digits, scale);
+    default: return formatGeneral(value, descriptor.width, descriptor.digits, scale);
+    }
+}
+
+std::string formatField(const EditDescriptor& descriptor, const FormatValue& value, int scale) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    if ((text != nullptr) != (descriptor.kind == Kind::Text))
+        throw FormatError("Format und Wert passen nicht zusammen.");
+    if (text)
+        return descriptor.width == 0 ? std::string(*text) : rightAligned(*text, descriptor.width);
+    if (const auto* integer = std::get_if<long long>(&value)) {
+        return descriptor.kind == Kind::Integer ? formatInteger(*integer, descriptor.width, descriptor.digits)
+                                                : formatReal(descriptor, static_cast<double>(*integer), scale);
+    }
+    return formatReal(descriptor, std::get<double>(value), scale);
+}
+
+}
+
+std::string formatInteger(long long value, int width, int minimumDigits) {
+    const std::string digits = value == 0 ? "" : std::to_string(value).substr(value < 0 ? 1 : 0);
+    return fitted(value < 0, zeroFilled(digits, minimumDigits), width);
+}
+
+std::string formatFixed(double value, int width, int decimals) {
+    if (!std::isfinite(value) || decimals < 0)
+        return overflow(width);
+    Decimal decimal(value);
+    decimal.round(decimal.exponent + decimals);
+    std::string magnitude = zeroFilled(decimal.digits, decimals + 1);
+    magnitude.insert(magnitude.size() - decimals, ".");
+    return fitted(value < 0 && !decimal.isZero(), magnitude, width);
+}
+
+std::string formatExponent(double value, int width, int decimals, int scale) {
+    const int significant = scale > 0 ? decimals + 1 : decimals;
+    if (!std::isfinite(value) || significant < 1 || scale < 0 || scale > significant)
+        return overflow(width);
+    Decimal decimal(value);
+    decimal.round(significant);
+    std::string mantissa = decimal.digits.substr(0, significant);
+    mantissa.insert(scale, scale > 0 ? "." : "0.");
+    return fitted(value < 0, mantissa + exponentText(value == 0 ? 0 : decimal.exponent - scale), width);
+}
+
+std::string formatValues(std::string_view formatText, std::span<const FormatValue> values) {
+    std::string finishedLines;
+    std::string line;
+    int column = 1;
+    int scale = 0;
+    auto value = values.begin();
+    const auto write = [&](std::string_view field) {
+        putAt(line, column, field);
+        column += length(field);
+    };
+
+    EditDescriptors descriptors(formatText, values.size());
+    while (const EditDescriptor* descriptor = descriptors.next()) {
+        switch (descriptor->kind) {
+        case Kind::Literal: write(descriptor->literal); break;
+        case Kind::Move: column = std::max(1, column + descriptor->width); break;
+        case Kind::Tab: column = std::max(1, descriptor->width); break;
+        case Kind::Scale: scale = descriptor->width; break;
+        case Kind::Stop: break;
+        case Kind::NextLine:
+            finishedLines += line + '\n';
+            line.clear();
+            column = 1;
+            break;
+        default: write(formatField(*descriptor, *value++, scale));
+        }
+    }
+    return finishedLines + line;
+}
+
+}

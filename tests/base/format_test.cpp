@@ -1,0 +1,107 @@
+#include "base/format.h"
+
+#include "base/array.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace base {
+namespace {
+
+TEST(Format, WritesRealsRoundedOnceAndNeverCut) {
+    const struct {
+        const char* format;
+        double value;
+        const char* expected;
+    } cases[] = {
+        {"(F7.3)", 1.5, "  1.500"},
+        {"(F5.2)", 0.125, " 0.13"},
+        {"(F5.2)", -0.125, "-0.13"},
+        {"(F5.2)", 1.005f, " 1.00"}, // The float lies just below the half.
+        {"(F5.2)", 9.996, "10.00"},
+        {"(F5.2)", 99.996, "*****"},
+        {"(F5.2)", -0.004, " 0.00"},
+        {"(F5.2)", 0.005001, " 0.01"},
+        {"(F5.2)", 1e-30, " 0.00"},
+        {"(F4.2)", -0.5, "-.50"},
+        {"(F4.0)", 2.5, "  3."},
+        {"(F1.0)", 0, "*"},
+        {"(F6.1)", 1e300, "******"},
+        {"(F6.1)", std::numeric_limits<double>::quiet_NaN(), "******"},
+        {"(E12.4)", 12345.678, "  0.1235E+05"},
+        {"(E10.4)", -0.00099996, "-.1000E-02"},
+        {"(E10.3)", 0, " 0.000E+00"},
+        {"(E10.3)", 1e300, " 0.100+301"},
+        {"(1PE10.3)", 12345.678, " 1.235E+04"},
+        {"(G12.4)", 12.345678, "   12.35    "},
+        {"(G12.4)", 0, "   0.000    "},
+        {"(G12.4)", 9999.6, "  0.1000E+05"},
+        {"(G12.4)", 0.05, "  0.5000E-01"},
+        {"(I3)", -2.5, " -3"},
+    };
+    for (const auto& [formatText, value, expected] : cases)
+        EXPECT_EQ(format(formatText, value), expected) << formatText << ' ' << value;
+}
+
+TEST(Format, LaysOutLines) {
+    EXPECT_EQ(format("('dat',I4.4,'.',I3.3)", 7, 16), "dat0007.016");
+    EXPECT_EQ(format("(I2,I2,I2)", 100, -10, 0), "**** 0");
+    EXPECT_EQ(format("( a3, 2x, a5, A, 3X)", "Beton", "ab", 'c'), "Bet     abc");
+    EXPECT_EQ(format("(T6,'b',TL4,'it''s',3Ha,b)"), "  it'sa,b");
+    EXPECT_EQ(format("(I2,' m',I2,' kN')", 1), " 1 m");
+    EXPECT_EQ(format("(2(I2,:,','))", 1, 2), " 1, 2");
+    EXPECT_EQ(format("(A/2(I2))", FixedText<3>("x"), Array1<int, 3>{{1, 2, 3}}), "x  \n 1 2\n 3");
+}
+
+TEST(Format, RefusesDamagedFormats) {
+    for (const char* formatText : {"", "I2", "(I2", "(F7)", "(Q3)", "('open)", "(9999(9999(I2)))", "(3X)", "(A)"})
+        EXPECT_THROW(format(formatText, 1), FormatError) << formatText;
+}
+
+TEST(Scan, ReadsRealsAsTypedOrStored) {
+    const struct {
+        const char* format;
+        const char* text;
+        std::optional<float> expected;
+    } cases[] = {
+        {"(F8.2)", " 1 2.5", 12.5f},
+        {"(F8.2)", "125", 1.25f},
+        {"(F8.2)", "", 0.0f},
+        {"(F20.0)", "-3,junk", -3.0f},
+        {"(F8.0)", "-.5", -0.5f},
+        {"(E20.0)", "1.5e3", 1500.0f},
+        {"(E20.0)", "0.15+04", 1500.0f},
+        {"(F8.0)", "1.2.3", {}},
+        {"(F8.0)", "****", {}},
+        {"(F8.0)", "1E", {}},
+        {"(F8.0)", "1E39", {}},
+        {"(F8.0)", "nan", {}},
+        {"(F8.0)", "--1", {}},
+        {"(F8.0)", "E5", {}},
+    };
+    for (const auto& [formatText, text, expected] : cases) {
+        float value = 99;
+        EXPECT_EQ(scan(formatText, text, value), expected.has_value()) << text;
+        EXPECT_EQ(value, expected.value_or(99)) << text;
+    }
+}
+
+TEST(Scan, ReadsColumnsAndLines) {
+    int left = 0;
+    std::int16_t small = 0;
+    FixedText<4> name;
+    std::string rest;
+    ASSERT_TRUE(scan("(I4,1X,A2/I3,A)", "12  |ab\n -7 tail", left, name, small, rest));
+    EXPECT_EQ(left, 12);
+    EXPECT_EQ(name.view(), "ab  ");
+    EXPECT_EQ(small, -7);
+    EXPECT_EQ(rest, " tail");
+
+    EXPECT_FALSE(scan("(I6)", "40000", small));
+    EXPECT_FALSE(scan("(I4)", "1.0", left));
+    EXPECT_FALSE(scan("(I4)", "1", left, small));
+}
+
+}
+}

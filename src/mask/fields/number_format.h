@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mask {
+
+/// The edit descriptor of a numeric field, at most 19 characters wide.
+struct NumberFormat {
+    enum class Kind { Integer, Fixed, Exponent };
+
+    Kind kind = Kind::Fixed;
+    int width = 0;
+    int decimals = 0;
+
+    static constexpr NumberFormat I(int width) { return {Kind::Integer, width, 0}; }
+    static constexpr NumberFormat F(int width, int decimals) { return {Kind::Fixed, width, decimals}; }
+    static constexpr NumberFormat E(int width, int decimals) { return {Kind::Exponent, width, decimals}; }
+
+    /// From "I5", "f8.2", "(E12.4)" and the like. Any other text stops the program.
+    static NumberFormat parse(std::string_view text);
+
+    /// The `width` characters that a field shows for `value`; asterisks when it does not fit.
+    std::string show(float value) const;
+
+    /// The value of a field's text, rounded as the field shows it; nothing when it is no number or does not fit.
+    std::optional<float> read(std::string_view text) const;
+
+    bool operator==(const NumberFormat&) const = default;
+};
+
+}

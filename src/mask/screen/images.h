@@ -1,0 +1,26 @@
+#pragma once
+
+#include "mask/screen/geometry.h"
+
+namespace mask {
+
+/// Putting back does nothing when nothing was saved; the saved image stays until the next save.
+enum class Copy {
+    Save,    ///< flag 0
+    Restore, ///< any other flag
+};
+
+/// Saves the whole screen or puts it back, one level deep, and has the clock drawn anew.
+void Lmpaco(Copy copy);
+
+/// Saves the screen under a pop-up window, and puts it back once. Independent of `Lmpaco`; slots count from 1.
+void savwin(int slot = 1);
+void reswin(int slot = 1);
+
+/// Moves the image of a block of cells down by `rows` and right by `columns`; negative is up and left (mode 2).
+void Lmscro(CellArea area, int rows, int columns = 0);
+
+/// Copies a rectangle of the screen so that its top left corner lies at `to`.
+void copyrect(PixelBox from, Pixel to);
+
+}

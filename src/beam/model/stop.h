@@ -1,0 +1,50 @@
+#pragma once
+
+// Why a beam is not calculated.
+
+namespace beam {
+
+/// The messages that stop a calculation, by their numbers in the text table.
+enum class Message {
+    MomentJump = 667,
+    ShearJump = 668,
+    LoadWithoutCase = 697,
+    LoadWithoutKind = 698,
+    LineLoadReversed = 699,
+    SupportWithoutCase = 701,
+    ColumnValuesMissing = 702,
+    SupportWithoutType = 704,
+    ProfilesNotAscending = 713,
+    ProfilesIncomplete = 714,
+    NoSoilLayers = 716,
+    OutsideBeam = 733,
+    TooManyNodes = 734,
+    HaunchWithoutLength = 735,
+    HaunchMissing = 737,
+    NoCombinations = 747,
+    PartWithoutLength = 770,
+    NoParts = 771,
+    UnknownMainSteel = 772,
+    UnknownStirrupSteel = 773,
+    ConcreteGradeMissing = 776,
+    UnknownConcrete = 777,
+    PointBesideFooting = 778,
+    TooManySublayers = 779,
+    OutsideSoilProfiles = 780,
+    Singular = 783,
+    DamagedData = 801,
+    SettlementDiverges = 802,
+};
+
+/// Inside the calculation a `Stop` is thrown; `Mivork` hands it to its caller as a value.
+struct Stop {
+    Message message;
+    int entry = 0; ///< the number of the load, support or column that the text names at its "$"; else 0
+
+    int firstText() const { return static_cast<int>(message); }
+    int lastText() const { return firstText() + (message == Message::ProfilesIncomplete ? 1 : 0); }
+
+    bool operator==(const Stop&) const = default;
+};
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The current position's print list and pictures.
+
+#include "files/position_names.h"
+
+#include <optional>
+#include <string_view>
+
+namespace project {
+
+/// Begins the position's list file as the print list, and sets its picture count to 0. `files::endList` ends it.
+void beginPositionList();
+
+/// Writes the position description block to the print list. Without a title it takes the program register's.
+void Potxa(std::optional<std::string_view> title = std::nullopt);
+
+/// Names picture `number` of the position, or with 0 the next one, and counts it.
+files::PictureFile Pofnz(int number = 0);
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// How an input program comes by its position. Both routines take the exit with which the last input was left:
+// `Escape` offers the temporary save and releases the position; after `PageUp` the position is taken up again.
+
+#include "mask/fields/field.h"
+#include "project/chain/chain_state.h"
+
+#include <string_view>
+
+namespace project {
+
+/// The main menu with its dialogues. Returns `NewInput` or `Modify` with the position open in the work files,
+/// `PrintInput` for the input listing, or the state of a choice beyond the menu. Calculation, the output of results
+/// and the end of the program chain from here.
+MenuState Mask(mask::FieldExit lastInput = mask::FieldExit::Enter);
+
+/// Opens the position that the command line names, for what STAPCOM requests: `NewInput`, `Modify` or `PrintInput`.
+/// It ends the program when there is no such position, after `Escape`, and when a new input has been made.
+MenuState Modifi(std::string_view name, mask::FieldExit lastInput = mask::FieldExit::Enter);
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace project {
+
+enum class Save {
+    Final,    ///< the input has ended: the position is released
+    Temporary ///< from the save hook: the entry records `commal().chapter`, and the position stays locked
+};
+
+/// Saves the current position: its work files, then its plan entry. The program has written its model to ARB1.
+///
+/// False when the save was refused or has failed. The user has then been told, the plan entry is as it was, and the
+/// input is still in the work files, so that the program can go back into it and try again.
+///
+/// A new position whose slot or name another user has taken meanwhile gets a free one; `compos()` shows which.
+[[nodiscard]] bool Pabspr(Save save = Save::Final);
+
+/// Saves in the middle of an input through the program's save hook; without one it saves the work files as they are.
+[[nodiscard]] bool Ippa();
+
+/// Ends an input that was left without saving: offers the temporary save if a chapter was begun, then frees the
+/// bindings and releases the position.
+void abandonInput();
+
+}

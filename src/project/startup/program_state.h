@@ -1,0 +1,76 @@
+#pragma once
+
+// Who the running program is, and where it stands.
+
+#include "project/chain/chain_state.h"
+#include "project/installation/program_pairs.h"
+#include "project/plan/plan_entry.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace project {
+
+/// What the library asks of a program. Each returns false when it has failed, after telling the user.
+struct ProgramHooks {
+    /// Writes the model to ARB1 without checking it, and returns `Pabspr(Save::Temporary)`.
+    std::function<bool()> Ippa;
+    /// In place of the plain copy of the data file to ARB1 and back. They may change the flags of `compos()`.
+    std::function<bool()> Ldatena;
+    std::function<bool()> Sdatena;
+};
+
+/// Which hand-over files start-up reads.
+enum class HandOver {
+    All = 0,
+    None = 1,
+    ChainOnly = 2 ///< the version register and STAPCOM, but not the project's steuern and LPOSN
+};
+
+struct ProgramIdentity {
+    ProgramCode code;
+    /// The program's own executable, then the calculation program for each allowed code.
+    std::vector<std::string> programs;
+    std::string title;
+    /// Blank in a calculation program, which takes it from the version register and thereby continues a chain.
+    VersionText version;
+    base::FixedText<10> date;
+    /// The codes of the positions that the program may open.
+    std::vector<ProgramCode> allowedCodes;
+    /// The kinds of files that are copied with a position, besides its data and description (`comzus`).
+    std::vector<int> fileKinds;
+    /// The program loads and saves its data file by itself, so the library leaves it alone.
+    bool keepsOwnDataFile = false;
+    HandOver handOver = HandOver::All;
+    bool titleFromRegister = true;
+    std::string pathFile = "RECHNEN";
+    ProgramHooks hooks;
+};
+
+ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks = {});
+ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks hooks = {});
+
+struct ProgramState : ProgramIdentity {
+    MenuState menuState = MenuState::Modify;
+    /// The state that STAPCOM held at start-up: what the manager wants done with a position that it names.
+    MenuState request = MenuState::Modify;
+    /// The input chapter that is running; 0 before the first. The program's dispatcher keeps it up to date.
+    int chapter = 0;
+    bool continuesChain = false;
+    /// The position was named on the command line.
+    bool openedDirectly = false;
+    /// The open position is new or a copy, and not in the plan list yet.
+    bool positionIsUnlisted = false;
+    /// The footer lines of the main menu and the lists (`comnam`).
+    std::array<base::FixedText<80>, 3> footers;
+
+    /// The family's series programs call a position a plan.
+    bool planMode() const { return isSeriesCode(code); }
+};
+
+/// The process's program.
+ProgramState& commal();
+
+}

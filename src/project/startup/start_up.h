@@ -1,0 +1,33 @@
+#pragma once
+
+// A main program in outline:
+//
+//     const auto running = Inialr(inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}), argument);
+//     FieldExit exit = FieldExit::Enter;
+//     for (;;) {
+//         const MenuState state = argument ? Modifi(*argument, exit) : Mask(exit);
+//         exit = … the input run …;
+//         if (exit != FieldExit::Escape && exit != FieldExit::PageUp && Pabspr()) …
+//     }
+
+#include "project/startup/program_state.h"
+
+#include <optional>
+#include <string_view>
+
+namespace project {
+
+/// However the program ends, the position that it has locked is released with this.
+class [[nodiscard]] RunningProgram {
+public:
+    RunningProgram() = default;
+    ~RunningProgram();
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+};
+
+/// Starts a program: finds the project, reads the hand-over files, opens the window and draws an empty mask.
+/// `namedPosition` is the position on the command line. A missing file or project is shown and ends the program.
+RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition = std::nullopt);
+
+}

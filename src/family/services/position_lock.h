@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A position's lock is the owner field of its entry in the plan list. `directory` is the project's data directory.
+
+namespace family {
+
+/// The current user's name, at most 50 characters.
+[[nodiscard]] std::string get_name();
+
+/// Whether an owner field names nobody: it begins with a blank or a NUL, as "      .000" does.
+[[nodiscard]] bool isFreeOwner(std::string_view ownerField);
+
+/// Whether an owner field names another user.
+[[nodiscard]] bool isForeignOwner(std::string_view ownerField);
+
+/// Whether another user holds the position.
+[[nodiscard]] bool IsPositionLocked(int position, std::string_view directory);
+
+/// Takes the lock for the current user. False when another user holds it or the plan list cannot be written.
+bool LockPosition(int position, std::string_view directory);
+
+/// Releases the current user's lock; another user's stays. False when the plan list cannot be written.
+bool UnLockPosition(int position, std::string_view directory);
+
+/// Tells the user that somebody else holds the position.
+void Message_LockPosition();
+
+/// Whether the directory of this plan list is write-protected. If so, the user is told.
+[[nodiscard]] bool Is_Projekt_Schreibgeschuzt(std::string_view planListPath);
+
+}

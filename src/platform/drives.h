@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/real_file.h"
+
+#include <cstdint>
+#include <vector>
+
+// Files by the paths that the programs store and show: `C:\TESSORA\W1\D1\PLANN`, `\tessora\x9r\nampr.txt`, `arb1`,
+// `..\drurz.msk`. They are code page 437, case does not matter, and trailing blanks are ignored. Drive X: is the
+// folder X of the installation.
+
+namespace platform {
+
+/// What a path without a drive or a leading backslash is relative to.
+inline constexpr std::string_view currentDirectory = "C:\\TESSORA\\X9R\\";
+
+/// The real path, spelt like the folders and the file that exist already. None for a path that would leave its
+/// drive or holds a character that no name may have.
+[[nodiscard]] std::optional<std::string> realPath(std::string_view path);
+
+/// The letters of the drives that exist, in alphabetical order.
+[[nodiscard]] std::string presentDrives();
+
+[[nodiscard]] bool fileExists(std::string_view path);
+[[nodiscard]] bool directoryExists(std::string_view path);
+[[nodiscard]] std::optional<std::int64_t> fileSize(std::string_view path);
+[[nodiscard]] std::optional<Timestamp> modificationTime(std::string_view path);
+
+/// Why the file could not be created or replaced; no error when it could.
+[[nodiscard]] std::error_code writeObstacle(std::string_view path);
+
+/// None when the file cannot be read; `error` then says why.
+[[nodiscard]] std::optional<std::string> readFile(std::string_view path, std::error_code* error = nullptr);
+
+/// Replaces or creates the file whole, or leaves it as it was.
+[[nodiscard]] std::error_code replaceFile(std::string_view path, std::string_view bytes,
+                                          Durability durability = Durability::Flushed);
+
+/// Creates the directory and those above it.
+[[nodiscard]] std::error_code makeDirectory(std::string_view path);
+
+/// The sorted names of the files that match. The path's last part may hold `*` and `?`.
+[[nodiscard]] std::vector<std::string> findFiles(std::string_view pattern);
+
+/// Deletes the files that match, and gives the first error. That none matches is no error.
+std::error_code removeFiles(std::string_view pattern);
+
+/// The path up to and including its last backslash.
+[[nodiscard]] std::string_view directoryOf(std::string_view path);
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// One of the programs that are installed beside the running one.
+struct ProgramCall {
+    /// In any case, with or without ".EXE".
+    std::string name;
+    /// In code page 437.
+    std::vector<std::string> arguments;
+
+    bool operator==(const ProgramCall&) const = default;
+};
+
+/// Thrown to unwind to `main`, so that locks and files are released by their owners. It is no `std::exception`:
+/// nothing but `main` and a test should catch it.
+struct ProgramEnd {
+    int status = 0;
+    /// The program that replaces this process.
+    std::optional<ProgramCall> next;
+};
+
+inline constexpr int failureStatus = 1;
+
+[[noreturn]] void endProgram(int status = 0);
+[[noreturn]] void chainTo(ProgramCall next);
+
+/// For a failure that cannot unwind, as in a destructor: the program will end with `failureStatus` and not chain.
+void noteFailure();
+[[nodiscard]] bool failureNoted();
+
+/// The real path of the program; none for a name that is not plain or not installed.
+[[nodiscard]] std::optional<std::string> installedProgram(std::string_view name);
+
+/// Replaces this process. Returns only when that is not possible.
+void replaceProcess(const ProgramCall& call);
+
+/// Starts a program and waits for the end of its chain. Gives the exit status (128 + n after signal n); none when
+/// it cannot be started.
+[[nodiscard]] std::optional<int> runAndWait(const ProgramCall& call);
+
+/// Starts a program of the desktop, found through PATH, on its own. False when there is none of that name.
+bool startDesktopProgram(std::string_view name);
+
+/// The login name.
+[[nodiscard]] std::string userName();
+
+/// The variable's value; none when it is unset or empty.
+[[nodiscard]] std::optional<std::string> environmentValue(const char* name);
+
+}

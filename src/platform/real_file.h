@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whole files by their real paths. The programs' own paths go through drives.h.
+
+namespace platform {
+
+enum class Durability {
+    Flushed, ///< on the disk when the call returns: positions, the plan list, settings
+    Scratch, ///< work files and lists
+};
+
+/// None when the file cannot be read; `error` then says why.
+[[nodiscard]] std::optional<std::string> readRealFile(const std::string& path, std::error_code* error = nullptr);
+
+/// Replaces or creates the file whole, or leaves it as it was.
+[[nodiscard]] std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
+                                              Durability durability = Durability::Flushed);
+
+/// While it lives, one system call of the file replacements fails as on a full disk. To fail each in turn:
+///
+///     for (int call = 1;; ++call) { WriteFault fault(call); save(); if (!fault.struck()) break; … }
+class WriteFault {
+public:
+    /// `failingCall` counts from 1 over every create, write, flush, close and rename.
+    explicit WriteFault(int failingCall);
+    ~WriteFault();
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+
+    [[nodiscard]] bool struck() const { return callsToGo_ <= 0; }
+
+    /// Counts one call against the living fault, if there is one; true when that call is to fail.
+    static bool strikes();
+
+private:
+    int callsToGo_;
+};
+
+}

@@ -1,0 +1,148 @@
+#include "mask/plot/metafile.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace mask::meta {
+namespace {
+
+/// The numbers of one line, from left to right.
+class Numbers {
+public:
+    explicit Numbers(std::string_view line) : rest_(line) {}
+
+    template <typename... Number>
+    bool read(Number&... numbers) {
+        return (readOne(numbers) && ...);
+    }
+
+private:
+    template <typename Number>
+    bool readOne(Number& number) {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t+"), rest_.size()));
+        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
+        rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+        return error == std::errc{} && std::isfinite(number);
+    }
+
+    std::string_view rest_;
+};
+
+bool readParameters(Numbers line, Size& size) {
+    return line.read(size.width, size.height);
+}
+
+bool readParameters(Numbers line, Window& window) {
+    return line.read(window.area.left, window.area.right, window.area.bottom, window.area.top);
+}
+
+template <int code>
+bool readParameters(Numbers line, PointRecord<code>& record) {
+    return line.read(record.point.x, record.point.y);
+}
+
+template <int code>
+bool readParameters(Numbers line, IntegerRecord<code>& record) {
+    return line.read(record.value);
+}
+
+bool readParameters(Numbers line, TextStyle& style) {
+    return line.read(style.width, style.height, style.angle);
+}
+
+bool readParameters(Numbers line, Arc& arc) {
+    return line.read(arc.chordDegrees, arc.centre.x, arc.centre.y, arc.radiusX, arc.radiusY, arc.start, arc.sweep,
+                     arc.rotationDegrees);
+}
+
+bool readParameters(Numbers line, FixedScale& fixed) {
+    return line.read(fixed.scale);
+}
+
+class Parser {
+public:
+    Parser(std::string_view bytes, Reader reader) : rest_(bytes), reader_(reader) {}
+
+    Metafile run() && {
+        constexpr int headLines = 2;
+        for (int line = 0; line < headLines; ++line)
+            nextLine();
+        while (rest_.find_first_not_of(" \r\n") != std::string_view::npos && !ended())
+            readRecord();
+        return std::move(file_);
+    }
+
+private:
+    static constexpr int commentCode = 0;
+
+    [[nodiscard]] bool ended() const {
+        return !file_.records.empty() && std::holds_alternative<End>(file_.records.back());
+    }
+
+    std::string_view nextLine() {
+        if (rest_.empty())
+            file_.damaged = true;
+        std::string_view line = rest_.substr(0, rest_.find('\n'));
+        rest_.remove_prefix(std::min(line.size() + 1, rest_.size()));
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        return line;
+    }
+
+    void readRecord() {
+        int code = 0;
+        const bool hasCode = Numbers(nextLine()).read(code);
+        const Numbers parameters(nextLine());
+        if (!hasCode)
+            file_.damaged = true;
+        else if (code == commentCode)
+            skipComment();
+        else if (code == Text::code)
+            readText(parameters);
+        else
+            readKindOf(code, parameters, static_cast<const Record*>(nullptr));
+    }
+
+    void skipComment() {
+        nextLine();
+        if (reader_ == Reader::Screen)
+            nextLine();
+    }
+
+    void readText(Numbers countLine) {
+        int count = 0;
+        const bool counted = countLine.read(count) && count > 0;
+        if (!counted)
+            file_.damaged = true;
+        if (counted || reader_ == Reader::Screen)
+            file_.records.emplace_back(Text{count, std::string(nextLine())});
+    }
+
+    /// Reads the record of whichever kind has this code. The null pointer only names the kinds.
+    template <typename... Kind>
+    void readKindOf(int code, Numbers parameters, const std::variant<Kind...>*) {
+        ((code == Kind::code ? readAs<Kind>(parameters) : void()), ...);
+    }
+
+    template <typename Kind>
+    void readAs([[maybe_unused]] Numbers parameters) {
+        if constexpr (!std::is_same_v<Kind, Text>) {
+            if (Kind record; readParameters(parameters, record))
+                file_.records.emplace_back(record);
+            else
+                file_.damaged = true;
+        }
+    }
+
+    std::string_view rest_;
+    Reader reader_;
+    Metafile file_;
+};
+
+}
+
+Metafile parse(std::string_view bytes, Reader reader) {
+    return Parser(bytes, reader).run();
+}
+
+}

@@ -1,0 +1,84 @@
+#include "mask/plot/metafile.h"
+
+#include "base/format.h"
+#include "base/text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace mask::meta {
+namespace {
+
+std::string compacted(float value) {
+    if (value == 0)
+        return "0";
+    std::string field(base::trim(base::format("(G15.7)", value)));
+    if (field.find('E') == std::string::npos)
+        field.erase(field.find_last_not_of('0') + 1);
+    return field;
+}
+
+/// The codes from 100 up need a third column.
+std::string opcodeLine(int code) {
+    return base::format(code < 100 ? "(I2)" : "(I3)", code);
+}
+
+std::string parameters(const Size& size) {
+    return Mcreal(std::array{size.width, size.height});
+}
+
+std::string parameters(const Window& window) {
+    return Mcreal(std::array{window.area.left, window.area.right, window.area.bottom, window.area.top});
+}
+
+template <int code>
+std::string parameters(const PointRecord<code>& record) {
+    return Mcreal(std::array{record.point.x, record.point.y});
+}
+
+template <int code>
+std::string parameters(const IntegerRecord<code>& record) {
+    return base::format("(I2)", record.value);
+}
+
+/// A count of three digits or a line end inside the text would put a reader out of step.
+std::string parameters(const Text& text) {
+    std::string line = text.line.substr(0, longestText);
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return base::format("(I2)", std::min(text.count, static_cast<int>(longestText))) + '\n' + line;
+}
+
+std::string parameters(const TextStyle& style) {
+    return Mcreal(std::array{style.width, style.height, style.angle});
+}
+
+std::string parameters(const Arc& arc) {
+    return Mcreal(std::array{arc.chordDegrees, arc.centre.x, arc.centre.y, arc.radiusX, arc.radiusY, arc.start,
+                             arc.sweep, arc.rotationDegrees});
+}
+
+std::string parameters(const FixedScale& fixed) {
+    return Mcreal(std::array{fixed.scale});
+}
+
+}
+
+std::string Mcreal(std::span<const float> values) {
+    std::string line;
+    for (const float value : values) {
+        if (!line.empty())
+            line += ' ';
+        line += compacted(value);
+    }
+    return line;
+}
+
+std::string encode(std::span<const Record> records) {
+    std::string file = "ANFANG METAFILE\n0 0\n";
+    for (const Record& record : records)
+        file += std::visit([](const auto& r) { return opcodeLine(r.code) + '\n' + parameters(r) + '\n'; }, record);
+    return file;
+}
+
+}

@@ -1,0 +1,134 @@
+#include "mask/plot/world/diagram_frame.h"
+
+#include "base/format.h"
+#include "mask/plot/world/dimension_chain.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace mask {
+namespace {
+
+constexpr float tickLength = 3;
+constexpr float segmentMarkLength = 5;
+
+PlotWindow bandOf(const PlotWindow& window, DiagramBand band, int labelWidth) {
+    PlotWindow area{.left = window.left + characterPitch * static_cast<float>(labelWidth) + 7.5f,
+                    .right = window.right - 8.5f,
+                    .bottom = window.bottom + 15,
+                    .top = window.top - 6.048f};
+    const float third = area.height() / 3;
+    switch (band) {
+    case DiagramBand::Whole: break;
+    case DiagramBand::UpperThird: area.bottom = area.top - third + 10; break;
+    case DiagramBand::MiddleThird:
+        area.top = area.bottom + 2 * third - 5;
+        area.bottom += third + 5;
+        break;
+    case DiagramBand::LowerThird: area.top = area.bottom + third - 10; break;
+    }
+    return area;
+}
+
+/// The bar's length: the base line, and the dimension line at the foot of the picture with the same marks.
+class LengthAxis {
+public:
+    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths)
+        : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths) {}
+
+    void draw() {
+        plot_.Mwline({.pen = 4, .lineType = 1}, {plot_.world().right, 0}, {0, 0});
+        std::vector<float> lengths;
+        float x = origin_.x;
+        markBothLines(x, segmentMarkLength);
+        for (const float metres : metres_) {
+            lengths.push_back(metres * plot_.scale().x);
+            x += lengths.back();
+            markBothLines(x, segmentMarkLength);
+        }
+        Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
+
+        x = origin_.x;
+        for (const float metres : metres_) {
+            drawMetreTicks(x, metres);
+            x += metres * plot_.scale().x;
+        }
+    }
+
+private:
+    void markBothLines(float x, float length) {
+        for (const float y : {origin_.y, dimensionY_}) {
+            plot_.Mmove({x, y - length / 2});
+            plot_.Miplot({0, length});
+        }
+    }
+
+    void drawMetreTicks(float segmentStart, float metres) {
+        constexpr float shortSegment = 3;
+        constexpr float mostTicks = 1000;
+        const float step = metres < shortSegment ? 0.5f : 1.0f;
+        if (step != legendStep_)
+            drawLegend(segmentStart, step);
+        const float ticks = std::min(metres / step, mostTicks);
+        for (int tick = 1; static_cast<float>(tick) <= ticks; ++tick)
+            markBothLines(segmentStart + static_cast<float>(tick) * step * plot_.scale().x, tickLength);
+    }
+
+    /// An arrow between two strokes that shows how far apart the ticks are.
+    void drawLegend(float x, float step) {
+        legendStep_ = step;
+        plot_.Mmove({x, dimensionY_ - 4});
+        plot_.Miplot({0, -tickLength});
+        plot_.Mimove({0, tickLength / 2});
+        for (const PlotPoint offset : {PlotPoint{step * plot_.scale().x, 0}, {-2, 1}, {0, -2}, {2, 1}})
+            plot_.Miplot(offset);
+        plot_.Mimove({0, tickLength / 2});
+        plot_.Miplot({0, -tickLength});
+        plot_.Mimove({2, 0});
+        plot_.Mcplot(base::format("(F4.2)", step) + 'm');
+    }
+
+    WorldPlot& plot_;
+    PlotPoint origin_;
+    float dimensionY_;
+    std::span<const float> metres_;
+    float legendStep_ = 0;
+};
+
+void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped) {
+    constexpr float gap = 5;
+    const PlotWindow band = plot.viewport();
+    for (int level = 0; level <= axis.steps(); ++level) {
+        const float value = axis.valueAt(level);
+        const float y = plot.Mwtran({0, value}).y;
+        plot.Mmove({plot.window().left, y - characterPitch / 2});
+        plot.Mcplot(axis.label(flipped ? -value : value));
+        for (const float x : {band.left - gap, band.right + gap}) {
+            plot.Mmove({x - tickLength / 2, y});
+            plot.Miplot({tickLength, 0});
+        }
+    }
+    plot.Mmove({band.left - gap, band.bottom});
+    plot.Miplot({0, band.height()});
+    plot.Mmove({plot.window().left, band.bottom - 4 - characterPitch});
+    plot.Mcplot(unit);
+}
+
+}
+
+void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<const float> segmentLengths,
+                      const ValueAxis& axis, bool flipped) {
+    const PlotWindow band = bandOf(plot.window(), frame.band, axis.labelWidth());
+    plot.Mpen(2);
+    plot.Mcsize(1.2f, 1.2f, 0);
+    plot.Mmove({plot.window().left, band.top + 3});
+    plot.Mcplot(frame.heading);
+
+    const float length = std::accumulate(segmentLengths.begin(), segmentLengths.end(), 0.0f);
+    plot.Mwscal({0, length, axis.range().lowest, axis.range().highest}, band, Scaling::Anisotropic);
+    plot.Mcsize(1, 1, 0);
+    LengthAxis(plot, segmentLengths).draw();
+    drawValueAxis(plot, axis, frame.unit, flipped);
+}
+
+}

@@ -1,0 +1,146 @@
+#include "mask/plot/world/dimension_chain.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace mask {
+namespace {
+
+constexpr float overhang = 1.5f; ///< of the line past its ends, and of a division mark to either side
+constexpr float labelHeight = 2;
+
+struct Label {
+    std::string main;
+    std::string raised;
+};
+
+Label labelOf(float length, DimensionLabels labels) {
+    const bool withMillimetres = labels == DimensionLabels::RaisedMillimetres;
+    Label label{std::string(base::trim(base::format(withMillimetres ? "(F20.3)" : "(F19.2)", length))), ""};
+    if (withMillimetres) {
+        if (label.main.back() != '0')
+            label.raised = label.main.back();
+        label.main.pop_back();
+    }
+    // Below a metre the decimals read as centimetres.
+    for (const std::string_view lead : {"0.0", ".0", "0.", "."}) {
+        if (label.main.starts_with(lead)) {
+            label.main.erase(0, lead.size());
+            break;
+        }
+    }
+    return label;
+}
+
+void writeLabel(WorldPlot& plot, PlotPoint middle, const Label& label) {
+    const float mainWidth = characterPitch * static_cast<float>(label.main.size());
+    const float width = mainWidth + characterPitch * static_cast<float>(label.raised.size());
+    const PlotPoint start = middle + PlotPoint{-width / 2, labelHeight};
+    plot.Mmove(start);
+    plot.Mcplot(label.main);
+    if (!label.raised.empty()) {
+        plot.Mmove(start + PlotPoint{mainWidth, characterPitch / 2});
+        plot.Mcplot(label.raised);
+    }
+}
+
+void drawDivision(WorldPlot& plot, PlotPoint at) {
+    constexpr float dotRadius = 0.4f;
+    plot.Mmove({at.x, at.y - overhang});
+    plot.Miplot({0, 2 * overhang});
+    plot.Mcirc({.chordDegrees = 60, .centre = at, .radiusX = dotRadius, .radiusY = dotRadius, .sweep = 2 * base::pi});
+}
+
+float sumOf(std::span<const float> lengths) {
+    return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
+}
+
+void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths, const DimensionChain& chain) {
+    plot.Mmove({start.x - overhang, start.y});
+    plot.Miplot({sumOf(lengths) + 2 * overhang, 0});
+    drawDivision(plot, start);
+    for (const float length : lengths) {
+        writeLabel(plot, {start.x + length / 2, start.y}, labelOf(chain.worldPerPage * length, chain.labels));
+        start.x += length;
+        drawDivision(plot, start);
+    }
+}
+
+void drawTotal(WorldPlot& plot, PlotPoint chainStart, float total, const DimensionChain& chain) {
+    const PlotPoint start{chainStart.x, chainStart.y + chain.totalOffset};
+    plot.Mmove(start);
+    plot.Miplot({0, -chain.totalOffset});
+    plot.Mimove({total, 0});
+    plot.Miplot({0, chain.totalOffset});
+    drawPieces(plot, start, {&total, 1}, chain);
+}
+
+std::vector<float> distinctCoordinates(std::span<const PlotPoint> points, float PlotPoint::*along) {
+    constexpr std::size_t mostDivisions = 30;
+    constexpr float smallestPiece = 0.01f;
+
+    std::vector<float> kept;
+    for (const PlotPoint point : points) {
+        const auto isApart = [&](float other) { return std::abs(point.*along - other) >= smallestPiece; };
+        if (kept.size() < mostDivisions && std::isfinite(point.*along) && std::ranges::all_of(kept, isApart))
+            kept.push_back(point.*along);
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+}
+
+void Mmasli(WorldPlot& plot, std::span<const float> lengths, const DimensionChain& chain) {
+    plot.use({.pen = 1, .lineType = 1});
+    plot.Mcsize(1, 1, chain.direction);
+    const float total = sumOf(lengths);
+    if (!(total > 0))
+        return;
+
+    const TurnedFrame alongChain(plot, plot.angle() + chain.direction);
+    const PlotPoint start = Mtrwin(chain.start, chain.direction);
+    if (chain.totalOffset != 0 && lengths.size() > 1)
+        drawTotal(plot, start, total, chain);
+    drawPieces(plot, start, lengths, chain);
+}
+
+void Mwmasl(WorldPlot& plot, std::span<const PlotPoint> points, const DimensionPlacement& placement) {
+    if (points.empty())
+        return;
+    const bool vertical = placement.axis == DimensionAxis::Y;
+    const auto along = vertical ? &PlotPoint::y : &PlotPoint::x;
+    const auto across = vertical ? &PlotPoint::x : &PlotPoint::y;
+    const auto onPage = [&](float coordinate) {
+        PlotPoint point;
+        point.*along = coordinate;
+        return plot.Mwtran(point).*along;
+    };
+
+    const std::vector<float> divisions = distinctCoordinates(points, along);
+    std::vector<float> lengths;
+    for (std::size_t next = 1; next < divisions.size(); ++next)
+        lengths.push_back(onPage(divisions[next]) - onPage(divisions[next - 1]));
+
+    const auto [nearSide, farSide] = std::ranges::minmax(points, {}, across);
+    PlotPoint corner = placement.distance < 0 ? nearSide : farSide;
+    corner.*along = std::ranges::min(points, {}, along).*along;
+    PlotPoint start = plot.Mwtran(corner);
+    start.*across += placement.distance;
+
+    // The left of a chain that runs upward is the page's -x side.
+    const float outward = std::copysign(placement.totalGap, placement.distance);
+    Mmasli(plot, lengths,
+           {.start = start,
+            .direction = vertical ? base::pi / 2 : 0,
+            .worldPerPage = 1 / (plot.scale().*along),
+            .labels = placement.labels,
+            .totalOffset = vertical ? -outward : outward});
+}
+
+}

@@ -35,6 +35,8 @@ struct Rect {
 
     /// The same pixels with left <= right and top <= bottom.
     [[nodiscard]] Rect normalised() const;
+    /// The pixels that lie in the area. When there are none, left > right or top > bottom.
+    [[nodiscard]] Rect clippedTo(Size area) const;
 };
 
 /// An index into `colorRGB`. Only its low four bits count.

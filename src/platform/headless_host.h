@@ -41,6 +41,7 @@ public:
     /// The innermost dialog that is open; null when there is none.
     [[nodiscard]] const Dialog* openDialog() const { return openDialog_; }
     [[nodiscard]] int beeps() const { return beeps_; }
+    [[nodiscard]] int progressUpdates() const { return progressUpdates_; }
 
     [[nodiscard]] Size screenSize() const override { return screenSize_; }
     void openWindow(const WindowDescription& window) override;
@@ -55,7 +56,7 @@ public:
     [[nodiscard]] Pointer pointer() override;
     void pause(int milliseconds) override;
     /// The script is what a user does when asked, so nothing of it is discarded.
-    void showProgress() override { runObservers(); }
+    void showProgress() override { ++progressUpdates_; }
     bool showMessage(const Message& message) override;
     void showNotice(const Message& notice) override { messages_.push_back(notice); }
     std::optional<int> runDialog(Dialog& dialog) override;
@@ -67,6 +68,8 @@ public:
 private:
     template <typename Step>
     Step* nextStep();
+    template <typename Step>
+    std::optional<Step> takeStep();
     /// Runs the steps at the script's front that only look: `{Expect}`, `{Screen}` and `then`.
     void runObservers();
     void expect(std::string_view text) const;
@@ -86,6 +89,7 @@ private:
     std::optional<Timestamp> clockStart_;
     std::int64_t elapsedMilliseconds_ = 0;
     int beeps_ = 0;
+    int progressUpdates_ = 0;
     bool quiet_ = false;
 };
 

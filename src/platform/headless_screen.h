@@ -37,10 +37,9 @@ private:
     };
     struct Snapshot;
 
-    [[nodiscard]] Rect bounds() const;
     [[nodiscard]] std::size_t pixelIndex(Point pixel) const;
-    /// Null outside the grid.
-    Glyph* glyphAt(Point pixel);
+    /// The index into `glyphs_`; none outside the grid.
+    [[nodiscard]] std::optional<std::size_t> cellAt(Point pixel) const;
 
     WindowLayout layout_;
     std::vector<std::uint8_t> pixels_;

@@ -17,6 +17,9 @@ enum class Durability {
 /// None when the file cannot be read; `error` then says why.
 [[nodiscard]] std::optional<std::string> readRealFile(const std::string& path, std::error_code* error = nullptr);
 
+/// Why the file could not be created or replaced; no error when it could.
+[[nodiscard]] std::error_code realWriteObstacle(const std::string& path);
+
 /// Replaces or creates the file whole, or leaves it as it was.
 [[nodiscard]] std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
                                               Durability durability = Durability::Flushed);

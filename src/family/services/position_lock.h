@@ -19,10 +19,12 @@ namespace family {
 /// Whether another user holds the position.
 [[nodiscard]] bool IsPositionLocked(int position, std::string_view directory);
 
-/// Takes the lock for the current user. False when another user holds it or the plan list cannot be written.
+/// Takes the lock for the current user. False when another user holds it, or, after a message, when the plan list
+/// cannot be written.
 bool LockPosition(int position, std::string_view directory);
 
-/// Releases the current user's lock; another user's stays. False when the plan list cannot be written.
+/// Releases the current user's lock; another user's stays. False, after a message, when the plan list cannot be
+/// written.
 bool UnLockPosition(int position, std::string_view directory);
 
 /// Tells the user that somebody else holds the position.

@@ -4,6 +4,7 @@
 #include "platform/host.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace mask {
@@ -17,6 +18,7 @@ struct WindowState {
     std::string programCode;
     /// While it is set, the project dialog only shows the current project.
     bool projectChangeLocked = true;
+    std::set<Command> greyedCommands;
 };
 
 /// The process's window.
@@ -40,7 +42,7 @@ void iniqwres();
 /// Closes the window, before the program ends or chains.
 void Endmsk();
 
-/// Enables or greys a menu command, and with it the command's key.
+/// Enables or greys a menu command. F11, Ctrl+L and Ctrl+I follow their commands; the other keys always work.
 void menuenab(Command command, bool enabled);
 
 /// `menuenab` for the save command.

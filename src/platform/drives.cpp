@@ -1,0 +1,204 @@
+#include "platform/drives.h"
+
+#include "base/text.h"
+#include "platform/descriptor.h"
+#include "platform/installation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view separators = "\\/";
+
+const std::error_code invalidPath = std::make_error_code(std::errc::invalid_argument);
+
+bool isAllowedInName(char character) {
+    return static_cast<unsigned char>(character) >= ' ' &&
+           std::string_view("<>:\"|*?").find(character) == std::string_view::npos;
+}
+
+bool hasDrive(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':';
+}
+
+/// The path with its drive and every directory from the drive's root.
+std::string absolute(std::string_view path) {
+    const std::string_view currentDrive = currentDirectory.substr(0, 2);
+    const std::string_view drive = hasDrive(path) ? path.substr(0, 2) : currentDrive;
+    const std::string_view rest = hasDrive(path) ? path.substr(2) : path;
+    if (rest.find_first_of(separators) != 0 && base::equalIgnoringCase(drive, currentDrive))
+        return base::concat(currentDirectory, rest);
+    return base::concat(drive, '\\', rest);
+}
+
+/// The names from the drive's root down, without "." and "..". None when they would lead above the root.
+std::optional<std::vector<std::string_view>> namesOf(std::string_view path) {
+    std::vector<std::string_view> names;
+    while (!path.empty()) {
+        const std::string_view name = path.substr(0, path.find_first_of(separators));
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+        if (!std::ranges::all_of(name, isAllowedInName) || (name == ".." && names.empty()))
+            return std::nullopt;
+        if (name == "..")
+            names.pop_back();
+        else if (!name.empty() && name != ".")
+            names.push_back(name);
+    }
+    return names;
+}
+
+/// The real names in a folder, sorted. None for a folder that cannot be read.
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        names.push_back(entry->path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+/// The folder's entry of this name in whatever case; the name as given when there is none.
+fs::path entryNamed(const fs::path& folder, std::string_view name) {
+    fs::path exact = folder / base::toUtf8(name);
+    if (::access(exact.c_str(), F_OK) == 0)
+        return exact;
+    for (const std::string& entry : entriesOf(folder)) {
+        if (base::equalIgnoringCase(base::fromUtf8(entry), name))
+            return folder / entry;
+    }
+    return exact;
+}
+
+std::optional<struct stat> statusOf(std::string_view path) {
+    const std::optional<std::string> real = realPath(path);
+    struct stat status {};
+    if (!real || ::stat(real->c_str(), &status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+bool matches(std::string_view pattern, std::string_view name) {
+    if (pattern.empty())
+        return name.empty();
+    if (pattern.front() == '*')
+        return matches(pattern.substr(1), name) || (!name.empty() && matches(pattern, name.substr(1)));
+    return !name.empty() && (pattern.front() == '?' || base::toUpper(pattern.front()) == base::toUpper(name.front())) &&
+           matches(pattern.substr(1), name.substr(1));
+}
+
+std::vector<fs::path> matchingFiles(std::string_view pattern) {
+    const std::string_view directory = directoryOf(pattern);
+    const std::string_view namePattern = base::trimRight(pattern.substr(directory.size()));
+    const std::optional<std::string> folder = realPath(directory);
+    if (!folder)
+        return {};
+
+    std::vector<fs::path> files;
+    for (const std::string& entry : entriesOf(*folder)) {
+        // Lock files and unfinished replacements begin with a point; they are this layer's own.
+        std::error_code ignored;
+        const fs::path file = fs::path(*folder) / entry;
+        if (!entry.starts_with('.') && matches(namePattern, base::fromUtf8(entry)) &&
+            fs::is_regular_file(file, ignored))
+            files.push_back(file);
+    }
+    return files;
+}
+
+}
+
+std::optional<std::string> realPath(std::string_view path) {
+    const std::string full = absolute(base::trimRight(path));
+    const char drive = base::toUpper(full.front());
+    const auto names = namesOf(std::string_view(full).substr(2));
+    if (drive < 'A' || drive > 'Z' || !names)
+        return std::nullopt;
+
+    fs::path real = entryNamed(installationFolder(), std::string(1, drive));
+    for (const std::string_view name : *names)
+        real = entryNamed(real, name);
+    return real;
+}
+
+std::string presentDrives() {
+    std::string drives;
+    for (char drive = 'A'; drive <= 'Z'; ++drive) {
+        if (directoryExists(base::concat(drive, ":\\")))
+            drives += drive;
+    }
+    return drives;
+}
+
+bool fileExists(std::string_view path) {
+    return fileSize(path).has_value();
+}
+
+bool directoryExists(std::string_view path) {
+    const auto status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<std::int64_t> fileSize(std::string_view path) {
+    const auto status = statusOf(path);
+    return status && S_ISREG(status->st_mode) ? std::optional(status->st_size) : std::nullopt;
+}
+
+std::optional<Timestamp> modificationTime(std::string_view path) {
+    const auto status = statusOf(path);
+    return status ? std::optional(status->st_mtime) : std::nullopt;
+}
+
+std::error_code writeObstacle(std::string_view path) {
+    const std::optional<std::string> real = realPath(path);
+    return real ? realWriteObstacle(*real) : invalidPath;
+}
+
+std::optional<std::string> readFile(std::string_view path, std::error_code* error) {
+    if (const std::optional<std::string> real = realPath(path))
+        return readRealFile(*real, error);
+    if (error)
+        *error = invalidPath;
+    return std::nullopt;
+}
+
+std::error_code replaceFile(std::string_view path, std::string_view bytes, Durability durability) {
+    const std::optional<std::string> real = realPath(path);
+    return real ? replaceRealFile(*real, bytes, durability) : invalidPath;
+}
+
+std::error_code makeDirectory(std::string_view path) {
+    const std::optional<std::string> real = realPath(path);
+    if (!real)
+        return invalidPath;
+    std::error_code error;
+    fs::create_directories(*real, error);
+    return error;
+}
+
+std::vector<std::string> findFiles(std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const fs::path& file : matchingFiles(pattern))
+        names.push_back(base::fromUtf8(file.filename().native()));
+    return names;
+}
+
+std::error_code removeFiles(std::string_view pattern) {
+    std::error_code firstError;
+    for (const fs::path& file : matchingFiles(pattern)) {
+        if (::unlink(file.c_str()) != 0 && !firstError)
+            firstError = lastError();
+    }
+    return firstError;
+}
+
+std::string_view directoryOf(std::string_view path) {
+    return path.substr(0, path.find_last_of("\\/:") + 1);
+}
+
+}

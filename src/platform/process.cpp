@@ -1,0 +1,132 @@
+#include "platform/process.h"
+
+#include "base/text.h"
+#include "platform/installation.h"
+#include "platform/process_record.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int statusAfterSignal = 128;
+
+struct Outcome {
+    bool failed = false;
+};
+
+/// The argument vector of `execv` and `posix_spawn`.
+class ArgumentVector {
+public:
+    ArgumentVector(const std::string& program, const std::vector<std::string>& arguments) : texts_{program} {
+        for (const std::string& argument : arguments)
+            texts_.push_back(base::toUtf8(argument));
+        for (std::string& text : texts_)
+            pointers_.push_back(text.data());
+        pointers_.push_back(nullptr);
+    }
+    ArgumentVector(const ArgumentVector&) = delete;
+    ArgumentVector& operator=(const ArgumentVector&) = delete;
+
+    [[nodiscard]] char* const* data() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<char*> pointers_;
+};
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && std::ranges::all_of(name, [](char character) {
+        return base::isDigit(character) || (character >= 'a' && character <= 'z') || character == '_';
+    });
+}
+
+}
+
+void endProgram(int status) {
+    throw ProgramEnd{.status = status};
+}
+
+void chainTo(ProgramCall next) {
+    throw ProgramEnd{.next = std::move(next)};
+}
+
+void noteFailure() {
+    processRecord<Outcome>().failed = true;
+}
+
+bool failureNoted() {
+    return processRecord<Outcome>().failed;
+}
+
+std::optional<std::string> installedProgram(std::string_view name) {
+    constexpr std::string_view extension = ".exe";
+    std::string plain = base::toLower(base::trim(name));
+    if (plain.ends_with(extension))
+        plain.resize(plain.size() - extension.size());
+    const std::string path = programFolder() + '/' + plain;
+    if (!isPlainName(plain) || ::access(path.c_str(), X_OK) != 0)
+        return std::nullopt;
+    return path;
+}
+
+void replaceProcess(const ProgramCall& call) {
+    if (const std::optional<std::string> program = installedProgram(call.name)) {
+        std::fflush(nullptr);
+        ::execv(program->c_str(), ArgumentVector(*program, call.arguments).data());
+    }
+}
+
+std::optional<int> runAndWait(const ProgramCall& call) {
+    const std::optional<std::string> program = installedProgram(call.name);
+    if (!program)
+        return std::nullopt;
+    std::fflush(nullptr);
+    pid_t child = 0;
+    const ArgumentVector arguments(*program, call.arguments);
+    if (::posix_spawn(&child, program->c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return std::nullopt;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return std::nullopt;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : statusAfterSignal + WTERMSIG(status);
+}
+
+bool startDesktopProgram(std::string_view name) {
+    // It may outlive the chain, so it must not keep the chain's lock open.
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    const std::string program(name);
+    pid_t child = 0;
+    const int error =
+        ::posix_spawnp(&child, program.c_str(), &actions, nullptr, ArgumentVector(program, {}).data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return error == 0;
+}
+
+std::string userName() {
+    for (const char* variable : {"LOGNAME", "USER"}) {
+        if (const auto name = environmentValue(variable))
+            return base::fromUtf8(*name);
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    return account ? base::fromUtf8(account->pw_name) : "Benutzer " + std::to_string(::getuid());
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+}

@@ -6,8 +6,24 @@
 
 namespace column::section {
 
-/// Least steel of a compression member (e/d up to 3.5), as a share of the statically required section.
+/// Least steel of a compression member, as a share of the statically required section.
 enum class MinimumRule { None, HalfPercent, EightTenthsPercent };
+
+/// The steel of a minimum rule in cm² per m² of concrete.
+[[nodiscard]] constexpr float steelPerArea(MinimumRule rule) {
+    switch (rule) {
+    case MinimumRule::None: return 0;
+    case MinimumRule::HalfPercent: return 50;
+    case MinimumRule::EightTenthsPercent: return 80;
+    }
+    return 0;
+}
+
+/// The most steel that a design admits, 9 %, in cm² per m².
+inline constexpr float maxSteelPerArea = 900;
+
+/// Up to this ratio of eccentricity to depth a member counts as a compression member.
+inline constexpr float compressionMemberEccentricity = 3.5f;
 
 struct DesignRules {
     SafetyFactors safety;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace column::section {
 
 /// Concrete follows the parabola-rectangle law and takes no tension; steel is elastic-perfectly plastic. In MN/m².
@@ -12,6 +14,8 @@ struct Materials {
 
     /// Plateau of the concrete law in kN/m².
     [[nodiscard]] float concreteStress() const { return concreteStrength * 1000 / concreteFactor; }
+    /// The initial slope of the parabola in kN/m².
+    [[nodiscard]] float concreteModulus() const { return 1000 * concreteStress(); }
     /// MN/m²
     [[nodiscard]] float yieldStress() const { return steelStrength / steelFactor; }
     /// Per mille.
@@ -31,6 +35,12 @@ struct StrainLimits {
 struct SafetyFactors {
     float ductile = 1; ///< from 3 ‰ on
     float brittle = 1; ///< at 0 ‰ and in compression
+
+    /// The factor for a steel strain in per mille.
+    [[nodiscard]] float at(float steelStrain) const {
+        constexpr float ductileStrain = 3;
+        return brittle - (brittle - ductile) * std::clamp(steelStrain / ductileStrain, 0.0f, 1.0f);
+    }
 };
 
 }

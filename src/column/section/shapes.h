@@ -47,6 +47,10 @@ struct Circle {
     float outerRadius = 0;
     float innerRadius = 0; ///< 0 for a solid section
     float barRadius = 0;
+
+    [[nodiscard]] bool sound() const {
+        return innerRadius >= 0 && innerRadius < outerRadius && barRadius > 0 && barRadius <= outerRadius;
+    }
 };
 
 /// A polygon as the calculation sees it; made by `centredPolygon`.
@@ -54,11 +58,14 @@ struct Polygon {
     std::vector<Corner> corners; ///< counter-clockwise about the centroid; the last repeats the first
     std::vector<Bar> bars;       ///< their areas only say how the reinforcement is shared out
     SectionValues values;
+    bool sound = false; ///< it has an area and bars, and every bar lies strictly inside the concrete
 };
 
 /// Moves a stored polygon into its centroid system and forms its section values. The last of `corners` is the closing
 /// corner and is replaced by the first; a clockwise outline is reversed. An outline that encloses nothing has area 0.
 [[nodiscard]] Polygon centredPolygon(std::vector<Corner> corners, std::vector<Bar> bars);
+
+[[nodiscard]] float totalArea(const std::vector<Bar>& bars);
 
 [[nodiscard]] SectionValues grossValues(const Rectangle& rectangle);
 [[nodiscard]] SectionValues grossValues(const Circle& circle);

@@ -9,6 +9,13 @@ namespace column::section {
 struct StiffnessRules {
     StrainLimits limits;
     bool steelYields = false; ///< otherwise the steel stays elastic up to its limit strain
+
+    /// Elastic steel is steel with a strength that no strain reaches.
+    [[nodiscard]] Materials appliedTo(Materials materials) const {
+        if (!steelYields)
+            materials.steelStrength = 1e10f;
+        return materials;
+    }
 };
 
 /// The strain plane as the result list shows it.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "column/section/direction.h"
+#include "column/section/forces.h"
+#include "column/section/shapes.h"
+
+#include <span>
+
+namespace column::section {
+
+/// A plane distribution of strain, in per mille.
+struct StrainPlane {
+    AxisFrame frame;
+    float curvature = 0;   ///< per m
+    float neutralAxis = 0; ///< its coordinate v
+
+    [[nodiscard]] float strainAt(float v) const { return (v - neutralAxis) * curvature; }
+};
+
+/// The forces of the concrete inside a closed counter-clockwise outline, integrated in closed form:
+/// σ = peakStress·(ε + ε²/4) down to −2 ‰, and −peakStress beyond.
+[[nodiscard]] Forces concreteForces(std::span<const Corner> outline, const StrainPlane& plane, float peakStress);
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "column/section/forces.h"
+#include "column/section/materials.h"
+#include "column/section/shapes.h"
+
+namespace column::section {
+
+/// Stands for "no bound" on a depth ratio.
+inline constexpr float unboundedDepth = 1e20f;
+
+/// A sound polygon with everything that decides what it carries.
+struct ReinforcedPolygon {
+    const Polygon& shape;
+    Materials materials;
+    StrainLimits limits;
+    SafetyFactors safety;
+    float barScale = 1; ///< multiplies the area of every bar
+};
+
+/// One plane of the limit-strain diagram: it turns about the steel limit, then about the concrete limit, and, once the
+/// whole section is compressed, about the point at −2 ‰.
+struct LimitPlane {
+    float angle = 0;      ///< of the neutral axis, degrees: 0 compresses the side of negative z, 90 that of positive y
+    float depthRatio = 0; ///< ξ, the depth of the compression zone over the effective depth
+    float scale = 1;      ///< below 1 it shrinks the plane to a state short of the limit
+};
+
+/// What a section carries under one plane.
+struct Resultants {
+    Forces forces; ///< divided by the safety factor of the plane
+    float moment = 0;
+    float direction = 0; ///< of the moment, degrees
+
+    float lowestDepthRatio = 0; ///< there every bar yields in tension; a smaller ξ is raised to it
+    float effectiveDepth = 0; ///< from the most compressed corner to the farthest bar
+    float curvature = 0;        ///< per mille per m
+    float steelStrain = 0;      ///< the largest, per mille
+    float concreteStrain = 0;   ///< the smallest, but at most 0
+};
+
+/// Resultants of a rectangle made by `asPolygon`.
+[[nodiscard]] Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane);
+
+/// Resultants of any polygon.
+[[nodiscard]] Resultants Innsgr(const ReinforcedPolygon& polygon, const LimitPlane& plane);
+
+}

@@ -1,0 +1,276 @@
+#include "column/analysis/iteration.h"
+
+#include "base/format.h"
+#include "column/analysis/axial_forces.h"
+#include "column/analysis/case_state.h"
+#include "column/analysis/design_pass.h"
+#include "column/analysis/imperfection.h"
+#include "column/analysis/levelling.h"
+#include "column/analysis/plane_solution.h"
+#include "column/analysis/stiffness_pass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace column {
+namespace {
+
+constexpr int passLimit = 50;
+
+/// Nothing while the iteration goes on.
+using Ending = std::optional<CaseResult>;
+
+struct Equilibrium {
+    Ending instability;
+    bool momentsSettled = true; ///< no moment above 1 kNm changed by more than 10 %
+};
+
+bool hasMoved(float momentBefore, float moment) {
+    return std::abs(moment) > 1 && std::abs(moment - momentBefore) / std::abs(moment) > 0.1f;
+}
+
+CaseResult whileUncracked(CaseResult instability) {
+    return instability == CaseResult::UnstableZX ? CaseResult::UncrackedUnstableZX : CaseResult::UncrackedUnstableYX;
+}
+
+/// The course of the stiffness over two passes decides how far the next one may go.
+float nextDivisor(int passNo, const StiffnessChange& before, const StiffnessChange& now) {
+    const bool oneWay = (!now.decreased && !before.decreased) || (!now.increased && !before.increased);
+    if (passNo > 2 && oneWay)
+        return 1.5f;
+    return passNo < 8 ? 2.0f : 2.5f;
+}
+
+class Iteration {
+public:
+    Iteration(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope, const StepReport& report)
+        : state_{.mesh = mesh, .points = numberedPoints(mesh.model)}, loadCase_(loadCase), report_(report) {
+        for (const Plane* plane : {&planeX, &planeY}) {
+            if (mesh.model.planeCode == PlaneCode::Both || mesh.model.planeCode == plane->code)
+                state_.planes.push_back({*plane, std::vector<ElementState>(mesh.elementCount)});
+        }
+        for (int p = 0; p < mesh.pointCount; ++p) {
+            state_.points[p].envelopeBefore = envelope[p];
+            state_.history.push_back({.floor = envelope[p].reinf});
+        }
+    }
+
+    CaseResults run() {
+        if (const Ending instability = solveFirstOrder())
+            return {.result = *instability, .points = std::move(state_.points)};
+
+        applyImperfection(state_);
+        const bool creep = creeps();
+        if (creep)
+            solveCreep();
+        const CaseResult result = iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder);
+        return {.result = result, .creep = creep, .hasSecondOrder = true, .points = std::move(state_.points)};
+    }
+
+private:
+    bool creeps() const {
+        return state_.mesh.model.creepCoefficient > 0 &&
+               std::ranges::any_of(loadCase_.loads, [](const Load& load) { return load.permanentFactor > 0; });
+    }
+
+    OrderResult& currentOrder(ResultPoint& point) const {
+        return loading_.cycle == Cycle::FirstOrder ? point.firstOrder : point.secondOrder;
+    }
+
+    void beginCycle(Cycle cycle) {
+        report_("Normalkraftermittlung");
+        loading_ = {loadCase_.loads, cycle, Norkra(state_.mesh, loadCase_.loads, cycle)};
+        for (int p = 0; p < state_.mesh.pointCount; ++p)
+            currentOrder(state_.points[p]) = {.n = loading_.axialForces[p]};
+        if (cycle == Cycle::Creep)
+            useCreepStiffness(state_);
+        else
+            useGrossStiffness(state_);
+    }
+
+    Equilibrium solve() {
+        // After creep the pre-deformation is more than the imperfection.
+        const bool showsImperfection = loading_.cycle == Cycle::Creep || loading_.cycle == Cycle::SecondOrder;
+        Equilibrium equilibrium;
+        for (PlaneState& planeState : state_.planes) {
+            const Plane& plane = planeState.plane;
+            const PlaneSolution solution = Schngr(state_.mesh, plane, loading_, planeState.elements);
+            if (!solution.stable) {
+                planeState.wasUnstable = true;
+                equilibrium.instability = plane.unstable;
+            }
+            for (int p = 0; p < state_.mesh.pointCount; ++p) {
+                const PlanePoint& solved = solution.points[p];
+                OrderResult& result = currentOrder(state_.points[p]);
+                if (hasMoved(result.*plane.moment, solved.moment))
+                    equilibrium.momentsSettled = false;
+                result.*plane.moment = solved.moment;
+                result.*plane.shear = solved.shear;
+                result.*plane.deflection = solved.deflection;
+                if (showsImperfection)
+                    state_.points[p].*plane.imperfection = solved.preDeformation;
+            }
+        }
+        return equilibrium;
+    }
+
+    Ending solveFirstOrder() {
+        beginCycle(Cycle::FirstOrder);
+        if (const Ending instability = solve().instability)
+            return instability;
+        report_("Bemessung  I. Ord.");
+        Bemssg(state_, loadCase_.isImpact() ? DesignBasis::Impact : DesignBasis::FirstOrder);
+        return std::nullopt;
+    }
+
+    void solveCreep() {
+        beginCycle(Cycle::Creep);
+        creepInstability_ = solve().instability;
+        applyCreep(state_);
+    }
+
+    CaseResult iterate(Cycle cycle) {
+        beginCycle(cycle);
+        Ending ending;
+        while (!ending) {
+            Equilibrium equilibrium = solve();
+            // Beyond its buckling load the column creeps against the load, which would relieve it.
+            if (!equilibrium.instability)
+                equilibrium.instability = creepInstability_;
+
+            if (equilibrium.instability && state_.pass.number > 0)
+                ending = stabilityStep(*equilibrium.instability);
+            else
+                ending = normalPass(equilibrium);
+        }
+        return *ending;
+    }
+
+    Ending normalPass(const Equilibrium& equilibrium) {
+        PassState& pass = state_.pass;
+        report_(base::format("('Bemessung II. Ord. -',I3)", pass.number));
+        Bemssg(state_, DesignBasis::SecondOrder);
+        const Levelling levelling = Bwabst(state_);
+
+        StiffnessChange before = change_;
+        before.decreased = before.decreased || levelling.growthCapped;
+        everLimited_ = everLimited_ || before.limited;
+        change_ = updateStiffness(state_);
+        if (pass.number > 0 && !change_.decreased)
+            keepIfBest();
+
+        const bool converged = equilibrium.momentsSettled && levelling.converged && change_.converged;
+        if (equilibrium.instability)
+            return converged ? *equilibrium.instability : whileUncracked(*equilibrium.instability);
+        if (converged || (everLimited_ && change_.limitHit && !change_.increased))
+            return resultOfPoints();
+
+        ++pass.number;
+        pass.afterStabilityStep = false;
+        pass.divisor = nextDivisor(pass.number, before, change_);
+        for (PlaneState& planeState : state_.planes)
+            planeState.wasUnstable = false;
+        return pass.number < passLimit ? Ending() : fallBackToBest();
+    }
+
+    /// The cracked column has buckled: stiffens it, so that the next pass has forces to design for, and adds steel.
+    Ending stabilityStep(CaseResult instability) {
+        state_.pass.afterStabilityStep = true;
+        ++state_.pass.number;
+        stiffenUnstablePlanes();
+        if (!raiseReinforcement() && std::exchange(foundNothingToRaise_, true)) {
+            state_.points.back().secondOrder.status = PointStatus::Overloaded;
+            return instability;
+        }
+        return state_.pass.number < passLimit ? Ending() : CaseResult::StabilityNotReached;
+    }
+
+    void stiffenUnstablePlanes() {
+        for (PlaneState& planeState : state_.planes) {
+            state_.mesh.forEachElement([&](const MeshSegment& segment, int element, int) {
+                if (planeState.wasUnstable && segment.section.isDesigned())
+                    planeState.elements[element].inertia *= 10;
+            });
+        }
+    }
+
+    /// Adds 5 % at every designed point. Returns whether any point could take all of that.
+    bool raiseReinforcement() {
+        bool raised = false;
+        for (const MeshSegment& segment : state_.mesh.segments) {
+            if (!segment.section.isDesigned())
+                continue;
+            for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
+                float& reinf = state_.points[p].secondOrder.reinf;
+                const float wanted = reinf * 1.05f;
+                raised = raised || wanted <= segment.section.maxReinf;
+                state_.history[p].floor = reinf;
+                reinf = std::min(wanted, segment.section.maxReinf);
+                state_.history[p].previous = reinf;
+            }
+        }
+        return raised;
+    }
+
+    /// A pass in which no stiffness fell is on the safe side. Of those, the one with the least steel is kept.
+    void keepIfBest() {
+        float steel = 0;
+        bool sound = true;
+        state_.mesh.forEachElement([&](const MeshSegment& segment, int, int point) {
+            const OrderResult& result = state_.points[point].secondOrder;
+            if (result.reinf > 0) {
+                steel += segment.elementLength * segment.crossSection.values.area * result.reinf;
+                sound = sound && result.status <= PointStatus::MinimumGoverns;
+            }
+        });
+        if (!sound || steel >= bestSteel_)
+            return;
+
+        bestSteel_ = steel;
+        bestPoints_ = state_.points;
+        state_.pass.bestNumber = state_.pass.number;
+        for (int p = 0; p < state_.mesh.pointCount; ++p)
+            state_.history[p].best = state_.points[p].secondOrder.reinf;
+    }
+
+    CaseResult fallBackToBest() {
+        if (bestPoints_.empty())
+            return CaseResult::NoSolution;
+        state_.points = std::move(bestPoints_);
+        return CaseResult::BestPassTaken;
+    }
+
+    CaseResult resultOfPoints() const {
+        const auto anywhere = [&](PointStatus status) {
+            return std::ranges::any_of(state_.points, [&](const ResultPoint& point) {
+                return point.firstOrder.status == status || point.secondOrder.status == status;
+            });
+        };
+        if (anywhere(PointStatus::NotSolved))
+            return CaseResult::NoSolution;
+        return anywhere(PointStatus::Overloaded) ? CaseResult::SectionOverloaded : CaseResult::Converged;
+    }
+
+    CaseState state_;
+    const LoadCase& loadCase_;
+    const StepReport& report_;
+    Loading loading_;
+
+    Ending creepInstability_;
+    StiffnessChange change_;   ///< of the last normal pass
+    bool everLimited_ = false; ///< in a pass before that one
+    bool foundNothingToRaise_ = false;
+    float bestSteel_ = 1e20f; ///< m³ · percent
+    std::vector<ResultPoint> bestPoints_;
+};
+
+}
+
+CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,
+                   const StepReport& report) {
+    return Iteration(mesh, loadCase, envelope, report).run();
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "column/analysis/case_state.h"
+
+namespace column {
+
+/// How the stiffness of the elements moved in a pass.
+struct StiffnessChange {
+    /// No element changed by more than 10 % or fell by more than 3 %, the mean change is within 2 % unless nothing
+    /// fell, and no overloaded point could still take more steel.
+    bool converged = true;
+    bool decreased = false; ///< somewhere by more than 0.5 %, or a point had its growth capped
+    bool increased = false;
+    bool limited = false;  ///< a section reached its strain limits
+    bool limitHit = false; ///< a point is overloaded with its maximum reinforcement
+};
+
+/// Gives every element the stiffness of its gross section.
+void useGrossStiffness(CaseState& state);
+
+/// Gives every designed element the stiffness assumed for permanent load: (0.6 + 20 ρ) EI with its first-order steel.
+void useCreepStiffness(CaseState& state);
+
+/// Moves the stiffness of every designed element towards that of its cracked ends under the second-order forces,
+/// and enters the strains of the points.
+[[nodiscard]] StiffnessChange updateStiffness(CaseState& state);
+
+}

@@ -1,0 +1,147 @@
+#include "column/model/data_set.h"
+
+#include "base/code_page.h"
+#include "base/records.h"
+#include "column/model/record_transfer.h"
+
+#include <vector>
+
+namespace column {
+namespace {
+
+void require(bool sound) {
+    if (!sound)
+        throw base::DamagedFile("Der Datensatz der Stütze ist beschädigt."_cp);
+}
+
+class Reading {
+public:
+    explicit Reading(std::string_view bytes) : file_(std::string(bytes)) {}
+
+    /// A record of another length is a different one, met because some count is wrong.
+    template <class... Fields>
+    void record(Fields&&... fields) {
+        FieldReader reader(file_.nextRecord());
+        reader(fields...);
+        require(reader.atEnd());
+    }
+
+    /// Older files end before these flags; without all of them no case is an impact case.
+    void impactFlags(std::vector<LoadCase>& loadCases) {
+        std::vector<FieldReader> records;
+        try {
+            while (records.size() < loadCases.size())
+                records.emplace_back(file_.nextRecord());
+        } catch (const base::DamagedFile&) {
+            return;
+        }
+        for (std::size_t c = 0; c < records.size(); ++c) {
+            records[c](Int16(loadCases[c].impactCase));
+            require(records[c].atEnd());
+        }
+    }
+
+private:
+    base::SequentialReader file_;
+};
+
+class Writing {
+public:
+    template <class... Fields>
+    void record(const Fields&... fields) {
+        FieldWriter writer;
+        writer(fields...);
+        file_.writeRecord(writer.bytes());
+    }
+
+    void impactFlags(const std::vector<LoadCase>& loadCases) {
+        for (const LoadCase& loadCase : loadCases)
+            record(Int16(loadCase.impactCase));
+    }
+
+    const std::string& bytes() const { return file_.bytes(); }
+
+private:
+    base::SequentialWriter file_;
+};
+
+template <class Item>
+void setCount(std::vector<Item>& items, int count, int limit) {
+    require(0 <= count && count <= limit);
+    items.resize(count);
+}
+
+void transferGeneralData(auto& file, ColumnModel& model) {
+    int sectionCount = model.sectionCount();
+    int segmentCount = model.segmentCount();
+    int loadCaseCount = model.loadCaseCount();
+    file.record(model.concreteStrength, model.steelStrength, model.concreteModulus, model.steelStrainLimit,
+                model.creepCoefficient, model.planeCode, model.imperfection, Int16(sectionCount), Int16(segmentCount),
+                loadCaseCount, model.envelopeFlag, model.outputFlags, Int16(model.resultPointCount));
+    setCount(model.sections, sectionCount, maxSections);
+    setCount(model.segments, segmentCount, maxSegments);
+    setCount(model.loadCases, loadCaseCount, maxLoadCases);
+}
+
+void transferLoadCase(auto& file, LoadCase& loadCase) {
+    int loadCount = static_cast<int>(loadCase.loads.size());
+    file.record(Int16(loadCount), loadCase.name);
+    setCount(loadCase.loads, loadCount, maxLoads);
+
+    for (Load& load : loadCase.loads) {
+        base::FixedText<2> code = Ltyp(load.type);
+        file.record(Int16(load.firstSegment), Int16(load.lastSegment), code, load.value1, load.value2, load.loadFactor,
+                    load.permanentFactor);
+        load.type = Iord(code);
+        require(load.type != LoadType::None || code.isBlank());
+    }
+}
+
+/// The whole layout of the file, for reading and for writing.
+void transfer(auto& file, ColumnModel& model) {
+    transferGeneralData(file, model);
+
+    for (Section& section : model.sections) {
+        file.record(section.polygonNo, section.shape, section.dim1, section.dim2, section.dim3, section.dim4,
+                    Int16(section.barCount1), Int16(section.barCount2), section.minReinf, section.maxReinf,
+                    Int16(section.sectionCode), section.sectionArea);
+    }
+
+    Supports& head = model.headSupports;
+    file.record(head.displacementY, head.displacementZ, head.rotationY, head.rotationZ);
+
+    for (Segment& segment : model.segments) {
+        Supports& joint = segment.jointSupports;
+        file.record(segment.length, Int16(segment.sectionNo), Int16(segment.elements), Int16(segment.zoneFrom),
+                    Int16(segment.zoneTo), segment.offsetY, segment.offsetZ, joint.displacementY, joint.displacementZ,
+                    joint.rotationY, joint.rotationZ);
+    }
+
+    FootSpring& spring = model.footSpring;
+    file.record(spring.flagY, spring.flagZ, spring.value1, spring.value2, spring.value3);
+
+    for (LoadCase& loadCase : model.loadCases)
+        transferLoadCase(file, loadCase);
+    file.impactFlags(model.loadCases);
+}
+
+}
+
+std::optional<ColumnModel> Kvtrd(std::string_view bytes) {
+    try {
+        Reading file(bytes);
+        ColumnModel model;
+        transfer(file, model);
+        return model;
+    } catch (const base::DamagedFile&) {
+        return std::nullopt;
+    }
+}
+
+std::string Kvtwr(ColumnModel model) {
+    Writing file;
+    transfer(file, model);
+    return file.bytes();
+}
+
+}

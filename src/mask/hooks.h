@@ -25,6 +25,9 @@ struct Hooks {
     /// got (above 0 a reaction, below 0 a fixed value), or 0 when the dialog was cancelled.
     std::function<int()> chooseBinding;
 
+    /// The menu asks for the binding of the row above. The field then ends as with Enter.
+    std::function<void()> requestBindingCopy;
+
     /// The binding number of the numeric field being shown or edited; 0 when it is unbound.
     std::function<int()> bindingNumber;
     std::function<void(int)> setBindingNumber;

@@ -18,6 +18,7 @@ enum class Command {
     Save = 118,
     ChangeProject = 119,
     LoadTransfer = 120,
+    CopyBinding = 121,
     LoadTransferHelp = 124,
     GeneralHelp = 126,
     About = 127,

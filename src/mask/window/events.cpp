@@ -51,6 +51,12 @@ std::optional<WindowEvent> changeProject() {
     return WindowEvent{scan::escapeCommand, 0, EventCode::ProjectChanged, EventKind::ProjectChange};
 }
 
+WindowEvent copyBinding() {
+    if (hooks().requestBindingCopy)
+        hooks().requestBindingCopy();
+    return {scan::enterCommand, '\r', EventCode::Character, EventKind::Reaction};
+}
+
 std::optional<WindowEvent> chooseBinding() {
     const int number = hooks().chooseBinding ? hooks().chooseBinding() : 0;
     if (number == 0)
@@ -76,6 +82,7 @@ std::optional<WindowEvent> frameproc(Command command, std::string_view fieldText
     case Command::Save: return WindowEvent{0, 0, EventCode::SaveRequested, EventKind::Save};
     case Command::ChangeProject: return changeProject();
     case Command::LoadTransfer: return chooseBinding();
+    case Command::CopyBinding: return copyBinding();
     case Command::Copy: platform::host().setClipboardText(fieldText.substr(0, longestCopy)); break;
     case Command::Calculator: startCalculator(); break;
     case Command::KeyHelp: family::showHelpPage(family::HelpPage::Keys); break;

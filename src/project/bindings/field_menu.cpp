@@ -1,0 +1,135 @@
+// The binding of the field that is being edited: what the mask library, the menu and the dialogs work on.
+
+#include "project/bindings/table.h"
+
+#include "base/format.h"
+#include "family/load_transfer/transfer_dialog.h"
+#include "files/path_table.h"
+#include "mask/hooks.h"
+#include "mask/window/window.h"
+#include "platform/process_record.h"
+#include "project/position/current_position.h"
+
+#include <utility>
+
+namespace project {
+namespace {
+
+struct EditedField {
+    LoadBinding binding;
+    bool copyRequested = false;
+};
+
+/// The hand-over area between the table and the dialogs.
+EditedField& bindarea() {
+    return platform::processRecord<EditedField>();
+}
+
+void enableMenu(bool enabled) {
+    mask::menuenab(mask::Command::LoadTransfer, enabled);
+    mask::menuenab(mask::Command::CopyBinding, enabled);
+}
+
+/// What a bound field shows in place of its value.
+std::string Nummark() {
+    return " " + bindingMark(bindarea().binding.number);
+}
+
+/// The value of a binding with its unit.
+std::string lw_beschr(const LoadBinding& binding, const BoundValue& bound) {
+    if (!bound.value)
+        return "nicht vorhanden";
+    return base::format("(F8.2,' [',A,']')", *bound.value * binding.factor, family::unitOf(binding.fieldKind));
+}
+
+/// Runs the load-transfer dialog. The field keeps its number unless the binding changes its sign.
+bool chooseBinding() {
+    LoadBinding& binding = bindarea().binding;
+    if (binding.fieldKind == FieldKind::NotBindable)
+        return false;
+    std::optional<LoadBinding> chosen =
+        family::DoModalLoadTransferDialog(binding, files::Pfadget(files::Directory::Project), compos().name);
+    if (!chosen)
+        return false;
+    chosen->number = chosen->number * binding.number > 0 ? binding.number : Numfrei(chosen->number);
+    binding = *chosen;
+    return true;
+}
+
+void describe(platform::Dialog& dialog, const LoadBinding& binding) {
+    const BoundValue bound = fetchValue(binding);
+    dialog.title = base::concat(binding.isFixedValue() ? "Festwert " : "Verbindung ", bindingMark(binding.number));
+    dialog.text = binding.isFixedValue() ? "Die Last ist ein Festwert."
+                                         : base::concat("Position ", binding.source, ", ", bound.supportName,
+                                                        "\nLastfall ", bound.loadName, "\n", bound.reactionName);
+    dialog.fields = {{.label = "Faktor", .text = base::format("(F8.3)", binding.factor)},
+                     {.label = "Last", .text = lw_beschr(binding, bound)}};
+}
+
+/// Shows the binding behind a field's marker, and lets the user change or remove it. Returns its number.
+int binddlg() {
+    constexpr int removeButton = 2;
+    LoadBinding& binding = bindarea().binding;
+    platform::Dialog dialog{
+        .buttons = {{"OK"}, {.label = std::string("Ändern"_cp), .closes = false}, {std::string("Bindung lösen"_cp)}},
+        .onChange =
+            [&binding](platform::Dialog& shown, platform::DialogChange) {
+                if (chooseBinding())
+                    describe(shown, binding);
+            },
+    };
+    describe(dialog, binding);
+    if (platform::host().runDialog(dialog) == removeButton)
+        binding = {.field = binding.field, .fieldKind = binding.fieldKind};
+    return binding.number;
+}
+
+}
+
+Loadmenu::Loadmenu(FieldKind kind, FieldIndex field) : kind_(kind), field_(field) {
+    if (kind == FieldKind::NotBindable)
+        return;
+    bindarea() = {LoadBind().at(field)};
+    bindarea().binding.fieldKind = kind;
+    enableMenu(LoadBind().open && !bindarea().binding.isBound());
+}
+
+Loadmenu::~Loadmenu() {
+    if (kind_ == FieldKind::NotBindable)
+        return;
+    bindarea() = {};
+    enableMenu(false);
+}
+
+bool Loadmenu::leave(FieldIndex copySource) {
+    if (kind_ == FieldKind::NotBindable)
+        return false;
+    const EditedField edited = std::exchange(bindarea(), {});
+    enableMenu(false);
+    LoadBind().set(field_, edited.binding);
+    if (!edited.copyRequested)
+        return false;
+
+    const LoadBinding source = LoadBind().at(copySource);
+    if (!source.isBound() || source.fieldKind != kind_) {
+        platform::host().beep();
+        return false;
+    }
+    lw_kopie(copySource, field_);
+    lw_neunr(field_);
+    return true;
+}
+
+void installBindings() {
+    lw_frei();
+    mask::Hooks& hooks = mask::hooks();
+    hooks.chooseBinding = [] { return chooseBinding() ? bindarea().binding.number : 0; };
+    hooks.requestBindingCopy = [] { bindarea().copyRequested = true; };
+    hooks.bindingNumber = [] { return bindarea().binding.number; };
+    hooks.setBindingNumber = [](int number) { bindarea().binding.number = number; };
+    hooks.bindingMarker = Nummark;
+    hooks.editBinding = binddlg;
+    hooks.freeBindingNumbers = [] { return mask::FreeBindingNumbers{.fixed = -Numfrei(-1), .bound = Numfrei(1)}; };
+}
+
+}

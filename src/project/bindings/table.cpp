@@ -1,0 +1,187 @@
+#include "project/bindings/table.h"
+
+#include "base/text.h"
+#include "family/load_transfer/positions.h"
+#include "files/opener.h"
+#include "files/position_names.h"
+#include "platform/host.h"
+#include "platform/process_record.h"
+#include "project/position/current_position.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace project {
+namespace {
+
+using family::TransferStatus;
+
+void showStatus(std::string_view title, std::string_view tag, TransferStatus status) {
+    if (status != TransferStatus::Ok) {
+        platform::host().showMessage(
+            {platform::MessageKind::Warning, std::string(title), base::concat(tag, "\n\r", statusText(status))});
+    }
+}
+
+/// The error box for a bind file. True when there was no error.
+bool Loadbfe(std::string_view tag, TransferStatus status) {
+    showStatus("Error by Operation with Bind Data", tag, status);
+    return status == TransferStatus::Ok;
+}
+
+std::string pathOf(BindFile file) {
+    if (file == BindFile::Work)
+        return "Arb16";
+    return files::fullName(files::Directory::Project, files::Posnsr(compos().number, kind::bindings));
+}
+
+bool readTable(std::string_view file) {
+    BindingTable& table = LoadBind();
+    const auto [status, bindings] = family::LoadBindSerializeData(file);
+    table = {.lastField = table.lastField, .open = true};
+    for (const LoadBinding& binding : bindings)
+        table.set(binding.field, binding);
+    table.damaged = status != TransferStatus::Ok;
+    return Loadbfe("Error \"2\"", status);
+}
+
+bool writeTable(std::string_view file) {
+    const BindingTable& table = LoadBind();
+    if (!table.open || table.damaged)
+        return true;
+    std::vector<LoadBinding> bindings;
+    for (const auto& [field, binding] : table.bindings)
+        bindings.push_back(binding);
+    return Loadbfe("Error \"8\"", family::LoadBindSerializeData(file, bindings));
+}
+
+}
+
+LoadBinding BindingTable::at(FieldIndex field) const {
+    const auto entry = bindings.find(field);
+    return entry != bindings.end() ? entry->second : LoadBinding{.field = field};
+}
+
+void BindingTable::set(FieldIndex field, LoadBinding binding) {
+    const auto within = [](int index, int last) { return index >= 1 && index <= last; };
+    if (!open || !within(field.group, lastField.group) || !within(field.row, lastField.row) ||
+        !within(field.slot, lastField.slot))
+        return;
+    if (!binding.isBound()) {
+        bindings.erase(field);
+        return;
+    }
+    binding.field = field;
+    bindings[field] = std::move(binding);
+    damaged = false;
+}
+
+BindingTable& LoadBind() {
+    return platform::processRecord<BindingTable>();
+}
+
+int Numfrei(int sign) {
+    const int step = sign < 0 ? -1 : 1;
+    int number = step;
+    while (std::ranges::any_of(LoadBind().bindings, [&](const auto& entry) { return entry.second.number == number; }))
+        number += step;
+    return number;
+}
+
+std::string bindingMark(int number) {
+    return base::concat(number < 0 ? "Ü"_cp : "V", std::to_string(std::abs(number)));
+}
+
+BoundValue fetchValue(const LoadBinding& binding) {
+    if (binding.isFixedValue())
+        return {.value = binding.value};
+    const auto source = family::Get_Position_File(files::Pfadget(files::Directory::Project), binding.source);
+    if (!source)
+        return {};
+    const auto [readStatus, data] = family::LoadSerializeData(source->reactionFile());
+    if (readStatus != TransferStatus::Ok)
+        return {readStatus, "LoadSerializeData"};
+    const auto [status, value] = family::LoadGetReactionValue(data, binding.reaction);
+    return {.status = status,
+            .failedCall = "LoadGetReactionValue",
+            .loadName = family::LoadGetLoadName(data, binding.reaction),
+            .supportName = family::LoadGetSupportName(data, binding.reaction),
+            .reactionName = family::LoadGetReactionName(data, binding.reaction),
+            .value = value};
+}
+
+bool lw_init(BindFile file, FieldIndex lastField) {
+    LoadBind().lastField = lastField;
+    return Loadbind(BindAccess::Read, pathOf(file));
+}
+
+bool lw_speich(BindFile file) {
+    return Loadbind(BindAccess::WriteAndFree, pathOf(file));
+}
+
+void lw_frei() {
+    LoadBind() = {.lastField = LoadBind().lastField};
+}
+
+bool Loadbpos(BindAccess access) {
+    return compos().number == 0 || Loadbind(access, pathOf(BindFile::Position));
+}
+
+bool Loadbind(BindAccess access, std::string_view file) {
+    if (access == BindAccess::Read)
+        return readTable(file);
+    if (access != BindAccess::Free && !writeTable(file))
+        return false; // The table stays, so that the user can save again.
+    if (access != BindAccess::WriteAndKeep)
+        lw_frei();
+    return true;
+}
+
+int lw_nummer(FieldIndex field) {
+    return LoadBind().at(field).number;
+}
+
+void lw_kopie(FieldIndex from, FieldIndex to) {
+    LoadBind().set(to, LoadBind().at(from));
+}
+
+void lw_neunr(FieldIndex field) {
+    LoadBinding binding = LoadBind().at(field);
+    if (!binding.isBound())
+        return;
+    binding.number = Numfrei(binding.number);
+    LoadBind().set(field, binding);
+}
+
+void lw_loesch(FieldIndex field) {
+    LoadBind().set(field, {});
+}
+
+std::optional<float> lw_wert(float typed, FieldIndex field) {
+    const LoadBinding binding = LoadBind().at(field);
+    if (!binding.isBound())
+        return typed;
+    const BoundValue bound = fetchValue(binding);
+    lw_fehler(bound.failedCall, bound.status);
+    if (!bound.value || std::abs(*bound.value * binding.factor) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(*bound.value * binding.factor);
+}
+
+std::string bindingSource(FieldIndex field) {
+    return LoadBind().at(field).source;
+}
+
+std::optional<std::string> lw_marke(FieldIndex field, int width) {
+    const int number = lw_nummer(field);
+    if (number == 0)
+        return std::nullopt;
+    return base::rightAligned(bindingMark(number), width);
+}
+
+void lw_fehler(std::string_view tag, TransferStatus status) {
+    showStatus("Error by Loadtransfer", tag, status);
+}
+
+}

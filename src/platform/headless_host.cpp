@@ -32,11 +32,6 @@ HeadlessHost& HeadlessHost::then(std::function<void()> function) {
     return *this;
 }
 
-void HeadlessHost::keepLastSteps(std::size_t count) {
-    while (script_.size() > count)
-        script_.pop_front();
-}
-
 void HeadlessHost::setClock(const DateTime& time) {
     clockStart_ = toTimestamp(time);
     elapsedMilliseconds_ = 0;

@@ -21,8 +21,6 @@ public:
     /// Calls `function` when the program has used up the steps before it and asks for more.
     HeadlessHost& then(std::function<void()> function);
     [[nodiscard]] std::size_t stepsLeft() const { return script_.size(); }
-    /// Drops steps from the front until `count` are left.
-    void keepLastSteps(std::size_t count);
 
     /// From now on time passes only by `pause`, `{Wait}` and a held mouse button.
     void setClock(const DateTime& time);

@@ -138,6 +138,19 @@ void appendLine(Steps& steps, std::string_view line) {
 
 }
 
+std::string scriptPart(std::string_view file, std::string_view program) {
+    std::string part;
+    std::string_view heading;
+    for (const std::string_view line : base::splitLines(file)) {
+        const std::string_view text = base::trim(line);
+        if (text.starts_with('[') && text.ends_with(']'))
+            heading = text.substr(1, text.size() - 2);
+        else if (heading == program)
+            part += base::concat(line, '\n');
+    }
+    return part;
+}
+
 std::vector<ScriptStep> parseScript(std::string_view script) {
     const std::string text = base::fromUtf8(script);
     Steps steps;

@@ -78,4 +78,8 @@ using ScriptStep = std::variant<Event, step::Mouse, step::Wait, step::Answer, st
 /// Throws `ScriptError` for a script that cannot be read.
 std::vector<ScriptStep> parseScript(std::string_view script);
 
+/// A script file serves a whole chain: a line such as "[ralk2]" begins that program's part. Gives the part of this
+/// program, or for an empty name the lines before the first heading.
+[[nodiscard]] std::string scriptPart(std::string_view file, std::string_view program);
+
 }

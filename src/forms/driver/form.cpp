@@ -1,0 +1,83 @@
+#include "forms/driver/form.h"
+
+#include "forms/driver/open_mask.h"
+#include "mask/fields/choices.h"
+#include "mask/screen/mask_system.h"
+
+#include <algorithm>
+
+namespace forms {
+namespace {
+
+using mask::FieldExit;
+
+class OpenForm final : public OpenMask {
+public:
+    explicit OpenForm(const Form& form) : OpenMask(form.layout), form_(form) {}
+
+    Outcome run() {
+        Qelm04(form_.layout.headings);
+        refresh();
+        mask::FieldMode mode = mask::FieldMode::Display;
+        mask::Endc(mode);
+
+        FieldExit exit = walk({});
+        while (true) {
+            if (exit == FieldExit::Back)
+                exit = walk({});
+            else if (exit == FieldExit::Escape)
+                return Outcome::Escaped;
+            else if (exit == FieldExit::PageUp)
+                return Outcome::PageUp;
+            else if (const std::optional<FieldExit> resumed = stopAtEnd(mode))
+                exit = *resumed;
+            else
+                return Outcome::Accepted;
+        }
+    }
+
+private:
+    Fields fieldsInHand() override { return form_.fields(); }
+    std::vector<Look> wantedLooks() override { return editor().looks(form_.fields(), {}); }
+
+    /// The exit of the walk that the user starts from the end-of-mask stop; nothing when the mask is accepted.
+    std::optional<FieldExit> stopAtEnd(mask::FieldMode& mode) {
+        switch (mask::Endc(mode)) {
+        case FieldExit::Escape: return FieldExit::Escape;
+        case FieldExit::Back:
+        case FieldExit::Up: return walkBackward({});
+        case FieldExit::PageUp: return startAgain();
+        default: return std::nullopt;
+        }
+    }
+
+    FieldExit startAgain() {
+        if (!mask::focusMoving())
+            return walk({}, form_.resumeAt ? form_.resumeAt() - 1 : 0);
+        const mask::Cell target = mask::Lmgpma().targetCell;
+        const int takenBefore = fieldsTaken();
+        const FieldExit exit = walk({});
+        if (mask::focusMoving() && fieldsTaken() == takenBefore && !isOffered(target))
+            mask::endFocusMove();
+        return exit;
+    }
+
+    /// A check box may have switched off the field that the focus wants to return to.
+    bool isOffered(mask::Cell target) {
+        const Fields fields = form_.fields();
+        return target.row == mask::statusRow || std::ranges::any_of(fields, [target](const Field& field) {
+                   const FieldSpec& spec = field.spec();
+                   return spec.on && !spec.readOnly && mask::Cell{spec.place.screenRow(), spec.place.column} == target;
+               });
+    }
+
+    const Form& form_;
+};
+
+}
+
+Outcome QLMSK2(const Form& form) {
+    return OpenForm(form).run();
+}
+
+}

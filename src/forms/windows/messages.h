@@ -1,0 +1,32 @@
+#pragma once
+
+// Message windows. Each beeps, waits for its answer and leaves the screen as it found it.
+
+#include "forms/texts/text_number.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms {
+
+/// Shows a message until a key is pressed; without texts, only the request for the key.
+void Winerr(TextRange message);
+
+/// `Winerr` with `number` written into every line that has a place for it.
+void Winern(TextRange message, int number);
+
+/// `Winerr` for lines that are not in the text table.
+void showMessage(const std::vector<std::string>& lines);
+
+/// The family's error mode after an error form.
+enum class ErrorAnswer { Correct = 1, Skip = 2, SkipAll = 3 };
+
+/// `Winerr` or `Winern` in error mode: asks how to go on. Confirming at once means `Correct`, Escape `SkipAll`.
+[[nodiscard]] ErrorAnswer errorForm(TextRange message, std::optional<int> number = std::nullopt);
+
+/// `text` with `number` in the place of a marker such as "$(I2)": a blank, the digits, and blanks for the rest.
+std::string withNumber(std::string text, int number);
+
+}

@@ -1,3 +1,5 @@
+// The design of discs and annuli.
+
 #include "column/section/circle_resultants.h"
 #include "column/section/design.h"
 #include "column/section/secant.h"
@@ -18,8 +20,9 @@ enum class End { Accepted, Uniform, Collapsed, Overloaded, TooMuchCompression, T
 class CircleDesign {
 public:
     CircleDesign(const Circle& circle, const Materials& materials, const DesignRules& rules, const Forces& forces)
-        : section_(circle, materials), safety_(rules.safety), load_{forces.n, forces.moment()},
-          ultimate_{-rules.limits.concrete / 1000, rules.limits.steel / 1000} {
+        : section_(circle, materials),
+          safety_(rules.safety), load_{forces.n, forces.moment()}, ultimate_{-rules.limits.concrete / 1000,
+                                                                             rules.limits.steel / 1000} {
         const float area = grossValues(circle).area;
         maxSteel_ = maxSteelPerArea * area;
         minSteel_ = steelPerArea(rules.minimum) * area;
@@ -33,9 +36,10 @@ public:
             return designCentric();
 
         evaluate(ultimate_);
-        if (forceMatches())
+        const Verdict verdict = judge(Verdict::MoreCompression);
+        if (verdict == Verdict::Accept)
             return concludeBalance();
-        switch (const End end = reached_.n > target_.n ? searchSteelStrain() : searchEdgeStrain()) {
+        switch (const End end = verdict == Verdict::MoreCompression ? searchSteelStrain() : searchEdgeStrain()) {
         case End::Accepted: return concludeBalance();
         case End::Uniform: return designCentric();
         default: return failure(end);
@@ -199,7 +203,8 @@ private:
             return {steel_, DesignStatus::MomentTooLarge};
         const float steel = std::max(steel_, 0.0f);
         const float diameter = 2 * section_.shape.outerRadius;
-        const bool compressionMember = target_.n < 0 && -target_.m / (diameter * target_.n) < compressionMemberEccentricity;
+        const bool compressionMember =
+            target_.n < 0 && -target_.m / (diameter * target_.n) < compressionMemberEccentricity;
         if (compressionMember && 0.995f * minSteel_ > steel)
             return designMinimum();
         return {steel, steel_ < 0 ? DesignStatus::NoSteelNeeded : DesignStatus::Designed};
@@ -230,7 +235,8 @@ private:
         case End::Overloaded: return {steel, DesignStatus::AxialForceTooLarge};
         case End::TooMuchCompression: return {steel, DesignStatus::EccentricitySearchStalled};
         case End::Collapsed:
-            return {100 * maxSteel_, forceMatches(10) ? DesignStatus::MomentTooLarge : DesignStatus::ForceSearchStalled};
+            return {100 * maxSteel_,
+                    forceMatches(10) ? DesignStatus::MomentTooLarge : DesignStatus::ForceSearchStalled};
         default: return {steel, DesignStatus::TooManyTrials};
         }
     }

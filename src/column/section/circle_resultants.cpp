@@ -69,7 +69,8 @@ AxialAndMoment Betkr(float radius, float edgeStrain, float curvature, float peak
     const float i0 = (to.angle - from.angle) / 2 - (to.sineOfDouble() - from.sineOfDouble()) / 4;
     const float i1 = (to.sineCubed() - from.sineCubed()) / 3;
     const float i2 = (to.angle - from.angle) / 8 - (to.sineOfQuadruple() - from.sineOfQuadruple()) / 32;
-    const float i3 = (to.cosine * to.cosine * to.sineCubed() - from.cosine * from.cosine * from.sineCubed() + 2 * i1) / 5;
+    const float i3 =
+        (to.cosine * to.cosine * to.sineCubed() - from.cosine * from.cosine * from.sineCubed() + 2 * i1) / 5;
     return {.n = plateau.n + 2 * (c0 * i0 + c1 * i1 + c2 * i2),
             .m = plateau.m - 2 * radius * (c0 * i1 + c1 * i2 + c2 * i3)};
 }

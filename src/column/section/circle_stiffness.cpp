@@ -1,5 +1,7 @@
+// The cracked stiffness of discs and annuli.
+
+#include "base/numbers.h"
 #include "column/section/circle_resultants.h"
-#include "column/section/direction.h"
 #include "column/section/secant.h"
 #include "column/section/stiffness.h"
 
@@ -145,7 +147,7 @@ Stiffness Steikr(const Circle& circle, const Materials& materials, const Stiffne
     // A state at a strain limit counts as found: an overloaded point is flagged by its design.
     return {.aboutY = secant(forces.my, std::cos(angle)),
             .aboutZ = secant(forces.mz, std::sin(angle)),
-            .strains = {state.strains.steel * 1000, state.strains.edge * 1000, angle * degreesPerRadian},
+            .strains = {state.strains.steel * 1000, state.strains.edge * 1000, base::degrees(angle)},
             .status = state.kind == State::Kind::NotFound ? StiffnessStatus::NotFound : StiffnessStatus::Found};
 }
 

@@ -9,7 +9,7 @@ namespace column::section {
 float Fnatan(float y, float x) {
     if (std::abs(x) < 1e-8f)
         return y == 0 ? 0 : std::copysign(90.0f, y);
-    const float angle = std::atan(y / x) * degreesPerRadian;
+    const float angle = base::degrees(std::atan(y / x));
     if (x > 0)
         return angle;
     return y >= 0 ? angle + 180 : angle - 180;
@@ -21,6 +21,6 @@ float turnBetween(float from, float to) {
 }
 
 AxisFrame::AxisFrame(float angleInDegrees)
-    : cosine(std::cos(angleInDegrees * (base::pi / 180))), sine(std::sin(angleInDegrees * (base::pi / 180))) {}
+    : cosine(std::cos(base::radians(angleInDegrees))), sine(std::sin(base::radians(angleInDegrees))) {}
 
 }

@@ -2,8 +2,6 @@
 
 namespace column::section {
 
-inline constexpr float degreesPerRadian = 57.29578f;
-
 /// Direction of the vector (x, y) in degrees, in (−180, 180]; 0 for the null vector.
 [[nodiscard]] float Fnatan(float y, float x);
 

@@ -168,8 +168,8 @@ PlaneSearch::Outcome PlaneSearch::findDepthForEccentricity() {
 
 void PlaneSearch::stepTowardsEccentricity(const Trial& trial, float step) {
     const float lowest = depthBracket_.low;
-    plane_.depthRatio = trial.x + step >= lowest ? std::min(trial.x + step, unboundedDepth)
-                                                 : lowest + std::ldexp(0.001f, -trials_);
+    plane_.depthRatio =
+        trial.x + step >= lowest ? std::min(trial.x + step, unboundedDepth) : lowest + std::ldexp(0.001f, -trials_);
     if (lowest >= depthAnchor_.x || anchorIsStale_ || trial.isAtLeastAsClose(depthAnchor_, load_.moment() / load_.n))
         depthAnchor_ = trial;
     lastEccentricityStep_ = step;

@@ -16,7 +16,7 @@ inline constexpr float leastMoment = 0.01f;
 /// are carried over from one search to the next, and all of them together have 400 trials.
 class PlaneSearch {
 public:
-    enum class [[nodiscard]] Outcome { Matched, ForceStalled, EccentricityStalled, TooManyTrials };
+    enum class [[nodiscard]] Outcome{Matched, ForceStalled, EccentricityStalled, TooManyTrials};
 
     PlaneSearch(SearchPurpose purpose, const ReinforcedPolygon& section, const Forces& load);
 

@@ -1,6 +1,8 @@
 // The design of rectangles and polygons. Both run the same search for the steel; they differ in their first estimate.
 
 #include "column/section/design.h"
+#include "column/section/elastic_bending.h"
+#include "column/section/interaction_curve.h"
 #include "column/section/plane_search.h"
 
 #include <algorithm>
@@ -22,6 +24,10 @@ struct Task {
     [[nodiscard]] float minSteel() const { return steelPerArea(rules.minimum) * shape.values.area; }
     [[nodiscard]] float concreteForce() const { return shape.values.area * materials.concreteStress(); }
     [[nodiscard]] float barScale(float steel) const { return steel / totalArea(shape.bars); }
+
+    [[nodiscard]] ReinforcedPolygon sectionWith(float steel) const {
+        return {shape, materials, rules.limits, rules.safety, barScale(steel)};
+    }
 
     [[nodiscard]] bool isCentric() const {
         return load.moment() < leastEccentricity * std::abs(load.n) || load.moment() < leastMoment;
@@ -67,7 +73,7 @@ Design designed(float steel) {
     return {steel, steel < 0.001f ? DesignStatus::NoSteelNeeded : DesignStatus::Designed};
 }
 
-Design designCentric(const Task& task) {
+Design designForUniformStrain(const Task& task) {
     const float steel = std::max(task.axialSteel(), 0.0f);
     if (steel > task.maxSteel() - 0.01f)
         return failure(DesignStatus::MomentTooLarge);
@@ -77,12 +83,38 @@ Design designCentric(const Task& task) {
     return task.reducedMinimum(-(steelForce + task.concreteForce()) / task.rules.safety.brittle);
 }
 
+/// Whether the bars that a uniform strain calls for would put the resultant noticeably off the centroid.
+bool barsActOffCentre(const Task& task) {
+    const Corner centre = centroidOf(task.shape.bars);
+    const float barForce = task.axialSteel() * task.materials.yieldStress() * forcePerStress;
+    const float factor = task.load.n > 0 ? task.rules.safety.ductile : task.rules.safety.brittle;
+    return barForce * std::hypot(centre.y, centre.z) > leastEccentricity * factor * std::abs(task.load.n);
+}
+
+/// Unsymmetric bars cannot all work at full stress under a centric force, so more steel is needed. A moment that is
+/// hardly there has no direction to search for; the steel is bisected on the interaction curve instead.
+Design designCentric(const Task& task) {
+    const Design uniform = designForUniformStrain(task);
+    const auto suffices = [&](float steel) { return carries(task.sectionWith(steel), task.load); };
+    if (!uniform.succeeded() || !barsActOffCentre(task) || suffices(uniform.steelArea))
+        return uniform;
+    if (!suffices(task.maxSteel()))
+        return failure(DesignStatus::AxialForceTooLarge);
+
+    Bracket bracket{uniform.steelArea, task.maxSteel()};
+    while (bracket.high - bracket.low > 0.004f * bracket.high + 0.001f) {
+        const float steel = bracket.middle();
+        (suffices(steel) ? bracket.high : bracket.low) = steel;
+    }
+    return designed(bracket.high);
+}
+
 /// Secants on the moment capacity as a function of the steel.
 class SteelSearch {
 public:
     explicit SteelSearch(const Task& task)
-        : target_(task.load.moment()), axialSteel_(task.axialSteel()), maxSteel_(task.maxSteel()),
-          bracket_{std::max(axialSteel_, 0.0f), maxSteel_} {}
+        : target_(task.load.moment()), axialSteel_(task.axialSteel()),
+          maxSteel_(task.maxSteel()), bracket_{std::max(axialSteel_, 0.0f), maxSteel_} {}
 
     [[nodiscard]] float next(const Trial& trial, int trials) {
         bracket_.narrowRising(trial, target_);
@@ -134,9 +166,7 @@ Design applyMinimum(const Task& task, PlaneSearch& search, float steel) {
 Design designForBending(const Task& task, float steel) {
     const float moment = task.load.moment();
     const float tolerance = task.purpose == SearchPurpose::RectangleDesign ? 0.01f : 0.001f;
-    PlaneSearch search(task.purpose,
-                       {task.shape, task.materials, task.rules.limits, task.rules.safety, task.barScale(steel)},
-                       task.load);
+    PlaneSearch search(task.purpose, task.sectionWith(steel), task.load);
     SteelSearch steelSearch(task);
     for (;;) {
         if (const PlaneSearch::Outcome outcome = search.matchForce(); outcome != PlaneSearch::Outcome::Matched)
@@ -182,36 +212,15 @@ float barForce(float moment, float span, int outerBars, int rows) {
     return std::abs(moment / (span * effectiveBars));
 }
 
-Corner centroidOf(const std::vector<Bar>& bars) {
-    Corner sum;
-    for (const Bar& bar : bars) {
-        sum.y += bar.y * bar.area;
-        sum.z += bar.z * bar.area;
-    }
-    const float area = totalArea(bars);
-    return {sum.y / area, sum.z / area};
-}
-
 /// The largest stress, in MN/m², when the bars alone carry the moments elastically.
 float largestBarStress(const std::vector<Bar>& bars, const Forces& load) {
     const Corner centre = centroidOf(bars);
-    SectionValues steel;
-    for (const Bar& bar : bars) {
-        const float y = bar.y - centre.y;
-        const float z = bar.z - centre.z;
-        steel.inertiaY += z * z * bar.area * 1e-4f;
-        steel.inertiaZ += y * y * bar.area * 1e-4f;
-        steel.productOfInertia += y * z * bar.area * 1e-4f;
-    }
-    float determinant = steel.inertiaY * steel.inertiaZ - steel.productOfInertia * steel.productOfInertia;
-    if (determinant == 0)
-        determinant = 1e-5f;
-    const float gradientZ = 0.001f * (load.my * steel.inertiaZ + load.mz * steel.productOfInertia) / determinant;
-    const float gradientY = 0.001f * (load.my * steel.productOfInertia + load.mz * steel.inertiaY) / determinant;
-
+    const Curvature gradient = elasticCurvature(barValues(bars), load);
     float largest = 0;
-    for (const Bar& bar : bars)
-        largest = std::max(largest, std::abs((bar.z - centre.z) * gradientZ - (bar.y - centre.y) * gradientY));
+    for (const Bar& bar : bars) {
+        const float stress = (bar.z - centre.z) * gradient.aboutY - (bar.y - centre.y) * gradient.aboutZ;
+        largest = std::max(largest, std::abs(stress) / 1000);
+    }
     return largest;
 }
 

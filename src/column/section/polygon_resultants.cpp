@@ -35,7 +35,8 @@ Range rangeAcross(const AxisFrame& frame, const Points& points) {
 float lowestDepthRatio(const Depths& depths, float steelStrain, float yieldStrain) {
     if (steelStrain <= yieldStrain)
         return -unboundedDepth;
-    const float ratio = (steelStrain * depths.nearestBar / depths.effective - yieldStrain) / (steelStrain - yieldStrain);
+    const float ratio =
+        (steelStrain * depths.nearestBar / depths.effective - yieldStrain) / (steelStrain - yieldStrain);
     return std::min(ratio, 0.0f);
 }
 

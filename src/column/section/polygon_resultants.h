@@ -33,7 +33,7 @@ struct Resultants {
     float direction = 0; ///< of the moment, degrees
 
     float lowestDepthRatio = 0; ///< there every bar yields in tension; a smaller ξ is raised to it
-    float effectiveDepth = 0; ///< from the most compressed corner to the farthest bar
+    float effectiveDepth = 0;   ///< from the most compressed corner to the farthest bar
     float curvature = 0;        ///< per mille per m
     float steelStrain = 0;      ///< the largest, per mille
     float concreteStrain = 0;   ///< the smallest, but at most 0

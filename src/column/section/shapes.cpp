@@ -53,26 +53,13 @@ void addSecondMoments(const std::vector<Corner>& corners, SectionValues& values)
     values.productOfInertia /= 12;
 }
 
-/// Even-odd rule on a ray towards positive y.
-bool encloses(const std::vector<Corner>& corners, Corner point) {
-    bool inside = false;
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        const Corner from = corners[i - 1];
-        const Corner to = corners[i];
-        if ((from.z > point.z) == (to.z > point.z))
-            continue;
-        const float crossing = from.y + (point.z - from.z) / (to.z - from.z) * (to.y - from.y);
-        inside ^= crossing > point.y;
-    }
-    return inside;
-}
-
 /// Probes a tenth of a millimetre around the bar. That rejects a bar on the outline, yet accepts one on the seam by
 /// which a hollow section joins its inner to its outer boundary.
 bool isEmbedded(const std::vector<Corner>& corners, const Bar& bar) {
     constexpr std::array<Corner, 3> probes{{{1e-4f, 0.3e-4f}, {-0.8e-4f, 0.7e-4f}, {-0.2e-4f, -1e-4f}}};
-    return std::ranges::all_of(probes,
-                               [&](Corner probe) { return encloses(corners, {bar.y + probe.y, bar.z + probe.z}); });
+    return std::ranges::all_of(probes, [&](Corner probe) {
+        return encloses(corners, {bar.y + probe.y, bar.z + probe.z});
+    });
 }
 
 std::vector<Bar> barsOf(const Rectangle& rectangle) {
@@ -109,9 +96,8 @@ Polygon centredPolygon(std::vector<Corner> corners, std::vector<Bar> bars) {
     if (signedArea(corners) < 0)
         std::ranges::reverse(corners);
 
-    SectionValues values{.area = signedArea(corners),
-                         .extentY = extent(corners, &Corner::y),
-                         .extentZ = extent(corners, &Corner::z)};
+    SectionValues values{
+        .area = signedArea(corners), .extentY = extent(corners, &Corner::y), .extentZ = extent(corners, &Corner::z)};
     if (!(values.area > 0))
         return {};
 
@@ -130,6 +116,29 @@ Polygon centredPolygon(std::vector<Corner> corners, std::vector<Bar> bars) {
 
 float totalArea(const std::vector<Bar>& bars) {
     return std::accumulate(bars.begin(), bars.end(), 0.0f, [](float sum, const Bar& bar) { return sum + bar.area; });
+}
+
+Corner centroidOf(const std::vector<Bar>& bars) {
+    Corner sum;
+    for (const Bar& bar : bars) {
+        sum.y += bar.y * bar.area;
+        sum.z += bar.z * bar.area;
+    }
+    const float area = totalArea(bars);
+    return {sum.y / area, sum.z / area};
+}
+
+bool encloses(const std::vector<Corner>& corners, Corner point) {
+    bool inside = false;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Corner from = corners[i - 1];
+        const Corner to = corners[i];
+        if ((from.z > point.z) == (to.z > point.z))
+            continue;
+        const float crossing = from.y + (point.z - from.z) / (to.z - from.z) * (to.y - from.y);
+        inside ^= crossing > point.y;
+    }
+    return inside;
 }
 
 SectionValues grossValues(const Rectangle& rectangle) {

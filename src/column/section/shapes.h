@@ -66,6 +66,10 @@ struct Polygon {
 [[nodiscard]] Polygon centredPolygon(std::vector<Corner> corners, std::vector<Bar> bars);
 
 [[nodiscard]] float totalArea(const std::vector<Bar>& bars);
+[[nodiscard]] Corner centroidOf(const std::vector<Bar>& bars);
+
+/// Whether `point` lies inside a closed outline, by the even-odd rule.
+[[nodiscard]] bool encloses(const std::vector<Corner>& corners, Corner point);
 
 [[nodiscard]] SectionValues grossValues(const Rectangle& rectangle);
 [[nodiscard]] SectionValues grossValues(const Circle& circle);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "column/section/elastic_bending.h"
+#include "column/section/polygon_resultants.h"
+#include "column/section/stiffness.h"
+
+#include <optional>
+
+namespace column::section {
+
+/// The strain state under a load.
+struct Response {
+    enum class Kind {
+        Found,
+        Unloaded,
+        AxialOverload,
+        MomentOverload, ///< the state is the ultimate one, which carries `ultimateMoment`
+        NotFound,
+    };
+
+    Kind kind = Kind::Found;
+    std::optional<StrainState> strains;
+    Curvature curvature; ///< 1/m
+    float effectiveDepth = 0;
+    float ultimateMoment = 0;
+};
+
+/// Finds the strain state in which a section with given steel carries a load.
+[[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load);
+
+}

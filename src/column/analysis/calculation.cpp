@@ -7,6 +7,8 @@
 #include "column/analysis/mesh.h"
 #include "column/model/defects.h"
 
+#include <algorithm>
+
 namespace column {
 namespace {
 
@@ -85,7 +87,9 @@ ColumnResults calculateColumn(const ColumnModel& model, const Polygons& polygons
 }
 
 void enterResults(ColumnModel& model, const ColumnResults& results) {
-    model.resultPointCount = results.cases.empty() ? 0 : results.cases.back().resultPointCount();
+    model.resultPointCount = 0;
+    for (const CaseResults& loadCase : results.cases)
+        model.resultPointCount = std::max(model.resultPointCount, loadCase.resultPointCount());
     for (std::size_t s = 0; s < results.sectionAreas.size(); ++s)
         model.sections.at(s).sectionArea = results.sectionAreas[s];
 }

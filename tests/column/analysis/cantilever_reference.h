@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/fibre_section.h"
+
+#include <functional>
+#include <optional>
+
+namespace support {
+
+/// A prismatic reinforced-concrete cantilever, solved by integrating the curvatures of a fibre section. It shares
+/// nothing with the transfer matrices, the secant stiffnesses or the iteration that it is compared with.
+struct CantileverReference {
+    /// Of one direction, y or z.
+    struct Bending {
+        double force = 0;        ///< on the head, factored
+        double eccentricity = 0; ///< of the axial load on the head
+        double grossInertia = 0; ///< shapes the imperfection
+    };
+    struct Equilibrium {
+        double headY = 0; ///< deflection, with the imperfection
+        double headZ = 0;
+        column::section::Forces foot;
+    };
+
+    /// The section with a steel area in cm² and a steel strength in MN/m².
+    std::function<FibreSection(double steelArea, float steelStrength)> section;
+    double length = 0;
+    double axialLoad = 0; ///< factored, downwards
+    Bending y;
+    Bending z;
+    double imperfection = 0;
+
+    /// Nothing when the column finds no equilibrium. The steel stays elastic.
+    std::optional<Equilibrium> solve(double steelArea) const;
+
+    /// The least steel, between the two bounds, with which the foot carries the forces of the deflected column.
+    double requiredSteel(double low, double high) const;
+};
+
+}

@@ -1,0 +1,178 @@
+// Whole reinforced-concrete columns against an independent moment-curvature solution. The iteration stops at 3 % of
+// stiffness, 10 % of moment and 0.1 percentage points of steel, and that sets the tolerances.
+
+#include "calculated.h"
+#include "cantilever_reference.h"
+#include "column/analysis/cross_section.h"
+#include "stored_section.h"
+
+namespace support::columns {
+namespace {
+
+struct Cantilever {
+    std::string name;
+    std::variant<Section, PolygonRecord> section;
+    float length = 0;
+    float vertical = 0;
+    float forceY = 0;
+    float forceZ = 0;
+    float eccentricityZ = 0;
+    float imperfection = 0.02f;
+
+    ColumnBuilder builder(float segmentLength) const {
+        ColumnBuilder column;
+        std::visit([&](const auto& shape) { column.segment(segmentLength, shape); }, section);
+        column.imperfection(imperfection).vertical(vertical).horizontal(forceY, forceZ);
+        return column.moment(-vertical * eccentricityZ, 0);
+    }
+
+    CantileverReference reference() const {
+        const ColumnPosition position = builder(length).build();
+        const CrossSection stored = Qwerte(position.model.section(1), position.polygons).value();
+        return {.section =
+                    [=](double area, float strength) {
+                        return fibresOf(stored, {17.5f, strength}, area);
+                    },
+                .length = length,
+                .axialLoad = 1.75 * vertical,
+                .y = {1.75 * forceY, 0, stored.values.inertiaZ},
+                .z = {1.75 * forceZ, eccentricityZ, stored.values.inertiaY},
+                .imperfection = imperfection};
+    }
+};
+
+void PrintTo(const Cantilever& column, std::ostream* out) {
+    *out << column.name;
+}
+
+Section withBars(Section section, int alongY, int alongZ) {
+    section.barCount1 = alongY;
+    section.barCount2 = alongZ;
+    return section;
+}
+
+PolygonRecord heavierOnOneSide() {
+    PolygonRecord polygon = rectangularPolygon(0.35f, 0.5f);
+    polygon.barSlots[0].area = polygon.barSlots[1].area = 3;
+    return polygon;
+}
+
+class CrackedCantilever : public testing::TestWithParam<Cantilever> {};
+
+TEST_P(CrackedCantilever, AgreesWithMomentCurvature) {
+    const Cantilever& column = GetParam();
+    const ColumnPosition position = column.builder(column.length).build();
+    const ColumnResults run = calculateColumn(position.model, position.polygons);
+    const CaseResults& results = run.cases.front();
+    ASSERT_EQ(results.result, CaseResult::Converged);
+    const OrderResult& head = results.points.front().secondOrder;
+    const OrderResult& foot = results.points.back().secondOrder;
+    const double onePercent = run.sectionAreas.front() * 100;
+    const double steel = foot.reinf * onePercent;
+
+    const CantileverReference reference = column.reference();
+    const double firstOrderSteel = results.points.back().firstOrder.reinf * onePercent;
+    const double required = reference.requiredSteel(firstOrderSteel, 1.5 * steel);
+    EXPECT_NEAR(steel, required, 0.1 * required + 0.1 * onePercent);
+
+    // Where stability governs, a hair less than the required steel leaves no equilibrium to compare with.
+    const CantileverReference::Equilibrium expected = reference.solve(std::max(steel, required)).value();
+    const column::section::Forces forces = inStoredAxes(foot);
+    EXPECT_LT(std::hypot(forces.my - expected.foot.my, forces.mz - expected.foot.mz), 0.08 * expected.foot.moment());
+    EXPECT_LT(std::hypot(head.wy - expected.headY, head.wz - expected.headZ),
+              0.15 * std::hypot(expected.headY, expected.headZ));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CrackedCantilever,
+                         testing::Values(Cantilever{"Stocky", rectangle(0.4f, 0.5f), 3, 900, 0, 60},
+                                         Cantilever{"Slender", rectangle(0.4f, 0.4f), 6, 500, 0, 12},
+                                         Cantilever{"WeakAxis", withBars(rectangle(0.3f, 0.6f), 2, 4), 4, 700, -15, 0},
+                                         Cantilever{"Biaxial", withBars(rectangle(0.35f, 0.55f), 3, 4), 4.5f, 700, 9,
+                                                    -25},
+                                         Cantilever{"EccentricLoad", rectangle(0.4f, 0.45f), 5, 450, 0, 0, 0.25f},
+                                         Cantilever{"MostlyBending", rectangle(0.35f, 0.6f), 7, 120, 0, 30},
+                                         Cantilever{"Circle", circle(0.5f), 5, 600, 9, 12},
+                                         Cantilever{"Ring", circle(0.7f, 0.45f), 8, 500, 0, 20},
+                                         Cantilever{"Polygon", rectangularPolygon(0.35f, 0.55f), 4.5f, 700, 9, -25},
+                                         Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
+                                         Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
+                                         Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},
+                                         Cantilever{"LShapeTheOtherWay", lShape(0.5f, 0.7f, 0.25f), 5, 600, -12, 25}),
+                         testing::PrintToStringParamName());
+
+TEST(CrackedColumn, APinnedColumnIsTwoCantilevers) {
+    const Cantilever half = {"", rectangle(0.4f, 0.35f), 4, 600, 0, 0, 0.12f};
+    ColumnBuilder column = half.builder(2 * half.length).segment(0.001f, elasticRectangle(0.4f, 0.35f), 1);
+    const CaseResults results = calculated(column.head(pinned).foot(pinned).moment(600 * 0.12f, 0, 2));
+    ASSERT_EQ(results.result, CaseResult::Converged);
+
+    const OrderResult& middle = results.points[4].secondOrder;
+    const auto expected = half.reference().solve(middle.reinf * 0.4 * 0.35 * 100).value();
+    EXPECT_WITHIN(middle.my, -expected.foot.my, 0.08);
+    EXPECT_WITHIN(middle.wz, -expected.headZ, 0.15);
+}
+
+TEST(CrackedColumn, AFullyCompressedPolygonBendsLikeTheRectangle) {
+    const auto footMoment = [](auto section) {
+        const Cantilever column = {"", section, 6.3f, 700, 0, 1};
+        return calculated(column.builder(column.length)).points.back().secondOrder.my;
+    };
+    const float asRectangle = footMoment(rectangle(0.4f, 0.4f));
+    EXPECT_WITHIN(footMoment(rectangularPolygon(0.4f, 0.4f)), asRectangle, 0.05);
+    EXPECT_GT(asRectangle, 2 * 1.75 * (6.3 + 700 * 0.02));
+}
+
+TEST(CrackedColumn, CentricForcesNeedTheSteelOfTheFormulas) {
+    const ResultPoint pressed = calculated(ColumnBuilder().segment(1, rectangle(0.3f, 0.5f)).vertical(2000)).points[3];
+    EXPECT_WITHIN(pressed.firstOrder.reinf * 15, (2.1 * 2000 - 1000 * 0.15 * 17.5) / 42, 1e-4);
+
+    const CaseResults tie = calculated(ColumnBuilder().segment(4, rectangle(0.3f, 0.5f)).vertical(-600));
+    EXPECT_EQ(tie.result, CaseResult::Converged);
+    EXPECT_WITHIN(tie.points[3].firstOrder.reinf * 15, 1.75 * 600 / 50, 1e-4);
+    EXPECT_NEAR(std::hypot(tie.points[0].secondOrder.wy, tie.points[0].secondOrder.wz), 0, 1e-6);
+}
+
+TEST(CrackedColumn, AnImpactCaseHasNoSafetyFactors) {
+    ColumnPosition position = ColumnBuilder().segment(1, rectangle(0.3f, 0.5f)).factors(1, 0).vertical(4000).build();
+    position.model.loadCases[0].impactCase = 1;
+    EXPECT_WITHIN(calculated(position).points[3].firstOrder.reinf * 15, (4000 - 1000 * 0.15 * 17.5) / 42, 1e-4);
+}
+
+TEST(CrackedColumn, EveryShapeKeepsItsMinimumRule) {
+    for (const auto& [code, percent] : {std::pair(0, 0.0), {1, 0.5}, {2, 0.8}}) {
+        for (Section section : {rectangle(0.4f, 0.4f), circle(0.45f)}) {
+            section.minReinf = 0;
+            section.sectionCode = code;
+            // Half of what the section carries with that steel, so half of it is statically required.
+            const double area = Qwerte(section, {})->values.area;
+            const double capacity = area * (17500 + percent / 100 * 420000) / 2.1;
+            const CaseResults results =
+                calculated(ColumnBuilder().segment(1, section).vertical(static_cast<float>(capacity / 2)));
+            EXPECT_WITHIN(results.points[3].firstOrder.reinf, percent / 2, 0.04) << static_cast<char>(section.shape);
+        }
+    }
+}
+
+TEST(CrackedColumn, FailuresHaveTheirCodes) {
+    const auto resultOf = [](const auto& section, float length, float vertical, float forceZ) {
+        ColumnBuilder column;
+        return calculated(column.segment(length, section).imperfection(0.02f).vertical(vertical).horizontal(0, forceZ));
+    };
+    const CaseResults overloaded = resultOf(rectangle(0.3f, 0.3f), 2, 100, 150);
+    EXPECT_EQ(overloaded.result, CaseResult::SectionOverloaded);
+    EXPECT_EQ(overloaded.points.back().firstOrder.status, PointStatus::Overloaded);
+    EXPECT_EQ(overloaded.points.back().secondOrder.reinf, 9);
+
+    EXPECT_EQ(resultOf(rectangle(0.6f, 0.2f), 10, 400, 1).result, CaseResult::UncrackedUnstableZX);
+    EXPECT_EQ(resultOf(rectangularPolygon(0.6f, 0.2f), 10, 400, 1).result, CaseResult::UncrackedUnstableZX);
+    EXPECT_EQ(resultOf(rectangularPolygon(0.2f, 0.6f), 10, 400, 1).result, CaseResult::UncrackedUnstableYX);
+    EXPECT_EQ(resultOf(rectangularPolygon(0.4f, 0.4f, -0.01f), 3, 400, 20).result, CaseResult::NoSolution);
+
+    // Stable with its gross stiffness, but not with the cracked stiffness that 1 % of steel can give it.
+    Section meagre = rectangle(0.6f, 0.3f);
+    meagre.minReinf = meagre.maxReinf = 1;
+    EXPECT_EQ(resultOf(meagre, 8, 800, 0.01f).result, CaseResult::UnstableZX);
+}
+
+}
+}

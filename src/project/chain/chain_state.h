@@ -28,9 +28,13 @@ enum class MenuState {
 struct PrintValues {
     static constexpr int carriedControls = 20;
     static constexpr int outputModeControl = 3;
+    /// These are 1 when a list is wanted.
+    static constexpr int firstPartControl = 16;
+    static constexpr int lastPartControl = 19;
 
     int chainInteger = 0;
-    base::Array1<int, 40> controls;
+    /// Until a chain says otherwise, a list goes to the screen and not to the printer.
+    base::Array1<int, 40> controls{{0, 0, static_cast<int>(files::OutputMode::Screen)}};
     std::array<int, 3> switches{1, 0, 1};
     std::array<float, 3> reals{};
     /// The single values 3 to 8, of which 5 to 8 are carried.

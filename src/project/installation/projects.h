@@ -10,6 +10,11 @@
 namespace project {
 
 inline constexpr int longestProjectName = 37;
+/// The path file's record that holds the current project's data directory.
+inline constexpr int projectPathRecord = 6;
+inline constexpr int pathRecordLength = 52;
+/// Its first line is the current project's data directory, for those who do not read the path file.
+inline constexpr std::string_view currentProjectFile = "nampr.txt";
 
 struct Project {
     char drive = 'C';

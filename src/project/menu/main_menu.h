@@ -1,7 +1,8 @@
 #pragma once
 
 // How an input program comes by its position. Both routines take the exit with which the last input was left:
-// `Escape` offers the temporary save and releases the position; after `PageUp` the position is taken up again.
+// after `PageUp` its position is taken up again. Whenever a position is given up with an input that was not saved,
+// be it after `Escape` or after a failed save, the temporary save is offered.
 
 #include "mask/fields/field.h"
 #include "project/chain/chain_state.h"

@@ -12,7 +12,7 @@ int Posz(std::string_view name);
 /// The column of the first character that cannot be printed; 0 when there is none.
 int Posuz(std::string_view text);
 
-/// Whether a position can be given this name: it is not blank and holds no wildcard.
+/// Whether a position can be given this name: it is not blank, holds no wildcard, and is not that of a free slot.
 bool isPositionName(std::string_view name);
 
 /// Whether a name matches a pattern, in which '*' is any run of characters and '?' any one.

@@ -42,6 +42,9 @@ enum class Control {
     Interrupted = 15, ///< 1 after a temporary save
 };
 
+/// What `Control::Format` reads as where a version stands in its place.
+inline constexpr int versionedFormat = 4;
+
 struct Authorship {
     base::FixedText<50> owner; ///< the user who holds the position; blank when nobody does
     base::FixedText<50> creator;

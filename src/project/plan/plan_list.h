@@ -3,7 +3,8 @@
 // The plan list PLANN of a project: one slot for each position, whose number is the slot's.
 //
 // Several users share the file, so nobody keeps it: a reader takes a copy for one question, and a writer reads,
-// changes and replaces it under a short lock. A `directory` is a project's data directory, `C:\TESSORA\W1\D1\`.
+// changes and replaces it under a short lock. So there is nothing to set up, reload or free, and no `plannf`, `plannr`
+// or `plannx`. A `directory` is a project's data directory, `C:\TESSORA\W1\D1\`.
 
 #include "project/plan/plan_entry.h"
 
@@ -40,7 +41,10 @@ public:
     void limitToPages(int pageCount);
     int slotCount() const { return slotCount_; }
 
-    /// Reads an entry; a slot that the list lacks is free. Dates that are damaged are taken from the data file.
+    /// An entry as it is stored; a slot that the file lacks is free.
+    PlanEntry stored(int number) const;
+
+    /// Reads an entry. One whose dates are damaged gets those of its data file, and no owner.
     PlanEntry Plrr(int number) const;
 
     /// Writes an entry into this copy. Throws std::out_of_range for a slot that the file lacks.
@@ -78,6 +82,12 @@ PlanList plannh();
 /// Lets `change` work on the list as it is now, and writes it back if anything has changed. Other users wait
 /// meanwhile, so `change` must not ask the user anything.
 [[nodiscard]] std::error_code plannw(std::string_view directory, const std::function<void(PlanList&)>& change);
+
+/// `plannw` for the current project. False after a message.
+[[nodiscard]] bool changePlanList(const std::function<void(PlanList&)>& change);
+
+/// The current project's data directory.
+std::string projectDirectory();
 
 /// Writes POSITN, the list of names that the take-over commands read, anew from the plan list. For the manager.
 [[nodiscard]] std::error_code renewNameIndex(std::string_view directory);

@@ -2,7 +2,7 @@
 
 // The position that the program works on, and the file `arbi`, which carries it to the next program of a chain.
 
-#include "project/plan/plan_entry.h"
+#include "project/plan/plan_list.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +27,9 @@ struct CurrentPosition : PlanEntry {
     std::string fileStem() const;
 };
 
+/// A position of the current project, as a program of that title hands it on.
+CurrentPosition positionOf(const ListedPosition& listed, std::string_view programTitle);
+
 /// The process's current position.
 CurrentPosition& compos();
 
@@ -43,11 +46,14 @@ void Plsir(std::string_view programName = {});
 /// are stored. A failure is shown and ends the program.
 void Plwr();
 
+/// Makes the position view-only for this program if its entry says so.
+void applyViewOnly();
+
 /// Releases the position that this process has locked, if there is one. The user is told of a failure.
 void releasePosition();
 
-/// Locks a position for this process, in place of any other. False when another user holds it or the plan list
-/// cannot be written.
+/// Locks a position for this process, in place of any other. False, after a message, when another user holds it or
+/// the plan list cannot be written.
 [[nodiscard]] bool holdPosition(int number, std::string_view directory);
 
 // The file alone, without locks and without a screen. It holds no authorship.

@@ -18,8 +18,8 @@ enum class Save {
 /// Saves in the middle of an input through the program's save hook; without one it saves the work files as they are.
 [[nodiscard]] bool Ippa();
 
-/// Ends an input that was left without saving: offers the temporary save if a chapter was begun, then frees the
-/// bindings and releases the position.
-void abandonInput();
+/// Ends the work on the position: offers the temporary save if a chapter was begun and no final save has followed,
+/// then frees the bindings and releases the position.
+void closePosition();
 
 }

@@ -28,6 +28,9 @@ std::string workFileName(int kind);
 /// False after a message; what the work files hold must then not be used.
 [[nodiscard]] bool Ldatena();
 
+/// Loads the current position's data and the files that the program copies with it. False after a message.
+[[nodiscard]] bool fetchPosition();
+
 /// Saves the work files' data as the current position's, through the program's own saver if it has one.
 /// False after a message.
 [[nodiscard]] bool Sdatena();

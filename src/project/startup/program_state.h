@@ -52,17 +52,23 @@ struct ProgramIdentity {
 ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks = {});
 ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks hooks = {});
 
+/// The columns in which a footer line is centred.
+inline constexpr int footerWidth = 76;
+
 struct ProgramState : ProgramIdentity {
     MenuState menuState = MenuState::Modify;
     /// The state that STAPCOM held at start-up: what the manager wants done with a position that it names.
     MenuState request = MenuState::Modify;
-    /// The input chapter that is running; 0 before the first. The program's dispatcher keeps it up to date.
+    std::array<int, 2> chainIntegers{};
+    /// The input chapter that is running, which the program's dispatcher sets. It is 0 while nothing is unsaved.
     int chapter = 0;
     bool continuesChain = false;
     /// The position was named on the command line.
     bool openedDirectly = false;
     /// The open position is new or a copy, and not in the plan list yet.
     bool positionIsUnlisted = false;
+    /// The project dialog has changed the project, and the main menu has not taken it up yet.
+    bool projectChanged = false;
     /// The footer lines of the main menu and the lists (`comnam`).
     std::array<base::FixedText<80>, 3> footers;
 

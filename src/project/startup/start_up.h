@@ -30,4 +30,7 @@ public:
 /// `namedPosition` is the position on the command line. A missing file or project is shown and ends the program.
 RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition = std::nullopt);
 
+/// Loads the path table, and so takes up the project that the path file names. No position is open afterwards.
+void Plrelo();
+
 }

@@ -1,0 +1,68 @@
+#include "project/chain/print_control.h"
+
+#include "mask/screen/configuration.h"
+#include "platform/process_record.h"
+
+#include <utility>
+
+namespace project {
+namespace {
+
+using mask::Parameter;
+
+constexpr int leftMarginControl = 21;
+constexpr int marginSwitchControl = 22;
+constexpr int rightMarginControl = 23;
+
+constexpr std::pair<int, Parameter> configuredControls[] = {
+    {1, Parameter::PrintControl1},
+    {2, Parameter::PrintControl2},
+    {6, Parameter::PrintControl6},
+    {10, Parameter::PrintControl10},
+    {11, Parameter::Columns},
+    {13, Parameter::PrintControl13},
+    {14, Parameter::PrintControl14},
+    {leftMarginControl, Parameter::PrintControl21},
+    {rightMarginControl, Parameter::PrintControl23},
+    {24, Parameter::PrintControl24},
+    {25, Parameter::PrintControl25},
+};
+
+void mendMargins() {
+    constexpr int standardLeft = 7;
+    constexpr int standardRight = 77;
+    if (Druint(leftMarginControl) <= 1)
+        Druint(leftMarginControl) = standardLeft;
+    if (Druint(rightMarginControl) <= Druint(leftMarginControl))
+        Druint(rightMarginControl) = standardRight;
+    Druint(marginSwitchControl) = 1;
+}
+
+}
+
+PrintSettings& Drupar() {
+    return platform::processRecord<PrintSettings>();
+}
+
+int& Druint(int number) {
+    return Drupar().controls[number];
+}
+
+void configurePrintControl() {
+    PrintSettings& print = Drupar();
+    print.lineCount = mask::Uwbcx(Parameter::Rows);
+    for (const auto& [control, parameter] : configuredControls)
+        print.controls[control] = mask::Uwbcx(parameter);
+    print.singles[3] = mask::Uwbcx(Parameter::PrintValue3);
+    print.singles[4] = mask::Uwbcx(Parameter::PrintValue4);
+    mendMargins();
+    for (int control = PrintValues::firstPartControl; control <= PrintValues::lastPartControl; ++control)
+        print.table[control - PrintValues::firstPartControl + 1] = print.controls[control];
+}
+
+void chooseOutput(files::OutputMode mode) {
+    Drupar().chooseOutput(mode);
+    files::comdru().outputMode = mode;
+}
+
+}

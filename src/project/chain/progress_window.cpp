@@ -1,0 +1,83 @@
+#include "project/chain/progress_window.h"
+
+#include "mask/screen/buttons.h"
+#include "mask/screen/drawing.h"
+#include "mask/screen/text.h"
+#include "platform/host.h"
+#include "platform/process_record.h"
+#include "project/chain/batch_list.h"
+#include "project/position/current_position.h"
+#include "project/startup/program_state.h"
+
+#include <algorithm>
+
+namespace project {
+namespace {
+
+constexpr int valueColumn = 32;
+
+struct BatchProgress {
+    int positions = 0;
+    int percentDone = 0;
+
+    /// The position being calculated is in hand, but not done.
+    BatchProgress() {
+        const std::vector<BatchEntry> entries = readBatchList();
+        positions = static_cast<int>(entries.size());
+        const int inHand = positions - static_cast<int>(std::ranges::count_if(entries, &BatchEntry::isWaiting));
+        if (inHand > 0)
+            percentDone = (inHand - 1) * 100 / positions;
+    }
+};
+
+void showValue(int row, int width, std::string_view text) {
+    mask::Lmtief({row, valueColumn}, width + 2, " " + base::padded(text, width));
+}
+
+void drawPositionWindow() {
+    mask::Lmfens({.row = 5, .column = 19, .rows = 8, .columns = 42});
+    mask::drawTextBox({6, 34}, " BERECHNUNG ");
+    mask::Fnw({8, 21}, commal().planMode() ? "Plan Nr." : "Position");
+    mask::Fnw({10, 21}, "Aktion  ");
+    showValue(8, PositionName::size(), compos().name);
+}
+
+void drawBar(int percentDone) {
+    constexpr mask::Cell start{18, 14};
+    constexpr int cells = 50;
+    mask::Lmtief(start, cells, "");
+    mask::PixelBox filled = mask::Lmxypi(mask::span(start, percentDone * cells / 100));
+    if (filled.left + 1 >= filled.right - 3)
+        filled.right = filled.left + 6;
+    mask::eboxf({filled.left + 1, filled.bottom - 10, filled.right - 3, filled.bottom - 3}, mask::Colour::Cyan);
+}
+
+void drawBatchWindow(int percentDone) {
+    mask::Lmfens({.row = 15, .column = 9, .rows = 5, .columns = 62});
+    mask::drawTextBox({16, 29}, commal().planMode() ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
+    mask::Fnw({18, 11}, "0%" + base::blanks(52) + "100%");
+    drawBar(percentDone);
+}
+
+/// Draws the windows without the two texts.
+void Stapaus(const BatchProgress& batch) {
+    drawPositionWindow();
+    if (batch.positions > 1)
+        drawBatchWindow(batch.percentDone);
+}
+
+}
+
+void Berwin(std::string_view text1, std::string_view text2) {
+    Stapaus(platform::processRecord<BatchProgress>());
+    Berwtx(text1, text2);
+}
+
+void Berwtx(std::string_view text1, std::string_view text2) {
+    constexpr int textWidth = 25;
+    showValue(10, textWidth, text1);
+    showValue(11, textWidth, text2);
+    platform::host().showProgress();
+}
+
+}

@@ -1,0 +1,156 @@
+#include "project/installation/set_up.h"
+
+#include "base/records.h"
+#include "files/path_table.h"
+#include "platform/drives.h"
+#include "platform/locks.h"
+#include "project/chain/chain_state.h"
+#include "project/chain/project_files.h"
+#include "project/chain/registers.h"
+#include "project/chain/value_lines.h"
+#include "project/installation/program_pairs.h"
+#include "project/installation/projects.h"
+#include "project/plan/names.h"
+#include "project/position/current_position.h"
+
+#include <algorithm>
+
+namespace project {
+namespace {
+
+struct NewFile {
+    std::string path;
+    std::string bytes;
+};
+
+std::error_code createMissing(std::initializer_list<NewFile> newFiles) {
+    for (const NewFile& file : newFiles) {
+        if (platform::fileExists(file.path))
+            continue;
+        if (const std::error_code error = platform::replaceFile(file.path, file.bytes))
+            return error;
+    }
+    return {};
+}
+
+/// Every other path is empty, which means the current directory.
+std::string pathFile(std::string_view dataDirectory) {
+    constexpr int recordCount = 14;
+    constexpr int longestPath = 50;
+    base::RecordWriter record;
+    record.write(static_cast<std::int16_t>(dataDirectory.size())).writeText(dataDirectory, longestPath);
+    std::string bytes(recordCount * pathRecordLength, '\0');
+    base::putDirectRecord(bytes, projectPathRecord, pathRecordLength, record.bytes());
+    return bytes;
+}
+
+/// A calculation program needs its record even when the pair's input program has never run.
+std::string versionRegister() {
+    std::string bytes;
+    for (const ProgramPair& pair : programPairs) {
+        const std::string_view withoutLetter = pair.version.substr(0, VersionText::size() - 1);
+        putRecord(bytes, pair.code, VersionRecord{withoutLetter, pair.date});
+    }
+    return bytes;
+}
+
+std::string programRegister() {
+    std::string bytes;
+    for (const ProgramPair& pair : programPairs) {
+        std::string shortName(pair.code);
+        std::erase(shortName, '.');
+        putRecord(bytes, pair.code, ProgramRecord{pair.calculation, shortName, pair.title});
+    }
+    return bytes;
+}
+
+std::string familyDirectory(char drive) {
+    return base::concat(drive, ":\\TESSORA\\");
+}
+
+std::string cataloguePath(char drive) {
+    return familyDirectory(drive) + "cpr00000.000";
+}
+
+/// Names the drive's projects and one more, so that no entry outlives its project.
+std::string catalogue(const Project& added) {
+    constexpr int keyWidth = 19;
+    std::vector<Project> projects = projectsOn(added.drive);
+    projects.push_back(added);
+    LineWriter lines;
+    for (const Project& project : projects) {
+        lines.text(base::padded("$NAME:", keyWidth) + project.name);
+        lines.text(base::padded("$PFAD:", keyWidth) + "W" + std::to_string(project.number) + "\\");
+    }
+    return lines.bytes();
+}
+
+bool isNumberTaken(char drive, int number) {
+    return platform::fileExists(base::concat(files::projectDataDirectory(drive, number), planListName));
+}
+
+bool isNameTaken(char drive, std::string_view name) {
+    return std::ranges::any_of(projectsOn(drive),
+                               [name](const Project& project) { return base::equalIgnoringCase(project.name, name); });
+}
+
+/// The plan list comes last: it is what makes the folder a project.
+std::error_code writeProject(const Project& project) {
+    const std::string directory = project.dataDirectory();
+    const std::string nameLine = LineWriter().text(project.name).bytes();
+    std::error_code error = platform::makeDirectory(directory);
+    if (!error)
+        error = platform::replaceFile(projectNameFile(project.drive, project.number), nameLine);
+    if (!error)
+        error = platform::replaceFile(cataloguePath(project.drive), catalogue(project));
+    if (!error)
+        error = createMissing({{base::concat(directory, projectControlName), Ssteun({})},
+                               {base::concat(directory, planListName),
+                                base::blanks(standardPageCount * slotsPerPage * PlanEntry::recordLength)}});
+    return error ? error : renewNameIndex(directory);
+}
+
+}
+
+std::error_code createWorkFiles() {
+    const std::string firstProject = files::projectDataDirectory('C', 1);
+    std::error_code error = platform::makeDirectory(platform::currentDirectory);
+    if (!error)
+        error = createMissing({
+            {std::string(files::standardPathFile), pathFile(firstProject)},
+            {std::string(currentProjectFile), LineWriter().text(firstProject).text(" ").text(" ").bytes()},
+            {std::string(chainStateName), encode(ChainState{})},
+            {std::string(versionRegisterName), versionRegister()},
+            {std::string(arbiName), encodeArbi({})},
+        });
+    return error ? error : platform::replaceFile(programRegisterName, programRegister());
+}
+
+bool isProjectName(std::string_view name) {
+    const bool onlyPoints = name.find_first_not_of('.') == std::string_view::npos;
+    return !onlyPoints && name == base::trim(name) && base::length(name) <= longestProjectName && Posuz(name) == 0 &&
+           name.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
+}
+
+std::optional<int> freeProjectNumber(char drive) {
+    for (int number = 1; number <= files::highestProjectNumber; ++number) {
+        if (!isNumberTaken(drive, number))
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::error_code createProject(char drive, int number, std::string_view name) {
+    if (!isProjectName(name) || number < 1 || number > files::highestProjectNumber)
+        return std::make_error_code(std::errc::invalid_argument);
+    if (const std::error_code error = platform::makeDirectory(familyDirectory(drive)))
+        return error;
+    const platform::FileLock lock(cataloguePath(drive));
+    if (!lock.held())
+        return std::make_error_code(std::errc::permission_denied);
+    if (isNumberTaken(drive, number) || isNameTaken(drive, name))
+        return std::make_error_code(std::errc::file_exists);
+    return writeProject({drive, number, std::string(name)});
+}
+
+}

@@ -1,0 +1,72 @@
+#include "project/menu/description_editor.h"
+
+#include "mask/fields/text_field.h"
+#include "mask/screen/buttons.h"
+#include "mask/screen/status_line.h"
+#include "mask/screen/tokens.h"
+#include "mask/tables/mask_file.h"
+#include "mask/tables/table.h"
+#include "project/installation/program_pairs.h"
+#include "project/menu/masks.h"
+
+#include <algorithm>
+
+namespace project {
+namespace {
+
+using mask::FieldExit;
+
+/// The mask's lines come in pairs: row, column and width, then the text.
+void showHints() {
+    showMask(MenuMask::DescriptionHints);
+    for (int line = 1; line < mask::mskpar(4); line += 2) {
+        const std::string place = mask::msktxt(line);
+        mask::Lmtief({mask::Idp13(place, 1), mask::Idp13(place, 2)}, mask::Idp13(place, 3), mask::msktxt(line + 1));
+    }
+}
+
+FieldExit editLine(Description& description, int row, mask::Cell cell, mask::FieldMode mode) {
+    std::string text(description[row].view());
+    const mask::TextField field{cell, descriptionWidth, description[std::max(row - 1, 1)]};
+    const FieldExit exit = mask::Alfein(field, mode, text);
+    if (exit == FieldExit::Enter)
+        description[row] = text;
+    return exit;
+}
+
+}
+
+FieldExit Dat0ed(Description& description) {
+    mask::Eas();
+    showPositionName(compos().name);
+    showHints();
+    showMask(MenuMask::DescriptionTable);
+    const int column = mask::mskpar(2) + 2;
+
+    mask::FieldMode mode = mask::FieldMode::Display;
+    FieldExit exit = FieldExit::Forward;
+    mask::Tabelle table(Description::size(), mode, exit);
+    do {
+        const mask::TableRow at = table.position();
+        exit = editLine(description, at.row, {at.screenRow, column}, mode);
+        if (exit == FieldExit::Escape || (exit == FieldExit::PageUp && at.row == 1))
+            break;
+        table.move();
+    } while (exit == FieldExit::Back || exit == FieldExit::Forward || exit == FieldExit::PageUp);
+    return exit;
+}
+
+FieldExit describePosition() {
+    if (isSeriesCode(compos().code)) {
+        showPositionName(compos().name);
+        return FieldExit::Enter;
+    }
+    Description description = Dat0rd();
+    const FieldExit exit = Dat0ed(description);
+    if (exit == FieldExit::Escape || exit == FieldExit::PageUp)
+        return exit;
+    Dat0wa(description);
+    return FieldExit::Enter;
+}
+
+}

@@ -1,0 +1,37 @@
+#include "project/menu/masks.h"
+
+#include "mask/screen/status_line.h"
+#include "mask/tables/mask_file.h"
+#include "project/startup/program_state.h"
+
+namespace project {
+namespace {
+
+constexpr std::string_view maskFile = "..\\HORZ.MSK";
+constexpr int planMaskShift = 200;
+constexpr int planMessageShift = 2000;
+
+}
+
+void showMask(MenuMask which) {
+    const bool shifted = commal().planMode() && which < MenuMask::Output;
+    mask::rdmsk(maskFile, static_cast<int>(which) + (shifted ? planMaskShift : 0));
+}
+
+void showMessage(MessageMask which) {
+    const bool shifted = commal().planMode() && which != MessageMask::WriteProtected;
+    mask::rdmsk(maskFile, -(static_cast<int>(which) + (shifted ? planMessageShift : 0)));
+}
+
+mask::Cell showNameDialogue(MenuMask which) {
+    mask::Eas();
+    showMask(which);
+    showMask(MenuMask::NameField);
+    return {mask::mskpar(1), mask::mskpar(2) + mask::mskpar(4)};
+}
+
+void showPositionName(std::string_view name) {
+    mask::showStatus(base::concat(' ', name));
+}
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The masks of the family's general mask file, and the fixed places of the screen that go with them.
+
+#include "mask/screen/cell.h"
+
+#include <string_view>
+
+namespace project {
+
+enum class MenuMask {
+    NameField = 5,
+    PickList = 7,
+    NewPosition = 13,
+    MainMenu = 19,
+    Modify = 32,
+    Copy = 33,
+    Calculate = 44,
+    Output = 70,
+    DescriptionTable = 300,
+    DescriptionHints = 301,
+    SaveRefused = 400,
+};
+
+enum class MessageMask {
+    NotFound = 100,
+    CannotCreate = 101,
+    CannotCopy = 104,
+    WriteProtected = 401,
+};
+
+/// Draws a mask, in its wording for plans where the program needs that, and makes it the current one.
+void showMask(MenuMask which);
+
+/// Shows a message box, likewise.
+void showMessage(MessageMask which);
+
+/// Clears the screen, draws a dialogue's mask and the label of its name field, and tells where the field stands.
+mask::Cell showNameDialogue(MenuMask which);
+
+/// Writes the name into the status line.
+void showPositionName(std::string_view name);
+
+}

@@ -1,0 +1,137 @@
+#include "project/position/current_position.h"
+
+#include "family/services/messages.h"
+#include "family/services/position_lock.h"
+#include "files/opener.h"
+#include "files/position_names.h"
+#include "platform/drives.h"
+#include "platform/process.h"
+#include "platform/process_record.h"
+#include "project/chain/chain.h"
+#include "project/chain/print_control.h"
+#include "project/startup/program_state.h"
+
+#include <utility>
+
+namespace project {
+namespace {
+
+/// The position that this process has locked. It need not be the current one: a recalculation chain makes the next
+/// position current while the asking one is still held.
+struct HeldPosition {
+    int number = 0;
+    std::string directory;
+
+    bool operator==(const HeldPosition&) const = default;
+};
+
+HeldPosition& heldPosition() {
+    return platform::processRecord<HeldPosition>();
+}
+
+void tellPlanListUnwritten(std::string_view directory) {
+    const std::string path = base::concat(directory, planListName);
+    const std::error_code obstacle = platform::writeObstacle(path);
+    family::Error_Message_Openan(path, obstacle ? obstacle : std::make_error_code(std::errc::io_error));
+}
+
+void takeOverFromChain(const CurrentPosition& position) {
+    files::Pfadset(files::Directory::Project, position.directory);
+    if (!holdPosition(position.number, position.directory))
+        Chai30(toBatchProgram);
+}
+
+}
+
+std::string CurrentPosition::fileName(int kind) const {
+    return files::Posnsr(number, kind);
+}
+
+std::string CurrentPosition::filePath(int kind) const {
+    return directory + fileName(kind);
+}
+
+std::string CurrentPosition::fileStem() const {
+    const std::string name = fileName(kind::data);
+    return name.substr(0, name.find('.') + 1);
+}
+
+CurrentPosition positionOf(const ListedPosition& listed, std::string_view programTitle) {
+    CurrentPosition position{listed.entry};
+    position.number = listed.number;
+    position.programTitle = programTitle;
+    position.directory = projectDirectory();
+    return position;
+}
+
+CurrentPosition& compos() {
+    return platform::processRecord<CurrentPosition>();
+}
+
+CurrentPosition& Pllir() {
+    const files::File file = files::Openan(files::Directory::Work, arbiName, files::Open::Existing);
+    std::optional<CurrentPosition> position = decodeArbi(file.bytes());
+    if (!position || position->number == 0 || !position->directory.ends_with('\\'))
+        files::failOnDamagedFile(file);
+    position->authorship = compos().authorship;
+    compos() = *position;
+    if (commal().continuesChain)
+        takeOverFromChain(compos());
+    applyViewOnly();
+    return compos();
+}
+
+void Plsir(std::string_view programName) {
+    compos().programName = programName;
+    writeArbi(compos());
+    if (commal().continuesChain)
+        releasePosition();
+}
+
+void Plwr() {
+    const CurrentPosition& position = compos();
+    bool listed = false;
+    const bool written = changePlanList([&](PlanList& list) {
+        const PlanEntry stored = list.stored(position.number);
+        listed = !stored.isFree() && stored.name == position.name.view();
+        if (!listed)
+            return;
+        PlanEntry entry = position;
+        entry.version = commal().version;
+        entry.authorship = stored.authorship;
+        list.Plwr(position.number, entry);
+    });
+    if (written && !listed)
+        family::Error_Message("Die Position " + position.name.trimmed() + " steht nicht mehr in der Planliste.");
+    if (!written || !listed)
+        stopProgram(platform::failureStatus);
+}
+
+void applyViewOnly() {
+    constexpr int viewOnlyListControl = 30;
+    if (compos().control(Control::ViewOnly) == 1)
+        Druint(viewOnlyControl) = Druint(viewOnlyListControl) = 1;
+}
+
+void releasePosition() {
+    const HeldPosition held = std::exchange(heldPosition(), {});
+    if (held.number > 0 && !family::UnLockPosition(held.number, held.directory))
+        tellPlanListUnwritten(held.directory);
+}
+
+bool holdPosition(int number, std::string_view directory) {
+    const HeldPosition wanted{number, std::string(directory)};
+    if (heldPosition() != wanted)
+        releasePosition();
+    if (family::LockPosition(number, directory)) {
+        heldPosition() = wanted;
+        return true;
+    }
+    if (family::IsPositionLocked(number, directory))
+        family::Message_LockPosition();
+    else
+        tellPlanListUnwritten(directory);
+    return false;
+}
+
+}

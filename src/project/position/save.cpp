@@ -1,0 +1,146 @@
+#include "project/position/save.h"
+
+#include "family/services/file_services.h"
+#include "family/services/messages.h"
+#include "family/services/position_lock.h"
+#include "files/opener.h"
+#include "mask/tables/mask_file.h"
+#include "platform/drives.h"
+#include "platform/host.h"
+#include "project/bindings/bindings.h"
+#include "project/chain/print_control.h"
+#include "project/menu/masks.h"
+#include "project/menu/project_dialogs.h"
+#include "project/position/description.h"
+#include "project/position/slot.h"
+#include "project/position/work_files.h"
+#include "project/startup/program_state.h"
+
+#include <algorithm>
+
+namespace project {
+namespace {
+
+/// Belongs to other programs of the family, and survives a save whatever its flag says.
+constexpr int sparedKind = 15;
+
+void tellViewOnly() {
+    showMask(MenuMask::SaveRefused);
+    const auto line = [](int number) { return std::string(base::trimRight(mask::msktxt(number))); };
+    const int first = commal().menuState == MenuState::NewInput ? 2 : 4;
+    platform::host().showMessage({.title = line(1).substr(0, 20), .text = line(first) + "\n" + line(first + 1)});
+}
+
+bool succeeded(std::error_code error, std::string_view path) {
+    if (error)
+        family::Error_Message_Openan(path, error);
+    return !error;
+}
+
+/// A program's saver reads `arbi`, so that must name the slot which the position has now.
+bool renewArbi() {
+    const std::string path = files::fullName(files::Directory::Work, arbiName);
+    return succeeded(platform::replaceFile(path, encodeArbi(compos()), platform::Durability::Scratch), path);
+}
+
+/// Deletes the files whose flags are cleared, and all pictures.
+void removeOutdatedFiles(const CurrentPosition& position) {
+    for (int fileKind = 1; fileKind <= kind::lastFlagged; ++fileKind) {
+        const bool spared = fileKind == sparedKind || (fileKind == kind::data && commal().keepsOwnDataFile);
+        if (position.flags[fileKind] == '0' && !spared)
+            platform::removeFiles(position.filePath(fileKind));
+    }
+    for (char hundreds = '1'; hundreds <= '9'; ++hundreds)
+        platform::removeFiles(base::concat(position.directory, position.fileStem(), hundreds, "??"));
+}
+
+bool writePositionFiles() {
+    if (!renewArbi() || !(commal().keepsOwnDataFile || Sdatena()))
+        return false;
+    CurrentPosition& position = compos();
+    const std::vector<int>& kinds = commal().fileKinds;
+    for (const int fileKind : kinds) {
+        if (fileKind <= kind::lastFlagged)
+            position.setFile(fileKind, true);
+    }
+    // At once, so that no later failure leaves the old results beside the new data.
+    removeOutdatedFiles(position);
+
+    const auto saveIfPresent = [&position](int fileKind) {
+        return !platform::fileExists(workFileName(fileKind)) || copyOrTell(position, fileKind, Copy::ToPosition);
+    };
+    return succeeded(Dat0wp(position, Dat0rd()), position.filePath(kind::description)) &&
+           std::ranges::all_of(kinds, saveIfPresent);
+}
+
+PlanEntry savedEntry(Save save) {
+    const bool temporary = save == Save::Temporary;
+    PlanEntry entry = compos();
+    entry.version = commal().version;
+    entry.text1 = entry.text2 = "";
+    entry.control(Control::Interrupted) = temporary;
+    entry.control(Control::Chapter) = static_cast<std::int16_t>(temporary ? commal().chapter : 0);
+
+    Authorship& by = entry.authorship;
+    by.owner = temporary ? family::get_name() : "";
+    by.modified = family::modify_date(compos().filePath(kind::data));
+    if (commal().menuState == MenuState::NewInput) {
+        by.creator = family::get_name();
+        by.created = by.modified;
+    }
+    return entry;
+}
+
+bool writePlanEntry(Save save) {
+    const PlanEntry entry = savedEntry(save);
+    if (!changePlanList([&entry](PlanList& list) { list.Plwr(compos().number, entry); }))
+        return false;
+    static_cast<PlanEntry&>(compos()) = entry;
+    return true;
+}
+
+bool isHeldByAnotherUser() {
+    return !commal().positionIsUnlisted && family::IsPositionLocked(compos().number, compos().directory);
+}
+
+/// Asks again after a failure: the user may have made room on the disk meanwhile.
+void offerTemporarySave() {
+    while (tempsavedlg()) {
+        if (Ippa() && Loadbpos(BindAccess::WriteAndKeep))
+            return;
+    }
+}
+
+}
+
+bool Pabspr(Save save) {
+    if (Druint(viewOnlyControl) == 1) {
+        tellViewOnly();
+        return false;
+    }
+    SlotClaim slot;
+    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save))
+        return false;
+    slot.keep();
+    applyViewOnly();
+    if (save == Save::Final) {
+        commal().chapter = 0;
+        releasePosition();
+    }
+    return true;
+}
+
+bool Ippa() {
+    const auto& hook = commal().hooks.Ippa;
+    return hook ? hook() : Pabspr(Save::Temporary);
+}
+
+void closePosition() {
+    if (commal().chapter > 0 && compos().number > 0 && !isHeldByAnotherUser())
+        offerTemporarySave();
+    commal().chapter = 0;
+    lw_frei();
+    releasePosition();
+}
+
+}

@@ -1,0 +1,93 @@
+#include "project/position/slot.h"
+
+#include "family/services/file_services.h"
+#include "family/services/messages.h"
+#include "family/services/position_lock.h"
+#include "platform/drives.h"
+#include "project/menu/masks.h"
+#include "project/position/current_position.h"
+#include "project/startup/program_state.h"
+
+#include <tuple>
+
+namespace project {
+namespace {
+
+/// The name itself or, when that is taken, "S 1 (2)", "S 1 (3)" and so on.
+PositionName unusedName(const PlanList& list, const PositionName& wanted) {
+    PositionName name = wanted;
+    for (int attempt = 2; list.find(name); ++attempt) {
+        const std::string suffix = " (" + std::to_string(attempt) + ")";
+        name = wanted.trimmed().substr(0, PositionName::size() - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+/// An entry that keeps others off the slot, and that nobody can calculate.
+PlanEntry reservation(const PositionName& name) {
+    const std::string user = family::get_name();
+    const std::string date = family::modify_date(base::concat(projectDirectory(), planListName));
+    PlanEntry entry{.authorship = {user, user, date, date}, .name = name, .code = compos().code};
+    entry.control(Control::Interrupted) = 1;
+    return entry;
+}
+
+void tellNewName(const PositionName& name) {
+    family::mesbox(base::concat("Der Name ", compos().name.trimmed(),
+                                " ist inzwischen vergeben.\nDie Position heißt "_cp, "jetzt ", name.trimmed(), "."));
+    showPositionName(name);
+}
+
+void removePositionFiles() {
+    platform::removeFiles(compos().directory + compos().fileStem() + "*");
+}
+
+}
+
+SlotClaim::SlotClaim() {
+    const CurrentPosition& position = compos();
+    // A position that has dropped out of the list is entered anew, and not written over its slot's next tenant.
+    if (plannh().stored(position.number).name != position.name.view())
+        commal().positionIsUnlisted = true;
+    if (commal().positionIsUnlisted && !reserve())
+        return;
+    held_ = holdPosition(position.number, position.directory);
+}
+
+SlotClaim::~SlotClaim() {
+    if (!reserved_)
+        return;
+    removePositionFiles();
+    // When this fails too, the reservation stays as an unfinished position; the user knows of the first failure.
+    std::ignore = plannw(compos().directory, [](PlanList& list) { list.Plwr(compos().number, {}); });
+}
+
+void SlotClaim::keep() {
+    reserved_ = false;
+    commal().positionIsUnlisted = false;
+}
+
+bool SlotClaim::reserve() {
+    PositionName name;
+    std::optional<int> slot;
+    const bool written = changePlanList([&](PlanList& list) {
+        name = unusedName(list, compos().name);
+        slot = list.slotForNew(name);
+        if (slot)
+            list.Plwr(*slot, reservation(name));
+    });
+    if (written && !slot)
+        family::Error_Message("Im Projekt ist kein Platz mehr frei.\nDie Position wurde nicht gespeichert.");
+    if (!written || !slot)
+        return false;
+
+    if (name != compos().name.view())
+        tellNewName(name);
+    compos().number = *slot;
+    compos().name = name;
+    reserved_ = true;
+    removePositionFiles();
+    return true;
+}
+
+}

@@ -1,0 +1,71 @@
+#include "project/position/work_files.h"
+
+#include "family/services/file_services.h"
+#include "family/services/messages.h"
+#include "platform/drives.h"
+#include "platform/process.h"
+#include "project/chain/chain.h"
+#include "project/menu/masks.h"
+#include "project/startup/program_state.h"
+
+namespace project {
+
+std::string workFileName(int kind) {
+    return "arb" + std::to_string(kind);
+}
+
+std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) {
+    const std::string positionFile = position.filePath(kind);
+    if (direction == Copy::ToPosition)
+        return family::copyf(workFileName(kind), positionFile);
+    if (platform::fileExists(positionFile) && platform::writeObstacle(positionFile))
+        return std::make_error_code(std::errc::permission_denied);
+    return family::copyf(positionFile, workFileName(kind));
+}
+
+bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {
+    const std::error_code error = Datu(position, kind, direction);
+    if (!error)
+        return true;
+    if (commal().continuesChain && direction == Copy::ToWorkFile && error == std::errc::permission_denied) {
+        showMessage(MessageMask::WriteProtected);
+        stopProgram(platform::failureStatus);
+    }
+    const bool lacksWorkFile = direction == Copy::ToPosition && !platform::fileExists(workFileName(kind));
+    family::Error_Message_Openan(lacksWorkFile ? workFileName(kind) : position.filePath(kind), error);
+    return false;
+}
+
+bool fetchWorkFiles(CurrentPosition& position, std::span<const int> kinds) {
+    for (const int fileKind : kinds) {
+        if (fileKind <= kind::lastFlagged)
+            position.setFile(fileKind, true);
+        if (platform::fileExists(position.filePath(fileKind))) {
+            if (!copyOrTell(position, fileKind, Copy::ToWorkFile))
+                return false;
+        } else if (const std::error_code error = platform::removeFiles(workFileName(fileKind))) {
+            family::Error_Message_Openan(workFileName(fileKind), error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Ldatena() {
+    if (commal().continuesChain)
+        showPositionName(compos().name);
+    const auto& loader = commal().hooks.Ldatena;
+    return loader ? loader() : copyOrTell(compos(), kind::data, Copy::ToWorkFile);
+}
+
+bool fetchPosition() {
+    // The bindings come first, since a program's loader reads them with the data.
+    return fetchWorkFiles(compos(), commal().fileKinds) && (commal().keepsOwnDataFile || Ldatena());
+}
+
+bool Sdatena() {
+    const auto& saver = commal().hooks.Sdatena;
+    return saver ? saver() : copyOrTell(compos(), kind::data, Copy::ToPosition);
+}
+
+}

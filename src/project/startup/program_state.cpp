@@ -1,0 +1,26 @@
+#include "project/startup/program_state.h"
+
+#include "platform/process_record.h"
+
+namespace project {
+
+ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks hooks) {
+    return {.code = pair.code, .title = std::string(pair.title), .hooks = std::move(hooks)};
+}
+
+ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks) {
+    return {.code = pair.code,
+            .programs = {std::string(pair.input), std::string(pair.calculation)},
+            .title = std::string(pair.title),
+            .version = pair.version,
+            .date = pair.date,
+            .allowedCodes = {pair.code},
+            .fileKinds = {pair.fileKinds.begin(), pair.fileKinds.end()},
+            .hooks = std::move(hooks)};
+}
+
+ProgramState& commal() {
+    return platform::processRecord<ProgramState>();
+}
+
+}

@@ -1,0 +1,146 @@
+#include "project/startup/start_up.h"
+
+#include "files/opener.h"
+#include "mask/hooks.h"
+#include "mask/screen/mask_system.h"
+#include "mask/screen/status_line.h"
+#include "mask/window/window.h"
+#include "platform/ini.h"
+#include "project/bindings/bindings.h"
+#include "project/chain/chain.h"
+#include "project/chain/print_control.h"
+#include "project/chain/project_files.h"
+#include "project/chain/registers.h"
+#include "project/menu/project_dialogs.h"
+#include "project/position/current_position.h"
+#include "project/position/save.h"
+#include "project/take_over/take_over.h"
+
+#include <algorithm>
+
+namespace project {
+namespace {
+
+constexpr std::string_view officeSettings = "tesorarz.ini";
+constexpr std::string_view officeSection = "Bueroname";
+
+/// An input program registers its version, and the calculation program that it starts finds it there.
+void exchangeVersion(ProgramState& program, const platform::IniFile& settings) {
+    if (settings.text(officeSection, "PrintVersionsBuchstabe", "NEIN").starts_with("NEIN"))
+        program.version[VersionText::size()] = ' ';
+    if (program.handOver == HandOver::None || program.code.isBlank())
+        return;
+    program.continuesChain = program.version.isBlank();
+    if (program.continuesChain) {
+        const VersionRecord registered = readVersion(program.code);
+        program.version = registered.version;
+        program.date = registered.date;
+    } else {
+        writeVersion(program.code, {program.version, program.date});
+    }
+}
+
+void readChainState(ProgramState& program) {
+    const ChainState state = Lstapcom();
+    static_cast<PrintValues&>(Drupar()) = state.print;
+    files::comdru().outputMode = state.print.outputMode();
+    program.menuState = program.request = state.menuState;
+    program.chainIntegers = state.chainIntegers;
+    compos().number = state.positionNumber;
+    compos().name = state.positionName;
+    compos().text1 = state.text1;
+    compos().text2 = state.text2;
+}
+
+/// The last position is only proposed: none is open yet.
+void readProjectFiles() {
+    const files::File control = files::Openan(files::Directory::Project, projectControlName, files::Open::Existing);
+    Drupar().singles[3] = Lsteun(control.bytes()).printValue;
+    const LastPosition last = Llposn();
+    compos() = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
+    compos().directory = projectDirectory();
+}
+
+std::string windowTitle(const ProgramState& program) {
+    constexpr int longestTitle = 40;
+    std::string title = program.titleFromRegister ? Pronsl(program.code) : "";
+    if (title.empty())
+        title = base::trimRight(program.title);
+    return (title + "  V" + program.version.trimmed()).substr(0, longestTitle);
+}
+
+void openWindow(const ProgramState& program, std::optional<std::string_view> namedPosition) {
+    mask::WindowSetup window{.title = windowTitle(program), .programCode = program.code.trimmed()};
+    if (namedPosition && program.request == MenuState::PrintInput && program.code != meshSeriesCode)
+        window.listedPosition = *namedPosition;
+    mask::iniqwwin(window);
+    if (mask::tes_mqw().resolutionClass == -1)
+        stopProgram();
+    mask::setPlanMode(program.planMode());
+    mask::Inimsk();
+    mask::menusave(false);
+    if (!program.continuesChain) {
+        for (const mask::Command command : {mask::Command::Copy, mask::Command::Paste, mask::Command::FieldHelp})
+            mask::menuenab(command, false);
+    }
+}
+
+base::FixedText<80> centredFooter(std::string_view text) {
+    return base::concat(base::blanks((footerWidth - base::length(text)) / 2), text);
+}
+
+void readFooters(ProgramState& program, const platform::IniFile& settings) {
+    const auto value = [&settings](std::string_view key, std::string_view fallback) {
+        return settings.text(officeSection, key, fallback);
+    };
+    const std::string customer = value("Fuss_N", "KUNDE");
+    const bool ownLines = customer == "KUNDE";
+    program.footers = {centredFooter(value("Fuss1", "Tessora - Programme für die Tragwerksplanung"_cp)),
+                       centredFooter(ownLines ? value("Fuss2", "") : customer),
+                       centredFooter(ownLines ? value("Fuss3", "") : "")};
+}
+
+/// The bindings belong to the saved data, so they are written only after a save that was accepted.
+void saveFromInput() {
+    if (Ippa())
+        Loadbpos(BindAccess::WriteAndKeep);
+}
+
+void installHooks() {
+    mask::hooks().save = saveFromInput;
+    mask::hooks().changeProject = changeProject;
+    mask::hooks().takeOverCommand = Lmlast;
+    installBindings();
+}
+
+}
+
+RunningProgram::~RunningProgram() {
+    releasePosition();
+}
+
+RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
+    ProgramState& program = commal();
+    program = {std::move(identity)};
+    Plrelo();
+    const platform::IniFile settings(officeSettings);
+    exchangeVersion(program, settings);
+    if (program.handOver != HandOver::None)
+        readChainState(program);
+    if (program.handOver == HandOver::All)
+        readProjectFiles();
+
+    openWindow(program, namedPosition);
+    configurePrintControl();
+    readFooters(program, settings);
+    installHooks();
+    return {};
+}
+
+void Plrelo() {
+    files::Pfadx(commal().pathFile);
+    compos().number = 0;
+    compos().directory = projectDirectory();
+}
+
+}

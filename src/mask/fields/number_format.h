@@ -24,8 +24,11 @@ struct NumberFormat {
     /// The `width` characters that a field shows for `value`; asterisks when it does not fit.
     std::string show(float value) const;
 
-    /// The value of a field's text, rounded as the field shows it; nothing when it is no number or does not fit.
-    std::optional<float> read(std::string_view text) const;
+    /// `value` rounded to the field's digits; nothing when it does not fit.
+    std::optional<float> rounded(float value) const;
+
+    /// The value of a field's text, in which blanks do not count; nothing when it is no number.
+    static std::optional<float> read(std::string_view text);
 
     bool operator==(const NumberFormat&) const = default;
 };

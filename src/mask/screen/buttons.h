@@ -24,6 +24,15 @@ constexpr ButtonLook pressedIf(bool pressed) {
 /// Draws a button with its hotkey letter marked.
 void Lmknop(const Button& button, ButtonLook look = ButtonLook::Raised);
 
+/// Draws a button with `count` characters marked, from its hotkey on.
+void Lmknos(const Button& button, int count, ButtonLook look);
+
+/// Draws a button that cannot be chosen.
+void drawGreyedButton(Cell cell, int width, std::string_view text);
+
+/// Draws the face and the frame of a raised button.
+void drawRaisedFace(PixelBox box);
+
 /// Draws a raised button.
 void Lmknoa(Cell cell, int width, std::string_view text);
 
@@ -33,7 +42,7 @@ void Lmknoe(Cell cell, int width, std::string_view text);
 /// Draws a button's face and text without a frame.
 void drawFlatButton(Cell cell, int width, std::string_view text);
 
-/// Writes characters of a button again in the hotkey colour, `shift` pixels right of their cells.
+/// Writes characters of a button in the hotkey colour, `shift` pixels right of their cells.
 void Lmkns1(Cell cell, std::string_view text, ButtonLook look, int shift = 0);
 
 /// Draws a sunken field with a text.

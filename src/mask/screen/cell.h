@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/graphics.h"
+
 namespace mask {
 
-constexpr int screenRows = 25;
-constexpr int screenColumns = 80;
+using platform::screenColumns;
+using platform::screenRows;
 constexpr int statusRow = screenRows;
 
 /// A place on the character grid; both count from 1.

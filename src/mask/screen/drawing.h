@@ -15,6 +15,9 @@ void Lmline(Pixel from, Pixel to, Colour colour);
 /// Draws the outline of a rectangle.
 void drawOutline(PixelBox box, Setting colour);
 
+/// Draws the left and top edge of a rectangle in one colour, the right and bottom edge in another.
+void drawBevel(PixelBox box, Setting upperLeft, Setting lowerRight);
+
 /// Fills a block of cells, clipped to the mask area. With the default colour it clears the block.
 void Lmfill(CellArea area, Setting colour = Setting::Background);
 
@@ -40,5 +43,6 @@ enum class BoxPart {
 
 /// Draws a raised box. For one that holds text see `drawTextBox`.
 void Lmphel(CellArea area, BoxPart part);
+void drawRaisedBox(PixelBox box, BoxPart part);
 
 }

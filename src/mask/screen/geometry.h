@@ -1,24 +1,20 @@
 #pragma once
 
 #include "mask/screen/cell.h"
+#include "platform/graphics.h"
 
 namespace mask {
 
 /// A place in the drawing area, or a distance in it; y grows downward.
-struct Pixel {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Pixel&) const = default;
-};
+using Pixel = platform::Point;
 
 /// A rectangle of pixels; all four edges belong to it.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const PixelBox&) const = default;
-};
+using PixelBox = platform::Rect;
+
+/// The box with `margin` more pixels on every side; a negative margin shrinks it.
+constexpr PixelBox grown(PixelBox box, int margin) {
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
 
 int pixels();  ///< width of the drawing area
 int pixypix(); ///< height of the drawing area

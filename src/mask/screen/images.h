@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mask/screen/geometry.h"
+#include "platform/host.h"
 
 namespace mask {
 
@@ -16,6 +17,27 @@ void Lmpaco(Copy copy);
 /// Saves the screen under a pop-up window, and puts it back once. Independent of `Lmpaco`; slots count from 1.
 void savwin(int slot = 1);
 void reswin(int slot = 1);
+
+/// What a rectangle of the screen showed when it was saved.
+class ScreenImage {
+public:
+    ScreenImage() = default;
+    explicit ScreenImage(PixelBox box);
+
+    /// Puts the image back, or elsewhere. An empty one changes nothing.
+    void putrect() const { putrect(corner_); }
+    void putrect(Pixel corner) const;
+
+private:
+    platform::SavedImage image_;
+    Pixel corner_;
+};
+
+/// Saves a rectangle of the screen.
+ScreenImage getput(PixelBox box);
+
+/// Saves the whole drawing area.
+ScreenImage pacopy();
 
 /// Moves the image of a block of cells down by `rows` and right by `columns`; negative is up and left (mode 2).
 void Lmscro(CellArea area, int rows, int columns = 0);

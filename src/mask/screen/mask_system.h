@@ -9,8 +9,7 @@ namespace mask {
 /// The exits that the Up and Down keys give (the direction switch, 0 and 1).
 enum class ArrowExits { BackAndForward, UpAndDown };
 
-/// Starts the mask system afresh in the open window: loads the configuration and draws an empty mask.
-/// The hooks stay as they are.
+/// Starts the mask system in the open window: loads the configuration and draws an empty mask.
 void Inimsk(ArrowExits arrows = ArrowExits::BackAndForward);
 
 /// A click or a hotkey moves the focus by a walk: every field that is not its goal answers `FieldExit::Forward` at
@@ -18,8 +17,6 @@ void Inimsk(ArrowExits arrows = ArrowExits::BackAndForward);
 enum class EditState {
     Normal = 1,
     FocusMoving = 2,
-    CopyRequested = 3,
-    PastePending = 4,
 };
 
 struct EngineParameters {

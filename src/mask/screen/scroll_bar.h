@@ -14,6 +14,9 @@ struct ScrollBar {
     constexpr CellArea track() const { return {topRow + 1, column, bottomRow - topRow - 1, 2}; }
 };
 
+/// Frames the bar.
+void Lmbaum(const ScrollBar& bar);
+
 /// Draws the arrows, the empty track and the frame.
 void Lmbalk(const ScrollBar& bar);
 

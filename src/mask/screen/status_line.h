@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mask/screen/cell.h"
+#include "mask/screen/buttons.h"
 
 #include <string_view>
 
@@ -34,7 +34,10 @@ void showStatus(std::string_view text);
 /// Labels the status field " Plan Nr. : " in plan mode and " Position : " otherwise.
 void setPlanMode(bool planMode);
 
-/// The status line's buttons: back to the first field, and on to the end of the mask.
+/// Draws the button on which `Endc` stops.
+void drawOnwardButton(ButtonLook look);
+
+/// The status line's buttons: clock or date, back to the first field, and on to the end of the mask.
 constexpr CellArea clockButton{statusRow, 1, 1, 10};
 constexpr CellArea backButton{statusRow, 71, 1, 5};
 constexpr CellArea onwardButton{statusRow, 76, 1, 5};

@@ -35,14 +35,17 @@ enum class HeadingStyle { Boxed, Plain };
 /// Writes a table heading of `width` characters with a blank on either side, half a row above `cell`.
 void Lmtueb(Cell cell, int width, std::string_view text, HeadingStyle style = HeadingStyle::Boxed);
 
-/// Draws one box-drawing character as strokes. Those that mix single and double lines in a corner draw nothing.
+/// Draws one box-drawing character as strokes. Mixed corners and double junctions draw nothing.
 void ciarka(Cell cell, char character, Setting colour = Setting::Text);
 
 /// Sets the colour of `outte68x`.
 void tcolor(Colour colour);
 
-/// Writes a text without background; `corner` is the top left pixel of its first cell.
+/// Writes a text without background; `corner` is the top left pixel of a capital letter.
 void outte68x(Pixel corner, std::string_view text);
+
+/// Writes a text without background in the middle of the row of cells whose top left pixel is `corner`.
+void writeInCells(Pixel corner, std::string_view text, Colour colour);
 
 /// The length of a text without its trailing blanks, but at least 1.
 int Lmstrl(std::string_view text);

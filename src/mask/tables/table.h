@@ -51,15 +51,18 @@ private:
     int visible() const { return layout_.visibleRows; }
     int line() const { return row_ - offset_; }
     int lastOffset() const;
+    int thumbTravel() const;
 
     void moveDown();
     void moveUp();
     void pageUp();
+    void toFirstRow();
     void nextRow();
     void finishExposedRow();
     void endOfTable();
     void endOfDisplayPass();
     bool followBarClick(BarClick click);
+    void followThumb();
     bool scrollByArrow(int rows);
     void redrawFrom(int offset, int resumeLine);
     void rowDeleted(int total);

@@ -1,0 +1,11 @@
+#include "mask/hooks.h"
+
+#include "platform/process_record.h"
+
+namespace mask {
+
+Hooks& hooks() {
+    return platform::processRecord<Hooks>();
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/text.h"
+#include "mask/screen/mask_system.h"
+#include "mask/window/window.h"
+#include "support/installation.h"
+
+namespace support {
+
+/// An installation with an open window and an empty mask in it.
+class MaskScreenTest : public InstallationTest {
+protected:
+    MaskScreenTest() {
+        mask::iniqwwin({.title = "Test", .programCode = "K.517"});
+        mask::Inimsk();
+    }
+
+    /// The characters that the screen shows in `width` cells.
+    [[nodiscard]] std::string shown(mask::Cell cell, int width) const {
+        return base::columns(host.screen().row(cell.row), cell.column, cell.column + width - 1);
+    }
+};
+
+}

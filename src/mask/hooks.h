@@ -25,9 +25,6 @@ struct Hooks {
     /// got (above 0 a reaction, below 0 a fixed value), or 0 when the dialog was cancelled.
     std::function<int()> chooseBinding;
 
-    /// The menu's request to give the field being edited the binding of the row above. Enter follows it.
-    std::function<void()> copyBinding;
-
     /// The menu asks for the binding of the row above. The field then ends as with Enter.
     std::function<void()> requestBindingCopy;
 

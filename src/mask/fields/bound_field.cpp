@@ -54,6 +54,7 @@ std::optional<FieldExit> FieldBinding::visit() {
     if (!isBound()) {
         removedNumber_ = before;
         menuenab(Command::LoadTransfer, true);
+        menuenab(Command::CopyBinding, true);
         return std::nullopt;
     }
     if (number() != before)

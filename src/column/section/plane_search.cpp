@@ -151,7 +151,9 @@ PlaneSearch::Outcome PlaneSearch::findDepthForEccentricity() {
             stepTowardsEccentricity(trial, -0.05f * trial.x);
         } else if (reached_.forces.n >= load_.n) {
             depthBracket_.low = std::max(depthBracket_.low, trial.x);
-            stepTowardsEccentricity(trial, 0.5f / static_cast<float>(trials_));
+            // The shrinking steps alone add up to less than 2, and a few millimetres of eccentricity lie farther out.
+            const bool creeping = trials_ > maxTrials / 4;
+            stepTowardsEccentricity(trial, creeping ? trial.x / 10 : 0.5f / static_cast<float>(trials_));
         } else if (std::abs(trial.value - target) < tolerance) {
             return Outcome::Matched;
         } else if (anchorIsStale_ && lastEccentricityStep_) {

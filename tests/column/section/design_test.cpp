@@ -128,6 +128,7 @@ TEST(Design, FindsTheSteelOfAwkwardCases) {
     expectDesigned(Rectangle{0.3f, 0.5f, 0, 0.4f}, materials, firstOrder, {-300, 120}); // all bars on one axis
     expectDesigned(circle, {.steelStrength = 220}, {}, {-4000, 25});                    // the whole ring yields
     expectDesigned(circle, materials, {.limits = {.steel = 25}}, {200, 45});            // likewise, in tension
+    expectDesigned(fourBarRectangle(0.7f, 0.6f), materials, withMinimum, {-4099.7f, 3.67f, 34.71f}); // e = 8.5 mm
     for (const Forces& load : {Forces{-1500, 400, 200}, Forces{-1500, -400, 0}, Forces{300, 100, -100}})
         expectDesigned(support::lSection(), materials, firstOrder, load);
 }

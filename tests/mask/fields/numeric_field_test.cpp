@@ -1,0 +1,232 @@
+#include "mask/fields/numeric_field.h"
+
+#include "mask/fields/next_field.h"
+#include "mask/hooks.h"
+#include "support/mask_screen.h"
+
+namespace mask {
+namespace {
+
+using enum FieldExit;
+constexpr Cell place{8, 30};
+
+class NumberField : public support::MaskScreenTest {
+protected:
+    FieldExit edit(std::string_view script, const NumericField& field) {
+        host.play(script);
+        const FieldExit exit = Numein(field, FieldMode::Edit, value);
+        EXPECT_EQ(host.stepsLeft(), 0u);
+        return exit;
+    }
+
+    float value = 3.14159f;
+    const NumericField length{place, NumberFormat::F(8, 2), {-50, 500}, 777};
+};
+
+TEST_F(NumberField, FollowsTheKeys) {
+    const struct {
+        const char* script;
+        FieldExit exit;
+        float value;
+        int beeps = 0;
+    } cases[] = {
+        {"{Enter}", Enter, 3.14f},
+        {"25{Enter}", Enter, 25},
+        {"-1,005e1{Enter}", Enter, -10.05f},
+        {"2.678{Enter}", Enter, 2.68f},
+        {"{Left 3}7{Enter}", Enter, 7.14f},
+        {"{Left 2}{Space}5{Enter}", Enter, 35},
+        {"125{Backspace}{Enter}", Enter, 15},
+        {"12{Left}{Del}{Enter}", Enter, 2},
+        {"1x2{Enter}", Enter, 12, 1},
+        {"501{Enter}{Expect 3.14}500{Enter}", Enter, 500, 1},
+        {"1.2.3{Enter}4{Enter}", Enter, 4, 1},
+        {"0.0000012{Enter}", Enter, 0, 1},
+        {"{Tab}", Enter, 777},
+        {"1+", Enter, 777},
+        {"9{RightClick 2 2}", Enter, 9},
+        {"9{PgDn}", PageDown, 3.14159f},
+        {"9{PgUp}", PageUp, 3.14159f},
+        {"9{Up}", Back, 3.14159f},
+        {"9{Down}", Forward, 3.14159f},
+        {"{Right}", Forward, 3.14159f},
+        {"{Home}{Left}", Back, 3.14159f},
+        {"9{Esc}", Escape, 3.14159f},
+        {"9{Close}", Escape, 3.14159f},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.script);
+        value = 3.14159f;
+        const int beepsBefore = host.beeps();
+        EXPECT_EQ(edit(expected.script, length), expected.exit);
+        EXPECT_EQ(value, expected.value);
+        EXPECT_EQ(host.beeps() - beepsBefore, expected.beeps);
+        EXPECT_EQ(shown(place, 8), length.format.show(expected.value));
+    }
+}
+
+TEST_F(NumberField, RefusesWhatItsFormatCannotHold) {
+    const std::pair<NumberFormat, const char*> cases[] = {
+        {NumberFormat::F(5, 2), "100"},        {NumberFormat::F(8, 2), "1e99"},
+        {NumberFormat::I(3), "1e3"},           {NumberFormat::I(12), "2000000000"},
+        {NumberFormat::I(12), "-9999999999"},  {NumberFormat::I(4), "."},
+    };
+    for (const auto& [format, typed] : cases) {
+        SCOPED_TRACE(typed);
+        const int beepsBefore = host.beeps();
+        edit(base::concat(typed, *typed == '.' ? "" : "{Enter}", "7{Enter}"), {place, format});
+        EXPECT_EQ(host.beeps() - beepsBefore, 1);
+        EXPECT_EQ(value, 7);
+    }
+}
+
+TEST_F(NumberField, WithAnExponentNeverShowsACutValue) {
+    EXPECT_EQ(NumberFormat::E(12, 4).show(12345), " 12345.000  ");
+    EXPECT_EQ(NumberFormat::E(12, 4).show(123456), "  0.1235E+06");
+    for (const float stored : {-250000.0f, 12000.0f, 0.00002f}) {
+        value = stored;
+        edit("{Enter}", {place, NumberFormat::E(9, 2)});
+        EXPECT_EQ(value, stored);
+    }
+}
+
+TEST_F(NumberField, TakesItsFormatFromAText) {
+    EXPECT_EQ(NumberFormat::parse("f8.2 "), NumberFormat::F(8, 2));
+    EXPECT_EQ(NumberFormat::parse("(E12.4)"), NumberFormat::E(12, 4));
+    EXPECT_EQ(NumberFormat::parse("I12"), NumberFormat::I(12));
+    for (const char* wrong : {"", "(", "A8", "F8", "I100"})
+        EXPECT_THROW(NumberFormat::parse(wrong), std::invalid_argument) << wrong;
+    EXPECT_THROW(Numein({place, NumberFormat::F(20, 2)}, FieldMode::Display, value), std::invalid_argument);
+
+    EXPECT_EQ(Fne(place, NumberFormat::F(6, 0), 0, FieldMode::Display, value), Forward);
+    EXPECT_EQ(shown(place, 6), "     3");
+}
+
+TEST_F(NumberField, GivesTheArrowExitsWhenAsked) {
+    Inimsk(ArrowExits::UpAndDown);
+    EXPECT_EQ(edit("{Up}", length), Up);
+    EXPECT_EQ(edit("{Down}", length), Down);
+}
+
+TEST_F(NumberField, CopiesAndPastes) {
+    edit("{Ctrl+C}{Esc}", length);
+    EXPECT_EQ(host.clipboardText(), "    3.14");
+
+    const std::pair<const char*, float> cases[] = {{"1,5", 1.5f}, {" 12.346\r\n", 12.35f}, {"viel", 12.35f}};
+    for (const auto& [clipboard, pasted] : cases) {
+        host.setClipboardText(clipboard);
+        EXPECT_EQ(edit("{Ctrl+V}", length), Enter);
+        EXPECT_EQ(value, pasted);
+    }
+}
+
+TEST_F(NumberField, KeepsTheEntryThroughSavingHelpAndTheClock) {
+    int saves = 0;
+    hooks().save = [&] { ++saves; };
+    menusave(true);
+    nextField().helpNumber = 5;
+    edit("1{F11}2{F1}{Cancel}{Click 25 3}{Expect 21.12.2026}{Click 25 3}{Wait 2000}{Expect 14:05:11}3{Enter}", length);
+    EXPECT_EQ(value, 123);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(host.dialogs().size(), 1u);
+    EXPECT_EQ(nextField().helpNumber, 0);
+}
+
+TEST_F(NumberField, AnswersYesOrNo) {
+    const std::tuple<const char*, float, const char*> cases[] = {
+        {"{Expect NEIN}j{Enter}", 1, "J"}, {"x2N{Enter}", 0, "N"}, {"{Up}{Enter}", 1, "J"}, {"{MouseDown 9 35}", 0, "N"}};
+    value = 0;
+    for (const auto& [script, answer, letter] : cases) {
+        nextField().yesNo = true;
+        EXPECT_EQ(edit(script, {place, NumberFormat::I(1)}), Enter) << script;
+        EXPECT_EQ(value, answer) << script;
+        EXPECT_EQ(base::trim(host.screen().row(place.row)), letter);
+    }
+    EXPECT_EQ(host.beeps(), 2);
+}
+
+class BoundField : public NumberField {
+protected:
+    BoundField() {
+        hooks().bindingNumber = [this] { return number; };
+        hooks().setBindingNumber = [this](int changed) { number = changed; };
+        hooks().bindingMarker = [this] { return " V" + std::to_string(number); };
+        hooks().freeBindingNumbers = [] { return FreeBindingNumbers{.fixed = 2, .bound = 4}; };
+        hooks().chooseBinding = [] { return 1; };
+    }
+
+    /// Leaves another field by the script, and comes to the bound one.
+    FieldExit arriveBy(std::string_view script) {
+        const int binding = std::exchange(number, 0);
+        host.play(script);
+        float other = 0;
+        Numein({{2, 2}, NumberFormat::I(3)}, FieldMode::Edit, other);
+        number = binding;
+        return Numein(length, FieldMode::Edit, value);
+    }
+
+    int number = 0;
+};
+
+TEST_F(BoundField, GetsTheNextFreeNumberAndShowsItsMarker) {
+    menuenab(Command::LoadTransfer, true);
+    EXPECT_EQ(edit("{Ctrl+L}", length), Enter);
+    EXPECT_EQ(shown(place, 8), " V4     ");
+}
+
+TEST_F(BoundField, IsPassedInTheDirectionOfTheKeys) {
+    number = 3;
+    EXPECT_EQ(arriveBy("{Enter}"), Enter);
+    EXPECT_EQ(arriveBy("{Down}"), Forward);
+    EXPECT_EQ(arriveBy("{Up}"), Back);
+    EXPECT_EQ(Numein(length, FieldMode::Edit, value), Forward) << "a mask that begins with it must not spin";
+}
+
+TEST_F(BoundField, TakesAValueAgainWhenItsDialogRemovesTheBinding) {
+    number = 3;
+    hooks().editBinding = [] { return 3; };
+    EXPECT_EQ(arriveBy("{Click 8 33}"), Enter);
+    EXPECT_EQ(number, 3);
+
+    hooks().editBinding = [] { return 0; };
+    EXPECT_EQ(arriveBy("{Click 8 33}{Ctrl+L}"), Enter);
+    EXPECT_EQ(number, 3) << "the number that was just removed is free";
+    EXPECT_EQ(arriveBy("{Click 8 33}12{Enter}"), Enter);
+    EXPECT_EQ(shown(place, 8), "   12.00");
+}
+
+TEST_F(NumberField, TakesAValueOverFromAnotherPosition) {
+    using Stage = TakeOverState::Stage;
+    using Result = TakeOverAnswer::Result;
+    bool projectReadable = false;
+    hooks().takeOverCommand = [&](const TakeOverRequest& request, TakeOverState& state) -> TakeOverAnswer {
+        if (state.stage == Stage::Positions) {
+            state.stage = Stage::Values;
+            EXPECT_EQ(request.cursorValue, 2);
+            return {Result::Listed, {{10, 30}, 12, {{.display = "V = 81.5", .value = 81.5f}}}};
+        }
+        if (base::trim(request.text) != "L")
+            return {};
+        state.stage = Stage::Positions;
+        return {projectReadable ? Result::Listed : Result::Failed,
+                {{10, 30}, 12, {{.display = "S 1", .value = 1}, {.display = "S 2", .value = 2}}}};
+    };
+    nextField().takeOver.enabled = true;
+    edit("L5{Enter}", length);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(host.beeps(), 1);
+
+    projectReadable = true;
+    nextField().takeOver.enabled = true;
+    edit("L{Click 11 31}{Expect V = 81.5}{Down}{Enter}", length);
+    EXPECT_EQ(value, 81.5f);
+    EXPECT_TRUE(base::isBlank(host.screen().row(10) + host.screen().row(11)));
+}
+
+TEST_F(NumberField, SetsTheTakeOverMasksFromDigits) {
+    Lmslun("1000000101");
+    EXPECT_EQ(nextField().takeOver.programMasks, (std::array<std::uint8_t, 4>{129, 2, 0, 0}));
+}
+
+}
+}

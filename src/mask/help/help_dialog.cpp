@@ -34,20 +34,23 @@ platform::Rect pixelsWithin(CellArea whole, CellArea part) {
     return {left, top, left + part.columns * pixcelw() - 1, top + part.rows * pixcelh() - 1};
 }
 
+/// The dialog over the cells `whole`, with its text and its button.
+platform::Dialog helpdlgproc(const HelpPage& page, CellArea whole, HelpKind kind) {
+    const PixelBox place = Lmxypi(whole);
+    platform::Dialog dialog{.title = kind == HelpKind::Help ? "Hilfe" : "Meldung",
+                            .buttons = {{.label = "OK"}},
+                            .place = Pixel{place.left, place.top}};
+    for (int row = whole.row; row <= whole.lastRow(); ++row)
+        dialog.lines.push_back(helpline(page, whole, row));
+    return dialog;
+}
+
 }
 
 void helpdlg(const HelpPage& page, HelpKind kind) {
     const bool withSketch = !page.sketchFile.empty();
     const CellArea whole = withSketch ? enclosing(page.textArea, page.sketchArea) : page.textArea;
-    const PixelBox place = Lmxypi(whole);
-
-    platform::Dialog dialog;
-    dialog.title = kind == HelpKind::Help ? "Hilfe" : "Meldung";
-    dialog.place = platform::Point{place.left, place.top};
-    dialog.buttons.push_back({.label = "OK"});
-    for (int row = whole.row; row <= whole.lastRow(); ++row)
-        dialog.lines.push_back(helpline(page, whole, row));
-
+    platform::Dialog dialog = helpdlgproc(page, whole, kind);
     if (withSketch) {
         dialog.picture = metagdi(page.sketchFile, pixelsWithin(whole, page.sketchArea));
         if (!dialog.picture) {

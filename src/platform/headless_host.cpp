@@ -14,6 +14,11 @@ namespace {
 /// The time that passes whenever a program asks whether a held button is still down.
 constexpr int pollMilliseconds = 10;
 
+bool isObserver(const ScriptStep& step) {
+    return std::holds_alternative<step::Call>(step) || std::holds_alternative<step::Expect>(step) ||
+           std::holds_alternative<step::PrintScreen>(step);
+}
+
 }
 
 HeadlessHost& HeadlessHost::play(std::string_view script) {
@@ -144,6 +149,10 @@ bool HeadlessHost::showMessage(const Message& message) {
         std::fputs(base::toUtf8(base::concat(message.title, ": ", message.text, '\n')).c_str(), stderr);
     if (message.kind != MessageKind::Question)
         return false;
+    // What looks at the screen before the answer is due now; what precedes other input is not.
+    const auto input = std::ranges::find_if_not(script_, isObserver);
+    if (input != script_.end() && std::holds_alternative<step::Answer>(*input))
+        runObservers();
     const auto answer = takeStep<step::Answer>();
     return answer && answer->yes;
 }

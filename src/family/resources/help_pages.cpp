@@ -86,9 +86,9 @@ std::string_view textOf(HelpPage page) {
 
 void showHelpPage(HelpPage page) {
     const std::vector<std::string_view> lines = base::splitLines(textOf(page));
-    platform::Dialog dialog{.title = std::string(lines.front()),
-                            .lines = {lines.begin() + 1, lines.end()},
-                            .buttons = {{std::string("Schließen"_cp)}}};
+    platform::Dialog dialog{.title = std::string(lines.front()), .buttons = {{std::string("Schließen"_cp)}}};
+    for (auto line = lines.begin() + 1; line != lines.end(); ++line)
+        dialog.lines.push_back(base::concat(' ', *line, ' '));
     platform::host().runDialog(dialog);
 }
 

@@ -1,0 +1,136 @@
+#include "programs/program_main.h"
+
+#include "base/text.h"
+#include "desktop/desktop_host.h"
+#include "family/services/messages.h"
+#include "platform/headless_host.h"
+#include "platform/installation.h"
+#include "platform/locks.h"
+#include "platform/process.h"
+#include "platform/process_record.h"
+#include "platform/real_file.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace programs {
+
+namespace {
+
+using platform::ChainLock;
+using platform::environmentValue;
+using platform::ProgramEnd;
+
+constexpr const char* headlessVariable = "TESSORA_HEADLESS";
+constexpr const char* scriptVariable = "TESSORA_SCRIPT";
+/// Set by the program that has taken the script's first part, for the programs after it.
+constexpr const char* scriptBegunVariable = "TESSORA_SCRIPT_BEGUN";
+
+[[noreturn]] void refuse(std::string_view reason) {
+    throw std::runtime_error(std::string(reason));
+}
+
+bool wantsWindow() {
+    return desktop::hasDisplay() && environmentValue(headlessVariable) != "1" && !environmentValue(scriptVariable);
+}
+
+std::string ownScript(const std::string& path, std::string_view program) {
+    const std::optional<std::string> file = platform::readRealFile(path);
+    if (!file)
+        refuse(base::concat("Das Skript ", base::fromUtf8(path), " kann nicht gelesen werden."));
+    const bool first = !environmentValue(scriptBegunVariable);
+    ::setenv(scriptBegunVariable, "1", true);
+    return (first ? platform::scriptPart(*file, "") : "") + platform::scriptPart(*file, program);
+}
+
+void prepareHeadless(platform::HeadlessHost& host, std::string_view program, Attendance attendance) {
+    if (const std::optional<std::string> script = environmentValue(scriptVariable))
+        host.play(ownScript(*script, program));
+    else if (attendance == Attendance::Required)
+        refuse(base::concat(program, " braucht einen Bildschirm, aber es steht keiner zur Verfügung."_cp));
+}
+
+void requireWorkDirectory(ChainLock::State state) {
+    const std::string installation = base::fromUtf8(platform::installationFolder());
+    if (state == ChainLock::State::NoWorkDirectory)
+        refuse(base::concat("In ", installation, " ist Tessora nicht eingerichtet.\n\"rzman --init\" richtet es ein."));
+    if (state == ChainLock::State::HeldByAnotherChain)
+        refuse(base::concat("In ", installation, " läuft bereits ein Tessora-Programm.\n"_cp,
+                            "Bitte beenden Sie es zuerst: beide würden dieselben Arbeitsdateien benutzen."_cp));
+}
+
+ProgramEnd endOf(const std::function<int()>& code) {
+    try {
+        return {.status = code()};
+    } catch (const ProgramEnd& end) {
+        return end;
+    }
+}
+
+std::string cannotStart(const platform::ProgramCall& call) {
+    return base::concat("Das Programm ", call.name, " kann nicht gestartet werden.");
+}
+
+/// One run of a program, from the choice of its host to its end.
+class Run {
+public:
+    Run(std::string_view name, ProgramTraits traits)
+        : name_(name), traits_(traits), desktop_(wantsWindow() ? desktop::makeDesktopHost() : nullptr) {}
+
+    ~Run() { platform::resetProcessRecords(); }
+
+    ProgramEnd complete(const std::function<int()>& body, std::optional<ChainLock>& lock) {
+        try {
+            if (!desktop_)
+                prepareHeadless(headless_, name_, traits_.attendance);
+            if (traits_.usesWorkDirectory)
+                requireWorkDirectory(lock.emplace().state());
+            return checked(endOf(body));
+        } catch (const std::exception& error) {
+            family::Error_Message(error.what());
+        } catch (...) {
+            family::Error_Message("Das Programm endet nach einem unbekannten Fehler.");
+        }
+        return {.status = platform::failureStatus};
+    }
+
+private:
+    [[nodiscard]] ProgramEnd checked(ProgramEnd end) const {
+        if (platform::failureNoted())
+            return {.status = platform::failureStatus};
+        if (end.status == 0 && headless_.stepsLeft() > 0)
+            refuse(base::concat("Skript: ", name_, " endet, bevor alle Schritte ausgeführt sind."_cp));
+        if (end.next && !platform::installedProgram(end.next->name))
+            refuse(cannotStart(*end.next));
+        return end;
+    }
+
+    std::string name_;
+    ProgramTraits traits_;
+    std::unique_ptr<platform::Host> desktop_;
+    platform::HeadlessHost headless_;
+    platform::HostScope hostScope_{desktop_ ? *desktop_ : headless_};
+};
+
+}
+
+int runProgram(int argc, char** argv, ProgramTraits traits, const std::function<int(const Arguments&)>& body) {
+    const std::string_view path = argc > 0 ? argv[0] : "";
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    Arguments arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.push_back(base::fromUtf8(argv[index]));
+    if (traits.attendance == Attendance::None)
+        ::setenv(headlessVariable, "1", true);
+
+    // The lock outlives the run, since it passes to the next program.
+    std::optional<ChainLock> lock;
+    const ProgramEnd end = Run(name, traits).complete([&] { return body(arguments); }, lock);
+    if (!end.next)
+        return end.status;
+    platform::replaceProcess(*end.next);
+    family::Error_Message(cannotStart(*end.next));
+    return platform::failureStatus;
+}
+
+}

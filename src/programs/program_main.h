@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What every `main` does:
+//
+//     int main(int argc, char** argv) {
+//         return programs::runProgram(argc, argv, {.attendance = programs::Attendance::Required},
+//         column::inputProgram);
+//     }
+//
+// There is a window when there is a display, unless TESSORA_HEADLESS=1. TESSORA_SCRIPT names a file that plays the
+// user instead (see platform/script.h): the program that is started first gets the lines before the first heading,
+// each further one the part under its own name. A program fails when steps of its part are left over.
+
+namespace programs {
+
+/// The command line without the program's name, in code page 437.
+using Arguments = std::vector<std::string>;
+
+enum class Attendance {
+    Required, ///< without a display or a script the program says so and ends
+    Optional, ///< it also runs without a window
+    None,     ///< no window, not for the programs that it starts either
+};
+
+struct ProgramTraits {
+    Attendance attendance = Attendance::Optional;
+    /// The program needs an installation, and is refused while another chain uses its work directory.
+    bool usesWorkDirectory = true;
+};
+
+/// Gives the host to `body` and runs it. It ends by returning its exit status or by `platform::ProgramEnd`; any other
+/// exception is shown and is a failure. When the program chains, the next one replaces the process.
+int runProgram(int argc, char** argv, ProgramTraits traits, const std::function<int(const Arguments&)>& body);
+
+}

@@ -1,0 +1,135 @@
+#include "mask/window/window.h"
+
+#include "base/text.h"
+#include "mask/hooks.h"
+#include "mask/window/events.h"
+#include "platform/ini.h"
+#include "support/installation.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace mask;
+using platform::Key;
+using testing::ElementsAre;
+
+/// Scan code, character, code and kind.
+using Numbers = std::array<int, 4>;
+
+class Window : public support::InstallationTest {
+protected:
+    Window() { iniqwwin({.title = "Probe  V1.0", .programCode = "K.603"}); }
+
+    /// The events that the rest of the script makes.
+    static std::vector<Numbers> events(std::string_view fieldText = {}) {
+        std::vector<Numbers> all;
+        runUntilScriptEnds([&] {
+            while (true) {
+                const WindowEvent event = waitevent(fieldText);
+                all.push_back(
+                    {event.scan, event.character, static_cast<int>(event.code), static_cast<int>(event.kind)});
+            }
+        });
+        return all;
+    }
+};
+
+TEST_F(Window, KeysAndCommandsGiveTheEventsThatTheMasksKnow) {
+    const std::pair<std::string_view, Numbers> cases[] = {
+        {"Ä", {40, 142, 1, 258}},          {"/", {8, 47, 1, 258}},
+        {"{Enter}", {28, 13, 1, 258}},     {"{Esc}", {1, 27, 1, 258}},
+        {"{Backspace}", {14, 8, 1, 258}},  {"{Tab}", {9, 0, 3, 258}},
+        {"{Del}", {83, 46, 3, 256}},       {"{PgUp}", {73, 33, 3, 256}},
+        {"{F1}", {59, 112, 3, 256}},       {"{Alt+F}", {33, 102, 2, 262}},
+        {"{Alt+Z}", {44, 122, 2, 262}},    {"{Alt+Y}", {21, 121, 2, 262}},
+        {"{Alt+1}", {120, 49, 2, 262}},    {"{Alt+0}", {129, 48, 2, 262}},
+        {"{Alt+ß}", {130, 225, 2, 262}},   {"{Close}", {27, 0, 1, 61536}},
+        {"{Menu 108}", {27, 0, 1, 61536}}, {"{Menu 111}", {59, 112, 3, 111}},
+        {"{F11}", {0, 0, 20113, 118}},     {"{Wait 500}", {0, 0, 20111, 0}},
+    };
+    for (const auto& [script, expected] : cases) {
+        host.play(script);
+        EXPECT_THAT(events(), ElementsAre(expected)) << script;
+    }
+    host.post(platform::KeyPress{.character = '7', .alt = true, .keypad = true});
+    EXPECT_THAT(events(), ElementsAre(Numbers{126, 55, 2, 260}));
+}
+
+TEST_F(Window, HeldCharactersGreyedCommandsAndAnEmptyClipboardGiveNothing) {
+    hooks().chooseBinding = [] { return 1; };
+    menusave(false);
+    menuenab(Command::LoadTransfer, false);
+    EXPECT_FALSE(host.isEnabled(118));
+    for (const Key key : {Key::Character, Key::Enter, Key::Backspace, Key::Down})
+        host.post(platform::KeyPress{.key = key, .character = 'a', .repeated = true});
+    host.play("{F11}{Menu 118}{Ctrl+L}{Ctrl+V}{Ctrl+X}{Menu 114}");
+    EXPECT_THAT(events(), ElementsAre(Numbers{80, 40, 3, 256}));
+}
+
+TEST_F(Window, TheProjectAndBindingDialogsPostWhatWasChosen) {
+    std::vector<int> answers{-2, 3, 0, 1, 0};
+    const auto nextAnswer = [&] {
+        const int answer = answers.back();
+        answers.pop_back();
+        return answer;
+    };
+    hooks().changeProject = nextAnswer;
+    hooks().chooseBinding = nextAnswer;
+    host.play("{F12}{Menu 119}{Ctrl+L}{Ctrl+L}{Menu 120}");
+    EXPECT_THAT(events(), ElementsAre(Numbers{27, 0, 20112, 119}, Numbers{13, 0, -88, 121}, Numbers{13, 0, -89, 120}));
+}
+
+TEST_F(Window, CopyTakes79CharactersAndPaste80) {
+    host.play("{Ctrl+C}");
+    EXPECT_THAT(events(std::string(80, 'c')), testing::IsEmpty());
+    EXPECT_EQ(host.clipboardText(), std::string(79, 'c'));
+
+    host.setClipboardText(std::string(100, 'p'));
+    host.play("{Ctrl+V}");
+    EXPECT_EQ(waitevent(), (WindowEvent{13, 0, EventCode::Pasted, EventKind::Paste, std::string(80, 'p')}));
+}
+
+TEST_F(Window, EachHelpCommandOpensItsPage) {
+    host.play("{Menu 112}{Ctrl+I}{Menu 115}{Menu 126}{Menu 127}");
+    EXPECT_THAT(events(), testing::IsEmpty());
+    std::vector<std::string> titles;
+    for (const platform::Dialog& dialog : host.dialogs())
+        titles.push_back(base::toUtf8(dialog.title));
+    EXPECT_THAT(titles, ElementsAre("Tastenbelegung", "Lastübernahme", "Fundamentbalken", "Projekte und Positionen"));
+    EXPECT_THAT(messageTexts(), testing::HasSubstr("K.603"));
+}
+
+TEST_F(Window, TheLeftButtonCountsWhenPressedAndTheRightWhenReleased) {
+    using enum MouseButton;
+    host.play("{MouseMove 2 3}{MouseDown 2 3}{MouseMove 2 3}{MouseUp 2 3}{RightClick 2 3}");
+    for (const MouseButton button : {Moved, Left, Left, None, None, Right}) {
+        EXPECT_EQ(waitevent().code, EventCode::Mouse);
+        EXPECT_EQ(mousestate(), (MouseState{{30, 45}, button}));
+    }
+    EXPECT_EQ(mousestate().button, None);
+}
+
+TEST_F(Window, ASmallScreenLowersTheResolutionForGood) {
+    writeFile("bconf", "1\n2\n3\n4\nfifth   \n");
+    for (const int height : {768, 1024, 700}) {
+        host.setScreenSize({1280, height});
+        iniqwwin({});
+        EXPECT_EQ(tes_mqw().resolutionClass, 2);
+        EXPECT_EQ(host.window()->layout.area, (platform::Size{800, 600}));
+        EXPECT_EQ(host.window()->layout.cell(), (platform::Size{10, 24}));
+    }
+    const std::string configuration = readFile("bconf");
+    EXPECT_THAT(configuration, testing::StartsWith("1\n2\n0 599 799 0\n   1.000\nfifth\n \n"));
+    EXPECT_EQ(base::splitLines(configuration).size(), 35u);
+}
+
+TEST_F(Window, AMissingSizeStillGivesAWindow) {
+    platform::IniFile settings("tessora.ini");
+    settings.set("Graphic", "xpixels", "0");
+    ASSERT_FALSE(settings.save());
+    iniqwwin({});
+    EXPECT_EQ(tes_mqw().layout.grid, (platform::Size{640, 750}));
+}
+
+}

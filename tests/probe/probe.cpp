@@ -1,0 +1,112 @@
+// probe events | dialog | write NAME SIZE | chain PROGRAM ARGUMENT… | start PROGRAM ARGUMENT… | echo ARGUMENT… | throw
+
+#include "base/text.h"
+#include "files/opener.h"
+#include "mask/window/events.h"
+#include "mask/window/window.h"
+#include "platform/process.h"
+#include "programs/program_main.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using programs::Arguments;
+
+template <typename... Texts>
+void report(const Texts&... texts) {
+    std::puts(base::toUtf8(base::concat(texts...)).c_str());
+    std::fflush(stdout);
+}
+
+std::string describe(const mask::WindowEvent& event) {
+    if (event.code != mask::EventCode::Mouse) {
+        return base::concat(std::to_string(static_cast<int>(event.code)), ' ', std::to_string(event.scan), ' ',
+                            std::to_string(event.character), event.text.empty() ? "" : " ", event.text);
+    }
+    const auto [position, button] = mask::mousestate();
+    if (button != mask::MouseButton::Left && button != mask::MouseButton::Right)
+        return "";
+    return base::concat("click ", std::to_string(static_cast<int>(button)), ' ', std::to_string(position.x));
+}
+
+/// Reports every event but ticks and mouse moves. "!" starts a calculation of one second, "#" ends the program.
+int reportEvents() {
+    mask::iniqwwin({.title = "Probe", .programCode = "K.517"});
+    platform::host().text({24, 38}, "Stütze ╔═╦═╗ 12.50 kN/m²"_cp, platform::black);
+    for (bool ready = false;;) {
+        const mask::WindowEvent event = mask::waitevent("Maß"_cp);
+        if (event.code == mask::EventCode::Tick) {
+            if (!std::exchange(ready, true))
+                report("ready");
+        } else if (event.character == '#') {
+            return 0;
+        } else if (event.character == '!' && event.code == mask::EventCode::Character) {
+            report("busy");
+            platform::host().pause(1000);
+            platform::host().showProgress();
+            report("idle");
+        } else if (const std::string line = describe(event); !line.empty()) {
+            report(line);
+        }
+    }
+}
+
+int runDialog() {
+    using platform::FieldKind;
+    platform::Dialog dialog{
+        .title = "Probe",
+        .text = "Alle Teile eines Dialogs",
+        .lines = {std::string("┌─ Träger ─┐"_cp), std::string("└──────────┘"_cp)},
+        .picture = {{.size = {300, 100},
+                     .lines = {{{150, 90}, {290, 10}, 12, 2}, {{150, 90}, {290, 90}, 1, 1, 0xFF00}},
+                     .texts = {{.at = {170, 70}, .text = "l = 5 m", .angle = 30}}}},
+        .fields = {{.kind = FieldKind::Edit, .label = "Faktor"},
+                   {.kind = FieldKind::Choice, .label = "Lastfall", .items = {"G", "Q"}, .selected = 0},
+                   {.label = "Wert"}},
+        .table = {{.headings = {"Position", "Art"},
+                   .rows = {{"S 1", std::string("Stütze"_cp)}, {"B 1", "Balken"}},
+                   .selected = 0}},
+        .buttons = {{"OK"}, {"Abbrechen"}},
+        .onChange = [](platform::Dialog& shown, platform::DialogChange) {
+            shown.fields[2].text = shown.fields[0].text + " x " + shown.fields[1].items.at(shown.fields[1].selected);
+        }};
+    const std::optional<int> button = platform::host().runDialog(dialog);
+    report("button ", std::to_string(button.value_or(-1)), ", ", dialog.fields[2].text, ", row ",
+           std::to_string(dialog.table->selected));
+    report(platform::host().showMessage({platform::MessageKind::Question, "Frage", "Weiter?"}) ? "yes" : "no");
+    return 0;
+}
+
+int run(const Arguments& arguments) {
+    const std::string& command = arguments.at(0);
+    if (command == "events")
+        return reportEvents();
+    if (command == "dialog")
+        return runDialog();
+    if (command == "throw")
+        throw std::runtime_error(std::string("Stütze knickt"_cp));
+    if (command == "write") {
+        files::writeFile(files::Directory::Current, arguments.at(1), std::string(std::stoi(arguments.at(2)), 'x'));
+        return 0;
+    }
+    report("process ", std::to_string(::getpid()));
+    if (command == "chain")
+        platform::chainTo({arguments.at(1), {arguments.begin() + 2, arguments.end()}});
+    if (command == "start")
+        return platform::runAndWait({arguments.at(1), {arguments.begin() + 2, arguments.end()}}).value();
+    for (const std::string& argument : arguments)
+        report('<', argument, '>');
+    return 0;
+}
+
+}
+
+int main(int argc, char** argv) {
+    const bool needsUser = argc > 1 && std::string_view(argv[1]) == "events";
+    return programs::runProgram(
+        argc, argv, {.attendance = needsUser ? programs::Attendance::Required : programs::Attendance::Optional}, run);
+}

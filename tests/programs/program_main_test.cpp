@@ -1,0 +1,83 @@
+// How a real process of the family begins, ends and chains.
+
+#include "platform/drives.h"
+#include "platform/installation.h"
+#include "platform/locks.h"
+#include "support/child_process.h"
+#include "support/installation.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using support::ChildProcess;
+using support::ProcessResult;
+using testing::HasSubstr;
+
+class ProgramMain : public support::InstallationTest {
+protected:
+    /// Runs the probe without a display, and outside any chain of this process.
+    static ProcessResult probe(std::vector<std::string> arguments, std::vector<std::string> command = {}) {
+        command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "TESSORA_CHAIN_LOCK"});
+        command.push_back(platform::programFolder() + "/probe");
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return ChildProcess(command).finish();
+    }
+
+    static ProcessResult scripted(std::string_view script, std::vector<std::string> arguments) {
+        writeFile("script", script);
+        return probe(arguments, {"TESSORA_SCRIPT=" + platform::realPath("script").value()});
+    }
+
+    static void expectFailure(const ProcessResult& result, const std::string& message) {
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.output, HasSubstr(message));
+    }
+};
+
+TEST_F(ProgramMain, AChainIsOneProcessAndItsArgumentsMeetNoShell) {
+    const ProcessResult result = probe({"chain", "Probe.EXE", "echo", "Stütze 1", "; rm $HOME"});
+    const std::string process = result.output.substr(0, result.output.find('\n') + 1);
+    EXPECT_EQ(result.output, process + process + "<echo>\n<Stütze 1>\n<; rm $HOME>\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(ProgramMain, OnlyProgramsInstalledBesideItAreStarted) {
+    for (const char* name : {"missing", "sh", "/bin/sh", "../tests/probe"})
+        expectFailure(probe({"chain", name, "echo"}), "kann nicht gestartet werden");
+}
+
+TEST_F(ProgramMain, ASecondChainIsRefusedButAStartedProgramSharesTheLock) {
+    EXPECT_EQ(probe({"start", "probe", "chain", "probe", "echo"}).status, 0);
+    {
+        const platform::ChainLock lock;
+        ASSERT_EQ(lock.state(), platform::ChainLock::State::Held);
+        expectFailure(probe({"echo"}), "läuft bereits");
+    }
+    EXPECT_EQ(probe({"echo"}).status, 0);
+}
+
+TEST_F(ProgramMain, WhatKeepsAProgramFromWorkingIsSaidAndFailsIt) {
+    expectFailure(probe({"throw"}), "Fehler: Stütze knickt");
+    expectFailure(probe({"events"}), "braucht einen Bildschirm");
+    expectFailure(probe({"echo"}, {"TESSORA_HOME=" + installation.folder() + "/none"}), "nicht eingerichtet");
+}
+
+TEST_F(ProgramMain, AFullDiskLeavesTheOldFileWhole) {
+    writeFile("arb1", "old");
+    expectFailure(probe({"write", "arb1", "100000"}, {"sh", "-c", "trap '' XFSZ; ulimit -f 8; exec \"$@\"", "sh"}),
+                  "kein Platz");
+    EXPECT_EQ(readFile("arb1"), "old");
+}
+
+TEST_F(ProgramMain, AScriptPlaysTheUser) {
+    const ProcessResult result = scripted("# A remark\n{Expect Stütze}ä\n  {Alt+E}{Space}#\n[other]\nxyz", {"events"});
+    EXPECT_EQ(result.output, "1 40 132\n2 18 101\n1 57 32\n");
+    EXPECT_EQ(result.status, 0);
+
+    expectFailure(scripted("{Expect Balken}", {"events"}), "nicht zu sehen");
+    expectFailure(scripted("a", {"events"}), "Skript ist zu Ende");
+    expectFailure(scripted("a#b", {"events"}), "bevor alle Schritte");
+}
+
+}

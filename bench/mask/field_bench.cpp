@@ -1,11 +1,9 @@
 #include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
-#include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/text.h"
 #include "mask/tables/table_layout.h"
-#include "mask/window/window.h"
-#include "support/installation.h"
+#include "open_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,17 +11,6 @@
 
 namespace mask {
 namespace {
-
-struct OpenWindow {
-    OpenWindow() {
-        iniqwwin({.title = "Bench", .programCode = "K.517"});
-        Inimsk();
-    }
-
-    support::Installation installation;
-    platform::HeadlessHost host;
-    platform::HostScope scope{host};
-};
 
 /// One key in a field whose list has `state.range(0)` entries.
 void keyToRepaintedField(benchmark::State& state) {

@@ -138,7 +138,8 @@ private:
         return area_.contains(stroke.from) && area_.contains(stroke.to) ? stroke : Ochkvec(stroke, area_);
     }
 
-    /// Puts one stroke on the screen.
+    /// Puts one stroke on the screen. The host takes the start, the dashes and the colour with every line, so no
+    /// `cgmove`, `cgraftof` or `cgraftof_2` comes before it.
     void cgline(PlotSegment stroke) const {
         platform::host().line({base::truncated(stroke.from.x), base::truncated(stroke.from.y)},
                               {base::truncated(stroke.to.x), base::truncated(stroke.to.y)}, colour_, dashes_);

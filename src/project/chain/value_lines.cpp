@@ -13,7 +13,7 @@ constexpr int numberLineWidth = 14;
 
 LineWriter& LineWriter::text(std::string_view line) {
     std::ranges::replace_copy(line, std::back_inserter(bytes_), '\n', ' ');
-    bytes_ += "\r\n";
+    bytes_ += '\n';
     return *this;
 }
 

@@ -4,7 +4,6 @@
 #include "family/services/position_lock.h"
 #include "files/opener.h"
 #include "files/position_names.h"
-#include "platform/drives.h"
 #include "platform/process.h"
 #include "platform/process_record.h"
 #include "project/chain/chain.h"
@@ -27,12 +26,6 @@ struct HeldPosition {
 
 HeldPosition& heldPosition() {
     return platform::processRecord<HeldPosition>();
-}
-
-void tellPlanListUnwritten(std::string_view directory) {
-    const std::string path = base::concat(directory, planListName);
-    const std::error_code obstacle = platform::writeObstacle(path);
-    family::Error_Message_Openan(path, obstacle ? obstacle : std::make_error_code(std::errc::io_error));
 }
 
 void takeOverFromChain(const CurrentPosition& position) {
@@ -115,8 +108,12 @@ void applyViewOnly() {
 
 void releasePosition() {
     const HeldPosition held = std::exchange(heldPosition(), {});
-    if (held.number > 0 && !family::UnLockPosition(held.number, held.directory))
-        tellPlanListUnwritten(held.directory);
+    if (held.number > 0)
+        family::UnLockPosition(held.number, held.directory);
+}
+
+bool holdsCurrentPosition() {
+    return heldPosition() == HeldPosition{compos().number, compos().directory};
 }
 
 bool holdPosition(int number, std::string_view directory) {
@@ -129,8 +126,6 @@ bool holdPosition(int number, std::string_view directory) {
     }
     if (family::IsPositionLocked(number, directory))
         family::Message_LockPosition();
-    else
-        tellPlanListUnwritten(directory);
     return false;
 }
 

@@ -52,6 +52,9 @@ void applyViewOnly();
 /// Releases the position that this process has locked, if there is one. The user is told of a failure.
 void releasePosition();
 
+/// Whether this process has locked the current position.
+bool holdsCurrentPosition();
+
 /// Locks a position for this process, in place of any other. False, after a message, when another user holds it or
 /// the plan list cannot be written.
 [[nodiscard]] bool holdPosition(int number, std::string_view directory);

@@ -32,9 +32,19 @@ PlanEntry reservation(const PositionName& name) {
     return entry;
 }
 
+/// The slot has another tenant, or the user who held the position when it was opened has saved it since.
+bool wouldOverwriteOthersWork() {
+    const CurrentPosition& position = compos();
+    const PlanEntry stored = plannh().Plrr(position.number);
+    if (stored.name != position.name.view())
+        return true;
+    return !holdsCurrentPosition() && !family::IsPositionLocked(position.number, position.directory) &&
+           stored.authorship.modified != position.authorship.modified.view();
+}
+
 void tellNewName(const PositionName& name) {
-    family::mesbox(base::concat("Der Name ", compos().name.trimmed(),
-                                " ist inzwischen vergeben.\nDie Position heißt "_cp, "jetzt ", name.trimmed(), "."));
+    family::mesbox(base::concat("Unter dem Namen ", compos().name.trimmed(), " hat inzwischen jemand gespeichert.\n",
+                                "Ihre Eingabe erhält den Namen "_cp, name.trimmed(), "."));
     showPositionName(name);
 }
 
@@ -45,13 +55,11 @@ void removePositionFiles() {
 }
 
 SlotClaim::SlotClaim() {
-    const CurrentPosition& position = compos();
-    // A position that has dropped out of the list is entered anew, and not written over its slot's next tenant.
-    if (plannh().stored(position.number).name != position.name.view())
+    if (wouldOverwriteOthersWork())
         commal().positionIsUnlisted = true;
     if (commal().positionIsUnlisted && !reserve())
         return;
-    held_ = holdPosition(position.number, position.directory);
+    held_ = holdPosition(compos().number, compos().directory);
 }
 
 SlotClaim::~SlotClaim() {
@@ -60,6 +68,7 @@ SlotClaim::~SlotClaim() {
     removePositionFiles();
     // When this fails too, the reservation stays as an unfinished position; the user knows of the first failure.
     std::ignore = plannw(compos().directory, [](PlanList& list) { list.Plwr(compos().number, {}); });
+    releasePosition();
 }
 
 void SlotClaim::keep() {

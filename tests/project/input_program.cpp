@@ -1,0 +1,87 @@
+#include "project/input_program.h"
+
+#include "files/opener.h"
+#include "mask/fields/text_field.h"
+#include "mask/screen/status_line.h"
+#include "mask/screen/text.h"
+#include "platform/process_record.h"
+#include "project/chain/chain.h"
+#include "project/menu/main_menu.h"
+#include "project/position/save.h"
+
+namespace project {
+namespace {
+
+using mask::FieldExit;
+
+void writeModel(std::string_view model) {
+    files::writeFile(files::Directory::Work, "ARB1", base::trimRight(model));
+}
+
+FieldExit input(MenuState state, std::string& model) {
+    model = state == MenuState::NewInput ? "neu"
+                                         : files::Openan(files::Directory::Work, "ARB1", files::Open::Existing).bytes();
+    commal().chapter = 4;
+    mask::Eas();
+    mask::Fnw({3, 3}, "Eingabe");
+    const FieldExit exit = mask::Alfein({.cell = {3, 12}, .width = 30}, mask::FieldMode::Edit, model);
+    if (exit == FieldExit::Enter)
+        writeModel(model);
+    return exit;
+}
+
+}
+
+std::string InputProgramTest::create(std::string_view name) {
+    return base::concat("1{Enter}", name, "{Enter}{Enter}{PgDn}{Enter}{Expect Eingabe}");
+}
+
+std::string InputProgramTest::modify(std::string_view name) {
+    return base::concat("2{Enter}", name, "{Enter}{Enter}{Enter}{PgDn}{Enter}{Expect Eingabe}");
+}
+
+platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optional<std::string_view> argument) {
+    platform::resetProcessRecords();
+    host.play(script);
+    const platform::ProgramEnd end = endOf([&] { mainLoop(argument); });
+    EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts();
+    return end;
+}
+
+void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
+    std::string model;
+    ProgramIdentity program = identity;
+    program.hooks.Ippa = [&model] {
+        writeModel(model);
+        return Pabspr(Save::Temporary);
+    };
+    const RunningProgram running = Inialr(program, argument);
+    for (FieldExit exit = FieldExit::Enter;;) {
+        const MenuState state = states.emplace_back(argument ? Modifi(*argument, exit) : Mask(exit));
+        if (state != MenuState::NewInput && state != MenuState::Modify)
+            Chai30(toManager);
+        exit = input(state, model);
+        if (exit == FieldExit::Enter && Pabspr() && argument)
+            Chai30(toManager);
+    }
+}
+
+void InputProgramTest::markCalculated(int number) {
+    PlanEntry entry = planEntry(number);
+    entry.setFile(kind::list, true);
+    setPlanEntry(number, entry);
+    writeFile(positionFile(number, kind::list), "Ergebnisse");
+}
+
+std::vector<std::string> InputProgramTest::positionNames() {
+    std::vector<std::string> names;
+    for (const ListedPosition& position : plannh().positions())
+        names.push_back(position.entry.name.trimmed());
+    return names;
+}
+
+std::string InputProgramTest::dataOf(int number) {
+    return readFile(positionFile(number, kind::data));
+}
+
+}

@@ -100,7 +100,7 @@ void OpenList::markTyped(EntryIndex visibleIndex) {
 void OpenList::choose(int index) {
     current_ = cursor_ = index;
     if (is(ListKind::CheckList))
-        list_.entries[index].checked = !entry(index).checked;
+        Lmpge1(index, !entry(index).checked);
     drawEntries();
 }
 
@@ -158,7 +158,7 @@ PixelBox OpenList::entriesBox() const {
 /// Saves the screen under the list.
 void OpenList::lmpacopd() {
     if (!list_.permanent)
-        covered_ = hasOwnCells() ? pacopy() : getput(grown(entriesBox(), frameWidth));
+        covered_ = hasOwnCells() ? pacopy() : pdcopy(entriesBox(), frameWidth);
 }
 
 void OpenList::drawFrame() const {

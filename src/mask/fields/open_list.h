@@ -62,6 +62,7 @@ private:
     EntryIndex Lmchkt(int direction, bool wrap) const;
     void pointAt(int index, Pointer pointer);
     void stopPointing();
+    void Lmpge1(int index, bool checked) { list_.entries.at(index).checked = checked; }
     void lmpacopd();
     void drawFrame() const;
     void drawEntries() const;

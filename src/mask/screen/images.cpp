@@ -16,6 +16,10 @@ ScreenImage getput(PixelBox box) {
     return ScreenImage(box);
 }
 
+ScreenImage pdcopy(PixelBox box, int margin) {
+    return getput(grown(box, margin));
+}
+
 ScreenImage pacopy() {
     return getput({0, 0, pixels() - 1, pixypix() - 1});
 }
@@ -27,12 +31,10 @@ void Lmpaco(Copy copy) {
         maske().savedScreen.putrect();
 }
 
-void savwin(int slot) {
-    maske().windowSlots[slot] = pacopy();
-}
-
-void reswin(int slot) {
-    if (const auto saved = maske().windowSlots.extract(slot))
+void egawinf(Copy copy, int slot) {
+    if (copy == Copy::Save)
+        maske().windowSlots[slot] = pacopy();
+    else if (const auto saved = maske().windowSlots.extract(slot))
         saved.mapped().putrect();
 }
 

@@ -15,8 +15,15 @@ enum class Copy {
 void Lmpaco(Copy copy);
 
 /// Saves the screen under a pop-up window, and puts it back once. Independent of `Lmpaco`; slots count from 1.
-void savwin(int slot = 1);
-void reswin(int slot = 1);
+void egawinf(Copy copy, int slot);
+
+inline void savwin(int slot = 1) {
+    egawinf(Copy::Save, slot);
+}
+
+inline void reswin(int slot = 1) {
+    egawinf(Copy::Restore, slot);
+}
 
 /// What a rectangle of the screen showed when it was saved.
 class ScreenImage {
@@ -35,6 +42,9 @@ private:
 
 /// Saves a rectangle of the screen.
 ScreenImage getput(PixelBox box);
+
+/// Saves a rectangle together with a frame of `margin` pixels around it.
+ScreenImage pdcopy(PixelBox box, int margin);
 
 /// Saves the whole drawing area.
 ScreenImage pacopy();

@@ -41,6 +41,12 @@ void addInPieces(std::vector<Load>& sums, const Load& load, const std::set<float
     add(sums, piece);
 }
 
+/// A round step that gives two to five ticks up to `largest`.
+float legendStep(float largest) {
+    const float decade = powerOfTen(decimalExponent(largest));
+    return largest / decade < 2 ? decade / 2 : largest / decade >= 5 ? 2 * decade : decade;
+}
+
 /// Of one kind of load.
 struct Extremes {
     float magnitude = 0.001f;
@@ -163,31 +169,20 @@ private:
             graphics_.Gratxt(centre + Point{0, height_ / 40}, valueLabel(moment.value), pen);
     }
 
+    /// Both directions share one step, as they share the scale.
     void drawLegendSide(const Extremes& kind, float tick, float labelX, forms::TextNumber unit, Pen pen) {
-        if (decimalExponent(kind.magnitude) < 0)
+        if (decimalExponent(kind.magnitude) < 0 || !std::isfinite(kind.magnitude))
             return;
-        drawLegendBar(kind, kind.magnitude, tick, labelX, pen);
-        if (kind.least < 0 && decimalExponent(-kind.least) >= 0)
-            drawLegendBar(kind, kind.least, tick, labelX, pen);
-        graphics_.Gratxi(Point{labelX, beamLevel_ - width_ / 80}, unit, pen);
-    }
-
-    void drawLegendBar(const Extremes& kind, float extreme, float tick, float labelX, Pen pen) {
-        const float size = std::abs(extreme);
-        float step = powerOfTen(decimalExponent(size));
-        if (size / step < 2)
-            step /= 2;
-        if (size / step >= 5)
-            step *= 2;
-
-        constexpr int mostSteps = 5;
+        const float step = legendStep(kind.magnitude);
         const float x = graphics_.world().left / 2;
-        const int steps = std::min(base::truncated(size / step), mostSteps);
-        for (int done = 0; done <= steps; ++done) {
-            const float value = std::copysign(done * step, extreme);
+        const int lowest = base::truncated(kind.least / step);
+        for (int steps = lowest; steps <= base::truncated(kind.magnitude / step); ++steps) {
+            const float value = steps * step;
             graphics_.polyline({{x, level_}, top(x, value, kind), top(x + tick, value, kind)}, pen);
             graphics_.Gratxt(top(labelX, value, kind), valueLabel(value), pen);
         }
+        const float belowLabels = top(x, lowest * step, kind).y - level_ + beamLevel_ - width_ / 80;
+        graphics_.Gratxi(Point{labelX, belowLabels}, unit, pen);
     }
 
     Graphics& graphics_;

@@ -13,7 +13,8 @@ constexpr float leastMaximum = 0.00001f;
 class DepthAxis {
 public:
     DepthAxis(Graphics& graphics, Storey storey, float largest, bool flat, Pen pen)
-        : graphics_(graphics), largest_(largest), pen_(pen) {
+        : graphics_(graphics), largest_(largest), pen_(pen),
+          halfTextHeight_(graphics.world().width() / 80 * symbolScale(storey)) {
         const float height = graphics.world().height();
         top_ = height * (storey == Storey::System ? 3.5f : 4) / 6;
         const float room = storey == Storey::System ? top_ / 2 : top_ - height / 10;
@@ -21,6 +22,8 @@ public:
     }
 
     Point at(float x, float value) const { return {x, top_ - scale_ * value}; }
+
+    float halfTextHeight() const { return halfTextHeight_; }
 
     /// A line at `x` with a labelled tick at every `step`.
     void drawScale(float x, float step) const {
@@ -37,6 +40,7 @@ private:
     Graphics& graphics_;
     float largest_;
     Pen pen_;
+    float halfTextHeight_;
     float top_ = 0;
     float scale_ = 0;
 };
@@ -78,7 +82,8 @@ void numberLayer(Graphics& graphics, const std::vector<Profile>& profiles, int l
     const Profile& thickest = *std::ranges::max_element(profiles, {}, thickness);
     const float gap = graphics.world().width() / 80;
     const Point middle = axis.at(thickest.x, topOf(thickest, layer) + thickness(thickest) / 2);
-    graphics.Gratxt(middle + Point{&thickest == &profiles.back() ? -gap : gap, -gap}, std::to_string(layer + 1), pen);
+    const Point offset{&thickest == &profiles.back() ? -gap : gap, -axis.halfTextHeight()};
+    graphics.Gratxt(middle + offset, std::to_string(layer + 1), pen);
 }
 
 }

@@ -4,8 +4,6 @@
 #include "mask/fields/choices.h"
 #include "mask/screen/mask_system.h"
 
-#include <algorithm>
-
 namespace forms {
 namespace {
 
@@ -51,25 +49,8 @@ private:
         }
     }
 
-    FieldExit startAgain() {
-        if (!mask::focusMoving())
-            return walk({}, form_.resumeAt ? form_.resumeAt() - 1 : 0);
-        const mask::Cell target = mask::Lmgpma().targetCell;
-        const int takenBefore = fieldsTaken();
-        const FieldExit exit = walk({});
-        if (mask::focusMoving() && fieldsTaken() == takenBefore && !isOffered(target))
-            mask::endFocusMove();
-        return exit;
-    }
-
-    /// A check box may have switched off the field that the focus wants to return to.
-    bool isOffered(mask::Cell target) {
-        const Fields fields = form_.fields();
-        return target.row == mask::statusRow || std::ranges::any_of(fields, [target](const Field& field) {
-                   const FieldSpec& spec = field.spec();
-                   return spec.on && !spec.readOnly && mask::Cell{spec.place.screenRow(), spec.place.column} == target;
-               });
-    }
+    /// A click or a hotkey has to pass every field.
+    FieldExit startAgain() { return walk({}, form_.resumeAt && !mask::focusMoving() ? form_.resumeAt() - 1 : 0); }
 
     const Form& form_;
 };

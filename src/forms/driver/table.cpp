@@ -33,6 +33,14 @@ void Lastnl(FieldIndex field) {
     project::lw_loesch(field);
 }
 
+Outcome outcomeOf(FieldExit exit) {
+    switch (exit) {
+    case FieldExit::Escape: return Outcome::Escaped;
+    case FieldExit::PageUp: return Outcome::PageUp;
+    default: return Outcome::Accepted;
+    }
+}
+
 /// A table on the screen: steers the table editor, and walks through the row that it names.
 class OpenTable : public OpenMask {
 public:
@@ -118,18 +126,14 @@ private:
                 exit_ = FieldExit::Forward;
             }
 
-            if (exit_ != FieldExit::Escape)
-                table_->move();
+            table_->move();
             if (exit_ != FieldExit::Back && exit_ != FieldExit::Forward)
-                return exit_ == FieldExit::Escape   ? Outcome::Escaped
-                       : exit_ == FieldExit::PageUp ? Outcome::PageUp
-                                                    : Outcome::Accepted;
+                return outcomeOf(exit_);
         }
     }
 
     /// True when the table editor has been told what comes next.
     bool editRow() {
-        endLostWalk();
         if (!mask::focusMoving() && std::exchange(sketchedRow_, at_.row) != at_.row && layout().sketch &&
             layout().sketch->followsRow)
             drawSketch();
@@ -141,15 +145,6 @@ private:
         if (exit_ == FieldExit::Enter)
             completed_[at_.row - 1] = true;
         return finishRow(exit_, fieldsTaken() != takenBefore);
-    }
-
-    /// A walk that has been round all visible rows twice has lost its goal, such as a field switched off meanwhile.
-    void endLostWalk() {
-        if (!mask::focusMoving() || mask::Lmgpma().mouseCell != walkGoal_)
-            rowsWalked_ = 0;
-        walkGoal_ = mask::Lmgpma().mouseCell;
-        if (++rowsWalked_ > 2 * area_.frame.visibleRows + 2)
-            mask::endFocusMove();
     }
 
     /// A field's action has changed the number of rows.
@@ -200,8 +195,6 @@ private:
     /// The rows above those on the screen; nothing while the screen shows none.
     std::optional<int> shownOffset_;
     int sketchedRow_ = 0;
-    mask::Cell walkGoal_;
-    int rowsWalked_ = 0;
 };
 
 class FixedTable final : private RowStore, public OpenTable {

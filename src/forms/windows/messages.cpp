@@ -35,7 +35,8 @@ constexpr std::array answerButtons{
 /// Every box ends on the row below the answer, and is wide enough for the prompt.
 mask::CellArea boxFor(const std::vector<std::string>& lines) {
     const int count = static_cast<int>(lines.size());
-    const int width = std::max(longest(lines) + 2, promptOnlyBox.columns);
+    constexpr int leastWidth = 28;
+    const int width = std::max(longest(lines) + 2, leastWidth);
     return {answerRow - 2 - count, 2 + (mask::screenColumns - width) / 2, count + 4, width};
 }
 

@@ -12,6 +12,8 @@ namespace {
 using mask::Setting;
 
 constexpr Setting windowColour = Setting::DarkEdge;
+/// Fine lines need the light ground of a field.
+constexpr Setting sketchColour = Setting::FieldFace;
 constexpr mask::Cell sizeButtonCell{.row = 2, .column = mask::screenColumns - 3};
 constexpr mask::CellArea infoBox =
     mask::span({mask::screenRows / 2, mask::screenColumns / 4 - 4}, mask::screenColumns / 2 + 9);
@@ -37,7 +39,7 @@ void clearTextArea(int firstRow) {
 void drawSketchFrame(WindowPlace place, bool enlarged) {
     const mask::CellArea area{2, place.column, place.lastRow() - 1, mask::screenColumns - place.column};
     const mask::Pixel reach{mask::pixels() / (2 * mask::screenColumns), halfRowPixels()};
-    mask::Lmfill(area, windowColour);
+    mask::Lmfill(area, sketchColour);
     drawEdges(area, reach, Setting::DarkEdge, Setting::LightEdge);
     drawEdges(area, {reach.x - 1, reach.y - 1}, Setting::ButtonOutline, Setting::ButtonFace);
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <array>
 #include <clocale>
 #include <utility>
 
@@ -26,6 +27,14 @@ constexpr Size standardCell{10, 24};
 
 /// How long a program that asks for a held mouse button sleeps before it gets its answer.
 constexpr int pollMilliseconds = 10;
+
+/// Qt aborts the process when none of its platforms works. This one always does, and shows nothing.
+constexpr const char* lastResortPlatform = "offscreen";
+
+std::string platformsToTry() {
+    const char* const usual = environmentValue("DISPLAY") ? "xcb" : "wayland";
+    return environmentValue("QT_QPA_PLATFORM").value_or(usual) + ';' + lastResortPlatform;
+}
 
 QMessageBox::Icon iconOf(MessageKind kind) {
     switch (kind) {
@@ -185,9 +194,9 @@ private:
     }
 
     // Qt gets none of the program's arguments: a position may be named like one of its options.
-    int argumentCount_ = 1;
-    std::string applicationName_ = "tessora";
-    std::array<char*, 2> arguments_{applicationName_.data(), nullptr};
+    std::array<std::string, 3> words_{"tessora", "-platform", platformsToTry()};
+    std::array<char*, 4> arguments_{words_[0].data(), words_[1].data(), words_[2].data(), nullptr};
+    int argumentCount_ = static_cast<int>(words_.size());
     QApplication application_{argumentCount_, arguments_.data()};
 
     InputQueue input_;
@@ -199,12 +208,11 @@ private:
 
 }
 
-bool hasDisplay() {
-    return environmentValue("DISPLAY") || environmentValue("WAYLAND_DISPLAY");
-}
-
 std::unique_ptr<Host> makeDesktopHost() {
-    return std::make_unique<DesktopHost>();
+    if (!environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY"))
+        return nullptr;
+    auto host = std::make_unique<DesktopHost>();
+    return QApplication::platformName() == lastResortPlatform ? nullptr : std::move(host);
 }
 
 }

@@ -6,10 +6,8 @@
 
 namespace desktop {
 
-/// Whether the environment names a display.
-[[nodiscard]] bool hasDisplay();
-
-/// Starts Qt and gives the host with the real window. Only one may be alive.
+/// Starts Qt and gives the host with the real window; only one may be alive. Null when the environment names no
+/// display, or one that does not answer.
 [[nodiscard]] std::unique_ptr<platform::Host> makeDesktopHost();
 
 }

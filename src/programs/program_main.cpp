@@ -31,7 +31,7 @@ constexpr const char* scriptBegunVariable = "TESSORA_SCRIPT_BEGUN";
 }
 
 bool wantsWindow() {
-    return desktop::hasDisplay() && environmentValue(headlessVariable) != "1" && !environmentValue(scriptVariable);
+    return environmentValue(headlessVariable) != "1" && !environmentValue(scriptVariable);
 }
 
 std::string ownScript(const std::string& path, std::string_view program) {

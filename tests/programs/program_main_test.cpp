@@ -60,6 +60,7 @@ TEST_F(ProgramMain, ASecondChainIsRefusedButAStartedProgramSharesTheLock) {
 TEST_F(ProgramMain, WhatKeepsAProgramFromWorkingIsSaidAndFailsIt) {
     expectFailure(probe({"throw"}), "Fehler: Stütze knickt");
     expectFailure(probe({"events"}), "braucht einen Bildschirm");
+    expectFailure(probe({"events"}, {"DISPLAY=:4711"}), "braucht einen Bildschirm");
     expectFailure(probe({"echo"}, {"TESSORA_HOME=" + installation.folder() + "/none"}), "nicht eingerichtet");
 }
 

@@ -5,6 +5,7 @@
 #include "project/bindings/bindings.h"
 
 #include <numeric>
+#include <random>
 
 namespace forms {
 namespace {
@@ -129,6 +130,29 @@ TEST_F(TableDriver, RowsAreInsertedUpToTheCapacityAndDeletedDownToNone) {
     expectAt({15, 3}, "  1        0.0");
     EXPECT_EQ(edit("{PgDn}{Enter}"), Outcome::Accepted);
     EXPECT_THAT(values, IsEmpty());
+}
+
+TEST_F(TableDriver, WhateverTheUserDoesTheScreenShowsTheList) {
+    const std::vector<std::string> actions{"{Enter}",       "7{Enter}",      "{Down}",        "{Up}",
+                                           "{Alt+E}",       "{Alt+L}",       "{Click 23 4}",  "{Click 23 10}",
+                                           "{Click 17 12}", "{Click 22 12}", "{Click 23 32}", "{Click 11 32}",
+                                           "{Click 20 32}", "{Enter 3}",     "{Alt+E}"};
+    const auto expectEntriesShown = [this] {
+        ASSERT_LE(std::ssize(values), list.capacity);
+        const int first = base::parseInteger(shown({15, 3}, 3)).value();
+        for (int row = first; row < first + 8 && row <= std::ssize(values); ++row)
+            ASSERT_EQ(shown({15 + row - first, 3}, 14), base::format("(I3,4X,F7.1)", row, values[row - 1]));
+    };
+    std::mt19937 random(1);
+    for (int round = 0; round < 30 && !HasFailure(); ++round) {
+        fill(round % 3 * 5);
+        for (int step = 0; step < 60; ++step)
+            host.play(actions[random() % actions.size()]).then(expectEntriesShown);
+        runUntilScriptEnds([this] {
+            while (true)
+                (void)Mskbin(list);
+        });
+    }
 }
 
 TEST_F(TableDriver, ARefusedDeleteHitsNoOtherRow) {

@@ -1,0 +1,32 @@
+#pragma once
+
+// A position's list as a document: A4 pages and their PDF. Nothing here needs a screen or shows a message.
+
+#include "family/services/file_services.h"
+#include "platform/page.h"
+#include "project/installation/projects.h"
+#include "project/plan/plan_list.h"
+
+#include <string>
+#include <vector>
+
+namespace family::list_output {
+
+struct ListDocument {
+    /// None when there is no list.
+    platform::Document document;
+    /// The real path, pdf/PROJECT/POSITION.pdf in the installation; empty when no PDF was written.
+    std::string pdfPath;
+    /// What is missing or damaged, or could not be written, as sentences for the user. The pages say so as well.
+    std::vector<std::string> faults;
+    /// For the next list of a batch, whose pages go on where these end.
+    PageNumbering nextNumbering;
+
+    [[nodiscard]] bool isWhole() const { return faults.empty(); }
+};
+
+/// Sets the list of a position on pages and writes the PDF. Without a list, an earlier PDF is removed.
+[[nodiscard]] ListDocument writeListPdf(const project::Project& project, const project::ListedPosition& position,
+                                        PageNumbering numbering);
+
+}

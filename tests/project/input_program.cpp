@@ -60,6 +60,7 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
         const MenuState state = states.emplace_back(argument ? Modifi(*argument, exit) : Mask(exit));
         if (state != MenuState::NewInput && state != MenuState::Modify)
             Chai30(toManager);
+        firstChapter();
         exit = input(state, model);
         if (exit == FieldExit::Enter && Pabspr() && argument)
             Chai30(toManager);

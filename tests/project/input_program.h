@@ -4,6 +4,7 @@
 #include "project/startup/start_up.h"
 #include "support/project.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ protected:
     /// Starts the program as a new process, and plays the whole script, which must end it.
     platform::ProgramEnd run(std::string_view script, std::optional<std::string_view> argument = std::nullopt);
 
+    void mainLoop(std::optional<std::string_view> argument);
+
     /// Makes the saved position look as a calculation leaves it.
     static void markCalculated(int number);
 
@@ -29,11 +32,10 @@ protected:
     static std::string dataOf(int number);
 
     ProgramIdentity identity = inputProgram(columnPair);
+    /// Runs before the input's field.
+    std::function<void()> firstChapter = [] {};
     /// What `Mask` or `Modifi` have answered.
     std::vector<MenuState> states;
-
-private:
-    void mainLoop(std::optional<std::string_view> argument);
 };
 
 }

@@ -16,6 +16,8 @@ namespace {
 
 using mask::FieldExit;
 
+constexpr int frameAndBarWidth = 5;
+
 /// The mask's lines come in pairs: row, column and width, then the text.
 void showHints() {
     showMask(MenuMask::DescriptionHints);
@@ -41,6 +43,8 @@ FieldExit Dat0ed(Description& description) {
     showPositionName(compos().name);
     showHints();
     showMask(MenuMask::DescriptionTable);
+    // The table's width is parameter 4, which a mask file cannot give above 24.
+    mask::setpar(4, descriptionWidth + frameAndBarWidth);
     const int column = mask::mskpar(2) + 2;
 
     mask::FieldMode mode = mask::FieldMode::Display;

@@ -119,8 +119,11 @@ bool Pabspr(Save save) {
         return false;
     }
     SlotClaim slot;
-    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save))
+    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save)) {
+        // There is unsaved input, whatever the program has made of its chapter.
+        commal().chapter = std::max(commal().chapter, 1);
         return false;
+    }
     slot.keep();
     applyViewOnly();
     if (save == Save::Final) {

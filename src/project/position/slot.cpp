@@ -33,9 +33,9 @@ PlanEntry reservation(const PositionName& name) {
 }
 
 /// The slot has another tenant, or the user who held the position when it was opened has saved it since.
-bool wouldOverwriteOthersWork() {
+bool wouldOverwriteOthersWork(const PlanList& list) {
     const CurrentPosition& position = compos();
-    const PlanEntry stored = plannh().Plrr(position.number);
+    const PlanEntry stored = list.Plrr(position.number);
     if (stored.name != position.name.view())
         return true;
     return !holdsCurrentPosition() && !family::IsPositionLocked(position.number, position.directory) &&
@@ -55,7 +55,14 @@ void removePositionFiles() {
 }
 
 SlotClaim::SlotClaim() {
-    if (wouldOverwriteOthersWork())
+    // A drive that is away for a moment must not end the program, and the input with it.
+    std::error_code error;
+    const std::optional<PlanList> list = plannl(projectDirectory(), &error);
+    if (!list) {
+        family::Error_Message_Openan(base::concat(projectDirectory(), planListName), error);
+        return;
+    }
+    if (wouldOverwriteOthersWork(*list))
         commal().positionIsUnlisted = true;
     if (commal().positionIsUnlisted && !reserve())
         return;

@@ -5,10 +5,12 @@
 #include "project/input_program.h"
 #include "project/installation/projects.h"
 #include "project/installation/set_up.h"
-#include "project/position/current_position.h"
+#include "project/position/description.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <random>
 
 namespace project {
 namespace {
@@ -37,6 +39,13 @@ TEST_F(MainMenuTest, PositionIsCreatedSavedAndReopened) {
     EXPECT_TRUE(planEntry(1).authorship.owner.isBlank());
     EXPECT_EQ(planEntry(1).authorship.creator.trimmed(), "anna");
     EXPECT_EQ(messageTexts(), "");
+}
+
+TEST_F(MainMenuTest, DescriptionScrollsAndTakesOverTheLineAbove) {
+    run("1{Enter}S 1{Enter}{Enter}{Down 23}unten{Enter}{Tab}{Enter}{Expect Eingabe}{Enter}{Esc}");
+    Description expected;
+    expected[24] = expected[25] = "unten";
+    EXPECT_EQ(Dat0(positionOf({1, planEntry(1)}, "")), expected);
 }
 
 TEST_F(MainMenuTest, NewNameMustBeFreeAndPlain) {
@@ -77,7 +86,7 @@ TEST_F(MainMenuTest, PositionIsPickedByWildcardOrButton) {
 
 TEST_F(MainMenuTest, TemporarySaveIsRefusedForCalculationAndOutputUntilFinished) {
     run(create("S 1") + "{Esc}{Yes}3{Enter}S 1{Enter}{Esc}4{Enter}S 1{Enter}{Esc}{Esc}");
-    EXPECT_THAT(messageTexts(), HasSubstr("Fehlt oder ist unfertig?"));
+    EXPECT_THAT(messageTexts(), HasSubstr("Unbekannt oder unfertig?"));
     EXPECT_THAT(messageTexts(), HasSubstr("nicht abgeschlossen"));
     EXPECT_EQ(planEntry(1).control(Control::Chapter), 4);
     EXPECT_TRUE(planEntry(1).authorship.owner.isBlank());
@@ -177,6 +186,31 @@ TEST_F(MainMenuTest, SeriesProgramSpeaksOfPlansAndSkipsTheDescription) {
     run("{Expect Mattenreihen}1{Enter}{Expect Neuen Plan}P 1{Enter}{Enter}{Expect Eingabe}{Enter}"
         "1{Enter}P 1{Enter}{Esc}2{Enter}*{Enter}{Expect Pläne}{Esc}3{Enter}{Expect Plan berechnen}{Esc}{Esc}");
     EXPECT_EQ(messageTexts(), "Der Name ist schon vergeben, oder im Projekt ist kein Platz mehr frei.\n");
+}
+
+TEST_F(MainMenuTest, RandomInputNeitherHangsNorLeavesALock) {
+    for (const char* name : {"1", "2", "J"})
+        addPosition(name, "K.517", "Modell");
+    const std::vector<std::string_view> keys = {"1",       "2",       "J",     "*",      "{Enter}", "{Enter}",
+                                                "{Enter}", "{Enter}", "{Up}",  "{Down}", "{PgUp}",  "{PgDn}",
+                                                "{Alt+D}", "{Alt+X}", "{Tab}", "{F11}",  "{Esc}"};
+    const std::vector<std::string_view> cells = {"6 20", "6 36", "9 62", "12 20", "16 38", "18 30", "25 72", "25 77"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 60; ++round) {
+        std::string script = std::to_string(round % 4 + 1) + "{Enter}";
+        for (int step = 0; step < 40; ++step) {
+            script += random() % 5 == 0 ? base::concat("{Click ", cells[random() % cells.size()], '}')
+                                        : std::string(keys[random() % keys.size()]);
+        }
+        startNewProcess();
+        platform::HeadlessHost user;
+        const platform::HostScope scope(user);
+        user.beQuiet();
+        user.play(script + "{Esc 8}");
+        endOf([this] { mainLoop(std::nullopt); });
+        for (const ListedPosition& position : plannh().positions())
+            ASSERT_TRUE(position.entry.authorship.owner.isBlank()) << script;
+    }
 }
 
 class DirectOpeningTest : public InputProgramTest {

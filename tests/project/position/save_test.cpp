@@ -1,19 +1,23 @@
 #include "project/position/save.h"
 
 #include "family/services/position_lock.h"
+#include "mask/fields/numeric_field.h"
 #include "platform/drives.h"
 #include "platform/real_file.h"
+#include "project/bindings/bindings.h"
 #include "project/chain/print_control.h"
 #include "project/input_program.h"
 #include "project/installation/projects.h"
 #include "project/installation/set_up.h"
 #include "project/position/current_position.h"
 #include "project/position/opening.h"
+#include "support/transfer_project.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <utility>
 
 namespace project {
@@ -144,6 +148,37 @@ TEST_F(SaveTest, WhatTheHolderHasSavedMeanwhileIsNotOverwritten) {
     EXPECT_EQ(dataOf(2), "von Anna");
 }
 
+TEST_F(SaveTest, BindingsAreWrittenWithAnAcceptedSaveOnly) {
+    constexpr FieldIndex load{1, 1, 1};
+    std::optional<float> value;
+    firstChapter = [&] {
+        lw_init(BindFile::Work, load);
+        float typed = 0;
+        Loadmenu menu(FieldKind::Force, load);
+        mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, typed);
+        EXPECT_FALSE(menu.leave({}));
+        value = lw_wert(typed, load);
+    };
+    struct Source : support::TransferProjectTest {
+        static void calculate() { exportReactions("S 1", footReactions(800)); }
+    };
+    markCalculated(addPosition("S 1", "K.517", ""));
+    Source::calculate();
+    const int number = addPosition("S 2", "K.517", "");
+    const std::string open = "2{Enter}S 2{Enter}{Enter}{Enter}{PgDn}{Enter}";
+    const std::string bindAndSave = open + "{Ctrl+L}{Set Faktor=0.5}{Press OK}{F11}{Esc}";
+
+    meanwhileAsBernd([&] { family::LockPosition(number, projectDirectory); });
+    run(bindAndSave + "{Esc}");
+    EXPECT_FALSE(platform::fileExists(positionFile(number, kind::bindings)));
+
+    meanwhileAsBernd([&] { family::UnLockPosition(number, projectDirectory); });
+    run(bindAndSave + "{No}{Esc}");
+    value.reset();
+    run(open + "{Esc}{No}{Esc}");
+    EXPECT_EQ(value, 400);
+}
+
 TEST_F(SaveTest, ViewOnlyPositionIsRefused) {
     const int number = addPosition("S 1", "K.517", "alt");
     host.play(modify("S 1")).then([] { Druint(viewOnlyControl) = 1; });
@@ -160,6 +195,16 @@ TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
     };
     run(create("S 1") + "Arbeit{Enter}{Yes}{Esc}");
     EXPECT_THAT(positionNames(), ElementsAre("S 1"));
+    EXPECT_EQ(dataOf(1), "Arbeit");
+}
+
+TEST_F(SaveTest, DriveThatIsAwayForAMomentCostsNoInput) {
+    const std::string folder = platform::realPath("C:\\TESSORA\\W1").value();
+    const std::string away = installation.folder() + "/away";
+    host.play(create("S 1")).then([&] { std::rename(folder.c_str(), away.c_str()); });
+    host.play("{F11}").then([&] { std::rename(away.c_str(), folder.c_str()); });
+    run("Arbeit{Enter}{Esc}");
+    EXPECT_THAT(messageTexts(), HasSubstr("PLANN"));
     EXPECT_EQ(dataOf(1), "Arbeit");
 }
 

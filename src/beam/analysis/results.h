@@ -22,7 +22,7 @@ struct Reaction {
 struct CombinationResults {
     int number = 0; ///< from 1
 
-    /// The uplift iteration found no contact area; the results are those of at most one correction.
+    /// The uplift iteration found no contact area; the results are those of a restart that cut it short.
     bool upliftFailed = false;
 
     /// All results, soil pressures and deflections too, are those of the loads times this factor.
@@ -37,6 +37,12 @@ struct CombinationResults {
     int setCount() const { return course.columnCount; }
     bool operator==(const CombinationResults&) const = default;
 };
+
+/// The least and the greatest values before anything has been seen.
+inline constexpr std::array<Values, 2> emptyRange{{
+    {noResult, noResult, noResult, noResult},
+    {-noResult, -noResult, -noResult, -noResult},
+}};
 
 /// The place at which one quantity is least or greatest, with all four values there.
 struct Extreme {
@@ -81,7 +87,7 @@ struct ReactionRange {
 /// Over all combinations and bedding sets.
 struct Envelope {
     /// The columns are `leastColumn` and `greatestColumn`, each quantity by itself; a side without results holds
-    /// +noResult and -noResult. The design sections are those of all combinations, and the envelope's own extremes.
+    /// `emptyRange`. The design sections are those of all combinations, and the envelope's own extremes.
     Course course;
 
     SideTable<float> momentAtShear; ///< the moment that goes with the least and with the greatest shear force

@@ -1,0 +1,73 @@
+#include "beam/analysis/bedded_segment.h"
+
+#include "base/numbers.h"
+#include "beam/model/stop.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace beam {
+
+namespace {
+
+double Fnf1(double u) {
+    return std::sinh(u) * std::sin(u);
+}
+
+double Fnf2(double u) {
+    return std::cosh(u) * std::sin(u);
+}
+
+double Fnf3(double u) {
+    return std::sinh(u) * std::cos(u);
+}
+
+double Fnf4(double u) {
+    return std::cosh(u) * std::cos(u);
+}
+
+}
+
+BeddedSegment::BeddedSegment(const Segment& segment, int set)
+    : bedding_(segment.bedding[set]), stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
+    if (!(stiffness_ > 0 && segment.width > 0 && bedding_ > 0))
+        throw Stop{Message::Singular};
+
+    characteristicLength_ = static_cast<float>(std::pow(4 * stiffness_ / bedding_ / segment.width, 0.25));
+    const double u = static_cast<double>(segment.length) / characteristicLength_;
+    atEnd_ = {Fnf1(u), Fnf2(u), Fnf3(u), Fnf4(u)};
+}
+
+Coefficients BeddedSegment::Koeffi(Derivative derivative, Side side) const {
+    const auto [f1, f2, f3, f4] = side == Side::Left ? atEnd_ : Functions{};
+    const float length = characteristicLength_;
+    const float second = -base::square(length) / 2;
+    const float third = -base::cube(length) / 2;
+
+    switch (derivative) {
+    case Derivative::Deflection: break;
+    case Derivative::Slope: return {(f3 - f2) / length, (f4 - f1) / length, (f1 + f4) / length, (f2 + f3) / length};
+    case Derivative::Curvature: return {f1 / second, f2 / second, -f3 / second, -f4 / second};
+    case Derivative::Third: return {(f2 + f3) / third, (f1 + f4) / third, (f1 - f4) / third, (f2 - f3) / third};
+    }
+    return {f4, f3, f2, f1};
+}
+
+float BeddedSegment::evaluate(Derivative derivative, const Coefficients& constants, Side side) const {
+    const Coefficients factors = Koeffi(derivative, side);
+    return static_cast<float>(std::inner_product(factors.begin(), factors.end(), constants.begin(), 0.0));
+}
+
+float BeddedSegment::Durchb(const Coefficients& constants, Side side) const {
+    return evaluate(Derivative::Deflection, constants, side) * bedding_;
+}
+
+Values BeddedSegment::Ergber(const Coefficients& constants, Side side) const {
+    const float deflection = evaluate(Derivative::Deflection, constants, side);
+    return {.deflection = deflection,
+            .pressure = bedding_ > noBedding ? deflection * bedding_ : 0,
+            .moment = static_cast<float>(-stiffness_ * evaluate(Derivative::Curvature, constants, side)),
+            .shear = static_cast<float>(-stiffness_ * evaluate(Derivative::Third, constants, side))};
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The closed-form solution of EI w'''' + k b w = 0. With u = x/L and the characteristic length L = (4 EI / k b)^(1/4):
+//
+//     w = C1 cosh u cos u + C2 sinh u cos u + C3 cosh u sin u + C4 sinh u sin u
+//
+// M = -EI w'' and Q = -EI w'''.
+
+#include "beam/analysis/computation_model.h"
+
+#include <array>
+
+namespace beam {
+
+/// C1 to C4, or the factors with which they enter a quantity.
+using Coefficients = std::array<double, 4>;
+
+enum class Derivative { Deflection, Slope, Curvature, Third };
+
+/// A segment on one bedding modulus. It is seen from a node: the node's right side is the segment's start.
+class BeddedSegment {
+public:
+    /// Throws `Stop` when the stiffness, the width or the modulus is not positive.
+    BeddedSegment(const Segment& segment, int set);
+
+    float bedding() const { return bedding_; }
+    double stiffness() const { return stiffness_; }
+
+    /// The factors of the four constants in w or one of its derivatives.
+    Coefficients Koeffi(Derivative derivative, Side side) const;
+
+    /// The soil pressure k w as the iterations see it, also on a segment that counts as unbedded.
+    float Durchb(const Coefficients& constants, Side side) const;
+
+    /// The results. An unbedded segment has no soil pressure.
+    Values Ergber(const Coefficients& constants, Side side) const;
+
+private:
+    /// The four beam functions at one place. They need double precision: without bedding the bending of a segment
+    /// is a difference of them as small as u^3, and single precision puts moments out by several per cent.
+    struct Functions {
+        double sinhSin = 0;
+        double coshSin = 0;
+        double sinhCos = 0;
+        double coshCos = 1;
+    };
+
+    float evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
+
+    float bedding_;
+    double stiffness_;
+    float characteristicLength_;
+    Functions atEnd_;
+};
+
+}

@@ -1,0 +1,138 @@
+#include "beam/analysis/computation_model.h"
+
+#include "beam/model/interpolation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace beam {
+
+namespace {
+
+/// Two bedding sets that differ nowhere by more than this are one, kN/m3.
+constexpr float leastSetDifference = 0.001f;
+
+/// A segment with E, I and the bedded width that the beam has at `x`, in the part with this number.
+Segment Getemo(const Model& model, int partNumber, float x) {
+    const Section section = model.sectionAt(partNumber, x - model.partStart(partNumber));
+    return {.elasticity = section.elasticity, .inertia = section.inertia, .width = metres(section.beddedWidth)};
+}
+
+float middleOf(const std::vector<Node>& nodes, int segment) {
+    return (nodes[segment].x + nodes[segment + 1].x) / 2;
+}
+
+bool usesRotationalSpring(const Support& support) {
+    return !support.holdsSlope() && support.type != SupportType::Hinge;
+}
+
+/// Gathers the acting supports and concentrated loads at their nodes.
+void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, ComputationModel& beam) {
+    for (std::size_t i = 0; i < beam.supportNodes.size(); ++i) {
+        const Support& support = model.supports[i];
+        if (!cases.contains(support.loadCase))
+            continue;
+        Support& joint = beam.actions[beam.supportNodes[i]].support;
+        joint.type = support.type;
+        joint.rotationalSpring += usesRotationalSpring(support) ? support.rotationalSpring : 0;
+        joint.verticalSpring += support.holdsDeflection() ? 0 : support.verticalSpring;
+    }
+    for (std::size_t i = 0; i < model.loads.size(); ++i) {
+        const Load& load = model.loads[i];
+        if (load.kind == LoadKind::Line || !cases.contains(load.loadCase))
+            continue;
+        NodeActions& actions = beam.actions[beam.loadNodes[i].first];
+        (load.kind == LoadKind::Force ? actions.force : actions.moment) += load.value * loadFactor;
+    }
+}
+
+struct Stretch {
+    float start = 0;
+    float end = 0;
+};
+
+/// What a sub-node stands for: up to a neighbour with results, and halfway to another sub-node.
+Stretch tributaryStretch(const std::vector<Node>& nodes, int node) {
+    return {nodes[node - 1].hasResults() ? nodes[node - 1].x : middleOf(nodes, node - 1),
+            nodes[node + 1].hasResults() ? nodes[node + 1].x : middleOf(nodes, node)};
+}
+
+float resultantOf(const Load& load, float loadFactor, Stretch stretch) {
+    const auto intensityAt = [&](float x) {
+        return Linint(load.value * loadFactor, load.endValue * loadFactor, load.x, load.endX, x);
+    };
+    return (intensityAt(stretch.start) + intensityAt(stretch.end)) / 2 * (stretch.end - stretch.start);
+}
+
+/// Lumps one line load onto its sub-nodes. The outer ones take it up to its true ends, so that nothing is gained or
+/// lost where an end has been moved onto a node.
+void Erslas(const Load& load, float loadFactor, NodeLayout::LoadNodes ends, ComputationModel& beam) {
+    if (ends.first == ends.last)
+        beam.actions[ends.first].lineLoad += resultantOf(load, loadFactor, {load.x, load.endX});
+
+    for (int node = ends.first + 1; node < ends.last; ++node) {
+        if (beam.nodes[node].hasResults())
+            continue;
+        Stretch stretch = tributaryStretch(beam.nodes, node);
+        if (node == ends.first + 1)
+            stretch.start = load.x;
+        if (node == ends.last - 1)
+            stretch.end = load.endX;
+        beam.actions[node].lineLoad += resultantOf(load, loadFactor, stretch);
+    }
+}
+
+/// Moves every sub-node to the centre of its stretch, where its load belongs.
+void centreSubNodes(std::vector<Node>& nodes) {
+    const std::vector<Node> placed = nodes;
+    for (int node = 0; node < std::ssize(nodes); ++node) {
+        if (nodes[node].hasResults())
+            continue;
+        const Stretch stretch = tributaryStretch(placed, node);
+        nodes[node].x = (stretch.start + stretch.end) / 2;
+    }
+}
+
+/// The bedding moduli at the middle of every segment, from the model's bedding points.
+void Bettmo(const Model& model, ComputationModel& beam) {
+    const auto& points = model.profiles;
+    for (int i = 0; i < std::ssize(beam.segments); ++i) {
+        const float middle = std::clamp(middleOf(beam.nodes, i), points.front().x, points.back().x);
+        const auto right = std::ranges::lower_bound(points.begin() + 1, points.end(), middle, {}, &Profile::x);
+        const auto left = right - 1;
+
+        PerSet<float>& bedding = beam.segments[i].bedding;
+        for (int set = 0; set < maxBeddingSets; ++set)
+            bedding[set] = Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, middle);
+        if (std::abs(bedding[0] - bedding[1]) > leastSetDifference)
+            beam.setCount = 2;
+    }
+}
+
+}
+
+ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor) {
+    ComputationModel beam{layOutNodes(model, cases)};
+    const int segmentCount = static_cast<int>(beam.nodes.size()) - 1;
+    for (int i = 0; i < segmentCount; ++i)
+        beam.segments.push_back(Getemo(model, beam.nodes[i].partNumber, middleOf(beam.nodes, i)));
+
+    beam.actions.resize(beam.nodes.size());
+    Krafti(model, cases, loadFactor, beam);
+    for (std::size_t i = 0; i < model.loads.size(); ++i) {
+        const Load& load = model.loads[i];
+        if (load.kind == LoadKind::Line && cases.contains(load.loadCase))
+            Erslas(load, loadFactor, beam.loadNodes[i], beam);
+    }
+
+    centreSubNodes(beam.nodes);
+    for (int i = 0; i < segmentCount; ++i)
+        beam.segments[i].length = beam.nodes[i + 1].x - beam.nodes[i].x;
+
+    if (!model.usesSoilLayers())
+        Bettmo(model, beam);
+    return beam;
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The beam as one combination is solved (mivokr): nodes that take all loads and springs, and between them unloaded
+// segments of constant stiffness and bedding, each of which has a solution in closed form.
+
+#include "beam/analysis/node_layout.h"
+#include "beam/model/model.h"
+
+#include <vector>
+
+namespace beam {
+
+struct Segment {
+    float length = 0;        ///< m
+    float elasticity = 0;    ///< kN/m2
+    float inertia = 0;       ///< m4
+    float width = 0;         ///< of the bedded underside, m
+    PerSet<float> bedding{}; ///< kN/m3; the uplift and the settlement iteration change it
+};
+
+/// What acts at a node. The loads are factored.
+struct NodeActions {
+    float force = 0;    ///< the concentrated forces
+    float lineLoad = 0; ///< the node's share of the line loads, kN
+    float moment = 0;
+    Support support; ///< the type of the last support here, `Unset` without one; the springs of all of them
+
+    float totalForce() const { return force + lineLoad; }
+};
+
+struct ComputationModel : NodeLayout {
+    std::vector<NodeActions> actions; ///< per node
+    std::vector<Segment> segments;    ///< segment i lies between the nodes i and i + 1
+    int setCount = 1;
+};
+
+/// Builds the computation model of a combination from a model that has its section values. On soil layers the
+/// bedding is left to the settlement iteration. Throws `Stop` as `layOutNodes` does.
+ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor);
+
+}

@@ -188,9 +188,12 @@ Model largestBeam(BeddingMethod method, DesignCode code) {
     }
 
     for (int i = 0; i < maxSupports; ++i)
-        builder.support(SupportType::Springs, 0.8f + 1.6f * i, 5000, 2000);
+        builder.support(SupportType::Springs, 0.7f + 1.6f * i, 5000, 2000);
     for (int i = 0; i < maxLoads; ++i)
-        builder.force(length * (i + 0.5f) / maxLoads, i % 7 == 0 ? 900 : 120, allLoadCases[i % allLoadCases.size()]);
+        builder.force(length * (i + 0.37f) / maxLoads, i % 7 == 0 ? 900 : 120, allLoadCases[i % allLoadCases.size()]);
+
+    for (int i = 0; i < maxResultPoints; ++i)
+        builder.point(0.23f + 1.25f * i);
 
     builder.combination({Permanent}).combination({Permanent, Live}).combination({Permanent, Extra1});
     builder.combination({Permanent, Live, Extra1}).combination({Permanent, Extra2}).combination({Permanent, Extra3});

@@ -1,0 +1,179 @@
+#include "checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace beam::checks {
+namespace {
+
+constexpr float modulus = 20000;
+
+/// 1 / L of the usual beam, which is 1 m wide.
+const double lambda = std::pow(modulus / (4 * usualStiffness), 0.25);
+
+BeamBuilder usualBeam(float length) {
+    return BeamBuilder().part(length).bedding(modulus);
+}
+
+BeamBuilder stiffBeam() {
+    return BeamBuilder().part(4, rectangle(200, 400)).bedding(5000);
+}
+
+BeamBuilder unbeddedBeam() {
+    return BeamBuilder().part(10).bedding(noBedding);
+}
+
+TEST(Hetenyi, CentralLoadOnAFiniteBeam) {
+    const Course course = courseOf(usualBeam(10).force(5, 500));
+    const double u = 10 * lambda;
+    const double denominator = std::sinh(u) + std::sin(u);
+    const double deflection = 500 * lambda / (2 * modulus) * (std::cosh(u) + std::cos(u) + 2) / denominator;
+    const double atEnd = 2 * 500 * lambda / modulus * std::cosh(u / 2) * std::cos(u / 2) / denominator;
+    const double moment = 500 / (4 * lambda) * (std::cosh(u) - std::cos(u)) / denominator;
+
+    EXPECT_NEAR(valuesAt(course, 5).deflection, deflection, 1e-4 * deflection);
+    EXPECT_NEAR(valuesAt(course, 0).deflection, atEnd, 1e-4 * deflection);
+    EXPECT_NEAR(valuesAt(course, 5).moment, moment, 1e-4 * moment);
+    EXPECT_NEAR(valuesAt(course, 5, Side::Left).shear, 250, 0.025);
+    EXPECT_NEAR(valuesAt(course, 5, Side::Right).shear, -250, 0.025);
+}
+
+TEST(Hetenyi, EndLoadOnALongBeam) {
+    const Course course = courseOf(usualBeam(60).force(0, 500));
+    const auto wave = [](double factor, double cosine, double sine) {
+        return [=](float x, Side) {
+            return factor * std::exp(-lambda * x) * (cosine * std::cos(lambda * x) + sine * std::sin(lambda * x));
+        };
+    };
+    EXPECT_LT(deviation(course, &Values::pressure, wave(2 * 500 * lambda, 1, 0)), 1e-4);
+    EXPECT_LT(deviation(course, &Values::moment, wave(-500 / lambda, 0, 1)), 1e-4);
+    EXPECT_LT(deviation(course, &Values::shear, wave(-500, 1, -1)), 1e-4);
+}
+
+TEST(Hetenyi, MomentInALongBeam) {
+    const Course course = courseOf(usualBeam(100).moment(50, 300));
+    const auto antimetric = [](double factor, double (*wave)(double)) {
+        return [=](float x, Side side) {
+            const double distance = lambda * std::abs(x - 50);
+            return (x > 50 || (x == 50 && side == Side::Right) ? factor : -factor) * std::exp(-distance) *
+                   wave(distance);
+        };
+    };
+    EXPECT_LT(deviation(course, &Values::deflection, antimetric(300 * lambda * lambda / modulus, std::sin)), 1e-4);
+    EXPECT_LT(deviation(course, &Values::moment, antimetric(150, std::cos)), 1e-4);
+}
+
+TEST(BeddedBeam, AFullUniformLoadDoesNotBendIt) {
+    const Course course = courseOf(BeamBuilder().part(10, rectangle(80, 60)).bedding(modulus).line(0, 10, 100, 100));
+    EXPECT_LT(deviation(course, &Values::pressure, [](float, Side) { return 125; }), 1e-3);
+    EXPECT_LT(peakOf(course, &Values::moment), 1e-4 * 100 * 10 * 10);
+}
+
+TEST(BeddedBeam, IsReciprocalAndMirrorSymmetric) {
+    const auto haunched = BeamBuilder().part(4).haunch(6, rectangle(100, 60), rectangle(140, 90)).bedding(modulus);
+    const Course loadedAtTwo = courseOf(BeamBuilder(haunched).force(2, 100).point(7));
+    const Course loadedAtSeven = courseOf(BeamBuilder(haunched).force(7, 100).point(2));
+    EXPECT_NEAR(valuesAt(loadedAtTwo, 7).deflection, valuesAt(loadedAtSeven, 2).deflection,
+                1e-4 * peakOf(loadedAtTwo, &Values::deflection));
+
+    const Course left = courseOf(usualBeam(10).force(1.5f, 400).moment(4, 80));
+    const Course right = courseOf(usualBeam(10).force(8.5f, 400).moment(6, -80));
+    const auto mirrored = [&](float x, Side side) {
+        return valuesAt(right, 10 - x, side == Side::Left ? Side::Right : Side::Left).moment;
+    };
+    EXPECT_LT(deviation(left, &Values::moment, mirrored), 1e-4);
+}
+
+TEST(BeddedBeam, TwentyEqualPartsAreOne) {
+    BeamBuilder parts;
+    BeamBuilder whole = usualBeam(10);
+    for (int i = 0; i < maxParts; ++i) {
+        parts.part(0.5f);
+        whole.point(0.25f + 0.5f * i);
+    }
+    const Course expected = courseOf(whole.force(3, 500));
+    const Course found = courseOf(parts.bedding(modulus).force(3, 500));
+    for (float x = 0.25f; x < 10; x += 0.5f)
+        EXPECT_NEAR(valuesAt(found, x).moment, valuesAt(expected, x).moment, 1e-4 * peakOf(expected, &Values::moment));
+}
+
+TEST(RigidBeam, PressesLinearly) {
+    const Course course = courseOf(stiffBeam().force(2.5f, 800));
+    const auto linear = [](float x, Side) { return 800 / 8.0 + 800 * 0.5 / (2 * 64 / 12.0) * (x - 2); };
+    EXPECT_LT(deviation(course, &Values::pressure, linear), 1e-3);
+}
+
+TEST(RigidBeam, LiftsOffOutsideTheKern) {
+    const auto eccentric = stiffBeam().force(0.6f, 800);
+    const Course course = courseOf(BeamBuilder(eccentric).uplift(UpliftMode::Iterate));
+    const double edgePressure = 2 * 800 / (3 * 0.6 * 2);
+    const auto triangle = [&](float x, Side) { return edgePressure * std::max(1 - x / 1.8, 0.0); };
+
+    EXPECT_NEAR(valuesAt(course, 0).pressure, edgePressure, 0.01 * edgePressure);
+    EXPECT_LT(deviation(course, &Values::pressure, triangle), 0.02);
+
+    // One correction leaves the 2.95 m that the first solution presses on, as a rigid footing in tension.
+    const double contact = 2 + 16 / (12 * 1.4);
+    const double once = 800 / (2 * contact) * (1 + 6 * (contact / 2 - 0.6) / contact);
+    EXPECT_NEAR(valuesAt(courseOf(BeamBuilder(eccentric).uplift(UpliftMode::OneCorrection)), 0).pressure, once,
+                0.01 * once);
+}
+
+TEST(UnbeddedBeam, IsAnOrdinaryBeamOnItsSupports) {
+    using enum SupportType;
+    constexpr double qll = 50 * 10 * 10;
+    const struct {
+        SupportType left, right;
+        double endMoment, midMoment, leftReaction;
+    } cases[] = {
+        {Pinned, Pinned, 0, qll / 8, 250},
+        {Fixed, Fixed, -qll / 12, qll / 24, 250},
+        {Fixed, Pinned, -qll / 8, qll / 16, 312.5},
+        {Fixed, Guided, -qll / 3, qll / 24, 500},
+    };
+    for (const auto& [left, right, endMoment, midMoment, leftReaction] : cases) {
+        const Model model = unbeddedBeam().support(left, 0).support(right, 10).line(0, 10, 50, 50).build();
+        const CombinationResults results = calculated(model).combinations.front();
+        EXPECT_NEAR(valuesAt(results.course, 0).moment, endMoment, 1e-3 * qll / 12);
+        EXPECT_NEAR(valuesAt(results.course, 5).moment, midMoment, 1e-3 * qll / 12);
+        EXPECT_NEAR(results.reactions.at(0).force[0], leftReaction, 0.25);
+        EXPECT_EQ(peakOf(results.course, &Values::pressure), 0);
+    }
+}
+
+TEST(UnbeddedBeam, TwoColumnsOnOneNodeAddTheirSprings) {
+    constexpr double vertical = 2 * 30.0e6 * 0.09 / 3;
+    constexpr double rotational = (3 + 4) * 30.0e6 * 6.75e-4 / 3;
+    BeamBuilder builder = unbeddedBeam().force(10, 10);
+    builder.column(SupportType::ColumnAbove, 0, ColumnEnd::Hinged)
+        .column(SupportType::ColumnBelow, 0, ColumnEnd::Fixed);
+    const CombinationResults results = calculated(builder.build()).combinations.front();
+
+    const double tip = 10 / vertical + 10 * 100 / rotational + 10 * 1000 / (3 * usualStiffness);
+    EXPECT_NEAR(valuesAt(results.course, 0).deflection, 10 / vertical, 1e-3 * 10 / vertical);
+    EXPECT_NEAR(valuesAt(results.course, 10, Side::Left).deflection, tip, 1e-3 * tip);
+    EXPECT_NEAR(results.reactions.at(1).force[0], 10, 0.01);
+}
+
+TEST(BeddedBeam, FollowsAVaryingModulusInBothSets) {
+    Model model = usualBeam(12).force(2, 400).line(3, 11, 20, 90).build();
+    model.profiles = {{0, {}, {10000, 30000}}, {5, {16000, 30000}, {40000, 60000}}, {12, {30000, 80000}}};
+    for (const int set : {0, 1}) {
+        const Values deviations = deviationFromFiniteElements(model, set);
+        EXPECT_LT(std::max({deviations.deflection, deviations.moment, deviations.shear}), 0.005);
+        EXPECT_LT(deviations.pressure, 0.01);
+    }
+}
+
+TEST(FlexibleBeam, LiftsOffAsFiniteElementsWithoutTensionDo) {
+    const Model model =
+        usualBeam(20).uplift(UpliftMode::Iterate).force(3, 900).moment(3, -200).line(0, 20, 3, 3).build();
+    const Values deviations = deviationFromFiniteElements(model);
+
+    EXPECT_EQ(valuesAt(calculated(model).combinations.front().course, 13).pressure, 0);
+    EXPECT_LT(std::max({deviations.pressure, deviations.moment, deviations.shear}), 0.02);
+}
+
+}
+}

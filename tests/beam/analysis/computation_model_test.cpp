@@ -1,0 +1,119 @@
+#include "checks.h"
+
+#include "beam/analysis/band_solver.h"
+#include "beam/analysis/computation_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace beam::checks {
+namespace {
+
+BeamBuilder usualBeam(float length = 10) {
+    return BeamBuilder().part(length).bedding(20000);
+}
+
+ComputationModel built(const BeamBuilder& builder) {
+    const Model model = builder.build();
+    return Reberp(model, model.combinations.front().cases, 1);
+}
+
+TEST(ComputationModel, HalvesAPlainBeamIntoSixtyFourSegments) {
+    const ComputationModel beam = built(usualBeam());
+    EXPECT_EQ(beam.segments.size(), 64u);
+    EXPECT_EQ(nodeCode(beam.nodes.front()), 1'010'000);
+    EXPECT_EQ(nodeCode(beam.nodes[1]), 10'000);
+    EXPECT_EQ(nodeCode(beam.nodes.back()), 1'000'000);
+}
+
+TEST(ComputationModel, TellsTwoBeddingSetsFromOne) {
+    EXPECT_EQ(built(BeamBuilder().part(10).bedding(1, 1.0005f)).setCount, 1);
+    EXPECT_EQ(built(BeamBuilder().part(10).bedding(1, 1.002f)).setCount, 2);
+}
+
+TEST(ComputationModel, LumpsLineLoadsWithoutLoss) {
+    const std::pair<const char*, BeamBuilder> cases[] = {
+        {"an end at the middle of the beam", usualBeam().line(0, 5, 100, 100)},
+        {"overlapping", usualBeam().line(1, 7.3f, 100, 140).line(2.71f, 4.13f, 185, 185)},
+        {"ends that move onto nodes", usualBeam().force(2, 0).force(3, 0).line(2.0009f, 2.9991f, 100, 0)},
+        {"over nodes 1.5 mm apart", usualBeam().force(2, 0).force(2.0015f, 0).line(1.9f, 2.1f, 900, 900)},
+        {"shorter than a node is wide", usualBeam().line(2, 2.0005f, 1.0e5f, 1.0e5f)},
+        {"between refining sub-nodes", usualBeam().uplift(UpliftMode::Iterate).point(4).line(0.93f, 3.01f, 0, 80)},
+    };
+    for (const auto& [what, builder] : cases) {
+        double expected = 0;
+        for (const Load& load : builder.build().loads)
+            expected += load.kind == LoadKind::Line ? (load.value + load.endValue) / 2 * (load.endX - load.x) : 0;
+        double lumped = 0;
+        for (const NodeActions& node : built(builder).actions)
+            lumped += node.lineLoad;
+
+        EXPECT_NEAR(lumped, expected, 1e-5 * expected) << what;
+        EXPECT_LT(imbalance(builder.build()), 0.001) << what;
+    }
+}
+
+TEST(ComputationModel, KeepsHalvingWhereALineLoadEndsAtAMidpoint) {
+    // On the long beam the lumped forces lie 1.25 m apart, which costs some accuracy.
+    for (const auto& [length, tolerance] : {std::pair{10.f, 0.005}, std::pair{80.f, 0.1}}) {
+        const Model model = usualBeam(length).line(0, length / 2, 100, 100).build();
+        const Values deviations = deviationFromFiniteElements(model);
+        EXPECT_GT(resultSides(calculated(model).envelope.course.nodes).size(), 100u);
+        EXPECT_LT(std::max(deviations.deflection, deviations.moment), tolerance);
+    }
+}
+
+TEST(ComputationModel, KeepsLoadsAndSupportsThatMoveOntoANode) {
+    BeamBuilder builder = usualBeam().support(SupportType::Pinned, 2).force(2.0005f, 300).force(2.0009f, 200);
+    const Results results = calculated(builder.support(SupportType::Pinned, 9.9995f).force(10, 70).build());
+
+    EXPECT_NEAR(results.combinations[0].reactions.at(0).force[0], 500, 0.01);
+    EXPECT_NEAR(results.combinations[0].reactions.at(1).force[0], 70, 0.01);
+}
+
+TEST(ComputationModel, TakesFiftyLoadsOnOneNode) {
+    BeamBuilder builder = usualBeam();
+    for (int i = 0; i < maxLoads; ++i)
+        builder.force(4, 10);
+    EXPECT_EQ(courseOf(builder).values, courseOf(usualBeam().force(4, 500)).values);
+}
+
+TEST(ComputationModel, KeepsBothPressuresWhereTheModulusJumps) {
+    Model model = BeamBuilder().part(4).part(6).force(5, 500).build();
+    model.profiles = {{0, {}, {10000, 10000}}, {4.0005f, {10000, 10000}, {30000, 30000}}, {10, {30000, 30000}}};
+    const Course course = calculated(model).combinations.front().course;
+    EXPECT_NEAR(valuesAt(course, 4, Side::Right).pressure / valuesAt(course, 4, Side::Left).pressure, 3, 1e-5);
+}
+
+TEST(ComputationModel, StopsWithAMessage) {
+    BeamBuilder crowded = usualBeam().line(0, 10, 10, 10);
+    for (int i = 1; i < maxLoads; ++i)
+        crowded.force(0.01f * static_cast<float>(i), 10);
+
+    const std::pair<BeamBuilder, Message> cases[] = {
+        {usualBeam().force(10.01f, 100), Message::OutsideBeam},
+        {usualBeam().line(-1, 4, 10, 10), Message::OutsideBeam},
+        {crowded.point(0.6f).point(0.7f), Message::TooManyNodes},
+        {BeamBuilder().part(10, rectangle(100, 0)).bedding(20000).force(5, 100), Message::Singular},
+        {BeamBuilder().part(10).bedding(0).force(5, 100), Message::Singular},
+        {BeamBuilder().part(10).layers({{0, 20000}}).force(5, 100), Message::Singular},
+    };
+    for (const auto& [builder, message] : cases)
+        EXPECT_EQ(stopOf(builder.build()), Stop{message}) << static_cast<int>(message);
+}
+
+TEST(BandSolver, ExchangesRowsAndRecognisesASingularSystem) {
+    EquationSystem system{{{0, 2}, 4}, {{0, 0, 0, 5}, 20}, {{1, 1}, 3}, {{0, 0, 3, 1}, 13}};
+    const std::array<double, 4> solution = Reglsy(system).value().at(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(solution[i], i + 1, 1e-12);
+
+    system[1] = {{1, 3}, 7};
+    EXPECT_FALSE(Reglsy(system));
+    system[1] = {};
+    EXPECT_FALSE(Reglsy(system));
+}
+
+}
+}

@@ -22,6 +22,7 @@ using Part = platform::DialogChange::Part;
 constexpr int fieldWidth = 300;
 constexpr QSize tableSize(760, 380);
 constexpr int columnGap = 16;
+constexpr int groupGap = 16;
 
 QLabel* plainLabel() {
     auto* label = new QLabel;
@@ -61,9 +62,13 @@ DialogWindow::DialogWindow(platform::Dialog& dialog, platform::Size cell, QWidge
     layout->addWidget(text_);
     layout->addWidget(sheet_);
     layout->addLayout(makeFields());
+    auto* besideTable = new QVBoxLayout;
+    auto* tableRow = new QHBoxLayout;
     if (dialog.table)
-        layout->addWidget(makeTable());
-    layout->addLayout(makeButtons());
+        tableRow->addWidget(makeTable());
+    tableRow->addLayout(besideTable);
+    layout->addLayout(tableRow);
+    layout->addLayout(makeButtons(*besideTable));
     showDescription();
 }
 
@@ -119,14 +124,20 @@ QWidget* DialogWindow::makeTable() {
     return table_;
 }
 
-QLayout* DialogWindow::makeButtons() {
+QLayout* DialogWindow::makeButtons(QBoxLayout& besideTable) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (int index = 0; index < std::ssize(dialog_.buttons); ++index) {
         buttons_.push_back(new QPushButton);
         connect(buttons_.back(), &QPushButton::clicked, this, [this, index] { press(index); });
-        row->addWidget(buttons_.back());
+        const platform::DialogButton& button = dialog_.buttons[index];
+        QBoxLayout& place = button.place == platform::DialogButton::Place::BesideTable ? besideTable : *row;
+        if (button.beginsGroup)
+            place.addSpacing(groupGap);
+        place.addWidget(buttons_.back());
     }
+    if (besideTable.count() > 0)
+        besideTable.addStretch();
     if (buttons_.size() == 1)
         row->addStretch();
     return row;

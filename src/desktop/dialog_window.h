@@ -2,6 +2,7 @@
 
 #include "platform/dialog.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 
 #include <exception>
@@ -29,7 +30,7 @@ private:
     QLayout* makeFields();
     QWidget* makeField(int index);
     QWidget* makeTable();
-    QLayout* makeButtons();
+    QLayout* makeButtons(QBoxLayout& besideTable);
 
     void press(int button);
     void report(platform::DialogChange change);

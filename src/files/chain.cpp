@@ -18,6 +18,8 @@ constexpr int folderKeyLength = 3;
 constexpr int catalogueValueColumn = 20;
 constexpr int catalogueLineLength = 128;
 
+}
+
 platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& context) {
     platform::ProgramCall call{.name = "Zurn32.exe"};
     if (comdru().outputMode == OutputMode::Print)
@@ -31,8 +33,6 @@ platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& 
     const std::string list(looseList ? "druck.lst" : base::trimRight(context.positionName));
     call.arguments.insert(call.arguments.end(), {"/prj", project, "/pos", list});
     return call;
-}
-
 }
 
 void Chai30(std::string_view word, const std::function<ChainContext()>& context) {

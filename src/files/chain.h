@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/process.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,9 @@ struct ChainContext {
     /// The position was opened directly, with a print request.
     bool directPrint = false;
 };
+
+/// The command line of the list output for the chain word "AUSG" or "AUSGQW", in the current output mode.
+[[nodiscard]] platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& context);
 
 /// Ends the program and starts the next: "ENDE", "START" or a blank word leave the field to the manager, "AUSG"
 /// starts the list output, "BIBV" the manager, any other word the program of that name. `context` is asked for

@@ -39,10 +39,15 @@ struct DialogTable {
 };
 
 struct DialogButton {
+    enum class Place { Bottom, BesideTable };
+
     std::string label;
     bool enabled = true;
     /// A button that does not close the dialog is reported to `Dialog::onChange`.
     bool closes = true;
+    Place place = Place::Bottom;
+    /// Sets it apart from the button before it.
+    bool beginsGroup = false;
 };
 
 struct PictureLine {

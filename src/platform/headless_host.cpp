@@ -154,7 +154,7 @@ bool HeadlessHost::showMessage(const Message& message) {
     if (input != script_.end() && std::holds_alternative<step::Answer>(*input))
         runObservers();
     const auto answer = takeStep<step::Answer>();
-    return answer && answer->yes;
+    return answer ? answer->yes : affirms_;
 }
 
 std::optional<int> HeadlessHost::runDialog(Dialog& dialog) {

@@ -25,6 +25,8 @@ public:
     /// From now on time passes only by `pause`, `{Wait}` and a held mouse button.
     void setClock(const DateTime& time);
     void setScreenSize(Size size) { screenSize_ = size; }
+    /// For a run that nobody attends: a question that the script does not answer is answered with yes.
+    void affirmQuestions() { affirms_ = true; }
     /// Keeps messages off the standard error.
     void beQuiet() { quiet_ = true; }
 
@@ -89,6 +91,7 @@ private:
     int beeps_ = 0;
     int progressUpdates_ = 0;
     bool quiet_ = false;
+    bool affirms_ = false;
 };
 
 }

@@ -40,6 +40,10 @@ std::string programDataFolder() {
     return fs::path(programFolder()).parent_path() / "share/tessora";
 }
 
+std::string exampleFolder() {
+    return programDataFolder() + "-examples";
+}
+
 std::error_code installProgramData(const std::function<bool(std::string_view)>& renew) {
     const fs::path source = programDataFolder();
     try {

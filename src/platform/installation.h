@@ -18,6 +18,9 @@ namespace platform {
 /// share/tessora beside the folder of the executables: the files of a new installation.
 [[nodiscard]] std::string programDataFolder();
 
+/// share/tessora-examples beside the folder of the executables: the data directory of the example project.
+[[nodiscard]] std::string exampleFolder();
+
 /// Copies the program's data into the installation. A file that is already there is replaced only when `renew`
 /// says so for its relative path, such as "C/TESSORA/HORZ.MSK".
 [[nodiscard]] std::error_code installProgramData(const std::function<bool(std::string_view)>& renew);

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "platform/descriptor.h"
 #include "platform/drives.h"
+#include "platform/installation.h"
 #include "platform/process.h"
 
 #include <chrono>
@@ -108,6 +109,14 @@ ChainLock::~ChainLock() {
         return;
     ::close(ownDescriptor_);
     ::unsetenv(chainLockVariable);
+}
+
+std::string whyNotHeld(ChainLock::State state) {
+    const std::string installation = base::fromUtf8(installationFolder());
+    if (state == ChainLock::State::NoWorkDirectory)
+        return base::concat("In ", installation, " ist Tessora nicht eingerichtet.\n\"rzman --init\" richtet es ein.");
+    return base::concat("In ", installation, " läuft bereits ein Tessora-Programm.\n"_cp,
+                        "Bitte beenden Sie es zuerst: beide würden dieselben Arbeitsdateien benutzen."_cp);
 }
 
 }

@@ -41,4 +41,7 @@ private:
     int ownDescriptor_ = -1;
 };
 
+/// Why the work directory cannot be used, for the user.
+[[nodiscard]] std::string whyNotHeld(ChainLock::State state);
+
 }

@@ -78,6 +78,10 @@ std::optional<std::string> installedProgram(std::string_view name) {
     return path;
 }
 
+std::string cannotStart(const ProgramCall& call) {
+    return base::concat("Das Programm ", call.name, " kann nicht gestartet werden.");
+}
+
 void replaceProcess(const ProgramCall& call) {
     if (const std::optional<std::string> program = installedProgram(call.name)) {
         std::fflush(nullptr);

@@ -37,6 +37,9 @@ void noteFailure();
 /// The real path of the program; none for a name that is not plain or not installed.
 [[nodiscard]] std::optional<std::string> installedProgram(std::string_view name);
 
+/// Tells the user that the program is missing or does not run.
+[[nodiscard]] std::string cannotStart(const ProgramCall& call);
+
 /// Replaces this process. Returns only when that is not possible.
 void replaceProcess(const ProgramCall& call);
 

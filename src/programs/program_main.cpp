@@ -4,7 +4,6 @@
 #include "desktop/desktop_host.h"
 #include "family/services/messages.h"
 #include "platform/headless_host.h"
-#include "platform/installation.h"
 #include "platform/locks.h"
 #include "platform/process.h"
 #include "platform/process_record.h"
@@ -17,6 +16,7 @@ namespace programs {
 
 namespace {
 
+using platform::cannotStart;
 using platform::ChainLock;
 using platform::environmentValue;
 using platform::ProgramEnd;
@@ -48,15 +48,8 @@ void prepareHeadless(platform::HeadlessHost& host, std::string_view program, Att
         host.play(ownScript(*script, program));
     else if (attendance == Attendance::Required)
         refuse(base::concat(program, " braucht einen Bildschirm, aber es steht keiner zur Verfügung."_cp));
-}
-
-void requireWorkDirectory(ChainLock::State state) {
-    const std::string installation = base::fromUtf8(platform::installationFolder());
-    if (state == ChainLock::State::NoWorkDirectory)
-        refuse(base::concat("In ", installation, " ist Tessora nicht eingerichtet.\n\"rzman --init\" richtet es ein."));
-    if (state == ChainLock::State::HeldByAnotherChain)
-        refuse(base::concat("In ", installation, " läuft bereits ein Tessora-Programm.\n"_cp,
-                            "Bitte beenden Sie es zuerst: beide würden dieselben Arbeitsdateien benutzen."_cp));
+    else
+        host.affirmQuestions();
 }
 
 ProgramEnd endOf(const std::function<int()>& code) {
@@ -65,10 +58,6 @@ ProgramEnd endOf(const std::function<int()>& code) {
     } catch (const ProgramEnd& end) {
         return end;
     }
-}
-
-std::string cannotStart(const platform::ProgramCall& call) {
-    return base::concat("Das Programm ", call.name, " kann nicht gestartet werden.");
 }
 
 /// One run of a program, from the choice of its host to its end.
@@ -83,8 +72,8 @@ public:
         try {
             if (!desktop_)
                 prepareHeadless(headless_, name_, traits_.attendance);
-            if (traits_.usesWorkDirectory)
-                requireWorkDirectory(lock.emplace().state());
+            if (traits_.usesWorkDirectory && lock.emplace().state() != ChainLock::State::Held)
+                refuse(platform::whyNotHeld(lock->state()));
             return checked(endOf(body));
         } catch (const std::exception& error) {
             family::Error_Message(error.what());

@@ -22,7 +22,7 @@ using Arguments = std::vector<std::string>;
 
 enum class Attendance {
     Required, ///< without a display or a script the program says so and ends
-    Optional, ///< it also runs without a window
+    Optional, ///< it also runs without a window, and then answers every question with yes
     None,     ///< no window, not for the programs that it starts either
 };
 

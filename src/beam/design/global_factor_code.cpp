@@ -91,7 +91,8 @@ public:
             return {};
         const float relative =
             std::abs(moment) * model_.safetyFactor / section_.width / depth_ / depth_ / concreteStrength_ / kiloPerMega;
-        return relative <= limitMoment ? Sb7620(Sb7600(relative), relative, 0) : Sb7685(relative);
+        const Reinforcement found = relative <= limitMoment ? Sb7620(Sb7600(relative), relative, 0) : Sb7685(relative);
+        return std::isfinite(found.tension + found.compression + found.minimum) ? found : Reinforcement{};
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "desktop/conversion.h"
 #include "desktop/dialog_window.h"
+#include "desktop/printing.h"
 #include "desktop/program_window.h"
 #include "platform/process.h"
 
@@ -170,6 +171,9 @@ public:
         returnKeyboard();
         return button;
     }
+
+    void preview(const Document& document, std::string_view note) override { previewDocument(document, note); }
+    [[nodiscard]] bool print(const Document& document) override { return printDocument(document); }
 
     [[nodiscard]] std::optional<std::string> clipboardText() override {
         const QString text = QApplication::clipboard()->text();

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] const std::vector<Dialog>& dialogs() const { return dialogs_; }
     /// The innermost dialog that is open; null when there is none.
     [[nodiscard]] const Dialog* openDialog() const { return openDialog_; }
+    [[nodiscard]] const std::vector<Document>& previewed() const { return previewed_; }
+    [[nodiscard]] const std::vector<Document>& printed() const { return printed_; }
     [[nodiscard]] int beeps() const { return beeps_; }
     [[nodiscard]] int progressUpdates() const { return progressUpdates_; }
 
@@ -60,6 +62,11 @@ public:
     bool showMessage(const Message& message) override;
     void showNotice(const Message& notice) override { messages_.push_back(notice); }
     std::optional<int> runDialog(Dialog& dialog) override;
+    void preview(const Document& document, std::string_view) override { previewed_.push_back(document); }
+    [[nodiscard]] bool print(const Document& document) override {
+        printed_.push_back(document);
+        return true;
+    }
     [[nodiscard]] std::optional<std::string> clipboardText() override { return clipboard_; }
     void setClipboardText(std::string_view text) override { clipboard_ = text; }
     void beep() override { ++beeps_; }
@@ -84,6 +91,8 @@ private:
     Pointer pointer_;
     std::vector<Message> messages_;
     std::vector<Dialog> dialogs_;
+    std::vector<Document> previewed_;
+    std::vector<Document> printed_;
     const Dialog* openDialog_ = nullptr;
     std::optional<std::string> clipboard_;
     std::optional<Timestamp> clockStart_;

@@ -4,6 +4,7 @@
 #include "platform/dialog.h"
 #include "platform/event.h"
 #include "platform/graphics.h"
+#include "platform/page.h"
 
 #include <memory>
 #include <optional>
@@ -86,6 +87,11 @@ public:
     virtual void showNotice(const Message& notice) = 0;
     /// The index of the button that closed the dialog; none after Escape or the close box.
     virtual std::optional<int> runDialog(Dialog& dialog) = 0;
+
+    /// Shows the pages, and `note` below them, until the user closes them. They can be printed from there.
+    virtual void preview(const Document& document, std::string_view note) = 0;
+    /// Prints on the default printer; without one the user is asked. False when the printer fails.
+    [[nodiscard]] virtual bool print(const Document& document) = 0;
 
     [[nodiscard]] virtual std::optional<std::string> clipboardText() = 0;
     virtual void setClipboardText(std::string_view text) = 0;

@@ -144,4 +144,16 @@ bool WriteFault::strikes() {
     return livingFault && --livingFault->callsToGo_ == 0;
 }
 
+std::error_code makeRealFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return error;
+}
+
+std::error_code removeRealFile(const std::string& path) {
+    std::error_code error;
+    fs::remove(path, error);
+    return error;
+}
+
 }

@@ -24,6 +24,12 @@ enum class Durability {
 [[nodiscard]] std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
                                               Durability durability = Durability::Flushed);
 
+/// Creates the folder and those above it.
+[[nodiscard]] std::error_code makeRealFolder(const std::string& path);
+
+/// That there is no such file is no error.
+[[nodiscard]] std::error_code removeRealFile(const std::string& path);
+
 /// While it lives, one system call of the file replacements fails as on a full disk. To fail each in turn:
 ///
 ///     for (int call = 1;; ++call) { WriteFault fault(call); save(); if (!fault.struck()) break; … }

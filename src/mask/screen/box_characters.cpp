@@ -1,3 +1,5 @@
+#include "mask/screen/box_characters.h"
+
 #include "base/text.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
@@ -8,8 +10,7 @@
 namespace mask {
 namespace {
 
-/// Each stroke is four digits: x and y of its start, x and y of its end. Along either axis 0 and 4 are the cell's
-/// edges, 2 is where a single line runs, and 1 and 3 are where a double line runs.
+/// Each stroke is four digits: the `BoxPlace` of its start and that of its end.
 struct BoxCharacter {
     char32_t character;
     std::string_view strokes;
@@ -40,24 +41,31 @@ constexpr BoxCharacter boxCharacters[] = {
     {U'╪', "0141 0343 2021 2124"},
 };
 
-int coordinate(char digit, int first, int last) {
+int coordinate(int place, int first, int last) {
     const int middle = (first + last) / 2;
     const int gap = std::max(pixcelw() / 6, 1);
-    return std::array{first, middle - gap, middle, middle + gap, last}.at(digit - '0');
+    return std::array{first, middle - gap, middle, middle + gap, last}.at(place);
 }
 
+}
+
+std::vector<BoxStroke> boxStrokes(char character) {
+    std::vector<BoxStroke> strokes;
+    const auto found = std::ranges::find(boxCharacters, base::toUnicode(character), &BoxCharacter::character);
+    if (found != std::end(boxCharacters)) {
+        for (const std::string_view digits : base::splitWords(found->strokes))
+            strokes.push_back({{digits[0] - '0', digits[1] - '0'}, {digits[2] - '0', digits[3] - '0'}});
+    }
+    return strokes;
 }
 
 void ciarka(Cell cell, char character, Setting colour) {
-    const auto found = std::ranges::find(boxCharacters, base::toUnicode(character), &BoxCharacter::character);
-    if (found == std::end(boxCharacters))
-        return;
     const PixelBox box = Lmxypi(span(cell, 1));
-    const auto pixel = [&](char x, char y) {
-        return Pixel{coordinate(x, box.left, box.right), coordinate(y, box.top, box.bottom)};
+    const auto pixel = [&](BoxPlace place) {
+        return Pixel{coordinate(place.x, box.left, box.right), coordinate(place.y, box.top, box.bottom)};
     };
-    for (const std::string_view stroke : base::splitWords(found->strokes))
-        Lmline(pixel(stroke[0], stroke[1]), pixel(stroke[2], stroke[3]), colour);
+    for (const BoxStroke& stroke : boxStrokes(character))
+        Lmline(pixel(stroke.from), pixel(stroke.to), colour);
 }
 
 }

@@ -14,15 +14,13 @@
 #include "project/menu/project_dialogs.h"
 #include "project/position/current_position.h"
 #include "project/position/save.h"
+#include "project/startup/office.h"
 #include "project/take_over/take_over.h"
 
 #include <algorithm>
 
 namespace project {
 namespace {
-
-constexpr std::string_view officeSettings = "tesorarz.ini";
-constexpr std::string_view officeSection = "Bueroname";
 
 /// An input program registers its version, and the calculation program that it starts finds it there.
 void exchangeVersion(ProgramState& program, const platform::IniFile& settings) {
@@ -89,17 +87,6 @@ base::FixedText<80> centredFooter(std::string_view text) {
     return base::concat(base::blanks((footerWidth - base::length(text)) / 2), text);
 }
 
-void readFooters(ProgramState& program, const platform::IniFile& settings) {
-    const auto value = [&settings](std::string_view key, std::string_view fallback) {
-        return settings.text(officeSection, key, fallback);
-    };
-    const std::string customer = value("Fuss_N", "KUNDE");
-    const bool ownLines = customer == "KUNDE";
-    program.footers = {centredFooter(value("Fuss1", "Tessora - Programme für die Tragwerksplanung"_cp)),
-                       centredFooter(ownLines ? value("Fuss2", "") : customer),
-                       centredFooter(ownLines ? value("Fuss3", "") : "")};
-}
-
 /// The bindings belong to the saved data, so they are written only after a save that was accepted.
 void saveFromInput() {
     if (Ippa())
@@ -132,7 +119,7 @@ RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> 
 
     openWindow(program, namedPosition);
     configurePrintControl();
-    readFooters(program, settings);
+    std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
     installHooks();
     return {};
 }

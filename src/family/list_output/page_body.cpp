@@ -1,0 +1,99 @@
+#include "family/list_output/page_body.h"
+
+#include "base/text.h"
+#include "family/list_output/page_picture.h"
+#include "family/list_output/paper.h"
+#include "mask/screen/box_characters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace family::list_output {
+
+namespace {
+
+using platform::characterAdvance;
+using platform::Page;
+
+constexpr int fewestColumns = 72;
+constexpr float baseLineDepth = 9;
+
+float boxCoordinate(int place, float start, float extent) {
+    constexpr float doubleLineGap = 0.9f;
+    const float middle = extent / 2;
+    return start + std::array{0.0f, middle - doubleLineGap, middle, middle + doubleLineGap, extent}.at(place);
+}
+
+/// Box characters become strokes, which join up from line to line as no font's would.
+void drawText(Page& page, const Row& row, float top, float columnWidth) {
+    std::string text = row.text;
+    float left = bodyArea.left;
+    for (char& character : text) {
+        const auto pointAt = [&](mask::BoxPlace place) {
+            return platform::PagePoint{boxCoordinate(place.x, left, columnWidth),
+                                       boxCoordinate(place.y, top, row.height)};
+        };
+        for (const mask::BoxStroke& stroke : mask::boxStrokes(character)) {
+            drawLine(page, pointAt(stroke.from), pointAt(stroke.to), fineRule);
+            character = ' ';
+        }
+        left += columnWidth;
+    }
+    if (!base::isBlank(text)) {
+        page.texts.push_back({.start = {bodyArea.left, top + baseLineDepth},
+                              .text = std::move(text),
+                              .size = columnWidth / characterAdvance,
+                              .bold = row.kind == RowKind::Heading});
+    }
+}
+
+void drawRule(Page& page, const Row& row, float top, float columnWidth) {
+    const auto pointAt = [&](int column) {
+        return platform::PagePoint{bodyArea.left + static_cast<float>(column) * columnWidth, top + row.height / 2};
+    };
+    drawLine(page, pointAt(row.firstColumn), pointAt(row.endColumn), row.kind == RowKind::Rule ? fineRule : strongRule);
+}
+
+void drawWarning(Page& page, const Row& row, float top) {
+    constexpr float gap = 6;
+    constexpr float largestSize = 10;
+    const Area box{bodyArea.left, top + gap, bodyArea.width, row.height - 2 * gap};
+    const float fittingSize = (box.width - 2 * gap) / (characterAdvance * static_cast<float>(row.text.size()));
+    drawBox(page, box, 2 * strongRule);
+    page.texts.push_back({.start = {box.left + gap, box.top + gap + baseLineDepth},
+                          .text = row.text,
+                          .size = std::min(largestSize, fittingSize),
+                          .bold = true});
+}
+
+}
+
+float columnWidthFor(std::span<const Row> rows) {
+    int columns = fewestColumns;
+    for (const Row& row : rows) {
+        if (row.kind != RowKind::Warning)
+            columns = std::max(columns, base::length(row.text));
+    }
+    return bodyArea.width / static_cast<float>(columns);
+}
+
+void drawBody(Page& page, const PageRows& rows, float columnWidth) {
+    float top = bodyArea.top;
+    for (const Row* row : rows) {
+        switch (row->kind) {
+        case RowKind::Text:
+        case RowKind::Heading: drawText(page, *row, top, columnWidth); break;
+        case RowKind::Rule:
+        case RowKind::StrongRule: drawRule(page, *row, top, columnWidth); break;
+        case RowKind::Warning: drawWarning(page, *row, top); break;
+        case RowKind::Picture:
+            drawPicture(
+                page, row->picture,
+                {bodyArea.left + (bodyArea.width - row->pictureWidth) / 2, top, row->pictureWidth, row->height});
+            break;
+        }
+        top += row->height;
+    }
+}
+
+}

@@ -1,0 +1,6 @@
+#include "family/list_output/program.h"
+#include "programs/program_main.h"
+
+int main(int argc, char** argv) {
+    return programs::runProgram(argc, argv, {.usesWorkDirectory = false}, family::list_output::Zurn32);
+}

@@ -21,4 +21,6 @@ void writeWorkModel(const ColumnModel& model);
 /// Without polygons ARB2 is removed.
 void writeWorkPolygons(const Polygons& polygons);
 
+void removeWorkFiles();
+
 }

@@ -1,0 +1,44 @@
+#include "column/listing/input_listing.h"
+
+#include "column/listing/chapters.h"
+#include "column/listing/layout.h"
+#include "column/model/output_flags.h"
+#include "column/position/load_fields.h"
+#include "column/position/work_files.h"
+#include "files/list_control.h"
+#include "project/bindings/bindings.h"
+#include "project/position/current_position.h"
+
+namespace column {
+namespace {
+
+void printChapters(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons) {
+    if (isSet(model.outputFlags, OutputFlag::GeneralData))
+        Staus1(texts, model);
+    Stausq(texts, model, polygons);
+    if (isSet(model.outputFlags, OutputFlag::Supports))
+        Stausa(texts, model);
+    if (isSet(model.outputFlags, OutputFlag::Loads)) {
+        for (int loadCaseNo = 1; loadCaseNo <= model.loadCaseCount(); ++loadCaseNo)
+            Stausl(texts, model, loadCaseNo);
+    }
+}
+
+}
+
+bool Stein() {
+    const std::optional<ColumnModel> model = readWorkModel();
+    const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
+    if (!polygons)
+        return false;
+    ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::InBox);
+    const bool bindingsKnown = project::lw_init(project::BindFile::Work, lastLoadField);
+    writePageHeader(project::compos().code);
+    writeDescription(texts);
+    printChapters(texts, *model, *polygons);
+    Zeilzn(files::ListCode::EndOfList);
+    project::lw_frei();
+    return bindingsKnown && texts.complete();
+}
+
+}

@@ -1,0 +1,89 @@
+#include "column/listing/layout.h"
+
+#include "base/format.h"
+#include "files/list_control.h"
+#include "mask/tables/mask_file.h"
+#include "project/chain/position_list.h"
+#include "project/installation/program_pairs.h"
+#include "project/position/current_position.h"
+
+namespace column {
+namespace {
+
+using files::ListCode;
+
+enum class HeadingMask { Chapters = 1, LoadCases = 2 };
+
+/// Makes the mask current and gives one of its headings, in the length that the mask states for it.
+std::string headingText(HeadingMask headings, int lineNo) {
+    constexpr int parametersBeforeLengths = 4;
+    constexpr int longestHeading = 58;
+    mask::rdmsk("ralk.msk", static_cast<int>(headings));
+    return base::padded(mask::msktxt(lineNo),
+                        std::clamp(mask::mskpar(parametersBeforeLengths + lineNo), 0, longestHeading));
+}
+
+}
+
+void Kapueb(Chapter chapter) {
+    Zeilzn(ListCode::Heading, 0, headingText(HeadingMask::Chapters, static_cast<int>(chapter)));
+}
+
+void Kapueb(CaseChapter chapter, const ColumnModel& model, int loadCaseNo) {
+    constexpr int linesBeforeNumbers = 9;
+    constexpr int numberWidth = 3;
+    constexpr int impactLine = 20;
+    constexpr int impactWidth = 11;
+    std::string heading = headingText(HeadingMask::LoadCases, static_cast<int>(chapter));
+    heading += base::padded(mask::msktxt(linesBeforeNumbers + loadCaseNo), numberWidth);
+    if (model.loadCases.at(loadCaseNo - 1).isImpact())
+        heading += base::padded(mask::msktxt(impactLine), impactWidth);
+    Zeilzn(ListCode::Heading, 0, heading);
+}
+
+void writePageHeader(std::string_view program) {
+    const project::CurrentPosition& position = project::compos();
+    Zeilzn(ListCode::PositionName, 0, position.name);
+    Zeilzn(ListCode::FirstText, 0, position.text1);
+    Zeilzn(ListCode::Title, 0, base::FixedText<50>(project::columnPair.title));
+    Zeilzn(ListCode::Program, 0, program);
+    Zeilzn(ListCode::SecondText, 0, position.text2);
+    Zeilzn(ListCode::HeaderComplete, 1);
+}
+
+void writeDescription(ListingTexts& texts) {
+    const TextBlock block = texts.Ardtxt(Block::Title);
+    const std::string line = block.line(block.first());
+    const std::size_t marker = line.find(valueMarker);
+    project::Potxa(marker == std::string::npos ? "" : line.substr(marker + 1));
+}
+
+std::string fittedNumber(float value, int width, int decimals) {
+    std::string text = base::formatFixed(value, width, decimals);
+    while (text.starts_with('*') && decimals > 0)
+        text = base::formatFixed(value, width, --decimals);
+    return text;
+}
+
+void emptyLines(int count) {
+    for (; count > 0; --count)
+        files::printList().writeLine("");
+}
+
+void keepTogether(int lineCount) {
+    Zeilzn(ListCode::KeepTogether, lineCount);
+}
+
+void beginUnit() {
+    Zeilzn(ListCode::Block, 0);
+}
+
+void endUnit() {
+    Zeilzn(ListCode::Block, 1);
+}
+
+void endTable() {
+    Zeilzn(ListCode::TableEnd);
+}
+
+}

@@ -1,0 +1,162 @@
+#include "base/format.h"
+#include "column/listing/chapters.h"
+#include "column/listing/layout.h"
+#include "column/position/load_fields.h"
+#include "project/bindings/bindings.h"
+
+#include <algorithm>
+
+namespace column {
+namespace {
+
+enum class Shown { UnlessZero, Always };
+
+/// One of the two values of a load type.
+struct ValueLine {
+    int offset; ///< of its name and caption, from the block's first line
+    Shown shown = Shown::UnlessZero;
+};
+
+struct RowLayout {
+    ValueLine first;
+    ValueLine second;
+    bool overRange = false;
+};
+
+RowLayout layoutOf(LoadType type) {
+    switch (type) {
+    case LoadType::Horizontal: return {{2}, {3}};
+    case LoadType::Moment: return {{4}, {5}};
+    case LoadType::LineY: return {{6, Shown::Always}, {7, Shown::Always}, true};
+    case LoadType::LineZ: return {{8, Shown::Always}, {9, Shown::Always}, true};
+    case LoadType::LineAxial: return {{10, Shown::Always}, {11, Shown::Always}, true};
+    case LoadType::Temperature: return {{12}, {13}, true};
+    case LoadType::ImposedY: return {{0}, {7}};
+    case LoadType::ImposedZ: return {{1}, {2}};
+    case LoadType::Inclination: return {{3}, {4, Shown::Always}, true};
+    case LoadType::Bow: return {{5}, {6, Shown::Always}, true};
+    default: return {{0}, {1}};
+    }
+}
+
+bool isDeformation(const Load& load) {
+    return load.actsAtNode() || load.isPreDeformation();
+}
+
+class LoadTable {
+public:
+    LoadTable(ListingTexts& texts, const ColumnModel& model, int loadCaseNo)
+        : texts_(texts), model_(model), loadCaseNo_(loadCaseNo), head_(texts.Ardtxt(Block::LoadHead)) {}
+
+    void print() {
+        head_.printTableHead();
+        const std::vector<Load>& loads = model_.loadCases.at(loadCaseNo_ - 1).loads;
+        const TextBlock forces = texts_.Ardtxt(Block::Loads);
+        for (int loadNo = 1; const Load& load : loads) {
+            if (!isDeformation(load) && load.type != LoadType::None)
+                printLoad(forces, load, loadNo);
+            ++loadNo;
+        }
+        if (std::ranges::any_of(loads, isDeformation))
+            printDeformations(loads);
+    }
+
+private:
+    void printDeformations(const std::vector<Load>& loads) {
+        constexpr int subheadingWidth = 20;
+        const TextBlock deformations = texts_.Ardtxt(Block::ImposedDeformations);
+        emptyLines();
+        keepTogether(2);
+        head_.printRow(base::padded(deformations.line(1), subheadingWidth));
+        for (int loadNo = 1; const Load& load : loads) {
+            if (isDeformation(load))
+                printLoad(deformations, load, loadNo);
+            ++loadNo;
+        }
+    }
+
+    /// Where the load acts and its factors, for the first line of its row.
+    std::string placeAndFactors(const Load& load, bool overRange) const {
+        constexpr int factorColumn = 54;
+        std::string row = overRange ? base::format("(16X,I2,' bis ',I2)", load.firstSegment, load.lastSegment)
+                                    : base::format("(16X,I2)", load.firstSegment);
+        base::putAt(row, factorColumn, base::format("(F4.2)", load.loadFactor));
+        if (model_.creepCoefficient != 0)
+            row += base::format("(3X,F5.2)", load.permanentFactor);
+        return row;
+    }
+
+    std::optional<std::string> bindingMark(const Load& load, int loadNo, int valueNo) const {
+        constexpr int markWidth = 6;
+        const std::optional<int> slot = bindingSlot(load.type, valueNo);
+        return slot ? project::lw_marke({loadCaseNo_, loadNo, *slot}, markWidth) : std::nullopt;
+    }
+
+    void printLoad(const TextBlock& block, const Load& load, int loadNo) const {
+        const RowLayout layout = layoutOf(load.type);
+        const bool isWeight = load.type <= LoadType::Vertical && load.value1 != 0;
+        std::string row = placeAndFactors(load, layout.overRange || isWeight || load.lastSegment > load.firstSegment);
+        for (const int valueNo : {1, 2}) {
+            const ValueLine line = valueNo == 1 ? layout.first : layout.second;
+            const float value = valueNo == 1 ? load.value1 : load.value2;
+            const std::optional<std::string> mark = bindingMark(load, loadNo, valueNo);
+            if (value == 0 && line.shown == Shown::UnlessZero && !mark)
+                continue;
+            putValue(row, block, line, fittedNumber(value, 8, isDeformation(load) ? 4 : 2), mark);
+            head_.printRow(row);
+            row.clear();
+        }
+    }
+
+    /// A line of the block is a name and a caption. The block's last two values say where the caption begins in
+    /// that line and in the row.
+    static void putValue(std::string& row, TextBlock block, ValueLine line, std::string_view value,
+                         const std::optional<std::string>& mark) {
+        constexpr int nameWidth = 15;
+        constexpr int captionWidth = 22;
+        constexpr int lastMarkColumn = 52;
+        const auto [firstLine, lineCount, captionStart, captionColumn] = block.values;
+        block.fill(firstLine + line.offset, value);
+        const std::string text = block.line(firstLine + line.offset);
+        base::putAt(row, 1, base::padded(text, nameWidth));
+        base::putAt(row, captionColumn, base::columns(text, captionStart, captionStart + captionWidth - 1));
+        if (mark)
+            base::putAt(row, lastMarkColumn + 1 - base::length(*mark), *mark);
+    }
+
+    ListingTexts& texts_;
+    const ColumnModel& model_;
+    int loadCaseNo_;
+    TextBlock head_;
+};
+
+/// The name that the engineer gave the case, and before the first table what the signs mean.
+void printNotes(TextBlock notes, const LoadCase& loadCase, int loadCaseNo) {
+    constexpr int nameLine = 1;
+    if (!loadCase.name.isBlank()) {
+        notes.fill(nameLine, loadCase.name);
+        notes.print(nameLine);
+        emptyLines();
+    }
+    if (loadCaseNo == 1) {
+        notes.printBody();
+        emptyLines();
+    }
+}
+
+}
+
+void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
+    beginUnit();
+    keepTogether(loadCaseNo == 1 ? 10 : 7);
+    emptyLines(2);
+    Kapueb(CaseChapter::Loads, model, loadCaseNo);
+    emptyLines();
+    printNotes(texts.Ardtxt(Block::LoadNotes), model.loadCases.at(loadCaseNo - 1), loadCaseNo);
+    LoadTable(texts, model, loadCaseNo).print();
+    project::lw_ausg(loadCaseNo);
+    endTable();
+    endUnit();
+}
+
+}

@@ -1,5 +1,10 @@
 # The run-time files are made in share/tessora of the build folder, a tree that mirrors an installation.
 set(TESSORA_SHARE ${PROJECT_BINARY_DIR}/share/tessora)
+# The example project lies beside it, since it is copied only on request.
+set(TESSORA_EXAMPLES ${TESSORA_SHARE}-examples)
+
+# The programs look for both beside their own folder, so an installed copy can be moved.
+install(DIRECTORY ${TESSORA_SHARE} ${TESSORA_EXAMPLES} DESTINATION share PATTERN .lock EXCLUDE)
 
 add_custom_target(runtime_data ALL)
 

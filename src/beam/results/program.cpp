@@ -1,0 +1,142 @@
+#include "beam/results/program.h"
+
+#include "beam/analysis/calculation.h"
+#include "beam/analysis/scratch_file.h"
+#include "beam/listing/input_listing.h"
+#include "beam/listing/work_file.h"
+#include "beam/results/report.h"
+#include "beam/results/result_lists.h"
+#include "family/services/messages.h"
+#include "files/list_control.h"
+#include "files/opener.h"
+#include "forms/texts/text_table.h"
+#include "forms/windows/messages.h"
+#include "mask/screen/status_line.h"
+#include "platform/drives.h"
+#include "project/chain/chain.h"
+#include "project/chain/position_list.h"
+#include "project/position/work_files.h"
+#include "project/startup/start_up.h"
+
+namespace beam {
+namespace {
+
+using forms::Extqel;
+using project::compos;
+
+/// A message box, since a batch may run without a screen and has to say which position is meant.
+void tellNotCalculated(std::string_view reason) {
+    family::Error_Message(base::concat("Die Position ", compos().name.trimmed(), " wird nicht berechnet.\n", reason));
+}
+
+std::string reasonOf(const Stop& stop) {
+    std::string reason;
+    for (int number = stop.firstText(); number <= stop.lastText(); ++number) {
+        const std::string line = forms::withNumber(Extqel(forms::TextNumber{number}), stop.entry);
+        reason += base::concat(reason.empty() ? "" : "\n", base::trimRight(line));
+    }
+    return reason;
+}
+
+std::string reasonOfUnresolved(int loadNumber) {
+    const std::string line = forms::withNumber(Extqel(text::boundLoadLacksValue), loadNumber);
+    const std::string source = project::bindingSource(loadField(loadNumber));
+    if (base::isBlank(source))
+        return line;
+    return base::concat(base::trimRight(line), '\n', Extqel(text::calculateSourceFirst), ' ', source);
+}
+
+/// The position's model with the current values of its bound loads. Nothing after a message.
+std::optional<Model> readModel() {
+    if (!project::Ldatena())
+        return std::nullopt;
+    std::optional<WorkModel> work = readWorkModel();
+    if (!work)
+        tellNotCalculated(Extqel(text::damagedData));
+    else if (work->bindingsDamaged)
+        tellNotCalculated(Extqel(text::bindingsUnreadable));
+    else if (!work->unresolvedLoads.empty())
+        tellNotCalculated(reasonOfUnresolved(work->unresolvedLoads.front()));
+    else
+        return std::move(work->model);
+    return std::nullopt;
+}
+
+void showCounter(Counter counter, int value) {
+    Anzeig({text::calculationProgress.size(), static_cast<int>(counter)}, value);
+}
+
+/// Nothing after a message.
+std::optional<Results> calculate(const Model& model) {
+    Anzeig(text::calculationProgress);
+    Outcome outcome = Mivork(model, showCounter);
+    if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+        tellNotCalculated(reasonOf(*stop));
+        return std::nullopt;
+    }
+    files::File scratch = files::Openan(files::Directory::Work, "mivo.tmp", files::Open::OrCreate);
+    scratch.treatAsScratch();
+    scratch.edit() = encodeScratchFile(std::get<Results>(outcome));
+    scratch.close();
+    return std::get<Results>(std::move(outcome));
+}
+
+/// Returns the number of pictures.
+int writeList(const Results& results) {
+    project::beginPositionList();
+    files::Zeilzn(files::ListCode::Block);
+    project::Potxa();
+    PrintFile file;
+    Geninp(file, results.model, inputListingProgress);
+    const int pictureCount = Genout(file, results);
+    files::endList();
+    return pictureCount;
+}
+
+void markList(bool present, int pictureCount) {
+    compos().setFile(project::kind::list, present);
+    compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+}
+
+/// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.
+void withdrawList() {
+    const bool wasCalculated = compos().isCalculated();
+    markList(false, 0);
+    if (wasCalculated)
+        project::Plwr();
+    const std::string pictures = compos().directory + compos().fileStem() + "1??";
+    for (const std::string& path : {compos().filePath(project::kind::list), pictures}) {
+        if (const std::error_code error = platform::removeFiles(path))
+            files::failOnFile(path, error);
+    }
+}
+
+/// False when the calculation has stopped.
+bool calculateAndList() {
+    withdrawList();
+    const std::optional<Model> model = readModel();
+    const std::optional<Results> results = model ? calculate(*model) : std::nullopt;
+    if (!results)
+        return false;
+    markList(true, writeList(*results));
+    project::Plwr();
+    return true;
+}
+
+}
+
+void Mivo2mw() {
+    const project::RunningProgram running = project::Inialr(project::calculationProgram(project::beamPair));
+    forms::Intxtn("mivo");
+    project::Pllir();
+
+    mask::setClockMode(mask::ClockMode::Date);
+    const bool isListed = calculateAndList();
+    mask::setClockMode(mask::ClockMode::Time);
+
+    project::Plsir();
+    const bool wantsOutput = isListed && files::comdru().outputMode != files::OutputMode::None;
+    project::Chai30(wantsOutput ? project::toListOutput : project::toBatchProgram);
+}
+
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "beam/analysis/results.h"
+#include "beam/listing/print_file.h"
+
+namespace beam {
+
+/// Appends the result lists that the output scope asks for to the print file, prints the whole file into the print
+/// list and ends that with its closing control line. Returns the number of pictures.
+int Genout(PrintFile& file, const Results& results);
+
+}

@@ -1,0 +1,70 @@
+#include "support/printed_list.h"
+
+#include "base/text.h"
+#include "files/list_control.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+
+double PrintedTable::number(std::size_t row, int firstColumn, int lastColumn) const {
+    const std::optional<double> value = base::parseReal(base::columns(rows.at(row), firstColumn, lastColumn));
+    EXPECT_TRUE(value) << "no number in columns " << firstColumn << " to " << lastColumn << " of " << rows[row];
+    return value.value_or(0);
+}
+
+std::vector<double> PrintedTable::numbers(int firstColumn, int lastColumn) const {
+    std::vector<double> values;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        values.push_back(number(row, firstColumn, lastColumn));
+    return values;
+}
+
+PrintedList::PrintedList(std::string_view bytes) : chapters_(1) {
+    using files::ListCode;
+    constexpr std::size_t controlLength = 13;
+    std::vector<std::string>* tablePart = nullptr;
+    for (const std::string_view line : base::splitLines(bytes)) {
+        PrintedChapter& current = chapters_.back();
+        if (!line.starts_with('\\')) {
+            if (tablePart)
+                tablePart->emplace_back(base::trimRight(line));
+            if (!base::isBlank(line))
+                current.lines.emplace_back(base::trimRight(line));
+            continue;
+        }
+        switch (ListCode{base::parseInteger(base::columns(line, 2, 5)).value()}) {
+        case ListCode::Heading: chapters_.push_back({base::toUtf8(line.substr(controlLength))}); break;
+        case ListCode::TableHead: tablePart = &current.tables.emplace_back().head; break;
+        case ListCode::TableRows: tablePart = &current.tables.back().rows; break;
+        case ListCode::TableEnd: tablePart = nullptr; break;
+        case ListCode::PictureFile: current.pictures.emplace_back(base::trim(line.substr(controlLength))); break;
+        default: break;
+        }
+    }
+}
+
+std::vector<std::string> PrintedList::headings() const {
+    std::vector<std::string> all;
+    for (std::size_t i = 1; i < chapters_.size(); ++i)
+        all.push_back(chapters_[i].heading);
+    return all;
+}
+
+const PrintedChapter& PrintedList::chapter(std::string_view heading) const {
+    for (const PrintedChapter& candidate : chapters_) {
+        if (candidate.heading.starts_with(heading))
+            return candidate;
+    }
+    throw std::out_of_range(base::concat("The list has no chapter ", heading));
+}
+
+bool PrintedList::mentions(std::string_view text) const {
+    const std::string wanted = base::fromUtf8(text);
+    return std::ranges::any_of(chapters_, [&](const PrintedChapter& chapter) {
+        return std::ranges::any_of(chapter.lines,
+                                   [&](const std::string& line) { return line.find(wanted) != line.npos; });
+    });
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Reads a print list back the way its readers do: by chapter, table and column.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace support {
+
+struct PrintedTable {
+    std::vector<std::string> head; ///< with its rule
+    std::vector<std::string> rows;
+
+    /// The number in these columns of a row. Fails the test when there is none.
+    double number(std::size_t row, int firstColumn, int lastColumn) const;
+    /// The numbers in these columns of all rows.
+    std::vector<double> numbers(int firstColumn, int lastColumn) const;
+};
+
+struct PrintedChapter {
+    std::string heading;
+    std::vector<std::string> lines; ///< all that are not blank, without trailing blanks
+    std::vector<PrintedTable> tables;
+    std::vector<std::string> pictures; ///< the names of their files
+};
+
+/// All texts are UTF-8 in the arguments and in `headings`, and code page 437 elsewhere.
+class PrintedList {
+public:
+    explicit PrintedList(std::string_view bytes);
+
+    /// The first has no heading, and holds what stands before all headings.
+    const std::vector<PrintedChapter>& chapters() const { return chapters_; }
+    std::vector<std::string> headings() const;
+    /// The first chapter whose heading begins like this. Throws when there is none.
+    const PrintedChapter& chapter(std::string_view heading) const;
+    /// Whether any line contains this.
+    bool mentions(std::string_view text) const;
+
+private:
+    std::vector<PrintedChapter> chapters_;
+};
+
+}

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace desktop {
 
 namespace {
@@ -70,6 +72,20 @@ DialogWindow::DialogWindow(platform::Dialog& dialog, platform::Size cell, QWidge
     layout->addLayout(tableRow);
     layout->addLayout(makeButtons(*besideTable));
     showDescription();
+    if (table_)
+        fitTable();
+    const auto isEdit = [](const platform::DialogField& field) { return field.kind == FieldKind::Edit; };
+    if (table_ && std::ranges::none_of(dialog.fields, isEdit))
+        table_->setFocus();
+}
+
+/// The table starts wide enough for its columns where the screen allows it.
+void DialogWindow::fitTable() {
+    constexpr int scrollBarAndFrame = 24;
+    constexpr int roomBesideTable = 200;
+    const int widest = screen()->availableGeometry().width() - roomBesideTable;
+    table_->setMinimumWidth(
+        std::max(tableSize.width(), std::min(table_->header()->length() + scrollBarAndFrame, widest)));
 }
 
 QLayout* DialogWindow::makeFields() {
@@ -114,6 +130,7 @@ QWidget* DialogWindow::makeTable() {
     table_->setAlternatingRowColors(true);
     table_->setAllColumnsShowFocus(true);
     table_->setMinimumSize(tableSize);
+    table_->setStyleSheet("QTreeView::item { padding: 3px; }");
     connect(table_, &QTreeWidget::itemSelectionChanged, this, [this] {
         dialog_.table->selected = table_->indexOfTopLevelItem(table_->selectedItems().value(0));
         report({Part::Table, dialog_.table->selected});

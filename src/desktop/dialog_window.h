@@ -30,6 +30,7 @@ private:
     QLayout* makeFields();
     QWidget* makeField(int index);
     QWidget* makeTable();
+    void fitTable();
     QLayout* makeButtons(QBoxLayout& besideTable);
 
     void press(int button);

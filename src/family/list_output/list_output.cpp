@@ -117,16 +117,22 @@ ListDocument typeset(const PrintList& list, const Project& project, const Listed
     return result;
 }
 
+std::string pdfFolder(const Project& project) {
+    return concat(platform::installationFolder(), "/pdf/", safeFileName(project.name));
+}
+
+std::string pdfPath(const Project& project, const ListedPosition& position) {
+    return concat(pdfFolder(project), '/', safeFileName(position.entry.name.view()), ".pdf");
+}
+
 }
 
 ListDocument writeListPdf(const Project& project, const ListedPosition& position, PageNumbering numbering) {
-    const std::string folder = concat(platform::installationFolder(), "/pdf/", safeFileName(project.name));
-    const std::string path = concat(folder, '/', safeFileName(position.entry.name.view()), ".pdf");
-
+    const std::string path = pdfPath(project, position);
     ListDocument result{.nextNumbering = numbering};
     if (const std::optional<std::string> bytes = platform::readFile(listPath(project, position))) {
         result = typeset(parseList(*bytes), project, position, numbering);
-        std::error_code error = platform::makeRealFolder(folder);
+        std::error_code error = platform::makeRealFolder(pdfFolder(project));
         if (!error)
             error = platform::replaceRealFile(path, encodePdf(result.document), platform::Durability::Scratch);
         if (!error) {
@@ -138,9 +144,14 @@ ListDocument writeListPdf(const Project& project, const ListedPosition& position
         result.faults.emplace_back("Die Liste fehlt oder kann nicht gelesen werden.");
     }
     // An earlier PDF would pass for this list's.
-    if (platform::removeRealFile(path) && platform::readRealFile(path))
+    if (!removeListPdf(project, position))
         result.faults.push_back(concat("Die Datei ", base::fromUtf8(path), " ist veraltet."));
     return result;
+}
+
+bool removeListPdf(const Project& project, const ListedPosition& position) {
+    const std::string path = pdfPath(project, position);
+    return !platform::removeRealFile(path) || !platform::readRealFile(path);
 }
 
 }

@@ -29,4 +29,7 @@ struct ListDocument {
 [[nodiscard]] ListDocument writeListPdf(const project::Project& project, const project::ListedPosition& position,
                                         PageNumbering numbering);
 
+/// Removes the PDF of a list that is no longer valid. False when it is still there.
+[[nodiscard]] bool removeListPdf(const project::Project& project, const project::ListedPosition& position);
+
 }

@@ -90,6 +90,7 @@ std::vector<BatchEntry> runWithoutOutput(const ChainRunner& runner, const std::v
         std::ranges::move(runBatch(runner, {first, last}), std::back_inserter(handled));
         first = last;
     }
+    // What a broken batch has left waiting must not be started by the next chain.
     writeBatchList({});
     Sstapcom(before);
     return handled;
@@ -118,6 +119,15 @@ CalculationReport listed(const std::string& name, const ListedPosition& position
     return {name, true, "berechnet", list.pdfPath};
 }
 
+CalculationReport failed(const std::string& name, const std::optional<ListedPosition>& position, EntryState state) {
+    std::string text = base::concat("NICHT berechnet, ", reasonOf(state));
+    // An earlier PDF would pass for this run's.
+    const bool hasNoList = position && !position->entry.isCalculated();
+    if (hasNoList && !list_output::removeListPdf(currentProject(), *position))
+        text += "; ihre PDF-Datei ist veraltet";
+    return {name, false, text};
+}
+
 }
 
 std::vector<CalculationReport> calculate(const ChainRunner& runner, const std::vector<std::string>& names) {
@@ -133,7 +143,7 @@ std::vector<CalculationReport> calculate(const ChainRunner& runner, const std::v
         if (state == EntryState::Started && position->entry.isCalculated())
             reports.push_back(listed(name, *position, numbering));
         else
-            reports.push_back({name, false, base::concat("NICHT berechnet, ", reasonOf(state))});
+            reports.push_back(failed(name, position, state));
     }
     return reports;
 }

@@ -23,10 +23,6 @@ float middleOf(const std::vector<Node>& nodes, int segment) {
     return (nodes[segment].x + nodes[segment + 1].x) / 2;
 }
 
-bool usesRotationalSpring(const Support& support) {
-    return !support.holdsSlope() && support.type != SupportType::Hinge;
-}
-
 /// Gathers the acting supports and concentrated loads at their nodes.
 void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, ComputationModel& beam) {
     for (std::size_t i = 0; i < beam.supportNodes.size(); ++i) {
@@ -35,8 +31,8 @@ void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, Computation
             continue;
         Support& joint = beam.actions[beam.supportNodes[i]].support;
         joint.type = support.type;
-        joint.rotationalSpring += usesRotationalSpring(support) ? support.rotationalSpring : 0;
-        joint.verticalSpring += support.holdsDeflection() ? 0 : support.verticalSpring;
+        joint.rotationalSpring += support.hasRotationalSpring() ? support.rotationalSpring : 0;
+        joint.verticalSpring += support.hasVerticalSpring() ? support.verticalSpring : 0;
     }
     for (std::size_t i = 0; i < model.loads.size(); ++i) {
         const Load& load = model.loads[i];

@@ -25,11 +25,6 @@ DesignStrengths O47KON(const Model& model) {
             partialFactorSteels.at(model.stirrupSteel - 1)};
 }
 
-/// Stored positions know a third choice, which also means the required steel.
-bool wantsRequiredAreas(Options::Areas choice) {
-    return choice == Options::Areas::Required || choice == static_cast<Options::Areas>(3);
-}
-
 family::StrutChoice strutChoiceOf(Options::Strut strut) {
     switch (strut) {
     case Options::Strut::Given: return family::StrutChoice::Given;
@@ -70,7 +65,7 @@ PartialFactorBending O47BIE(const Site& site, float moment) {
                                                 .bottomCover = section.bottomCover,
                                                 .moment = moment / section.widthFactor()});
 
-    const family::SteelAreas areas = wantsRequiredAreas(options.areas) ? found.required : found.withMinimum;
+    const family::SteelAreas areas = options.areas == Options::Areas::Required ? found.required : found.withMinimum;
     const float scale = squareCentimetresPerSquareMetre * section.widthFactor();
     return {.place = site.place,
             .status = found.status,

@@ -164,6 +164,8 @@ struct Support {
     bool isColumn() const { return type == SupportType::ColumnAbove || type == SupportType::ColumnBelow; }
     bool holdsDeflection() const { return type == SupportType::Fixed || type == SupportType::Pinned; }
     bool holdsSlope() const { return type == SupportType::Fixed || type == SupportType::Guided; }
+    bool hasRotationalSpring() const { return !holdsSlope() && type != SupportType::Hinge; }
+    bool hasVerticalSpring() const { return !holdsDeflection(); }
     bool operator==(const Support&) const = default;
 };
 

@@ -26,9 +26,9 @@ struct LoadedModel {
 /// Reads a model; what the file does not hold has its default. A file may end anywhere after the combinations' output
 /// switches, as those of older versions do.
 ///
-/// Gives nothing for a damaged file: broken framing, a record of the wrong length, a count or code beyond its range,
-/// a real that is no number. An unfinished input is not damaged, so a part or support number may still point past the
-/// end of its table; `findDefect` tells whether a model can be calculated.
+/// Gives nothing for a damaged file: broken framing, a record of the wrong length, a count beyond its capacity, or an
+/// impossible value in a field that is in use (see `siftStoredValues`). An unfinished input is not damaged, so a part
+/// or support number may still point past the end of its table; `findDefect` tells whether a model can be calculated.
 [[nodiscard]] std::optional<LoadedModel> Datinp(std::string bytes, const BoundLoadValue& boundValue = {});
 
 /// The bytes of a model's file. Checking the input before, and saving the load bindings after, is left to the caller.

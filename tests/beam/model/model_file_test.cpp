@@ -99,6 +99,7 @@ Records handWrittenRecords() {
 }
 
 constexpr std::size_t tailRecords = 6;
+constexpr float noNumber = std::numeric_limits<float>::quiet_NaN();
 
 TEST(ModelFile, PutsEveryValueOfAHandWrittenFileIntoItsField) {
     const std::string bytes = fileOf(handWrittenRecords());
@@ -176,8 +177,8 @@ TEST(ModelFile, RejectsValuesBeyondTheirRange) {
         {record(6, 2), record(8, 2)},
         {record(3, 5), record(3, 6)},
         {record(4, 19), record(4, 32)},
-        {record(2.f, 44.f, 45.f, 46.f, 47.f), record(1.0e30f, 44.f, 45.f, 46.f, 47.f)},
-        {record(53.f, 54.f), record(std::numeric_limits<float>::quiet_NaN(), 54.f)},
+        {record(2, 2, 3, 1), record(2, 2, 5, 1)},
+        {record(53.f, 54.f), record(noNumber, 54.f)},
         {record(53.f, 54.f), record(53.f, 54.f, 55.f)},
     };
     for (int number = 1; const auto& [sound, damaged] : damages) {
@@ -186,6 +187,52 @@ TEST(ModelFile, RejectsValuesBeyondTheirRange) {
         EXPECT_FALSE(Datinp(fileOf(records))) << "damage " << number;
         ++number;
     }
+}
+
+TEST(ModelFile, IgnoresRubbishInFieldsThatAreNotInUse) {
+    constexpr std::int32_t rubbish = -77777;
+    const Model sound = BeamBuilder()
+                            .design(DesignCode::Din1045)
+                            .part(4)
+                            .haunch(2, support::rectangle(100, 60), support::rectangle(100, 80))
+                            .bedding(1000)
+                            .support(SupportType::Pinned, 0)
+                            .force(1, 10)
+                            .build();
+    Model stored = sound;
+    stored.materialBasis = MaterialBasis{rubbish};
+    stored.division = Division{rubbish};
+    stored.output.values[1] = Switch{rubbish};
+    stored.partialFactor.strut = PartialFactorOptions::Strut{rubbish};
+    for (float* unused :
+         {&stored.concreteGrade, &stored.safetyFactor, &stored.partialFactor.stirrupAngle,
+          &stored.parts[0].section.inertia, &stored.parts[0].section.flangeWidth, &stored.parts[1].section.height,
+          &stored.haunches[0].end.elasticity, &stored.profiles[0].modulusLeft[1], &stored.supports[0].verticalSpring,
+          &stored.loads[0].endX, &stored.loads[0].endValue, &stored.loads[0].reserved})
+        *unused = noNumber;
+
+    const Model read = Datinp(Datout(stored)).value().model;
+
+    EXPECT_TRUE(read == Model(read)) << "a NaN is left";
+    EXPECT_EQ(read.materialBasis, MaterialBasis::Din1045);
+    EXPECT_EQ(read.safetyFactor, 1.7f);
+    EXPECT_EQ(read.partialFactor, PartialFactorOptions{});
+    EXPECT_EQ(read.output, sound.output);
+    EXPECT_EQ(read.loads, sound.loads);
+}
+
+TEST(ModelFile, AnOddValueCostsNothingThatFollowsIt) {
+    Records records = handWrittenRecords();
+    *std::ranges::find(records, record(3)) = record(99);
+    *std::ranges::find(records, record(2, 2, 3, 1)) = record(2, 3, 3, 1);
+    *std::ranges::find(records, record(2.f, 44.f, 45.f, 46.f, 47.f)) = record(1.5f, 44.f, 45.f, 46.f, 47.f);
+
+    const Model model = Datinp(fileOf(records)).value().model;
+
+    EXPECT_EQ(model.division, Division::None);
+    EXPECT_EQ(model.partialFactor.areas, PartialFactorOptions::Areas::Required);
+    EXPECT_EQ(model.partialFactor.strutAngle, 30);
+    EXPECT_THAT(model.columns, ElementsAre(Column{1, ColumnEnd::Unset, 44, 45, 46, 47}));
 }
 
 TEST(ModelFile, RefreshesBoundLoadsAndKeepsThoseWithoutAValue) {

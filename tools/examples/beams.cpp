@@ -56,10 +56,12 @@ BeamExample liftingBeam() {
     constexpr float length = 9;
     constexpr PerSet<float> bedding{40000, 40000};
     constexpr int boundLoad = 2;
-    Model model = beamOf({PartKind::Constant, SectionShape::Rectangle, length,
-                          {.width = 140, .height = 70, .beddedWidth = 140}});
+    Model model =
+        beamOf({PartKind::Constant, SectionShape::Rectangle, length, {.width = 140, .height = 70, .beddedWidth = 140}});
     model.profiles = {{0, bedding, bedding}, {length, bedding, bedding}};
-    model.loads = {uniformLoad(Permanent, length, 24.5f), force(Permanent, 2, 0), force(Live, 5, 90),
+    model.loads = {uniformLoad(Permanent, length, 24.5f),
+                   force(Permanent, 2, 0),
+                   force(Live, 5, 90),
                    {.kind = LoadKind::Moment, .loadCase = Extra1, .x = 2, .value = -140}};
     model.combinations = {combination({Permanent, Live}, "Volllast"),
                           combination({Permanent, Extra1}, "Stützenlast mit Wind"_cp)};
@@ -73,7 +75,9 @@ BeamExample liftingBeam() {
 
 BeamExample beamOnLayers() {
     constexpr float length = 14;
-    Model model = beamOf({PartKind::Constant, SectionShape::Tee, length,
+    Model model = beamOf({PartKind::Constant,
+                          SectionShape::Tee,
+                          length,
                           {.width = 60, .height = 110, .flangeWidth = 180, .flangeThickness = 40, .beddedWidth = 180}});
     model.beddingMethod = BeddingMethod::SoilLayers;
     model.layers = {{storedName("Sand, mitteldicht"), {40000, 40000}, 19},
@@ -89,7 +93,8 @@ BeamExample beamOnLayers() {
                    force(Live, 12.5f, 210)};
     model.combinations = {combination({Permanent}, "Ständige Last"_cp), combination({Permanent, Live}, "Volllast")};
     return {"F2",
-            {"Fundamentbalken auf drei Bodenschichten", "Plattenbalken unter drei Stützen, l = 14,00 m. B 25, BSt 500."_cp,
+            {"Fundamentbalken auf drei Bodenschichten",
+             "Plattenbalken unter drei Stützen, l = 14,00 m. B 25, BSt 500."_cp,
              "Die Bettung folgt aus den Setzungen der Schichten."},
             model};
 }

@@ -58,12 +58,11 @@ ColumnExample slenderColumn() {
     ColumnModel model = storey(height, rectangle(0.4f, 0.5f), {}, fixedSupports);
     model.creepCoefficient = 2.5f;
     model.imperfection = imperfectionFor(2 * height);
-    model.loadCases = {{"Volllast mit Wind",
-                        {selfWeight(), load(Vertical, 0, 480, 0.7f), load(Horizontal, 4, 9, 0),
-                         load(LineZ, 2.4f, 2.4f, 0)}},
-                       {"Dachlast mit Wind",
-                        {selfWeight(), load(Vertical, 0, 340, 1), load(Horizontal, 8, 9, 0),
-                         load(LineZ, 2.4f, 2.4f, 0)}}};
+    model.loadCases = {
+        {"Volllast mit Wind",
+         {selfWeight(), load(Vertical, 0, 480, 0.7f), load(Horizontal, 4, 9, 0), load(LineZ, 2.4f, 2.4f, 0)}},
+        {"Dachlast mit Wind",
+         {selfWeight(), load(Vertical, 0, 340, 1), load(Horizontal, 8, 9, 0), load(LineZ, 2.4f, 2.4f, 0)}}};
     return {{"S1",
              {"Schlanke Hallenstütze 40/50, zweiachsig, mit Kriechen"_cp,
               "Kragstütze, h = 6,00 m, im Köcher eingespannt. B 35, BSt 500."_cp,
@@ -102,15 +101,12 @@ ColumnExample polygonalColumn() {
     using enum LoadType;
     constexpr float height = 5;
     constexpr Corner centroid{0.35f, (0.175f * 0.125f + 0.09f * 0.4f) / 0.265f};
-    const Section tee{.polygonNo = 1,
-                      .shape = SectionShape::Polygon,
-                      .dim1 = 0,
-                      .dim2 = 0,
-                      .dim3 = -centroid.y,
-                      .dim4 = -centroid.z};
+    const Section tee{
+        .polygonNo = 1, .shape = SectionShape::Polygon, .dim1 = 0, .dim2 = 0, .dim3 = -centroid.y, .dim4 = -centroid.z};
     ColumnModel model = storey(height, tee, {}, fixedSupports);
     model.imperfection = imperfectionFor(2 * height);
-    model.loadCases = {{"Volllast mit Wind", {selfWeight(), load(Vertical, 0, 900, 0.7f), load(Horizontal, 10, 22, 0)}}};
+    model.loadCases = {
+        {"Volllast mit Wind", {selfWeight(), load(Vertical, 0, 900, 0.7f), load(Horizontal, 10, 22, 0)}}};
     return {{"S3",
              {"Wandpfeiler mit T-Querschnitt (Polygon)", "Kragstütze, h = 5,00 m. B 35, BSt 500."_cp,
               "Flansch 70/25, Vorlage 30/30, acht Bewehrungsstäbe."_cp},
@@ -124,9 +120,9 @@ ColumnExample columnBelowAnother() {
     constexpr int boundRow = 3;
     ColumnModel model = storey(height, rectangle(0.35f, 0.35f), pinned, pinned);
     model.imperfection = imperfectionFor(height);
-    model.loadCases = {{"Volllast",
-                        {selfWeight(), load(Vertical, 0, 520, 0.7f), load(Vertical, 0, 0, 0.7f),
-                         load(Moment, 35, 18, 0.7f)}}};
+    model.loadCases = {
+        {"Volllast",
+         {selfWeight(), load(Vertical, 0, 520, 0.7f), load(Vertical, 0, 0, 0.7f), load(Moment, 35, 18, 0.7f)}}};
     return {{"S4",
              {"Stütze 35/35 im Erdgeschoss, Last aus S2"_cp, "Pendelstütze, h = 4,20 m. B 35, BSt 500."_cp,
               "Die zweite Einzellast ist an die Fußkraft von S2 gebunden."_cp},

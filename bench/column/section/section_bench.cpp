@@ -29,7 +29,9 @@ void stiffnessOf(benchmark::State& state, auto calculate) {
 }
 
 BENCHMARK_CAPTURE(designOf, biaxialRectangle, [] { return Rechtk(rectangle, materials, firstOrder, biaxial); });
-BENCHMARK_CAPTURE(designOf, rectangleAtTheMinimum, [] { return Rechtk(rectangle, materials, firstOrder, {-400, 20, 15}); });
+BENCHMARK_CAPTURE(designOf, rectangleAtTheMinimum, [] {
+    return Rechtk(rectangle, materials, firstOrder, {-400, 20, 15});
+});
 BENCHMARK_CAPTURE(designOf, circle, [] { return Kreisr(circle, materials, firstOrder, biaxial); });
 BENCHMARK_CAPTURE(designOf, lSection, [] { return Polyp(polygon, materials, firstOrder, {-1500, 400, 200}); });
 BENCHMARK_CAPTURE(designOf, centricTieOfLSection, [] { return Polyp(polygon, materials, firstOrder, {500}); });

@@ -17,9 +17,9 @@ struct EditRequest {
 struct EditResult {
     FieldExit exit = FieldExit::Forward;
     std::string text;
-    bool passed = false;        ///< a walk went by; the field was not touched
-    bool takeOver = false;      ///< left with Tab or "+"; the exit is `Enter`
-    EntryIndex chosenIndex;     ///< of an entry chosen from the list
+    bool passed = false;    ///< a walk went by; the field was not touched
+    bool takeOver = false;  ///< left with Tab or "+"; the exit is `Enter`
+    EntryIndex chosenIndex; ///< of an entry chosen from the list
     std::optional<ListEntry> chosen;
     std::optional<NewBinding> binding;
 };

@@ -9,7 +9,21 @@
 namespace mask {
 
 enum class EditKey {
-    Enter, Escape, Tab, Backspace, Insert, Delete, Home, End, Left, Right, Up, Down, PageUp, PageDown, Help,
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Insert,
+    Delete,
+    Home,
+    End,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Help,
     Unknown,
 };
 

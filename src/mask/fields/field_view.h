@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mask/fields/next_field.h"
 #include "mask/fields/field.h"
+#include "mask/fields/next_field.h"
 #include "mask/screen/colours.h"
 
 namespace mask {

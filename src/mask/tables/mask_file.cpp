@@ -157,7 +157,6 @@ void rdmsk(std::string_view fileName, int number) {
     if (!content)
         return reportFault(base::format("('  Fehler beim Öffnen von ',A,'   - ERROR= ',I5)"_cp, name, error.value()));
 
-
     const MaskDefinition mask = readMask(base::splitLines(*content), std::abs(number));
     bool settled = false;
     for (const MaskElement& element : mask.elements) {

@@ -89,8 +89,9 @@ TEST(Design, SymmetricCasesNeedTheSameSteel) {
     const Forces load{-900, 130, 45};
     const float steel = Rechtk(rectangle, materials, firstOrder, load).steelArea;
     const float band = 0.03f * steel;
-    const Polygon shifted = centredPolygon({{2, 1}, {2.3f, 1}, {2.3f, 1.5f}, {2, 1.5f}, {}},
-                                           {{2.05f, 1.05f, 7}, {2.25f, 1.05f, 7}, {2.25f, 1.45f, 7}, {2.05f, 1.45f, 7}});
+    const Polygon shifted =
+        centredPolygon({{2, 1}, {2.3f, 1}, {2.3f, 1.5f}, {2, 1.5f}, {}},
+                       {{2.05f, 1.05f, 7}, {2.25f, 1.05f, 7}, {2.25f, 1.45f, 7}, {2.05f, 1.45f, 7}});
     for (const Forces& mirrored : {load, Forces{-900, -130, 45}, Forces{-900, 130, -45}, Forces{-900, -130, -45}}) {
         EXPECT_NEAR(Rechtk(rectangle, materials, firstOrder, mirrored).steelArea, steel, band);
         EXPECT_NEAR(Polyp(shifted, materials, firstOrder, mirrored).steelArea, steel, band);
@@ -135,14 +136,17 @@ TEST(Design, FindsTheSteelOfAwkwardCases) {
 
 TEST(Design, UnsymmetricBarsNeedMoreSteelUnderACentricForce) {
     // By the lever rule each face takes half of a tie's force; the weaker one has a quarter of the steel.
-    const Polygon lopsided = centredPolygon({{0, 0}, {0.3f, 0}, {0.3f, 0.5f}, {0, 0.5f}, {}},
-                                            {{0.01f, 0.01f, 3}, {0.29f, 0.01f, 3}, {0.29f, 0.49f, 1}, {0.01f, 0.49f, 1}});
+    const Polygon lopsided =
+        centredPolygon({{0, 0}, {0.3f, 0}, {0.3f, 0.5f}, {0, 0.5f}, {}},
+                       {{0.01f, 0.01f, 3}, {0.29f, 0.01f, 3}, {0.29f, 0.49f, 1}, {0.01f, 0.49f, 1}});
     const Design tie = Polyp(lopsided, materials, {}, {500});
     EXPECT_EQ(tie.status, DesignStatus::Designed);
     EXPECT_NEAR(tie.steelArea, 4 * 250 / 50.0, 0.1);
 
     const Design strut = Polyp(lopsided, materials, {}, {-4000});
-    const auto capacity = [&](double steel) { return FibreSection(lopsided, materials, steel).momentCapacity({-4000, -1}); };
+    const auto capacity = [&](double steel) {
+        return FibreSection(lopsided, materials, steel).momentCapacity({-4000, -1});
+    };
     EXPECT_GT(capacity(strut.steelArea * 1.001), 0);
     EXPECT_LT(capacity(strut.steelArea * 0.99), 0);
 }

@@ -36,8 +36,12 @@ TEST(RectangleResultants, StrainsAndSafetyFactorFollowTheLimitDiagram) {
     const Polygon shape = asPolygon(support::fourBarRectangle(0.3f, 0.5f));
     const struct {
         float depthRatio, concrete, steel, factor;
-    } cases[] = {{0, 0, 5, 1.75f},           {3.5f / 8.5f, -3.5f, 5, 1.75f}, {3.5f / 6.5f, -3.5f, 3, 1.75f},
-                 {0.7f, -3.5f, 1.5f, 1.925f}, {1, -3.5f, 0, 2.1f},           {1e9f, -2, -2, 2.1f}};
+    } cases[] = {{0, 0, 5, 1.75f},
+                 {3.5f / 8.5f, -3.5f, 5, 1.75f},
+                 {3.5f / 6.5f, -3.5f, 3, 1.75f},
+                 {0.7f, -3.5f, 1.5f, 1.925f},
+                 {1, -3.5f, 0, 2.1f},
+                 {1e9f, -2, -2, 2.1f}};
     for (const auto& [depthRatio, concrete, steel, factor] : cases) {
         const Resultants plain = Innsch({shape}, {.depthRatio = depthRatio});
         const Resultants safe = Innsch({.shape = shape, .safety = {1.75f, 2.1f}}, {.depthRatio = depthRatio});
@@ -90,8 +94,8 @@ TEST(CircleResultants, OfDiscAndAnnulusAgreeWithStrips) {
         for (const CircleStrains& strains : states) {
             SCOPED_TRACE(testing::Message() << circle.innerRadius << ": " << strains.edge << " to " << strains.steel);
             const double curvature = (strains.steel - strains.edge) / (circle.outerRadius + circle.barRadius);
-            const auto expected =
-                FibreSection(circle, materials, 40).forcesUnder({strains.edge + curvature * circle.outerRadius, curvature});
+            const auto expected = FibreSection(circle, materials, 40)
+                                      .forcesUnder({strains.edge + curvature * circle.outerRadius, curvature});
             const AxialAndMoment reached = Betsta({circle, materials}, strains, 40);
             const double tolerance = 1e-4 * grossValues(circle).area * materials.concreteStress();
             EXPECT_NEAR(reached.n, expected.n, tolerance);

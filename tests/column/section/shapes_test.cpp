@@ -35,16 +35,16 @@ TEST(SectionValues, DoNotDependOnOriginOrSenseOfTheOutline) {
 
 TEST(Polygon, IsSoundOnlyWithEveryBarInTheConcrete) {
     // A hollow square, cut open along z = 0.5 on the right
-    const std::vector<Corner> box{{1, 0.5f},    {1, 1},       {0, 1},       {0, 0},       {1, 0},
-                                  {1, 0.5f},    {0.8f, 0.5f}, {0.8f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.8f},
-                                  {0.8f, 0.8f}, {0.8f, 0.5f}, {}};
+    const std::vector<Corner> box{
+        {1, 0.5f},    {1, 1},       {0, 1},       {0, 0},       {1, 0},       {1, 0.5f}, {0.8f, 0.5f},
+        {0.8f, 0.2f}, {0.2f, 0.2f}, {0.2f, 0.8f}, {0.8f, 0.8f}, {0.8f, 0.5f}, {}};
     const struct {
         const char* where;
         Bar bar;
         bool sound;
-    } cases[] = {{"in the wall", {0.1f, 0.1f, 1}, true},   {"on the seam", {0.9f, 0.5f, 1}, true},
-                 {"in the hole", {0.5f, 0.5f, 1}, false},  {"on the outline", {0, 0.3f, 1}, false},
-                 {"on a corner", {1, 1, 1}, false},        {"outside", {1.1f, 0.3f, 1}, false},
+    } cases[] = {{"in the wall", {0.1f, 0.1f, 1}, true},  {"on the seam", {0.9f, 0.5f, 1}, true},
+                 {"in the hole", {0.5f, 0.5f, 1}, false}, {"on the outline", {0, 0.3f, 1}, false},
+                 {"on a corner", {1, 1, 1}, false},       {"outside", {1.1f, 0.3f, 1}, false},
                  {"without area", {0.1f, 0.1f, 0}, false}};
     for (const auto& [where, bar, sound] : cases)
         EXPECT_EQ(centredPolygon(box, {bar}).sound, sound) << where;
@@ -55,7 +55,8 @@ TEST(Polygon, IsSoundOnlyWithEveryBarInTheConcrete) {
 TEST(Fnatan, CoversAllQuadrantsAndAxes) {
     const struct {
         float y, x, degrees;
-    } cases[] = {{0, 0, 0}, {0, 2, 0}, {1, 1, 45}, {1, 0, 90}, {1, -1, 135}, {0, -1, 180}, {-0.0f, -1, 180}, {-1, -1, -135}, {-1, 0, -90}};
+    } cases[] = {{0, 0, 0},    {0, 2, 0},        {1, 1, 45},     {1, 0, 90},  {1, -1, 135},
+                 {0, -1, 180}, {-0.0f, -1, 180}, {-1, -1, -135}, {-1, 0, -90}};
     for (const auto& [y, x, degrees] : cases)
         EXPECT_NEAR(Fnatan(y, x), degrees, 1e-4) << y << ", " << x;
 }

@@ -30,7 +30,8 @@ support::FibrePlane curvaturesOf(const Stiffness& result, const Forces& load) {
 double curvatureError(const auto& shape, const Materials& materials, const StiffnessRules& rules, const Forces& load,
                       float percent) {
     const Stiffness result = stiffness(shape, materials, rules, load, percent);
-    const auto exact = FibreSection(shape, rules.appliedTo(materials), percent * 100 * grossValues(shape).area).planeUnder(load);
+    const auto exact =
+        FibreSection(shape, rules.appliedTo(materials), percent * 100 * grossValues(shape).area).planeUnder(load);
     if (result.status != StiffnessStatus::Found || !exact)
         return std::numeric_limits<double>::infinity();
     const support::FibrePlane found = curvaturesOf(result, load);
@@ -72,7 +73,15 @@ TEST(Stiffness, AFullyCompressedPolygonKeepsTheIdealRigidityAndStillBends) {
 }
 
 TEST(Stiffness, ACompressedFlangeDoesNotExaggerateASmallCurvature) {
-    const Polygon tee = centredPolygon({{-0.1f, 0}, {0.1f, 0}, {0.1f, 0.6f}, {0.5f, 0.6f}, {0.5f, 0.8f}, {-0.5f, 0.8f}, {-0.5f, 0.6f}, {-0.1f, 0.6f}, {}},
+    const Polygon tee = centredPolygon({{-0.1f, 0},
+                                        {0.1f, 0},
+                                        {0.1f, 0.6f},
+                                        {0.5f, 0.6f},
+                                        {0.5f, 0.8f},
+                                        {-0.5f, 0.8f},
+                                        {-0.5f, 0.6f},
+                                        {-0.1f, 0.6f},
+                                        {}},
                                        {{-0.05f, 0.05f, 1}, {0.05f, 0.05f, 1}, {-0.45f, 0.75f, 1}, {0.45f, 0.75f, 1}});
     EXPECT_LT(curvatureError(tee, materials, elastic, {-2000, -15, 0}, 0.8f), 0.1);
 }
@@ -96,11 +105,13 @@ TEST(Stiffness, ATieBendsOnlyByItsMoment) {
 
 TEST(Stiffness, WithoutBendingIsThatOfTheUncrackedSection) {
     // At 1 ‰ the concrete stands at 3/4 of its strength, and a steel of 150 MN/m² has yielded.
-    const Stiffness compressed = Steirp(rectangle, materials, elastic, {-0.75f * 2625 - 630}, 2, {.unstableAboutZ = true});
+    const Stiffness compressed =
+        Steirp(rectangle, materials, elastic, {-0.75f * 2625 - 630}, 2, {.unstableAboutZ = true});
     EXPECT_NEAR(compressed.strains.concrete, -1, 1e-4);
     EXPECT_NEAR(compressed.aboutY.rigidity, idealRigidityY, 1);
     EXPECT_NEAR(compressed.aboutZ.rigidity, 2 * idealRigidityZ, 1);
-    EXPECT_NEAR(Steirp(rectangle, {.steelStrength = 150}, yielding, {-0.75f * 2625 - 450}, 2).strains.concrete, -1, 1e-4);
+    EXPECT_NEAR(Steirp(rectangle, {.steelStrength = 150}, yielding, {-0.75f * 2625 - 450}, 2).strains.concrete, -1,
+                1e-4);
 
     const Stiffness unloaded = Steirp(rectangle, materials, elastic, {}, 2, {.strains = {0.5f, -0.25f, 30}});
     EXPECT_EQ(unloaded.status, StiffnessStatus::Found);
@@ -127,7 +138,8 @@ TEST(Stiffness, OfAnOverloadedSectionIsLimited) {
 }
 
 TEST(Stiffness, OfACircleAHairAboveItsCapacityIsThatAtTheSteelLimit) {
-    const auto capacity = static_cast<float>(FibreSection(circle, materials, 100 * grossValues(circle).area).momentCapacity({-175, 1}));
+    const auto capacity =
+        static_cast<float>(FibreSection(circle, materials, 100 * grossValues(circle).area).momentCapacity({-175, 1}));
     for (const float excess : {1.002f, 1.005f, 1.01f, 1.05f}) {
         const Stiffness result = Steikr(circle, materials, yielding, {-175, excess * capacity}, 1);
         EXPECT_EQ(result.status, StiffnessStatus::Found) << excess;
@@ -160,12 +172,14 @@ double checkRandomStiffnesses(Shape (RandomSections::*draw)(), double tolerance)
         const Stiffness result = stiffness(shape, drawn, rules, load, percent);
         const support::FibrePlane found = curvaturesOf(result, load);
         EXPECT_TRUE(result.aboutY.rigidity > 0 && result.aboutZ.rigidity > 0) << i;
-        EXPECT_TRUE(std::isfinite(result.aboutY.rigidity + result.aboutZ.rigidity + found.curvatureY + found.curvatureZ +
-                                  result.strains.steel + result.strains.concrete + result.strains.axisAngle))
+        EXPECT_TRUE(std::isfinite(result.aboutY.rigidity + result.aboutZ.rigidity + found.curvatureY +
+                                  found.curvatureZ + result.strains.steel + result.strains.concrete +
+                                  result.strains.axisAngle))
             << i;
 
         const Design needed = design(shape, drawn, DesignRules{.safety = {1.2f, 1.2f}}, load);
-        if (load.n < 0 && load.moment() > 5 && needed.succeeded() && needed.steelArea < percent * 100 * grossValues(shape).area) {
+        if (load.n < 0 && load.moment() > 5 && needed.succeeded() &&
+            needed.steelArea < percent * 100 * grossValues(shape).area) {
             ++compared;
             off += curvatureError(shape, drawn, rules, load, percent) > tolerance;
         }

@@ -22,7 +22,9 @@ protected:
     FieldExit visit(int step) {
         switch (step) {
         case 0: return Numein({{3, 10}, NumberFormat::I(4)}, mode, content.first);
-        case 1: return hidesSecond && content.presses ? Forward : Numein({{5, 10}, NumberFormat::I(4)}, mode, content.second);
+        case 1:
+            return hidesSecond && content.presses ? Forward
+                                                  : Numein({{5, 10}, NumberFormat::I(4)}, mode, content.second);
         case 2: content.presses += Lmtein({{7, 10}, 6, " fein ", 2}, mode); return Forward;
         case 3: nextField().yesNo = true; return Numein({{9, 10}, NumberFormat::I(1)}, mode, content.yes);
         default: return Endc(mode);

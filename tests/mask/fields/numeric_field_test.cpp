@@ -67,9 +67,8 @@ TEST_F(NumberField, FollowsTheKeys) {
 
 TEST_F(NumberField, RefusesWhatItsFormatCannotHold) {
     const std::pair<NumberFormat, const char*> cases[] = {
-        {NumberFormat::F(5, 2), "100"},        {NumberFormat::F(8, 2), "1e99"},
-        {NumberFormat::I(3), "1e3"},           {NumberFormat::I(12), "2000000000"},
-        {NumberFormat::I(12), "-9999999999"},  {NumberFormat::I(4), "."},
+        {NumberFormat::F(5, 2), "100"},      {NumberFormat::F(8, 2), "1e99"},      {NumberFormat::I(3), "1e3"},
+        {NumberFormat::I(12), "2000000000"}, {NumberFormat::I(12), "-9999999999"}, {NumberFormat::I(4), "."},
     };
     for (const auto& [format, typed] : cases) {
         SCOPED_TRACE(typed);
@@ -133,8 +132,10 @@ TEST_F(NumberField, KeepsTheEntryThroughSavingHelpAndTheClock) {
 }
 
 TEST_F(NumberField, AnswersYesOrNo) {
-    const std::tuple<const char*, float, const char*> cases[] = {
-        {"{Expect NEIN}j{Enter}", 1, "J"}, {"x2N{Enter}", 0, "N"}, {"{Up}{Enter}", 1, "J"}, {"{MouseDown 9 35}", 0, "N"}};
+    const std::tuple<const char*, float, const char*> cases[] = {{"{Expect NEIN}j{Enter}", 1, "J"},
+                                                                 {"x2N{Enter}", 0, "N"},
+                                                                 {"{Up}{Enter}", 1, "J"},
+                                                                 {"{MouseDown 9 35}", 0, "N"}};
     value = 0;
     for (const auto& [script, answer, letter] : cases) {
         nextField().yesNo = true;

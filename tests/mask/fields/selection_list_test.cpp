@@ -122,14 +122,13 @@ TEST_F(List, OfChecksTogglesEntries) {
 }
 
 TEST_F(List, OfTextsMatchesWhatIsTyped) {
-    const SelectionList supports{.cell = {10, 40},
-                                 .width = 12,
-                                 .entries = {{" Frei", "FR", 0, {2, 1}},
-                                             {" Starr", "ST", 0, {2, 1}},
-                                             {" Elastisch", "EL", 0, {2, 1}}},
-                                 .strict = true};
+    const SelectionList supports{
+        .cell = {10, 40},
+        .width = 12,
+        .entries = {{" Frei", "FR", 0, {2, 1}}, {" Starr", "ST", 0, {2, 1}}, {" Elastisch", "EL", 0, {2, 1}}},
+        .strict = true};
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"{Enter}", "ST ", 2}, {"e{Enter}", "EL ", 3},     {"fre{Enter}", "FR ", 1},
+        {"{Enter}", "ST ", 2},     {"e{Enter}", "EL ", 3},         {"fre{Enter}", "FR ", 1},
         {"{Up}{Enter}", "FR ", 1}, {"xy{Enter}{Enter}", "ST ", 2}, {"e{Esc}", "ST", 2}};
     for (const auto& [script, code, entry] : cases) {
         std::string text = "ST";

@@ -31,9 +31,9 @@ TEST_F(ScreenConfiguration, TakesEachParameterFromItsLineAndPlace) {
     writeFile("bconf", content);
     Lbconf();
 
-    const std::pair<int, int> expected[] = {{1, 101},   {5, 304},   {11, 506},  {13, 701},  {16, 1101}, {28, 1406},
-                                            {41, 1805}, {42, 101},  {57, 116},  {58, 2001}, {62, 2104}, {63, 1701},
-                                            {73, 3007}, {76, 119},  {85, 3301}, {88, 3010}, {79, 0},    {101, 0}};
+    const std::pair<int, int> expected[] = {{1, 101},   {5, 304},  {11, 506},  {13, 701},  {16, 1101}, {28, 1406},
+                                            {41, 1805}, {42, 101}, {57, 116},  {58, 2001}, {62, 2104}, {63, 1701},
+                                            {73, 3007}, {76, 119}, {85, 3301}, {88, 3010}, {79, 0},    {101, 0}};
     for (const auto& [parameter, value] : expected)
         EXPECT_EQ(Uwbcx(Parameter{parameter}), value) << parameter;
     EXPECT_EQ(realParameter(Parameter::ScreenHeightCm), 202.0f);

@@ -119,8 +119,8 @@ TEST_F(Table, EndsAtTheStopWithWhatWasEntered) {
 }
 
 TEST_F(Table, ShowsItsDataWhateverTheUserDoes) {
-    const char* const steps[] = {"{Down}",       "{Down 4}",     "{Up}",         "{Up 3}",       "{PgUp}",
-                                 "{Alt+E}",      "{Alt+L}",      "{Alt+L}",      "{Alt+A}",      "{Click 3 30}",
+    const char* const steps[] = {"{Down}",       "{Down 4}",     "{Up}",         "{Up 3}",        "{PgUp}",
+                                 "{Alt+E}",      "{Alt+L}",      "{Alt+L}",      "{Alt+A}",       "{Click 3 30}",
                                  "{Click 4 30}", "{Click 6 30}", "{Click 7 30}", "{Click 10 30}", "{Click 7 11}"};
     std::mt19937 random(1);
     for (int round = 0; round < 150; ++round) {

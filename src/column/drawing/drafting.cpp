@@ -1,0 +1,73 @@
+#include "column/drawing/drafting.h"
+
+#include "base/code_page.h"
+
+namespace column::drawing {
+
+std::vector<Plane> planesOf(const ColumnModel& model) {
+    std::vector<Plane> planes;
+    if (model.bendsInYX())
+        planes.push_back(Plane::YX);
+    if (model.bendsInZX())
+        planes.push_back(Plane::ZX);
+    return planes;
+}
+
+std::vector<float> nodeDepths(const ColumnModel& model) {
+    std::vector<float> depths{0};
+    for (const Segment& segment : model.segments)
+        depths.push_back(depths.back() + segment.length);
+    return depths;
+}
+
+void write(WorldPlot& plot, PlotPoint at, std::string_view text, float direction) {
+    plot.Mcsize(1, 1, direction);
+    plot.Mmove(at);
+    plot.Mcplot(text);
+}
+
+void writeTitle(WorldPlot& plot, float top, std::string_view title) {
+    constexpr float titleSize = 1.2f;
+    constexpr int titlePen = 2;
+    plot.Mpen(titlePen);
+    plot.Mcsize(titleSize, titleSize, 0);
+    plot.Mmove({plot.window().left, top - 5});
+    plot.Mcplot(title);
+    plot.Mpen(fineLine.pen);
+}
+
+void markFoot(WorldPlot& plot, PlotPoint at) {
+    write(plot, at, "Stützenfuß"_cp, upward);
+}
+
+void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets) {
+    plot.Mmove(start);
+    for (const PlotPoint offset : offsets)
+        plot.Miplot(offset);
+}
+
+PlotPoint drawArrow(WorldPlot& plot, PlotPoint tail, float length, float direction) {
+    plot.use(fineLine);
+    plot.Mmove(tail);
+    for (const PlotPoint offset : {PlotPoint{length, 0}, {-2, -1}, {0, 2}, {2, -1}})
+        plot.Miplot(mask::turned(offset, direction));
+    return tail + mask::turned({length, 0}, direction);
+}
+
+void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane) {
+    constexpr float armLength = 10;
+    write(plot, drawArrow(plot, origin, armLength, 0) + PlotPoint{2.032f, 1}, "x", upward);
+    write(plot, drawArrow(plot, origin, armLength, upward) + PlotPoint{mask::characterPitch, 0}, axisIn(plane), upward);
+
+    const bool yx = plane == Plane::YX;
+    const PlotPoint obliqueTip = drawArrow(plot, origin, armLength / 2, base::radians(yx ? 150 : 330));
+    write(plot, obliqueTip + PlotPoint{1.27f, yx ? 1 : -mask::characterPitch}, axisOutOf(plane), upward);
+}
+
+void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {
+    writeTitle(plot, plot.window().top, title);
+    plot.Mmove(plot.window().centre() - PlotPoint{12, 0});
+    plot.Mcplot(notice);
+}
+
+}

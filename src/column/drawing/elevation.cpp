@@ -1,0 +1,162 @@
+#include "column/drawing/elevation.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "mask/plot/world/dimension_chain.h"
+
+namespace column::drawing {
+
+namespace {
+
+using mask::characterPitch;
+
+/// A segment as the elevation shows it. x runs across the column and y up from its foot, in m.
+struct SegmentView {
+    int sectionNo = 0;
+    bool hasOutline = false;
+    bool isPolygon = false;
+    float top = 0;
+    float bottom = 0;
+    float left = 0;
+    float right = 0;
+    float axis = 0; ///< through the section's reference point
+    float centroid = 0;
+    float boreRadius = 0;
+    /// The place of the face towards the reader along the line of sight. Where it jumps, the joint shows as an edge.
+    float nearFace = 0;
+};
+
+float nearFaceOf(const PlacedSection& placed, Plane plane) {
+    if (!placed.hasOutline())
+        return plane == Plane::YX ? placed.reference.y : -placed.reference.x;
+    return plane == Plane::YX ? placed.bounds().bottom : -placed.bounds().right;
+}
+
+SegmentView viewOf(const PlacedSection& placed, Plane plane, float top, float bottom) {
+    const bool yx = plane == Plane::YX;
+    const PlotWindow box = placed.bounds();
+    const float axis = yx ? placed.reference.x : placed.reference.y;
+    const bool solid = placed.hasOutline();
+    return {.sectionNo = placed.sectionNo,
+            .hasOutline = solid,
+            .isPolygon = placed.polygon.has_value(),
+            .top = top,
+            .bottom = bottom,
+            .left = solid ? (yx ? box.left : box.bottom) : axis,
+            .right = solid ? (yx ? box.right : box.top) : axis,
+            .axis = axis,
+            .centroid = yx ? placed.centroid().x : placed.centroid().y,
+            .boreRadius = placed.section.shape == SectionShape::Circle ? placed.section.innerRadius() : 0,
+            .nearFace = nearFaceOf(placed, plane)};
+}
+
+void dimensionOffsets(WorldPlot& plot, const SegmentView& above, const SegmentView& view) {
+    const auto dimension = [&](float from, float to, float distance) {
+        const PlotPoint ends[] = {{from, view.top}, {to, view.top}};
+        if (from != to)
+            Mwmasl(plot, ends, {.distance = distance});
+    };
+    dimension(above.axis, view.axis, -5);
+    if (above.isPolygon || view.isPolygon)
+        dimension(above.centroid, view.centroid, -11);
+}
+
+void drawOutline(WorldPlot& plot, const SegmentView& above, const SegmentView& view) {
+    const auto drawAtTop = [&](float from, float to) {
+        if (from != to)
+            plot.Mwline(outline, {from, view.top}, {to, view.top});
+    };
+    drawAtTop(view.left, above.left);
+    drawAtTop(above.right, view.right);
+    if (view.nearFace != above.nearFace)
+        drawAtTop(above.left, above.right);
+
+    for (const float edge : {view.left, view.right})
+        plot.Mwline(outline, {edge, view.top}, {edge, view.bottom});
+    plot.Mwline(dottedLine, {view.right, view.bottom}, {view.left, view.bottom});
+    if (view.boreRadius > 0) {
+        for (const float edge : {view.axis - view.boreRadius, view.axis + view.boreRadius})
+            plot.Mwline(dashedLine, {edge, view.top}, {edge, view.bottom});
+    }
+}
+
+void drawAxisLines(WorldPlot& plot, const SegmentView& view) {
+    const auto drawAlong = [&](mask::LineStyle style, float x) {
+        constexpr float overhang = 0.05f;
+        plot.Mwline(style, {x, view.top + overhang}, {x, view.bottom - overhang});
+    };
+    drawAlong(centreLine, view.centroid);
+    if (view.isPolygon) {
+        drawAlong(dashedLine, view.axis);
+        write(plot, plot.Mwtran({view.axis, (view.top + view.bottom) / 2}) + PlotPoint{0.5f, -characterPitch / 2}, "B");
+    }
+}
+
+/// The line of the section, with the direction of view and the section's number at both ends.
+void drawCut(WorldPlot& plot, const SegmentView& view) {
+    constexpr float markWidth = 3;
+    const float y = plot.Mwtran({0, view.bottom + (view.top - view.bottom) / 5}).y;
+    const float left = plot.viewport().left - markWidth;
+    const float right = plot.viewport().right;
+    plot.use(centreLine);
+    drawBy(plot, {left, y}, {{right - left, 0}});
+    plot.use(fineLine);
+    for (const float x : {left, right - markWidth})
+        drawBy(plot, {x, y - 1}, {{markWidth, 0}, {-markWidth / 2, -2}, {-markWidth / 2, 2}});
+    for (const float x : {left - 2 * characterPitch, right + 1})
+        write(plot, {x, y - 1 - characterPitch}, base::format("(I2)", view.sectionNo));
+}
+
+void drawFootAxes(WorldPlot& plot, const SegmentView& lowest, Plane plane) {
+    const PlotPoint origin = plot.Mwtran({lowest.centroid, lowest.bottom});
+    const float left = plot.viewport().left;
+    const float right = plot.viewport().right + 3;
+    write(plot, drawArrow(plot, {left, origin.y}, right - left, 0) - PlotPoint{0, 1 + characterPitch}, axisIn(plane));
+    const PlotPoint tip =
+        drawArrow(plot, origin, 0.4f * (right - origin.x), base::radians(plane == Plane::YX ? 60 : 240));
+    write(plot, tip + PlotPoint{2, -characterPitch / 2}, axisOutOf(plane));
+}
+
+void drawDimensions(WorldPlot& plot, std::span<const SegmentView> views) {
+    constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
+    std::vector<PlotPoint> corners;
+    for (const SegmentView& view : views)
+        corners.insert(corners.end(), {{view.left, view.top}, {view.right, view.bottom}});
+    Mwmasl(plot, corners, {mask::DimensionAxis::Y, -7, 7, labels});
+    const PlotPoint footCorners[] = {{views.back().left, 0}, {views.back().right, 0}};
+    Mwmasl(plot, footCorners, {mask::DimensionAxis::X, -7, 7, labels});
+}
+
+}
+
+void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, std::span<const PlacedSection> sections,
+            Plane plane) {
+    const std::vector<float> depths = nodeDepths(model);
+    const float length = depths.back();
+    const PlotWindow box = boundsOf(sections);
+    plot.Mwscal(plane == Plane::YX ? PlotWindow{box.left, box.right, 0, length}
+                                   : PlotWindow{box.bottom, box.top, 0, length},
+                {area.left + 15, area.right - 10, area.bottom + 15, area.top - 10}, mask::Scaling::Isotropic);
+
+    std::vector<SegmentView> views;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const SegmentView view = viewOf(sections[index], plane, length - depths[index], length - depths[index + 1]);
+        // Above the head there is only a point on the axis, from which the top edge spreads.
+        const SegmentView above = views.empty() ? SegmentView{} : views.back();
+        if (!views.empty())
+            dimensionOffsets(plot, above, view);
+        if (view.hasOutline)
+            drawOutline(plot, above, view);
+        drawAxisLines(plot, view);
+        drawCut(plot, view);
+        views.push_back(view);
+    }
+
+    const SegmentView& lowest = views.back();
+    plot.Mwline(outline, {lowest.right, 0}, {lowest.left, 0});
+    drawFootAxes(plot, lowest, plane);
+    drawDimensions(plot, views);
+    write(plot, {plot.Mwtran({lowest.left, 0}).x, area.top - 5}, base::concat("ANSICHT ", nameOf(plane), "-Ebene"));
+}
+
+}

@@ -1,0 +1,175 @@
+#include "column/drawing/result_diagrams.h"
+
+#include "base/text.h"
+#include "mask/plot/world/diagram.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace column::drawing {
+
+namespace {
+
+using mask::DiagramBand;
+using mask::DiagramStation;
+using mask::ValueRange;
+using Curve = std::vector<DiagramStation>;
+
+constexpr int titleWidth = 12;
+
+struct Unit {
+    std::string_view name;
+    float factor = 1;
+};
+
+struct Quantity {
+    std::string_view name;
+    std::string_view symbol;
+    float OrderResult::*value;
+    Unit (*unitFor)(ValueRange);
+    DiagramBand band;
+    bool flipped = false; ///< positive values point down
+};
+
+// The limits keep the labels of the value axis narrow; a minus sign takes one digit's place.
+bool needsMega(ValueRange range) {
+    return range.highest >= 900000 || range.lowest <= -90000;
+}
+
+Unit momentUnit(ValueRange range) {
+    return needsMega(range) ? Unit{"MNm", 0.001f} : Unit{"kNm"};
+}
+
+Unit forceUnit(ValueRange range) {
+    return needsMega(range) ? Unit{"MN", 0.001f} : Unit{"kN"};
+}
+
+Unit deflectionUnit(ValueRange range) {
+    const bool tiny = (range.highest > 0 && range.highest < 0.00001f) || (range.lowest > -0.0001f && range.lowest < 0);
+    return tiny ? Unit{"mm", 1000} : Unit{"m"};
+}
+
+std::array<Quantity, 3> quantitiesOf(Plane plane) {
+    const bool yx = plane == Plane::YX;
+    return {{
+        {"Momente ", yx ? "Mz" : "My", yx ? &OrderResult::mz : &OrderResult::my, momentUnit, DiagramBand::UpperThird,
+         !yx},
+        {"Querkräfte  "_cp, yx ? "Qy" : "Qz", yx ? &OrderResult::qy : &OrderResult::qz, forceUnit,
+         DiagramBand::MiddleThird, true},
+        {"Verformungen ", yx ? "Wy" : "Wz", yx ? &OrderResult::wy : &OrderResult::wz, deflectionUnit,
+         DiagramBand::LowerThird},
+    }};
+}
+
+/// From the top of the point's segment.
+float abscissaOf(const ResultPoint& point, const ColumnModel& model) {
+    const Segment& segment = model.segment(point.segmentNo);
+    const float step = segment.length / static_cast<float>(segment.elements);
+    return static_cast<float>(point.isLast ? point.elementNo : point.elementNo - 1) * step;
+}
+
+ValueRange widened(ValueRange range, const Curve& curve) {
+    for (const DiagramStation& station : curve) {
+        if (std::isfinite(station.value))
+            range = {std::min(range.lowest, station.value), std::max(range.highest, station.value)};
+    }
+    return range;
+}
+
+/// One quantity of one load case, in the unit of its diagram.
+class Diagram {
+public:
+    Diagram(const ColumnModel& model, const CaseResults& results, const Quantity& quantity) : quantity_(quantity) {
+        for (const ResultPoint& point : results.points) {
+            const float x = abscissaOf(point, model);
+            firstOrder_.push_back({x, point.firstOrder.*quantity.value});
+            secondOrder_.push_back({x, point.secondOrder.*quantity.value});
+        }
+        if (!results.hasSecondOrder ||
+            std::ranges::all_of(secondOrder_, [](auto station) { return station.value == 0; }))
+            secondOrder_.clear();
+
+        unit_ = quantity.unitFor(range());
+        for (Curve* curve : {&firstOrder_, &secondOrder_}) {
+            for (DiagramStation& station : *curve)
+                station.value *= unit_.factor;
+        }
+        const ResultPoint& labelled = results.points.at(labelledStation());
+        labelDepth_ = nodeDepths(model).at(labelled.segmentNo - 1) + abscissaOf(labelled, model);
+    }
+
+    void draw(WorldPlot& plot, std::string_view title) const {
+        constexpr float leastReach = 0.01f;
+        const std::string heading = base::concat(base::padded(title, titleWidth), quantity_.name, quantity_.symbol);
+        const std::string unit = base::concat(quantity_.symbol, '[', unit_.name, ']');
+        const ValueRange reach{std::min(range().lowest, -leastReach), std::max(range().highest, leastReach)};
+        const mask::CurveStyle style{.flipped = quantity_.flipped, .markKinks = true};
+
+        Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band}, style);
+        markFoot(plot, {plot.window().right - 6, plot.viewport().bottom + 4});
+        label(plot, firstOrder_, "Th. I", 5.08f);
+        if (!secondOrder_.empty()) {
+            Msskfu(plot, secondOrder_, style);
+            label(plot, secondOrder_, "Th.II", 7.874f);
+        }
+    }
+
+private:
+    ValueRange range() const { return widened(widened({}, firstOrder_), secondOrder_); }
+    std::size_t labelledStation() const { return firstOrder_.size() - 2; }
+
+    /// Names a curve at the end of a leader that points away from the base line.
+    void label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise) const {
+        const float value = curve[labelledStation()].value;
+        if (!std::isfinite(value))
+            return;
+        const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
+        const PlotPoint leader{7, (value >= 0) == quantity_.flipped ? -rise : rise};
+        drawBy(plot, start, {leader});
+        write(plot, start + leader, name);
+    }
+
+    Quantity quantity_;
+    Curve firstOrder_;
+    Curve secondOrder_; ///< empty when there is none
+    Unit unit_;
+    float labelDepth_ = 0;
+};
+
+bool actsIn(const Load& load, Plane plane) {
+    const bool yx = plane == Plane::YX;
+    switch (load.type) {
+    case LoadType::Horizontal:
+    case LoadType::Temperature:
+    case LoadType::ImposedY:
+    case LoadType::Inclination:
+    case LoadType::Bow: return (yx ? load.value1 : load.value2) != 0;
+    case LoadType::Moment:
+    case LoadType::ImposedZ: return (yx ? load.value2 : load.value1) != 0;
+    case LoadType::LineY:
+    case LoadType::LineZ: return yx == (load.type == LoadType::LineY) && (load.value1 != 0 || load.value2 != 0);
+    default: return false;
+    }
+}
+
+}
+
+bool Lastvh(const LoadCase& loadCase, Plane plane) {
+    return std::ranges::any_of(loadCase.loads, [plane](const Load& load) { return actsIn(load, plane); });
+}
+
+std::string diagramTitle(Plane plane) {
+    return base::concat(nameOf(plane), " Ebene:");
+}
+
+void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& results, Plane plane) {
+    std::string title = diagramTitle(plane);
+    for (const Quantity& quantity : quantitiesOf(plane)) {
+        Diagram(model, results, quantity).draw(plot, title);
+        Stachs(plot, plot.Mwtran({0, 0}) + PlotPoint{0, 1}, plane);
+        title.clear();
+    }
+}
+
+}

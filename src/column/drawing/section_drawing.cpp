@@ -1,0 +1,113 @@
+#include "column/drawing/section_drawing.h"
+
+#include "base/format.h"
+#include "mask/plot/world/dimension_chain.h"
+
+namespace column::drawing {
+
+namespace {
+
+/// What the axes and the dimension chains need to know of a drawn section.
+struct Figure {
+    PlotPoint axisOrigin;
+    std::vector<PlotPoint> dimensionPoints; ///< the last is the upper right corner
+};
+
+void drawBar(WorldPlot& plot, PlotPoint centre) {
+    constexpr float side = 0.015f;
+    plot.Mwbox(fineLine, centre - PlotPoint{side / 2, side / 2}, side, side, 0);
+}
+
+/// Evenly spaced over `span`, from its middle. A single bar lies in the middle.
+std::vector<float> barOffsets(int count, float span) {
+    std::vector<float> offsets;
+    for (int bar = 0; bar < count; ++bar)
+        offsets.push_back(count == 1 ? 0 : span * (static_cast<float>(bar) / static_cast<float>(count - 1) - 0.5f));
+    return offsets;
+}
+
+Figure drawRectangle(WorldPlot& plot, const Section& section, PlotPoint centre) {
+    const PlotPoint toCorner{section.width() / 2, section.depth() / 2};
+    const PlotPoint toBar{section.barSpanY() / 2, section.barSpanZ() / 2};
+    plot.Mwbox(outline, centre - toCorner, section.width(), section.depth(), 0);
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float y : barOffsets(section.barCount1, section.barSpanY()))
+            drawBar(plot, centre + PlotPoint{y, side * toBar.y});
+        for (const float z : barOffsets(section.barCount2, section.barSpanZ()))
+            drawBar(plot, centre + PlotPoint{side * toBar.x, z});
+    }
+    return {centre, {centre - toCorner, centre - toBar, centre + toBar, centre + toCorner}};
+}
+
+Figure drawCircle(WorldPlot& plot, const Section& section, PlotPoint centre) {
+    const auto drawRing = [&](mask::LineStyle style, float radius) {
+        plot.Mwcirc(style, {.centre = centre, .radiusX = radius, .radiusY = radius, .sweep = 2 * base::pi});
+    };
+    const float outer = section.outerRadius();
+    const float inner = section.innerRadius();
+    const float bars = section.barRadius();
+    std::vector<PlotPoint> points{{-outer, -outer}, {outer, -bars}};
+    drawRing(outline, outer);
+    if (inner > 0) {
+        drawRing(outline, inner);
+        points.insert(points.end(), {{-inner, -outer}, {inner, -outer}});
+    }
+    drawRing(dottedLine, bars);
+    points.insert(points.end(), {{outer, bars}, {outer, outer}});
+    for (PlotPoint& point : points)
+        point = centre + point;
+    return {centre, points};
+}
+
+Figure drawPolygon(WorldPlot& plot, const PlacedSection& placed) {
+    std::vector<PlotPoint> corners;
+    for (const Corner& corner : placed.polygon->corners())
+        corners.push_back(placed.placed(corner.y, corner.z));
+    plot.Mwpoly(outline, corners);
+    for (const Bar& bar : placed.polygon->bars())
+        drawBar(plot, placed.placed(bar.y, bar.z));
+
+    plot.use(fineLine);
+    write(plot, plot.Mwtran(placed.reference) + PlotPoint{1, 1}, "B");
+    const PlotPoint centroid = plot.Mwtran(placed.centroid());
+    drawBy(plot, centroid + PlotPoint{1, 0}, {{-2, 0}});
+    drawBy(plot, centroid + PlotPoint{0, 1}, {{0, -2}});
+
+    const PlotWindow box = placed.bounds();
+    return {placed.placed(0, 0), {{box.left, box.bottom}, {box.right, box.top}}};
+}
+
+Figure drawFigure(WorldPlot& plot, const PlacedSection& placed) {
+    if (placed.polygon)
+        return drawPolygon(plot, placed);
+    if (placed.section.shape == SectionShape::Circle)
+        return drawCircle(plot, placed.section, placed.reference);
+    return drawRectangle(plot, placed.section, placed.reference);
+}
+
+void drawAxes(WorldPlot& plot, const Figure& figure) {
+    constexpr float overhang = 3;
+    const PlotPoint origin = plot.Mwtran(figure.axisOrigin);
+    const PlotPoint reach = plot.Mwtran(figure.dimensionPoints.back()) - origin;
+    write(plot, drawArrow(plot, origin - PlotPoint{0, overhang}, reach.y + 2 * overhang, upward) + PlotPoint{1, -1},
+          "z");
+    write(plot, drawArrow(plot, origin - PlotPoint{overhang, 0}, reach.x + 2 * overhang, 0) - PlotPoint{1, 3.54f}, "y");
+}
+
+}
+
+void Stmetq(WorldPlot& plot, const PlotWindow& cell, const PlotWindow& world, const PlacedSection& placed) {
+    plot.Mwscal(world, {cell.left + 10, cell.right - 15, cell.bottom + 15, cell.top - 13}, mask::Scaling::Isotropic);
+    if (placed.hasOutline()) {
+        const Figure figure = drawFigure(plot, placed);
+        drawAxes(plot, figure);
+        constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
+        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::X, -9, 7, labels});
+        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::Y, 9, 7, labels});
+    }
+    write(plot, {cell.left + 10, cell.top - 8}, base::format("('SCHNITT',I2)", placed.sectionNo));
+    if (placed.section.shape == SectionShape::GivenValues)
+        write(plot, {cell.left + 10, cell.top - 15}, "(beliebig)");
+}
+
+}

@@ -66,6 +66,21 @@ void showCounter(Counter counter, int value) {
     Anzeig({text::calculationProgress.size(), static_cast<int>(counter)}, value);
 }
 
+/// Stores the results in the scratch file and gives them back as the lists find them there. Nothing after a message.
+std::optional<Results> throughScratchFile(Results results) {
+    constexpr std::string_view name = "mivo.tmp";
+    files::File written = files::Openan(files::Directory::Work, name, files::Open::OrCreate);
+    written.treatAsScratch();
+    written.edit() = encodeScratchFile(results);
+    written.close();
+
+    const files::File stored = files::Openan(files::Directory::Work, name, files::Open::Existing);
+    std::optional<Results> read = decodeScratchFile(stored.bytes(), std::move(results));
+    if (!read)
+        tellNotCalculated(Extqel(text::scratchFileDamaged));
+    return read;
+}
+
 /// Nothing after a message.
 std::optional<Results> calculate(const Model& model) {
     Anzeig(text::calculationProgress);
@@ -74,11 +89,7 @@ std::optional<Results> calculate(const Model& model) {
         tellNotCalculated(reasonOf(*stop));
         return std::nullopt;
     }
-    files::File scratch = files::Openan(files::Directory::Work, "mivo.tmp", files::Open::OrCreate);
-    scratch.treatAsScratch();
-    scratch.edit() = encodeScratchFile(std::get<Results>(outcome));
-    scratch.close();
-    return std::get<Results>(std::move(outcome));
+    return throughScratchFile(std::get<Results>(std::move(outcome)));
 }
 
 /// Returns the number of pictures.

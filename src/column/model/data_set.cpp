@@ -26,19 +26,20 @@ public:
         require(reader.atEnd());
     }
 
-    /// Older files end before these flags; without all of them no case is an impact case.
+    /// Older files end before these flags. If one is broken, no case is an impact case, which is on the safe side.
     void impactFlags(std::vector<LoadCase>& loadCases) {
-        std::vector<FieldReader> records;
+        bool onlyFlags = true;
         try {
-            while (records.size() < loadCases.size())
-                records.emplace_back(file_.nextRecord());
+            for (std::size_t c = 0; c < loadCases.size() && !file_.atEnd(); ++c) {
+                FieldReader reader(file_.nextRecord());
+                reader(Int16(loadCases[c].impactCase));
+                onlyFlags = onlyFlags && reader.atEnd();
+            }
         } catch (const base::DamagedFile&) {
-            return;
+            for (LoadCase& loadCase : loadCases)
+                loadCase.impactCase = 0;
         }
-        for (std::size_t c = 0; c < records.size(); ++c) {
-            records[c](Int16(loadCases[c].impactCase));
-            require(records[c].atEnd());
-        }
+        require(onlyFlags); // a longer record is a load that a wrong count has left over
     }
 
 private:

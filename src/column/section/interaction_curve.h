@@ -1,11 +1,16 @@
 #pragma once
 
+// The curve of all ultimate moments at one axial force. Asking whether a load lies inside it takes bisections alone,
+// so it cannot go astray as the secant searches can on unsymmetric sections; but it is some fifty times slower.
+
 #include "column/section/polygon_resultants.h"
 
 namespace column::section {
 
-/// Whether the moments of `load` lie inside the curve of all ultimate moments at its axial force. The curve is drawn
-/// through points 10° apart, which errs on the safe side. It costs as much as some ten designs.
+/// Whether the moments of `load` lie inside the curve at its axial force.
 [[nodiscard]] bool carries(const ReinforcedPolygon& section, const Forces& load);
+
+/// The factor by which a compressive load that the section carries can grow before it exhausts it.
+[[nodiscard]] float loadReserve(const ReinforcedPolygon& section, const Forces& load);
 
 }

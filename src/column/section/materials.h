@@ -29,6 +29,9 @@ inline constexpr float peakStrain = 2;
 struct StrainLimits {
     float concrete = 3.5f;
     float steel = 5;
+
+    /// In a section that is compressed throughout, the limit planes turn about the peak strain at this depth.
+    [[nodiscard]] float pivotDepth(float sectionDepth) const { return (concrete - peakStrain) * sectionDepth / concrete; }
 };
 
 /// Between them the safety factor runs linearly with the strain of the most stretched steel.

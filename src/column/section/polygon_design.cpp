@@ -61,14 +61,6 @@ Design failure(DesignStatus status) {
     return {0, status};
 }
 
-Design failure(PlaneSearch::Outcome outcome) {
-    switch (outcome) {
-    case PlaneSearch::Outcome::ForceStalled: return failure(DesignStatus::ForceSearchStalled);
-    case PlaneSearch::Outcome::EccentricityStalled: return failure(DesignStatus::EccentricitySearchStalled);
-    default: return failure(DesignStatus::TooManyTrials);
-    }
-}
-
 Design designed(float steel) {
     return {steel, steel < 0.001f ? DesignStatus::NoSteelNeeded : DesignStatus::Designed};
 }
@@ -91,22 +83,37 @@ bool barsActOffCentre(const Task& task) {
     return barForce * std::hypot(centre.y, centre.z) > leastEccentricity * factor * std::abs(task.load.n);
 }
 
+/// The least steel, from `atLeast` on, whose interaction curve holds the load. Nothing when the most does not.
+std::optional<float> bisectSteel(const Task& task, float atLeast) {
+    const auto suffices = [&](float steel) { return carries(task.sectionWith(steel), task.load); };
+    if (suffices(atLeast))
+        return atLeast;
+    if (!suffices(task.maxSteel()))
+        return {};
+    return Bracket{atLeast, task.maxSteel()}.narrowedTo(suffices, 0.002f, 0.005f).high;
+}
+
 /// Unsymmetric bars cannot all work at full stress under a centric force, so more steel is needed. A moment that is
 /// hardly there has no direction to search for; the steel is bisected on the interaction curve instead.
 Design designCentric(const Task& task) {
     const Design uniform = designForUniformStrain(task);
-    const auto suffices = [&](float steel) { return carries(task.sectionWith(steel), task.load); };
-    if (!uniform.succeeded() || !barsActOffCentre(task) || suffices(uniform.steelArea))
+    if (!uniform.succeeded() || !barsActOffCentre(task))
         return uniform;
-    if (!suffices(task.maxSteel()))
+    const std::optional<float> steel = bisectSteel(task, uniform.steelArea);
+    if (!steel)
         return failure(DesignStatus::AxialForceTooLarge);
+    return *steel > uniform.steelArea ? designed(*steel) : uniform;
+}
 
-    Bracket bracket{uniform.steelArea, task.maxSteel()};
-    while (bracket.high - bracket.low > 0.004f * bracket.high + 0.001f) {
-        const float steel = bracket.middle();
-        (suffices(steel) ? bracket.high : bracket.low) = steel;
-    }
-    return designed(bracket.high);
+/// For the loads on which the secants go astray, mostly because the moment of an unsymmetric section does not turn
+/// evenly with its neutral axis.
+Design designByBisection(const Task& task) {
+    const std::optional<float> steel = bisectSteel(task, 0);
+    if (!steel)
+        return failure(DesignStatus::MomentTooLarge);
+    if (!task.minimumGoverns(*steel))
+        return designed(*steel);
+    return task.reducedMinimum(task.load.n * loadReserve(task.sectionWith(task.minSteel()), task.load));
 }
 
 /// Secants on the moment capacity as a function of the steel.
@@ -157,9 +164,8 @@ Design applyMinimum(const Task& task, PlaneSearch& search, float steel) {
     if (steel > 0)
         depthRatio *= task.minSteel() / steel;
     search.setBarScale(task.barScale(task.minSteel()));
-    const PlaneSearch::Outcome outcome = search.matchEccentricity(std::min(depthRatio, 1.0f));
-    if (outcome != PlaneSearch::Outcome::Matched)
-        return failure(outcome);
+    if (search.matchEccentricity(std::min(depthRatio, 1.0f)) != PlaneSearch::Outcome::Matched)
+        return designByBisection(task);
     return task.reducedMinimum(search.reached().forces.n);
 }
 
@@ -169,8 +175,8 @@ Design designForBending(const Task& task, float steel) {
     PlaneSearch search(task.purpose, task.sectionWith(steel), task.load);
     SteelSearch steelSearch(task);
     for (;;) {
-        if (const PlaneSearch::Outcome outcome = search.matchForce(); outcome != PlaneSearch::Outcome::Matched)
-            return failure(outcome);
+        if (search.matchForce() != PlaneSearch::Outcome::Matched)
+            return designByBisection(task);
 
         const float capacity = search.reached().moment;
         if (steel < 0.01f && capacity > moment - 0.01f)

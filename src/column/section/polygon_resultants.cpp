@@ -1,21 +1,11 @@
 #include "column/section/polygon_resultants.h"
 
-#include "column/section/compression_zone.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace column::section {
 namespace {
-
-/// The section measured across the neutral axis.
-struct Depths {
-    float compressedEdge = 0; ///< its coordinate v; the others are measured from it
-    float total = 0;
-    float nearestBar = 0;
-    float effective = 0; ///< of the farthest bar
-};
 
 struct Range {
     float least = std::numeric_limits<float>::max();
@@ -54,8 +44,7 @@ LimitState limitState(const ReinforcedPolygon& section, const Depths& depths, fl
     if (depthRatio <= depths.total / depths.effective)
         return {concreteLimit / zoneDepth, section.safety.at(concreteLimit * (1 - depthRatio) / depthRatio)};
 
-    const float pivotDepth = (concreteLimit - peakStrain) * depths.total / concreteLimit;
-    return {peakStrain / (zoneDepth - pivotDepth), section.safety.brittle};
+    return {peakStrain / (zoneDepth - section.limits.pivotDepth(depths.total)), section.safety.brittle};
 }
 
 /// Adds the force of one bar; `rigidity` is in kN per cm² and per mille.
@@ -75,14 +64,8 @@ Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPl
     const auto [curvature, safetyFactor] = limitState(section, depths, depthRatio);
     const StrainPlane plane{frame, curvature * limitPlane.scale, depths.compressedEdge + depthRatio * depths.effective};
 
-    const Forces concrete = concreteForces(section.shape.corners, plane, section.materials.concreteStress());
-    const float barRigidity = section.materials.steelModulus * section.barScale * 1e-4f;
-    Forces steel;
-    for (const Bar& bar : section.shape.bars)
-        Schsta(steel, bar, plane, barRigidity, yieldStrain);
-
-    const Forces forces{(concrete.n + steel.n) / safetyFactor, (concrete.my + steel.my) / safetyFactor,
-                        (concrete.mz + steel.mz) / safetyFactor};
+    const Forces sum = forcesUnder(section, plane);
+    const Forces forces{sum.n / safetyFactor, sum.my / safetyFactor, sum.mz / safetyFactor};
     return {.forces = forces,
             .moment = forces.moment(),
             .direction = Fnatan(forces.mz, forces.my),
@@ -93,6 +76,25 @@ Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPl
             .concreteStrain = std::min(plane.strainAt(depths.compressedEdge), 0.0f)};
 }
 
+}
+
+Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane) {
+    const Forces concrete = concreteForces(section.shape.corners, plane, section.materials.concreteStress());
+    const float barRigidity = section.materials.steelModulus * section.barScale * 1e-4f;
+    const float yieldStrain = section.materials.yieldStrain();
+    Forces steel;
+    for (const Bar& bar : section.shape.bars)
+        Schsta(steel, bar, plane, barRigidity, yieldStrain);
+    return {concrete.n + steel.n, concrete.my + steel.my, concrete.mz + steel.mz};
+}
+
+Depths depthsAcross(const AxisFrame& frame, const Polygon& shape) {
+    const Range concrete = rangeAcross(frame, shape.corners);
+    const Range bars = rangeAcross(frame, shape.bars);
+    return {.compressedEdge = concrete.least,
+            .total = concrete.most - concrete.least,
+            .nearestBar = bars.least - concrete.least,
+            .effective = bars.most - concrete.least};
 }
 
 Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane) {
@@ -108,13 +110,7 @@ Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane) {
 
 Resultants Innsgr(const ReinforcedPolygon& polygon, const LimitPlane& plane) {
     const AxisFrame frame(plane.angle);
-    const Range concrete = rangeAcross(frame, polygon.shape.corners);
-    const Range bars = rangeAcross(frame, polygon.shape.bars);
-    return integrate(polygon, plane, frame,
-                     {.compressedEdge = concrete.least,
-                      .total = concrete.most - concrete.least,
-                      .nearestBar = bars.least - concrete.least,
-                      .effective = bars.most - concrete.least});
+    return integrate(polygon, plane, frame, depthsAcross(frame, polygon.shape));
 }
 
 }

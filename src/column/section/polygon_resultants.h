@@ -1,5 +1,6 @@
 #pragma once
 
+#include "column/section/compression_zone.h"
 #include "column/section/forces.h"
 #include "column/section/materials.h"
 #include "column/section/shapes.h"
@@ -38,6 +39,19 @@ struct Resultants {
     float steelStrain = 0;      ///< the largest, per mille
     float concreteStrain = 0;   ///< the smallest, but at most 0
 };
+
+/// What concrete and bars carry together under any plane, without a safety factor.
+[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane);
+
+/// How far a section reaches across a neutral axis.
+struct Depths {
+    float compressedEdge = 0; ///< its coordinate v; the others are measured from it
+    float total = 0;
+    float nearestBar = 0;
+    float effective = 0; ///< of the farthest bar
+};
+
+[[nodiscard]] Depths depthsAcross(const AxisFrame& frame, const Polygon& shape);
 
 /// Resultants of a rectangle made by `asPolygon`.
 [[nodiscard]] Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane);

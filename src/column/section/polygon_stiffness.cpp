@@ -13,17 +13,44 @@ struct Bending {
     float moment = 0;
     float curvature = 0;
     float idealInertia = 0; ///< of the uncracked concrete with its bars
-    bool staysUncracked = false;
+    std::optional<float> secant; ///< the rigidity of the cracked section; without one the ideal section's holds
 
     [[nodiscard]] float stressGradient() const { return std::abs(moment / idealInertia); }
 
     [[nodiscard]] float rigidity(float fallbackModulus, bool unstable) const {
-        const bool useSecant =
-            !staysUncracked && std::abs(curvature) > 1e-8f && std::abs(moment) > 0.05f && moment / curvature > 0;
-        const float rigidity = useSecant ? moment / curvature : fallbackModulus * idealInertia;
+        const float rigidity = secant.value_or(fallbackModulus * idealInertia);
         return unstable ? 2 * rigidity : rigidity;
     }
 };
+
+constexpr float leastCurvature = 1e-8f;
+constexpr float leastBendingMoment = 0.05f;
+
+void takeOwnSecant(Bending& bending) {
+    if (std::abs(bending.curvature) > leastCurvature && std::abs(bending.moment) > leastBendingMoment &&
+        bending.moment / bending.curvature > 0)
+        bending.secant = bending.moment / bending.curvature;
+}
+
+/// Whether the principal axes are skew to y and z, as those of an L are.
+bool bendsAskew(const SectionValues& ideal) {
+    return std::abs(ideal.productOfInertia) > 0.01f * std::sqrt(ideal.inertiaY * ideal.inertiaZ);
+}
+
+/// With skew axes one moment curves the section about both, and the other's M/κ is anything from 0 to infinity: the
+/// iteration would see a hinge or never settle. So both axes share the modulus with which the ideal section stores the
+/// same work, and their offsets supply the coupling.
+void shareSecantModulus(Bending& aboutY, Bending& aboutZ, float uncrackedModulus) {
+    const float work = aboutY.moment * aboutY.curvature + aboutZ.moment * aboutZ.curvature;
+    if (work <= 0 || std::hypot(aboutY.curvature, aboutZ.curvature) <= leastCurvature ||
+        std::hypot(aboutY.moment, aboutZ.moment) <= leastBendingMoment)
+        return;
+    const float workPerModulus = aboutY.idealInertia * aboutY.curvature * aboutY.curvature +
+                                 aboutZ.idealInertia * aboutZ.curvature * aboutZ.curvature;
+    const float modulus = std::min(work / workPerModulus, uncrackedModulus);
+    aboutY.secant = modulus * aboutY.idealInertia;
+    aboutZ.secant = modulus * aboutZ.idealInertia;
+}
 
 SectionValues idealValues(const ReinforcedPolygon& section) {
     const float modularRatio = 1000 * section.materials.steelModulus / section.materials.concreteModulus();
@@ -32,6 +59,7 @@ SectionValues idealValues(const ReinforcedPolygon& section) {
         const float addedArea = (modularRatio - 1) * bar.area * section.barScale * 1e-4f;
         ideal.inertiaY += bar.z * bar.z * addedArea;
         ideal.inertiaZ += bar.y * bar.y * addedArea;
+        ideal.productOfInertia += bar.y * bar.z * addedArea;
     }
     return ideal;
 }
@@ -47,8 +75,10 @@ void keepSlightBendingUncracked(Bending& aboutY, Bending& aboutZ, const Response
         return bending.stressGradient() < 0.25f * other.stressGradient() ||
                bending.stressGradient() * response.effectiveDepth / 2 < slightStress;
     };
-    aboutY.staysUncracked = isSlight(aboutY, aboutZ);
-    aboutZ.staysUncracked = isSlight(aboutZ, aboutY);
+    if (isSlight(aboutY, aboutZ))
+        aboutY.secant.reset();
+    if (isSlight(aboutZ, aboutY))
+        aboutZ.secant.reset();
 }
 
 /// The share of the moments that the section carries. A shortfall of less than 3 % is let pass.
@@ -90,6 +120,12 @@ Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const
     const SectionValues ideal = idealValues(section);
     Bending aboutY{load.my * share, response.curvature.aboutY, ideal.inertiaY};
     Bending aboutZ{load.mz * share, response.curvature.aboutZ, ideal.inertiaZ};
+    if (bendsAskew(ideal)) {
+        shareSecantModulus(aboutY, aboutZ, section.materials.concreteModulus());
+    } else {
+        takeOwnSecant(aboutY);
+        takeOwnSecant(aboutZ);
+    }
     if (symmetry == Symmetry::Unknown)
         keepSlightBendingUncracked(aboutY, aboutZ, response, section.materials);
 

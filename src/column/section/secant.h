@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 namespace column::section {
 
@@ -38,6 +39,36 @@ struct Bracket {
             low = trial.x;
         if (trial.value > target)
             high = trial.x;
+    }
+
+    /// Halves the interval, at whose upper end `holds` is true, down to a width of `share` of that end plus `margin`.
+    [[nodiscard]] Bracket narrowedTo(auto holds, float share, float margin) const {
+        Bracket rest = *this;
+        while (rest.high - rest.low > share * rest.high + margin) {
+            const float x = rest.middle();
+            (holds(x) ? rest.high : rest.low) = x;
+        }
+        return rest;
+    }
+
+    /// Where a rising function passes zero, to within `tolerance` of x; nothing when it does not in this interval.
+    /// Secants that never leave the interval; an end that stays has its value halved, so that both ends close in.
+    [[nodiscard]] std::optional<float> root(auto function, float tolerance) const {
+        Trial kept{low, function(low)};
+        Trial last{high, function(high)};
+        if (!(kept.value <= 0 && last.value >= 0))
+            return {};
+        constexpr int maxSteps = 60;
+        for (int step = 0; step < maxSteps && last.value != 0 && std::abs(last.x - kept.x) > tolerance; ++step) {
+            const float x = std::lerp(last.x, kept.x, last.value / (last.value - kept.value));
+            const Trial trial{x, function(x)};
+            if ((trial.value > 0) == (last.value > 0))
+                kept.value /= 2;
+            else
+                kept = last;
+            last = trial;
+        }
+        return last.x;
     }
 };
 

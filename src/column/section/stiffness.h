@@ -28,7 +28,7 @@ struct StrainState {
 enum class StiffnessStatus {
     Found = 0,
     Limited = 1,  ///< the forces exceed what the section carries within its strain limits
-    NotFound = 2, ///< the search failed or the section is invalid; the stiffness is a fallback
+    NotFound = 2, ///< the section is invalid or the search of a circle failed; the stiffness is a fallback
 };
 
 /// Bending about one axis of the section.

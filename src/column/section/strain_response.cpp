@@ -1,5 +1,6 @@
 #include "column/section/strain_response.h"
 
+#include "column/section/bracketed_response.h"
 #include "column/section/direction.h"
 #include "column/section/plane_search.h"
 
@@ -81,7 +82,7 @@ public:
             else if (outcome == PlaneSearch::Outcome::ForceStalled && depthRanOut())
                 bracket_.low = trial.x;
             else
-                return response(Response::Kind::NotFound);
+                return bracketedResponse(section_, load_);
 
             if (trial.x >= 0.9999f && moment_ - trial.value > 0.01f * moment_)
                 return response(Response::Kind::MomentOverload);
@@ -126,7 +127,7 @@ private:
     [[nodiscard]] Response response(Response::Kind kind) const {
         const Resultants& reached = search_.reached();
         const AxisFrame frame(search_.plane().angle);
-        const float curvature = kind == Response::Kind::NotFound ? 0 : reached.curvature / 1000;
+        const float curvature = reached.curvature / 1000;
         return {.kind = kind,
                 .strains = StrainState{reached.steelStrain, reached.concreteStrain, search_.plane().angle},
                 .curvature = {curvature * frame.cosine, curvature * frame.sine},

@@ -6,6 +6,7 @@
 namespace support {
 namespace {
 
+constexpr float steelStrength = 500;
 constexpr int intervals = 12;
 using Line = std::array<double, intervals + 1>; // from the foot up
 
@@ -20,31 +21,59 @@ Line integrateTwice(const Line& curvature, double step) {
     return deflection;
 }
 
+using Bending = CantileverReference::Bending;
+
+/// Positive when it bends the column towards the positive direction.
+double momentAt(const CantileverReference& column, const Bending& bending, const Line& deflection, int i) {
+    return bending.force * column.length * (intervals - i) / intervals +
+           column.axialLoad * (bending.eccentricity + deflection.back() - deflection[i]);
+}
+
+Line firstOrderShape(const CantileverReference& column, const Bending& bending) {
+    Line curvature{};
+    for (int i = 0; i <= intervals; ++i)
+        curvature[i] = momentAt(column, bending, Line{}, i) / bending.grossInertia;
+    return integrateTwice(curvature, column.length / intervals);
+}
+
+Line plus(Line line, double factor, const Line& other) {
+    for (int i = 0; i <= intervals; ++i)
+        line[i] += factor * other[i];
+    return line;
+}
+
+/// The imperfection with what the elastic second-order deflection under permanent load adds to it by creep.
+Line afterCreep(const CantileverReference& column, const Bending& bending, const Line& imperfection) {
+    const auto& [coefficient, permanentShare, modulus] = column.creep;
+    if (coefficient == 0)
+        return imperfection;
+    Line deflection = imperfection;
+    for (int round = 0; round < 100; ++round) {
+        Line curvature{};
+        for (int i = 0; i <= intervals; ++i)
+            curvature[i] = permanentShare * momentAt(column, bending, deflection, i) /
+                           (modulus(1.0 * i / intervals) * bending.grossInertia);
+        deflection = plus(imperfection, 1, integrateTwice(curvature, column.length / intervals));
+    }
+    return plus(imperfection, 0.8 * coefficient / (4 - 0.4 * coefficient), deflection);
+}
+
 }
 
 std::optional<CantileverReference::Equilibrium> CantileverReference::solve(double steelArea) const {
     const double step = length / intervals;
-    // Positive when it bends the column towards the positive direction.
-    const auto moment = [&](const Bending& bending, const Line& deflection, int i) {
-        return bending.force * (length - i * step) +
-               axialLoad * (bending.eccentricity + deflection.back() - deflection[i]);
-    };
-    const auto firstOrderShape = [&](const Bending& bending) {
-        Line curvature{};
-        for (int i = 0; i <= intervals; ++i)
-            curvature[i] = moment(bending, Line{}, i) / bending.grossInertia;
-        return integrateTwice(curvature, step);
-    };
-    const Line shapeY = firstOrderShape(y);
-    const Line shapeZ = firstOrderShape(z);
+    const Line shapeY = firstOrderShape(*this, y);
+    const Line shapeZ = firstOrderShape(*this, z);
     const double scale = imperfection / std::hypot(shapeY.back(), shapeZ.back());
+    const Line initialY = afterCreep(*this, y, plus({}, scale, shapeY));
+    const Line initialZ = afterCreep(*this, z, plus({}, scale, shapeZ));
 
-    const FibreSection fibres = section(steelArea, 1e9f);
+    const FibreSection fibres = section(steelArea, steelYields ? steelStrength : 1e9f);
     Line deflectionY{};
     Line deflectionZ{};
     const auto forcesAt = [&](int i) {
-        return column::section::Forces{static_cast<float>(-axialLoad), static_cast<float>(-moment(z, deflectionZ, i)),
-                                       static_cast<float>(moment(y, deflectionY, i))};
+        return column::section::Forces{static_cast<float>(-axialLoad), static_cast<float>(-momentAt(*this, z, deflectionZ, i)),
+                                       static_cast<float>(momentAt(*this, y, deflectionY, i))};
     };
     for (int round = 0; round < 100 && std::hypot(deflectionY.back(), deflectionZ.back()) < length / 5; ++round) {
         Line curvatureY{};
@@ -57,12 +86,8 @@ std::optional<CantileverReference::Equilibrium> CantileverReference::solve(doubl
             curvatureZ[i] = -plane->curvatureY;
         }
         const double headBefore = std::hypot(deflectionY.back(), deflectionZ.back());
-        deflectionY = integrateTwice(curvatureY, step);
-        deflectionZ = integrateTwice(curvatureZ, step);
-        for (int i = 0; i <= intervals; ++i) {
-            deflectionY[i] += scale * shapeY[i];
-            deflectionZ[i] += scale * shapeZ[i];
-        }
+        deflectionY = plus(initialY, 1, integrateTwice(curvatureY, step));
+        deflectionZ = plus(initialZ, 1, integrateTwice(curvatureZ, step));
         if (std::abs(std::hypot(deflectionY.back(), deflectionZ.back()) - headBefore) < 2e-4 * headBefore)
             return Equilibrium{deflectionY.back(), deflectionZ.back(), forcesAt(0)};
     }
@@ -73,7 +98,7 @@ double CantileverReference::requiredSteel(double low, double high) const {
     for (int halving = 0; halving < 7; ++halving) {
         const double middle = (low + high) / 2;
         const std::optional<Equilibrium> state = solve(middle);
-        const bool carried = state && section(middle, 500).momentCapacity(state->foot) >= state->foot.moment();
+        const bool carried = state && section(middle, steelStrength).momentCapacity(state->foot) >= state->foot.moment();
         (carried ? high : low) = middle;
     }
     return high;

@@ -16,8 +16,14 @@ struct CantileverReference {
         double eccentricity = 0; ///< of the axial load on the head
         double grossInertia = 0; ///< shapes the imperfection
     };
+    struct Creep {
+        double coefficient = 0;
+        double permanentShare = 0; ///< of the factored loads
+        /// Under permanent load, in kN/m², at a share of the height.
+        std::function<double(double)> modulus;
+    };
     struct Equilibrium {
-        double headY = 0; ///< deflection, with the imperfection
+        double headY = 0; ///< deflection, with imperfection and creep
         double headZ = 0;
         column::section::Forces foot;
     };
@@ -29,8 +35,10 @@ struct CantileverReference {
     Bending y;
     Bending z;
     double imperfection = 0;
+    bool steelYields = false; ///< while the column bends; at its capacity it always does
+    Creep creep;
 
-    /// Nothing when the column finds no equilibrium. The steel stays elastic.
+    /// Nothing when the column finds no equilibrium.
     std::optional<Equilibrium> solve(double steelArea) const;
 
     /// The least steel, between the two bounds, with which the foot carries the forces of the deflected column.

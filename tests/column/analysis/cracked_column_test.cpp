@@ -18,16 +18,41 @@ struct Cantilever {
     float forceZ = 0;
     float eccentricityZ = 0;
     float imperfection = 0.02f;
+    float creep = 0;
+    bool steelYields = false;
+
+    Cantilever creeping() const {
+        Cantilever column = *this;
+        column.creep = 2.5f;
+        return column;
+    }
+
+    Cantilever yielding() const {
+        Cantilever column = *this;
+        column.steelYields = true;
+        return column;
+    }
 
     ColumnBuilder builder(float segmentLength) const {
         ColumnBuilder column;
         std::visit([&](const auto& shape) { column.segment(segmentLength, shape); }, section);
-        column.imperfection(imperfection).vertical(vertical).horizontal(forceY, forceZ);
+        column.imperfection(imperfection).creep(creep).vertical(vertical).horizontal(forceY, forceZ);
         return column.moment(-vertical * eccentricityZ, 0);
     }
 
-    CantileverReference reference() const {
-        const ColumnPosition position = builder(length).build();
+    ColumnPosition position() const {
+        ColumnPosition position = builder(length).build();
+        position.model.steelStrainLimit = steelYields ? -5 : 5;
+        return position;
+    }
+
+    /// Of `results` only the first-order steel is used, on which the stiffness under permanent load depends.
+    CantileverReference reference(const CaseResults& results) const {
+        const auto creepModulus = [points = results.points](double height) {
+            const auto lower = static_cast<std::size_t>(std::ceil((1 - height) * 8));
+            return 3e7 * (0.6 + 20 * points.at(lower).firstOrder.reinf / 100);
+        };
+        const ColumnPosition position = this->position();
         const CrossSection stored = Qwerte(position.model.section(1), position.polygons).value();
         return {.section =
                     [=](double area, float strength) {
@@ -37,7 +62,9 @@ struct Cantilever {
                 .axialLoad = 1.75 * vertical,
                 .y = {1.75 * forceY, 0, stored.values.inertiaZ},
                 .z = {1.75 * forceZ, eccentricityZ, stored.values.inertiaY},
-                .imperfection = imperfection};
+                .imperfection = imperfection,
+                .steelYields = steelYields,
+                .creep = {creep, 0.7 / 1.75, creepModulus}};
     }
 };
 
@@ -61,7 +88,7 @@ class CrackedCantilever : public testing::TestWithParam<Cantilever> {};
 
 TEST_P(CrackedCantilever, AgreesWithMomentCurvature) {
     const Cantilever& column = GetParam();
-    const ColumnPosition position = column.builder(column.length).build();
+    const ColumnPosition position = column.position();
     const ColumnResults run = calculateColumn(position.model, position.polygons);
     const CaseResults& results = run.cases.front();
     ASSERT_EQ(results.result, CaseResult::Converged);
@@ -70,7 +97,7 @@ TEST_P(CrackedCantilever, AgreesWithMomentCurvature) {
     const double onePercent = run.sectionAreas.front() * 100;
     const double steel = foot.reinf * onePercent;
 
-    const CantileverReference reference = column.reference();
+    const CantileverReference reference = column.reference(results);
     const double firstOrderSteel = results.points.back().firstOrder.reinf * onePercent;
     const double required = reference.requiredSteel(firstOrderSteel, 1.5 * steel);
     EXPECT_NEAR(steel, required, 0.1 * required + 0.1 * onePercent);
@@ -97,8 +124,49 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CrackedCantilever,
                                          Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
                                          Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
                                          Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},
-                                         Cantilever{"LShapeTheOtherWay", lShape(0.5f, 0.7f, 0.25f), 5, 600, -12, 25}),
+                                         Cantilever{"LShapeTheOtherWay", lShape(0.5f, 0.7f, 0.25f), 5, 600, -12, 25},
+Cantilever{"LShapeAlongOneLeg", lShape(0.74f, 0.61f, 0.25f), 3.6f, 986, -41, 0.4f},
+Cantilever{"LShapeAlongTheOtherLeg", lShape(0.66f, 0.67f, 0.25f), 4.5f, 964, 0.4f, -32},
+Cantilever{"Creep", rectangle(0.4f, 0.4f), 5, 500, 0, 25}.creeping(),
+Cantilever{"CreepBiaxial", rectangle(0.35f, 0.55f), 4, 700, 15, -35}.creeping(),
+Cantilever{"CreepCircle", circle(0.5f), 4.5f, 600, 15, 20}.creeping(),
+Cantilever{"Yielding", rectangle(0.35f, 0.6f), 5, 120, 0, 42}.yielding(),
+Cantilever{"YieldingCircle", circle(0.5f), 3, 100, 0, 30}.yielding(),
+Cantilever{"YieldingLShapeWithCreep", lShape(0.5f, 0.7f, 0.25f), 4, 500, 25, 45}.creeping().yielding()),
                          testing::PrintToStringParamName());
+
+// Loaded just short of its stability limit, a column has two states of equilibrium. Designing for the moments of each
+// pass leads to the more deflected one, in which the foot is exhausted: the same steel, but larger moments.
+TEST(CrackedColumn, WhereStabilityGovernsTheResultIsTheFartherEquilibrium) {
+    const Cantilever column = {"", rectangle(0.52f, 0.65f), 9.2f, 1185, 0, 17};
+    const CaseResults results = calculated(column.position());
+    ASSERT_EQ(results.result, CaseResult::Converged);
+    const OrderResult& foot = results.points.back().secondOrder;
+    const double onePercent = 0.52 * 0.65 * 100;
+    const double steel = foot.reinf * onePercent;
+
+    const CantileverReference reference = column.reference(results);
+    const double required = reference.requiredSteel(0.5 * steel, 1.5 * steel);
+    EXPECT_NEAR(steel, required, 0.1 * onePercent);
+    EXPECT_GT(foot.my, 1.08 * reference.solve(std::max(steel, required)).value().foot.moment());
+
+    // w = ∫κ·x dx by Simpson's rule, with the curvatures of the strips under the reported forces
+    const FibreSection fibres = reference.section(steel, 1e9f);
+    const double step = column.length / 8;
+    double deflection = column.imperfection;
+    for (int p = 1; p <= 8; ++p) {
+        const double weight = p == 8 ? 1 : 2 + 2 * (p % 2);
+        const FibrePlane plane = fibres.planeUnder(inStoredAxes(results.points[p].secondOrder)).value();
+        deflection -= weight * step / 3 * plane.curvatureY * p * step;
+    }
+    EXPECT_WITHIN(results.points.front().secondOrder.wz, deflection, 0.1);
+}
+
+TEST(CrackedColumn, YieldingSteelLetsTheColumnDeflectMore) {
+    const Cantilever column = {"", circle(0.5f), 3, 100, 0, 30};
+    EXPECT_GT(calculated(column.yielding().position()).points.front().secondOrder.wz,
+              1.03 * calculated(column.position()).points.front().secondOrder.wz);
+}
 
 TEST(CrackedColumn, APinnedColumnIsTwoCantilevers) {
     const Cantilever half = {"", rectangle(0.4f, 0.35f), 4, 600, 0, 0, 0.12f};
@@ -107,7 +175,7 @@ TEST(CrackedColumn, APinnedColumnIsTwoCantilevers) {
     ASSERT_EQ(results.result, CaseResult::Converged);
 
     const OrderResult& middle = results.points[4].secondOrder;
-    const auto expected = half.reference().solve(middle.reinf * 0.4 * 0.35 * 100).value();
+    const auto expected = half.reference(results).solve(middle.reinf * 0.4 * 0.35 * 100).value();
     EXPECT_WITHIN(middle.my, -expected.foot.my, 0.08);
     EXPECT_WITHIN(middle.wz, -expected.headZ, 0.15);
 }

@@ -85,6 +85,14 @@ TEST(DataSet, OnlyTheImpactFlagsMayBeMissing) {
     }
 }
 
+TEST(DataSet, AnImpactFlagOutlastsTheEndOfTheFileButNotABrokenFlag) {
+    base::SequentialWriter file = fileWithoutImpactFlags();
+    file.write(Short{1});
+    EXPECT_TRUE(Kvtrd(file.bytes()).value().loadCases.front().isImpact());
+    file.write('x');
+    EXPECT_FALSE(Kvtrd(file.bytes()).value().loadCases.front().isImpact());
+}
+
 TEST(DataSet, WrongCountsAndUnknownLoadsAreDamage) {
     for (const Counts counts : std::initializer_list<Counts>{{.sections = 17},
                                                              {.sections = -1},

@@ -1,4 +1,5 @@
 #include "any_shape.h"
+#include "column/section/interaction_curve.h"
 #include "support/fibre_section.h"
 #include "support/sections.h"
 
@@ -28,12 +29,17 @@ void forEachSymmetricShape(const auto& check) {
 void expectJustSufficient(const auto& shape, const Materials& materials, const DesignRules& rules, const Forces& load,
                           const Design& result) {
     ASSERT_TRUE(result.succeeded()) << "status " << static_cast<int>(result.status);
-    const auto capacity = [&](double steel) {
-        return FibreSection(shape, materials, steel).momentCapacity(load, rules.limits, rules.safety);
+    // Under a large axial force, unsymmetric bars also need a least moment.
+    const auto carries = [&](double steel, double slack) {
+        const FibreSection fibres(shape, materials, steel);
+        const double most = fibres.momentCapacity(load, rules.limits, rules.safety);
+        const double least = -fibres.momentCapacity({load.n, -load.my, -load.mz}, rules.limits, rules.safety);
+        return least - slack <= load.moment() && load.moment() <= most + slack;
     };
-    EXPECT_GE(capacity(result.steelArea * 1.005 + 0.1), 0.988 * load.moment() - 0.1);
+    const double slack = 0.012 * load.moment() + 0.1;
+    EXPECT_TRUE(carries(result.steelArea * 1.005 + 0.1, slack));
     if (result.status == DesignStatus::Designed && result.steelArea > 0.2f) {
-        EXPECT_LE(capacity(result.steelArea * 0.995 - 0.1), 1.012 * load.moment() + 0.1);
+        EXPECT_FALSE(carries(result.steelArea * 0.995 - 0.1, -slack));
     }
 }
 
@@ -83,6 +89,18 @@ TEST(Design, TheMinimumIsAShareOfTheStaticallyRequiredSection) {
         EXPECT_EQ(design(shape, materials, withMinimum, Forces{-10, 25}).status, DesignStatus::Designed)
             << "beyond e = 3.5 d it is no compression member";
     });
+}
+
+TEST(InteractionCurve, IsThatOfTheStrips) {
+    const Polygon shape = support::lSection();
+    const ReinforcedPolygon section{shape, materials, {}, firstOrder.safety, 30 / totalArea(shape.bars)};
+    const FibreSection fibres(shape, materials, 30);
+    for (const Forces& load : {Forces{-900, 60, 0}, Forces{-300, -90, 70}, Forces{-1500, -10, -12}}) {
+        const float reserve = loadReserve(section, load);
+        const Forces ultimate{reserve * load.n, reserve * load.my, reserve * load.mz};
+        EXPECT_NEAR(fibres.momentCapacity(ultimate, {}, firstOrder.safety), ultimate.moment(),
+                    0.001 * std::abs(ultimate.n));
+    }
 }
 
 TEST(Design, SymmetricCasesNeedTheSameSteel) {
@@ -190,7 +208,7 @@ int checkRandomDesigns(Shape (RandomSections::*draw)()) {
 }
 
 TEST(RandomDesigns, OfRectanglesCarryTheirForces) {
-    EXPECT_LE(checkRandomDesigns(&RandomSections::rectangle), 2);
+    EXPECT_EQ(checkRandomDesigns(&RandomSections::rectangle), 0);
 }
 
 TEST(RandomDesigns, OfCirclesCarryTheirForces) {
@@ -198,8 +216,8 @@ TEST(RandomDesigns, OfCirclesCarryTheirForces) {
 }
 
 TEST(RandomDesigns, OfPolygonsCarryTheirForces) {
-    // On unsymmetric outlines the search for the neutral axis can go astray, and says so.
-    EXPECT_LE(checkRandomDesigns(&RandomSections::polygon), 64);
+    // On one in sixteen of these the secants go astray and the bisection takes over.
+    EXPECT_EQ(checkRandomDesigns(&RandomSections::polygon), 0);
 }
 
 }

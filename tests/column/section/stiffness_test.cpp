@@ -1,4 +1,5 @@
 #include "any_shape.h"
+#include "column/section/bracketed_response.h"
 #include "support/fibre_section.h"
 #include "support/sections.h"
 
@@ -84,6 +85,26 @@ TEST(Stiffness, ACompressedFlangeDoesNotExaggerateASmallCurvature) {
                                         {}},
                                        {{-0.05f, 0.05f, 1}, {0.05f, 0.05f, 1}, {-0.45f, 0.75f, 1}, {0.45f, 0.75f, 1}});
     EXPECT_LT(curvatureError(tee, materials, elastic, {-2000, -15, 0}, 0.8f), 0.1);
+}
+
+TEST(Stiffness, AMomentNearZeroMakesNoHingeOfAnL) {
+    const auto rigidityZ = [](float mz) {
+        return Steirp(support::lSection(), materials, elastic, {-800, 300, mz}, 1).aboutZ.rigidity;
+    };
+    for (const float mz : {-1.0f, 1.0f})
+        EXPECT_NEAR(rigidityZ(mz), rigidityZ(0), 0.02 * rigidityZ(0));
+}
+
+TEST(BracketedResponse, EndsAtTheUltimateStateOfAnOverloadedSection) {
+    const Polygon shape = support::lSection();
+    const ReinforcedPolygon section{shape, materials, {}, {}, 30 / totalArea(shape.bars)};
+    for (const Forces& load : {Forces{-900, 900, -300}, Forces{400, -200, -500}, Forces{-5500, 100, 300}}) {
+        const Response response = bracketedResponse(section, load);
+        EXPECT_EQ(response.kind, Response::Kind::MomentOverload);
+        EXPECT_NEAR(response.ultimateMoment, FibreSection(shape, materials, 30).momentCapacity(load),
+                    0.005 * load.moment());
+    }
+    EXPECT_EQ(bracketedResponse(section, {-9000, 10}).kind, Response::Kind::AxialOverload);
 }
 
 TEST(Stiffness, ATieBendsOnlyByItsMoment) {
@@ -197,8 +218,7 @@ TEST(RandomStiffnesses, OfCirclesAgreeWithStrips) {
 }
 
 TEST(RandomStiffnesses, OfPolygonsAgreeWithStrips) {
-    // Unsymmetric bars bend a section under the axial force alone, which a search by direction cannot always follow.
-    EXPECT_LT(checkRandomStiffnesses(&RandomSections::polygon, 0.05), 0.06);
+    EXPECT_LT(checkRandomStiffnesses(&RandomSections::polygon, 0.05), 0.005);
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The curve of all ultimate moments at one axial force. Asking whether a load lies inside it takes bisections alone,
-// so it cannot go astray as the secant searches can on unsymmetric sections; but it is some fifty times slower.
+// so it cannot go astray as the secant searches can on unsymmetric sections; but it is far slower.
 
 #include "column/section/polygon_resultants.h"
 

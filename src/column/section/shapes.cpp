@@ -53,6 +53,20 @@ void addSecondMoments(const std::vector<Corner>& corners, SectionValues& values)
     values.productOfInertia /= 12;
 }
 
+/// Whether `point` lies inside a closed outline, by the even-odd rule.
+bool encloses(const std::vector<Corner>& corners, Corner point) {
+    bool inside = false;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Corner from = corners[i - 1];
+        const Corner to = corners[i];
+        if ((from.z > point.z) == (to.z > point.z))
+            continue;
+        const float crossing = from.y + (point.z - from.z) / (to.z - from.z) * (to.y - from.y);
+        inside ^= crossing > point.y;
+    }
+    return inside;
+}
+
 /// Probes a tenth of a millimetre around the bar. That rejects a bar on the outline, yet accepts one on the seam by
 /// which a hollow section joins its inner to its outer boundary.
 bool isEmbedded(const std::vector<Corner>& corners, const Bar& bar) {
@@ -126,19 +140,6 @@ Corner centroidOf(const std::vector<Bar>& bars) {
     }
     const float area = totalArea(bars);
     return {sum.y / area, sum.z / area};
-}
-
-bool encloses(const std::vector<Corner>& corners, Corner point) {
-    bool inside = false;
-    for (std::size_t i = 1; i < corners.size(); ++i) {
-        const Corner from = corners[i - 1];
-        const Corner to = corners[i];
-        if ((from.z > point.z) == (to.z > point.z))
-            continue;
-        const float crossing = from.y + (point.z - from.z) / (to.z - from.z) * (to.y - from.y);
-        inside ^= crossing > point.y;
-    }
-    return inside;
 }
 
 SectionValues grossValues(const Rectangle& rectangle) {

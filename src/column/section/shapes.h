@@ -68,9 +68,6 @@ struct Polygon {
 [[nodiscard]] float totalArea(const std::vector<Bar>& bars);
 [[nodiscard]] Corner centroidOf(const std::vector<Bar>& bars);
 
-/// Whether `point` lies inside a closed outline, by the even-odd rule.
-[[nodiscard]] bool encloses(const std::vector<Corner>& corners, Corner point);
-
 [[nodiscard]] SectionValues grossValues(const Rectangle& rectangle);
 [[nodiscard]] SectionValues grossValues(const Circle& circle);
 

@@ -7,10 +7,14 @@
 
 namespace support {
 
-double PrintedTable::number(std::size_t row, int firstColumn, int lastColumn) const {
-    const std::optional<double> value = base::parseReal(base::columns(rows.at(row), firstColumn, lastColumn));
-    EXPECT_TRUE(value) << "no number in columns " << firstColumn << " to " << lastColumn << " of " << rows[row];
+double numberAt(std::string_view line, int firstColumn, int lastColumn) {
+    const std::optional<double> value = base::parseReal(base::columns(line, firstColumn, lastColumn));
+    EXPECT_TRUE(value) << "no number in columns " << firstColumn << " to " << lastColumn << " of " << line;
     return value.value_or(0);
+}
+
+double PrintedTable::number(std::size_t row, int firstColumn, int lastColumn) const {
+    return numberAt(rows.at(row), firstColumn, lastColumn);
 }
 
 std::vector<double> PrintedTable::numbers(int firstColumn, int lastColumn) const {
@@ -33,6 +37,7 @@ PrintedList::PrintedList(std::string_view bytes) : chapters_(1) {
                 current.lines.emplace_back(base::trimRight(line));
             continue;
         }
+        controlLines_.push_back(base::toUtf8(base::trimRight(line)));
         switch (ListCode{base::parseInteger(base::columns(line, 2, 5)).value()}) {
         case ListCode::Heading: chapters_.push_back({base::toUtf8(line.substr(controlLength))}); break;
         case ListCode::TableHead: tablePart = &current.tables.emplace_back().head; break;
@@ -60,11 +65,30 @@ const PrintedChapter& PrintedList::chapter(std::string_view heading) const {
 }
 
 bool PrintedList::mentions(std::string_view text) const {
+    return !lineWith(text).empty();
+}
+
+std::string PrintedList::lineWith(std::string_view text) const {
     const std::string wanted = base::fromUtf8(text);
-    return std::ranges::any_of(chapters_, [&](const PrintedChapter& chapter) {
-        return std::ranges::any_of(chapter.lines,
-                                   [&](const std::string& line) { return line.find(wanted) != line.npos; });
-    });
+    for (const PrintedChapter& chapter : chapters_) {
+        for (const std::string& line : chapter.lines) {
+            if (line.find(wanted) != line.npos)
+                return base::toUtf8(line);
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> PrintedList::rowsOf(std::string_view heading) const {
+    const std::vector<PrintedTable>& tables = chapter(heading).tables;
+    if (tables.empty())
+        return {};
+    std::vector<std::string> rows;
+    for (const std::string& row : tables.front().rows) {
+        if (!row.empty())
+            rows.push_back(base::toUtf8(row));
+    }
+    return rows;
 }
 
 }

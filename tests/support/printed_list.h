@@ -9,6 +9,9 @@
 
 namespace support {
 
+/// The number in these columns of a line. Fails the test when there is none.
+double numberAt(std::string_view line, int firstColumn, int lastColumn);
+
 struct PrintedTable {
     std::vector<std::string> head; ///< with its rule
     std::vector<std::string> rows;
@@ -39,7 +42,15 @@ public:
     /// Whether any line contains this.
     bool mentions(std::string_view text) const;
 
+    // These answer in UTF-8 and without trailing blanks.
+    /// The first line that contains this, control lines aside; empty when there is none.
+    std::string lineWith(std::string_view text) const;
+    /// The rows of a chapter's first table that are not blank; none when it has no table.
+    std::vector<std::string> rowsOf(std::string_view heading) const;
+    const std::vector<std::string>& controlLines() const { return controlLines_; }
+
 private:
+    std::vector<std::string> controlLines_;
     std::vector<PrintedChapter> chapters_;
 };
 

@@ -1,0 +1,82 @@
+#include "column/results/printout.h"
+
+#include "column/drawing/pictures.h"
+#include "column/results/reaction_lines.h"
+#include "column/results/result_list.h"
+#include "column/results/stop.h"
+#include "column/results/verdict.h"
+#include "files/list_control.h"
+#include "platform/drives.h"
+#include "project/chain/position_list.h"
+#include "project/position/current_position.h"
+
+namespace column {
+namespace {
+
+using project::compos;
+namespace kind = project::kind;
+
+/// True when the file holds moments of second order.
+bool writeReactionLines(ListingTexts& texts, const ColumnModel& model, std::span<const CaseResults> results) {
+    files::TextFile file = Polast();
+    bool secondOrder = false;
+    for (int loadCaseNo = 1; const CaseResults& ofCase : results)
+        secondOrder |= Staus7(file, texts, {model, loadCaseNo++, ofCase});
+    file.close();
+    return secondOrder;
+}
+
+void exportReactions(const ColumnModel& model, std::span<const CaseResults> results) {
+    std::vector<FootForces> forces;
+    for (const CaseResults& ofCase : results)
+        forces.push_back(validFootForces(ofCase));
+    if (!PONDO(model, forces))
+        stopRun();
+}
+
+/// The bits by which the take-over commands of other positions know what the reaction lines offer.
+std::string offeredResults(bool secondOrderLines) {
+    constexpr char firstOrderOnly = 5;
+    constexpr char withSecondOrder = 13;
+    return {secondOrderLines ? withSecondOrder : firstOrderOnly, 0, 3, 0};
+}
+
+void writePlanEntry(bool calculated, int pictureCount) {
+    compos().setFile(kind::list, calculated);
+    compos().setFile(kind::reactionText, calculated);
+    compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    project::Plwr();
+}
+
+void removeOrStop(const std::string& pattern) {
+    if (const std::error_code error = platform::removeFiles(pattern))
+        files::failOnFile(pattern, error);
+}
+
+}
+
+void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results) {
+    const PictureTable pictures = Stmet(compos().directory, compos().number, model, polygons, results);
+    ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
+    project::beginPositionList();
+    writeResultList(texts, model, polygons, results, pictures);
+    const bool secondOrderLines = writeReactionLines(texts, model, results);
+    if (!texts.complete())
+        stopRun("Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);
+    files::endList();
+    exportReactions(model, results);
+
+    compos().text3.put(1, offeredResults(secondOrderLines));
+    writePlanEntry(true, pictures.count);
+}
+
+void withdrawResults() {
+    writePlanEntry(false, 0);
+    if (!withdrawReactionValues())
+        stopRun();
+    removeOrStop(compos().filePath(kind::list));
+    removeOrStop(compos().filePath(kind::reactionText));
+    removeOrStop(compos().directory + compos().fileStem() + "1??");
+}
+
+}

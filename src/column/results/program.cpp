@@ -1,0 +1,62 @@
+#include "column/results/program.h"
+
+#include "column/position/position_files.h"
+#include "column/results/calculation_run.h"
+#include "column/results/printout.h"
+#include "column/results/recalculation_chain.h"
+#include "column/results/stop.h"
+#include "column/results/transfer_check.h"
+#include "files/list_control.h"
+#include "mask/screen/status_line.h"
+#include "project/chain/chain.h"
+#include "project/position/current_position.h"
+#include "project/position/work_files.h"
+#include "project/startup/start_up.h"
+
+namespace column {
+namespace {
+
+/// Runs `work`, and `tidyUp` too if that ends the program in any other way than by chaining on.
+void tidyUpOnFailure(void (*work)(), void (*tidyUp)()) {
+    try {
+        work();
+    } catch (const platform::ProgramEnd& end) {
+        if (!end.next)
+            tidyUp();
+        throw;
+    } catch (...) {
+        tidyUp();
+        throw;
+    }
+}
+
+void calculateAndSave() {
+    mask::setClockMode(mask::ClockMode::Calculating);
+    Kvtber();
+    if (!ralks())
+        stopRun();
+}
+
+void runPosition() {
+    // First of all, so that not even a killed run leaves old results that pass for new ones.
+    withdrawResults();
+    if (!project::Ldatena())
+        stopRun();
+    Projtest();
+    tidyUpOnFailure(calculateAndSave, withdrawResults);
+    project::Plsir("REVADE.EXE");
+    handBack();
+}
+
+}
+
+void Ralk2() {
+    const auto running =
+        project::Inialr(project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
+    project::Pllir();
+    tidyUpOnFailure(runPosition, abandonChain);
+    const bool wantsList = files::comdru().outputMode != files::OutputMode::None;
+    project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
+}
+
+}

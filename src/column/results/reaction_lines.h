@@ -1,0 +1,16 @@
+#pragma once
+
+// The position's reactions as lines of text (its file of kind 7), which the take-over command of a field lists.
+
+#include "column/results/case_tables.h"
+#include "files/file.h"
+
+namespace column {
+
+/// Opens the current position's file, emptied.
+files::TextFile Polast();
+
+/// Writes the valid reactions of a load case. True when the moments of second order were among them.
+bool Staus7(files::TextFile& file, ListingTexts& texts, const ListedCase& listed);
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "column/analysis/results.h"
+#include "column/drawing/pictures.h"
+#include "column/listing/texts.h"
+
+#include <span>
+
+namespace column {
+
+/// Writes the whole result list of the current position to the print list: header, input and results, with
+/// references to the pictures. The position's binding table is open.
+void writeResultList(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons,
+                     std::span<const CaseResults> results, const PictureTable& pictures);
+
+}

@@ -1,0 +1,60 @@
+#include "column/results/verdict.h"
+
+#include "base/format.h"
+#include "column/listing/layout.h"
+#include "files/list_control.h"
+
+namespace column {
+namespace {
+
+enum WarningLine { NotProved = 1, NotConverged, DoNotUse, NoReactions, NoSecondOrderReactions };
+
+}
+
+bool isProved(CaseResult result) {
+    return result == CaseResult::Converged || result == CaseResult::BestPassTaken;
+}
+
+FootForces calculatedFootForces(const CaseResults& results) {
+    if (!results.hasSecondOrder)
+        return {};
+    const OrderResult& first = results.points.back().firstOrder;
+    const OrderResult& second = results.points.back().secondOrder;
+    return {.firstOrder = {{.n = -first.n, .qy = first.qy, .qz = first.qz, .my = first.my, .mz = first.mz}},
+            .secondOrder = {{.my = second.my, .mz = second.mz}}};
+}
+
+FootForces validFootForces(const CaseResults& results) {
+    if (isProved(results.result))
+        return calculatedFootForces(results);
+    if (results.result == CaseResult::SectionOverloaded)
+        return {.firstOrder = calculatedFootForces(results).firstOrder};
+    return {};
+}
+
+int verdictLine(CaseResult result) {
+    constexpr int lineOfConverged = 7;
+    return lineOfConverged + static_cast<int>(result);
+}
+
+void printWarning(ListingTexts& texts, CaseResult result, int loadCaseNo) {
+    if (result == CaseResult::Converged)
+        return;
+    TextBlock warnings = texts.Ardtxt(Block::Warnings);
+    const WarningLine heading = isProved(result) ? NotConverged : NotProved;
+    warnings.fill(heading, base::format("(I2)", loadCaseNo));
+    keepTogether(4);
+    Zeilzn(files::ListCode::Heading, 0, base::trimRight(warnings.line(heading)));
+    texts.Ardtxt(Block::Verdicts).print(verdictLine(result));
+    if (!isProved(result))
+        warnings.print(DoNotUse);
+    emptyLines();
+}
+
+void printWithheldReactions(ListingTexts& texts, const CaseResults& results) {
+    const FootForces valid = validFootForces(results);
+    if (!valid.secondOrder)
+        texts.Ardtxt(Block::Warnings).print(valid.firstOrder ? NoSecondOrderReactions : NoReactions);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the outcome of a load case means for those who read the list or take loads from the column.
+
+#include "column/analysis/results.h"
+#include "column/listing/texts.h"
+#include "column/position/reaction_export.h"
+
+namespace column {
+
+/// Whether forces and reinforcement of the case may be relied on.
+bool isProved(CaseResult result);
+
+/// The forces at the foot as the calculation left them, whether they are valid or not.
+FootForces calculatedFootForces(const CaseResults& results);
+
+/// Those that may be passed on. A case that is unstable or found no solution has none. One with an overloaded
+/// section has no second order, since that rests on the stiffness of the section.
+FootForces validFootForces(const CaseResults& results);
+
+/// The line of the block of verdicts that words a result.
+int verdictLine(CaseResult result);
+
+/// Prints a warning under a heading of its own, unless the case has converged.
+void printWarning(ListingTexts& texts, CaseResult result, int loadCaseNo);
+
+/// Prints which of the reactions above are not passed on, if there are any.
+void printWithheldReactions(ListingTexts& texts, const CaseResults& results);
+
+}

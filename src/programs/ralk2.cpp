@@ -1,0 +1,8 @@
+// The column calculation program. The input program or the batch program starts it to continue a chain.
+
+#include "column/results/program.h"
+#include "programs/program_main.h"
+
+int main(int argc, char** argv) {
+    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { column::Ralk2(); });
+}

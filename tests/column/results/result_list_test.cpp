@@ -1,0 +1,179 @@
+#include "calculation_fixture.h"
+#include "column/model/output_flags.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace support::columns;
+using family::ReactionKind;
+using support::numberAt;
+using support::PrintedList;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace kind = project::kind;
+
+class ResultList : public CalculationTest {
+protected:
+    PrintedList listFor(const ColumnPosition& position, std::uint32_t outputFlags = support::allColumnTables) {
+        number = addColumn("S " + std::to_string(number + 1), position, outputFlags);
+        EXPECT_EQ(calculate(number).status, 0) << messageTexts();
+        return listOf(number);
+    }
+
+    int number = 0;
+};
+
+/// N, My, Mz, Qy and Qz of a row of forces.
+std::vector<double> forcesOf(const std::string& row) {
+    std::vector<double> forces;
+    for (int column = 16; column < 66; column += 10)
+        forces.push_back(numberAt(row, column, column + 9));
+    return forces;
+}
+
+auto near(const std::vector<double>& expected, double tolerance) {
+    return testing::Pointwise(testing::DoubleNear(tolerance), expected);
+}
+
+TEST_F(ResultList, TheRealProgramPrintsTheClosedFormsOfAnElasticCantilever) {
+    constexpr double length = 6, v = 600, hy = 10, hz = 25, factor = 1.75, modulus = 3e7;
+    constexpr double aboutZ = modulus * 0.5 * 0.027 / 12, aboutY = modulus * 0.3 * 0.125 / 12;
+    const auto secondOrder = [&](double h, double rigidity) {
+        const double k = std::sqrt(factor * v / rigidity);
+        return factor * h * std::tan(k * length) / k;
+    };
+    const double my = secondOrder(hz, aboutY), mz = -secondOrder(hy, aboutZ);
+    number = addColumn("S 1", ColumnBuilder().segment(length, elasticRectangle(0.3f, 0.5f)).vertical(v).horizontal(hy, hz).build());
+    const support::ProcessResult run = calculateForReal(number);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const PrintedList list = listOf(number);
+
+    const std::vector<std::string> forces = list.rowsOf("SCHNITTGRÖSSEN I. ");
+    ASSERT_EQ(forces.size(), 9u);
+    EXPECT_EQ(forces.back(), "  1    8 unten    -600.00    150.00    -60.00    -10.00    -25.00");
+    const std::string head = list.rowsOf("VERFORMUNGEN I. ").front();
+    EXPECT_NEAR(numberAt(head, 18, 25), hy * std::pow(length, 3) / 3 / aboutZ, 1e-4);
+    EXPECT_NEAR(numberAt(head, 26, 33), hz * std::pow(length, 3) / 3 / aboutY, 1e-4);
+
+    EXPECT_THAT(forcesOf(list.rowsOf("SCHNITTGRÖSSEN II.").back()),
+                near({-factor * v, my, mz, -factor * hy, -factor * hz}, 0.05));
+    const std::string swayed = list.rowsOf("VERFORMUNGEN II.").front();
+    EXPECT_NEAR(numberAt(swayed, 17, 25), (-mz / factor - hy * length) / v, 1e-4);
+
+    const std::vector<std::string> reactions = list.rowsOf("AUFLAGERKRÄFTE");
+    ASSERT_EQ(reactions.size(), 3u);
+    EXPECT_THAT(forcesOf(reactions[0]), near({v, hz * length, -hy * length, -hy, -hz}, 0.01));
+    EXPECT_NEAR(numberAt(reactions[1], 26, 35), my / factor - hz * length, 0.03);
+    EXPECT_NEAR(numberAt(reactions[2], 36, 45), mz / factor, 0.03);
+    EXPECT_NEAR(exported(number, ReactionKind::AddedMomentZ).value(), mz / factor + hy * length, 0.03);
+
+    const std::vector<std::string> lines = PrintedList(readFile(positionFile(number, kind::reactionText))).chapters().front().lines;
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "LF 1 N  I.Ord. V      600.0 kN");
+    EXPECT_EQ(lines[4], "LF 1 Mz I.Ord. MZ     -60.0 kNm");
+    EXPECT_NEAR(numberAt(lines[5], 20, 27), my / factor - hz * length, 0.1);
+    EXPECT_EQ(list.rowsOf("BEMESSUNG").front().substr(0, 44), "  1    1 oben    0            0            -");
+}
+
+TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
+    Section section = rectangle(0.3f, 0.3f);
+    section.maxReinf = 12;
+    const auto column = [&](float force) { return ColumnBuilder().segment(1, section).vertical(force).build(); };
+    const auto steelFor = [](double force) { return (2.1 * force - 1000 * 0.09 * 17.5) / 42; };
+
+    const std::string row = listFor(column(1500)).rowsOf("BEMESSUNG").back();
+    EXPECT_NEAR(numberAt(row, 19, 27), steelFor(1500), 0.02);
+    EXPECT_NEAR(numberAt(row, 32, 40), steelFor(1500), 0.02);
+    EXPECT_THAT(row, testing::Not(HasSubstr("#")));
+
+    const PrintedList heavy = listFor(column(2500));
+    const std::string flagged = heavy.rowsOf("BEMESSUNG").back();
+    EXPECT_NEAR(numberAt(flagged, 19, 27), steelFor(2500), 0.02);
+    EXPECT_EQ(base::columns(flagged, 28, 28) + base::columns(flagged, 41, 41), "##");
+    EXPECT_TRUE(heavy.mentions("ÜBER 9 %"));
+}
+
+TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
+    for (const Section& section : {rectangle(0.4f, 0.6f), circle(0.6f)}) {
+        const auto angleUnder = [&](float hy, float hz) {
+            const PrintedList list = listFor(ColumnBuilder().segment(3, section).vertical(500).horizontal(hy, hz).build());
+            EXPECT_TRUE(list.mentions("0 bei +My, 90 bei +Mz"));
+            return numberAt(list.rowsOf("BEMESSUNG").back(), 59, 66);
+        };
+        EXPECT_NEAR(angleUnder(0, 30), 0, 1);
+        EXPECT_NEAR(angleUnder(-30, 0), 90, 1);
+    }
+}
+
+TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoLoadOn) {
+    ColumnBuilder slender = ColumnBuilder().segment(12, rectangle(0.2f, 0.2f));
+    slender.vertical(5).horizontal(0.1f, 0.1f).loadCase("zu schwer").vertical(400).horizontal(1, 1);
+    for (const std::uint32_t outputFlags : {support::allColumnTables, 0u}) {
+        const PrintedList list = listFor(slender.build(), outputFlags);
+        EXPECT_EQ(list.headings().at(1), "ACHTUNG: LASTFALL  2 IST NICHT NACHGEWIESEN");
+        EXPECT_TRUE(list.mentions("INSTABIL"));
+        EXPECT_NEAR(exported(number, ReactionKind::AxialForce, 1).value(), 5, 1e-3);
+        EXPECT_EQ(exported(number, ReactionKind::AxialForce, 2), std::nullopt);
+        EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY, 2), std::nullopt);
+        EXPECT_THAT(readFile(positionFile(number, kind::reactionText)), testing::Not(HasSubstr("LF 2")));
+    }
+    EXPECT_THAT(listFor(slender.build()).rowsOf("BEMESSUNG, LASTFALL 2"), testing::IsEmpty());
+    const auto withFailedCases = support::allColumnTables | static_cast<std::uint32_t>(OutputFlag::DesignOfFailedCases);
+    EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
+}
+
+TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
+    ColumnPosition lostPolygon = ColumnBuilder().segment(3, lShape(0.6f, 0.5f, 0.2f)).vertical(100).build();
+    lostPolygon.model.sections[0].polygonNo = 5;
+    const ColumnPosition mechanism = ColumnBuilder().segment(3, circle(0.4f)).foot(pinned).horizontal(1, 1).build();
+    for (const auto& [position, verdict] : {std::pair{mechanism, "INSTABIL"}, {lostPolygon, "NICHT BERECHNET"}}) {
+        const PrintedList list = listFor(position, support::allColumnTables | support::allColumnPictures);
+        EXPECT_TRUE(list.mentions(verdict));
+        EXPECT_THAT(list.headings(), testing::Each(testing::Not(HasSubstr("II. ORDNUNG"))));
+        EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE"), ElementsAre(HasSubstr("keine Last weitergeleitet")));
+        EXPECT_EQ(exported(number, ReactionKind::AxialForce), std::nullopt);
+    }
+}
+
+TEST_F(ResultList, LoadsWithoutACommonFactorGiveNoSecondOrderReactions) {
+    for (const auto& [first, second] : {std::pair{1.75f, 1.5f}, {0.0f, 0.0f}}) {
+        ColumnBuilder builder = ColumnBuilder().segment(3, rectangle(0.4f, 0.4f));
+        const PrintedList list = listFor(builder.factors(first, 0).vertical(300).factors(second, 0).horizontal(5, 5).build());
+        EXPECT_EQ(list.lineWith("Momente II.ORD."), "Momente II.ORD.     Keine Ermittlung, da Traglastfaktor ungleich !");
+        EXPECT_EQ(base::splitLines(readFile(positionFile(number, kind::reactionText))).size(), 5u);
+        EXPECT_EQ(planEntry(number).text3.view().substr(0, 4), std::string({5, 0, 3, 0}));
+    }
+}
+
+TEST_F(ResultList, OneReinforcementForAllCasesNamesTheEarlierCase) {
+    ColumnBuilder builder = ColumnBuilder().segment(4, rectangle(0.3f, 0.4f));
+    ColumnPosition position = builder.vertical(500).horizontal(0, 30).loadCase("").vertical(100).horizontal(0, 1).build();
+    position.model.envelopeFlag = 1;
+    const PrintedList list = listFor(position);
+    const std::string heavy = list.rowsOf("BEMESSUNG, LASTFALL 1").back();
+    const std::string light = list.rowsOf("BEMESSUNG, LASTFALL 2").back();
+    EXPECT_TRUE(list.mentions("Eine Bewehrung für alle Lastfälle"));
+    EXPECT_EQ(base::columns(heavy, 43, 44) + base::columns(light, 43, 44), " - 1");
+    EXPECT_NEAR(numberAt(light, 32, 40), numberAt(heavy, 32, 40), 0.01);
+    EXPECT_LT(numberAt(light, 19, 27), numberAt(heavy, 19, 27));
+}
+
+TEST_F(ResultList, RefersToEveryPictureOnceAndLeavesNoneOfAnEarlierRun) {
+    const PrintedList list = listFor(hallColumn(), support::allColumnTables | support::allColumnPictures);
+    const std::string pictureFiles = std::string(projectDirectory) + "dat0001.1??";
+    std::vector<std::string> references;
+    for (const std::string& line : list.controlLines()) {
+        if (line.starts_with("\\  25"))
+            references.push_back(line.substr(13));
+    }
+    EXPECT_EQ(references.size(), 2u + 3 * 3 + 3 * 2);
+    EXPECT_EQ(references, platform::findFiles(pictureFiles));
+    EXPECT_EQ(planEntry(number).control(project::Control::PictureCount), std::ssize(references));
+
+    changeColumn(number, hallColumn());
+    calculate(number);
+    EXPECT_THAT(platform::findFiles(pictureFiles), testing::IsEmpty());
+}
+
+}

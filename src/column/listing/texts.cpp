@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace column {
 namespace {
@@ -92,7 +93,8 @@ TextBlock ListingTexts::Ardtxt(Block number) {
 }
 
 void ListingTexts::report(std::string_view fault, std::string_view detail) {
-    complete_ = false;
+    if (!std::exchange(complete_, false))
+        return;
     if (faults_ == Faults::OnConsole) {
         const std::string text =
             base::concat("########## ", base::trimLeft(fault), detail, " ##########\n", "########## ARDTXT : DATEI  ",

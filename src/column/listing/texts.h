@@ -86,10 +86,11 @@ public:
     /// Loads the file. When it is missing, that is shown and ends the program.
     static ListingTexts Atxtop(Faults faults);
 
-    /// The first block of this number. One that is missing or cut short is reported, and comes as far as it goes.
+    /// The first block of this number. One that is missing or cut short comes as far as it goes; the first such
+    /// fault is reported.
     TextBlock Ardtxt(Block number);
 
-    /// False once a block has been reported: a list that was written from these texts has gaps.
+    /// False after a fault: a list that was written from these texts has gaps.
     bool complete() const { return complete_; }
 
 private:

@@ -117,7 +117,8 @@ TEST_F(InputListing, ShowsSegmentsAndSupportsInTheirColumns) {
     EXPECT_THAT(printed.lineWith("Steifemodul"), HasSubstr(" 100000 "));
 
     position.model.planeCode = PlaneCode::YX;
-    EXPECT_EQ(list(position).rowsOf("LAGERUNG").at(0), " 1 Kopf            frei                                     frei");
+    EXPECT_EQ(list(position).rowsOf("LAGERUNG").at(0),
+              " 1 Kopf            frei                                     frei");
 }
 
 TEST_F(InputListing, HidesNoLoadThatTheCalculationApplies) {
@@ -132,16 +133,16 @@ TEST_F(InputListing, HidesNoLoadThatTheCalculationApplies) {
     EXPECT_EQ(printed.headings().back(), "BELASTUNG, LASTFALL 1  (ANPRALL) ");
     EXPECT_TRUE(printed.mentions("Bezeichnung: Kran"));
     EXPECT_THAT(printed.lineWith("Festwert"), ContainsRegex("^Ü1 .* 80.00"));
-    EXPECT_THAT(printed.rowsOf("BELASTUNG"), ElementsAre("Eigengewicht     1 bis  1 g    =   25.00 kN/m3       1.75    0.70",
-                                  "Vertikallast              V    =  300.00 kN",
-                                  "Horizontallast   1        Hz   =  -12.00 kN          1.75    0.70",
-                                  "Streckenlast y   1 bis  1 oben =    0.00 kN/m        1.75    0.70",
-                                  "                          unten=    4.00 kN/m",
-                                  "Vertikallast     1        V    =    0.00 kN       Ü1 1.75    0.70",
-                                  "Moment           1        My   =-12345.6 kNm         1.75    0.70",
-                                  "Zwang, Vorverformung",
-                                  "Verschieb. Kn.   2        in y =  0.0100 m           1.75    0.70",
-                                  "Verdrehung Kn.            um y =  0.0020 rad"));
+    EXPECT_THAT(printed.rowsOf("BELASTUNG"),
+                ElementsAre("Eigengewicht     1 bis  1 g    =   25.00 kN/m3       1.75    0.70",
+                            "Vertikallast              V    =  300.00 kN",
+                            "Horizontallast   1        Hz   =  -12.00 kN          1.75    0.70",
+                            "Streckenlast y   1 bis  1 oben =    0.00 kN/m        1.75    0.70",
+                            "                          unten=    4.00 kN/m",
+                            "Vertikallast     1        V    =    0.00 kN       Ü1 1.75    0.70",
+                            "Moment           1        My   =-12345.6 kNm         1.75    0.70", "Zwang, Vorverformung",
+                            "Verschieb. Kn.   2        in y =  0.0100 m           1.75    0.70",
+                            "Verdrehung Kn.            um y =  0.0020 rad"));
 }
 
 TEST_F(InputListing, ListsAHalfFinishedInputAndLeavesNoMarkerUnfilled) {
@@ -156,12 +157,17 @@ TEST_F(InputListing, ListsAHalfFinishedInputAndLeavesNoMarkerUnfilled) {
     EXPECT_TRUE(whole);
 }
 
-TEST_F(InputListing, ReportsMissingAndShortTextsAndWritesNowhereElse) {
-    writeFile("STKOPF.TXT", "remark\n$ 10, 70, 20,900,  0,  0,  0\nno marker\n$ 11,999,  1,  0,  0,  0,  0\nx\n");
-    list(hallColumn());
-    EXPECT_FALSE(whole);
-    EXPECT_THAT(messageTexts(), HasSubstr("INDEX NICHT GEFUNDEN"));
-    EXPECT_THAT(messageTexts(), HasSubstr("ZU WENIG ZEILEN"));
+TEST_F(InputListing, ReportsTheFirstFaultOfItsTextsAndWritesNowhereElse) {
+    const std::string oddBlocks = "$ 10, 70,  1,900,  0,  0,  0\nno marker\n$ 11,999,  1,  0,  0,  0,  0\nx\n";
+    for (const auto& [title, fault] :
+         {std::pair{"", "INDEX NICHT GEFUNDEN"}, {"$  1, 66,  2\nx\n", "ZU WENIG ZEILEN"}}) {
+        const std::size_t before = host.messages().size();
+        writeFile("STKOPF.TXT", title + oddBlocks);
+        list(hallColumn());
+        EXPECT_FALSE(whole);
+        ASSERT_EQ(host.messages().size(), before + 2);
+        EXPECT_THAT(host.messages()[before].text, HasSubstr(fault));
+    }
 }
 
 }

@@ -39,8 +39,8 @@ struct Range {
 };
 
 /// The drawn values of one column from left to right; a jump at a node becomes a vertical step.
-std::vector<CurvePoint> pointsOf(const Course& course, const Band& band, int column) {
-    std::vector<CurvePoint> points;
+Curve pointsOf(const Course& course, const Band& band, int column) {
+    Curve points;
     for (const NodeSide at : resultSides(course.nodes)) {
         const float value = course.values[at][column].*band.quantity;
         points.push_back({.x = course.nodes[at.node].x, .value = band.direction * band.unit * value});
@@ -49,8 +49,8 @@ std::vector<CurvePoint> pointsOf(const Course& course, const Band& band, int col
 }
 
 /// The part of a curve on one side of the zero line; the rest of it runs along that line.
-std::vector<CurvePoint> sideOf(const std::vector<CurvePoint>& curve, bool above) {
-    std::vector<CurvePoint> side;
+Curve sideOf(const Curve& curve, bool above) {
+    Curve side;
     const CurvePoint* previous = nullptr;
     for (const CurvePoint& point : curve) {
         if (previous && previous->value * point.value < 0)
@@ -92,7 +92,7 @@ public:
     void draw() {
         drawScale();
         graphics_.polyline({{0, yOf(0)}, {data_.course.nodes.back().x, yOf(0)}}, scalePen_);
-        for (const std::vector<CurvePoint>& column : columns_) {
+        for (const Curve& column : columns_) {
             if (data_.isEnvelope()) {
                 // The solid part is that of the negative values.
                 drawCurve(sideOf(column, true), band_.direction > 0);
@@ -102,7 +102,7 @@ public:
             }
         }
         Ppbex2(
-            graphics_, peaks_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_);
+            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_);
     }
 
 private:
@@ -147,7 +147,7 @@ private:
         }
     }
 
-    void drawCurve(std::vector<CurvePoint> curve, bool dashed) {
+    void drawCurve(Curve curve, bool dashed) {
         const auto lineTo = [&](Point point, bool broken) {
             if (broken)
                 graphics_.Grapss(point, forms::LineStyle::Dashed, curvePen_);
@@ -160,7 +160,7 @@ private:
             lineTo({point.x, point.y}, dashed);
         }
         lineTo({curve.back().x, yOf(0)}, dashed && !data_.isEnvelope());
-        Ppbex1(peaks_, curve, threshold_);
+        drawn_.push_back(std::move(curve));
     }
 
     Graphics& graphics_;
@@ -169,10 +169,10 @@ private:
     const DiagramData& data_;
     Pen curvePen_;
     Pen scalePen_;
-    std::vector<std::vector<CurvePoint>> columns_;
+    std::vector<Curve> columns_;
     Range range_;
     float threshold_ = 0;
-    std::vector<CurvePoint> peaks_;
+    std::vector<Curve> drawn_;
 };
 
 }

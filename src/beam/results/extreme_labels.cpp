@@ -4,9 +4,76 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace beam {
+namespace {
+
+using forms::Point;
+using forms::Window;
+
+/// Finds each number a place beside its peak at which it can be read.
+class LabelPlaces {
+public:
+    explicit LabelPlaces(const Window& world)
+        : world_(world), characterWidth_(world.width() / 85), lineHeight_(world.height() / 40) {}
+
+    void keepClearOf(Point from, Point to) { lines_.push_back({from, to}); }
+
+    /// Where the number starts: at the nearest place that no line crosses or, failing that, at the nearest that no
+    /// other number has. Nothing when all are taken.
+    std::optional<Point> take(const CurvePoint& peak, int length) {
+        std::vector<Window> free = placesAround(peak, length);
+        std::erase_if(free, [this](const Window& place) { return !isInside(place) || isTaken(place); });
+        if (free.empty())
+            return std::nullopt;
+        const auto clear = std::ranges::find_if_not(free, [this](const Window& place) { return isCrossed(place); });
+        const Window& place = taken_.emplace_back(clear == free.end() ? free.front() : *clear);
+        return Point{place.left, place.bottom};
+    }
+
+private:
+    /// Away from the zero line, and on each level in the middle, to the right and to the left.
+    std::vector<Window> placesAround(const CurvePoint& peak, int length) const {
+        constexpr int levels = 3;
+        const float width = length * characterWidth_;
+        const float gap = characterWidth_ / 2;
+        const float nearest = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - lineHeight_;
+        std::vector<Window> places;
+        for (int level = 0; level < levels; ++level) {
+            const float y = nearest + level * std::copysign(lineHeight_, peak.value);
+            for (const float x : {peak.x - width / 2, peak.x + gap, peak.x - width - gap})
+                places.push_back({x, x + width, y, y + 0.75f * lineHeight_});
+        }
+        return places;
+    }
+
+    /// The left margin belongs to the scale.
+    bool isInside(const Window& place) const {
+        return place.left > world_.left / 3 && place.right < world_.right && place.bottom > world_.bottom &&
+               place.top < world_.top;
+    }
+
+    bool isTaken(const Window& place) const {
+        return std::ranges::any_of(taken_, [&](const Window& other) {
+            return place.left < other.right + characterWidth_ && other.left < place.right + characterWidth_ &&
+                   std::abs(place.bottom - other.bottom) < 0.95f * lineHeight_;
+        });
+    }
+
+    bool isCrossed(const Window& place) const {
+        return std::ranges::any_of(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
+    }
+
+    Window world_;
+    float characterWidth_;
+    float lineHeight_;
+    std::vector<mask::PlotSegment> lines_;
+    std::vector<Window> taken_;
+};
+
+}
 
 void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, float threshold) {
     enum class Trend { Level, Rising, Falling };
@@ -35,27 +102,25 @@ std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks) {
     return peaks;
 }
 
-void Ppbex2(forms::Graphics& graphics, std::vector<CurvePoint> peaks, float zeroY,
+void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
             const std::function<std::string(float value)>& numberOf, forms::Pen pen) {
-    const forms::Window& world = graphics.world();
-    const float characterWidth = world.width() / 100;
-    const float lineHeight = world.height() / 40;
-
-    std::vector<forms::Point> taken;
-    for (const CurvePoint& peak : labelledPeaks(std::move(peaks))) {
+    std::vector<CurvePoint> peaks;
+    LabelPlaces places(graphics.world());
+    for (const Curve& curve : curves) {
+        Ppbex1(peaks, curve, threshold);
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            places.keepClearOf({curve[i - 1].x, curve[i - 1].y}, {curve[i].x, curve[i].y});
+    }
+    peaks = labelledPeaks(std::move(peaks));
+    for (const CurvePoint& peak : peaks) {
         graphics.Gramov({peak.x, zeroY});
         graphics.Grapss({peak.x, peak.y}, forms::LineStyle::Dashed, pen);
-
+        places.keepClearOf({peak.x, zeroY}, {peak.x, peak.y});
+    }
+    for (const CurvePoint& peak : peaks) {
         const std::string number = numberOf(peak.value);
-        const int length = base::length(number);
-        float y = peak.value > 0 ? peak.y + lineHeight / 4 : peak.y - lineHeight;
-        for (const forms::Point& other : taken) {
-            if (std::abs(other.x - peak.x) < length * characterWidth && std::abs(other.y - y) < lineHeight)
-                y += std::copysign(lineHeight, peak.value);
-        }
-        taken.push_back({peak.x, y});
-        if (y > world.bottom && y + lineHeight < world.top)
-            graphics.Gratxt(forms::Point{peak.x - characterWidth / 2 * (length - 2), y}, number, pen);
+        if (const std::optional<Point> start = places.take(peak, base::length(number)))
+            graphics.Gratxt(*start, number, pen);
     }
 }
 

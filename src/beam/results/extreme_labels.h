@@ -17,6 +17,8 @@ struct CurvePoint {
     float value = 0; ///< as drawn: positive above the zero line
 };
 
+using Curve = std::vector<CurvePoint>;
+
 /// Adds the ends and the turning points of a curve to `peaks`. A step of no more than `threshold` in y is no turn.
 void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, float threshold);
 
@@ -24,8 +26,8 @@ void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, f
 /// that is all but zero.
 std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks);
 
-/// Joins each of those to the zero line and writes its number beside it.
-void Ppbex2(forms::Graphics& graphics, std::vector<CurvePoint> peaks, float zeroY,
+/// Joins those peaks of the curves to the zero line and writes their numbers beside them.
+void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
             const std::function<std::string(float value)>& numberOf, forms::Pen pen);
 
 }

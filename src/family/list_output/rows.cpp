@@ -34,7 +34,10 @@ public:
 
     void operator()(const item::Heading& heading) {
         endTable();
+        const std::size_t first = rows_.size();
         addText(RowKind::Heading, heading.text);
+        // A short chapter's wish must not reach into the next chapter, or a row of them would leave pages half empty.
+        rows_[first].tie = Tie::Loose;
     }
 
     void operator()(item::NewPage) {

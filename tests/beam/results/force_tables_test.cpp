@@ -1,0 +1,148 @@
+#include "calculation_fixture.h"
+
+namespace beam {
+namespace {
+
+using support::BeamBuilder;
+using support::PrintedList;
+using support::PrintedTable;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum LoadCase;
+
+using ForceTablesTest = BeamCalculationTest;
+
+/// 8 m long and 1 m wide, with a result point every 0.25 m.
+BeamBuilder closelyListedBeam() {
+    BeamBuilder builder;
+    builder.part(8, support::rectangle(100, 60));
+    for (int point = 1; point < 32; ++point)
+        builder.point(0.25f * static_cast<float>(point));
+    return builder;
+}
+
+TEST_F(ForceTablesTest, ARigidBeamUnderACentralForce) {
+    // p = 400 kN / (4 m x 1 m), w = p / ks, M = F l / 8.
+    Model model = BeamBuilder().part(4).bedding(10000).force(2, 400).point(1).build();
+    model.parts[0].shape = SectionShape::Stiffness;
+    model.parts[0].section = {.elasticity = 2.0e8f, .inertia = 5, .beddedWidth = 100};
+    const PrintedList list = listOf(model);
+    const auto& tables = list.chapter("Schnittgrößen").tables;
+    //                                       ....5...10....5...20....5...30....5...40....5...50....
+    EXPECT_THAT(tables.at(0).rows, ElementsAre("  0.000       1.00      100.00        0.00        0.00",
+                                               "  1.000       1.00      100.00       50.00      100.00",
+                                               "  2.000       1.00      100.00      200.00      200.00",
+                                               "  2.000       1.00      100.00      200.00     -200.00",
+                                               "  4.000       1.00      100.00        0.00        0.00"));
+    EXPECT_EQ(tables.at(1).rows.at(6), "  2.000   min Q           1.00      100.00      200.00     -200.00");
+    EXPECT_THAT(list.headings(), testing::Not(testing::Contains("Querschnittswerte")));
+}
+
+TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
+    const auto loaded = [](BeamBuilder builder) {
+        // One spring stands under a force, the other holds the beam down.
+        builder.support(SupportType::Springs, 1, 40000).support(SupportType::Springs, 8, 20000);
+        return builder.force(1, 500).moment(3, -120).line(0, 4, 30, 30).build();
+    };
+    const struct {
+        const char* name;
+        Model model;
+        double factor;
+    } cases[] = {
+        {"tension", loaded(closelyListedBeam().bedding(30000)), 1},
+        {"uplift", loaded(closelyListedBeam().bedding(30000).uplift(UpliftMode::Iterate)), 1},
+        {"layers", loaded(closelyListedBeam().layers({{2, 15000}, {6, 40000}})), 1},
+        {"factored", loaded(closelyListedBeam().bedding(30000).design(DesignCode::PartialFactor)), 1.35},
+    };
+    for (const auto& [name, model, factor] : cases) {
+        SCOPED_TRACE(name);
+        const PrintedList list = listOf(model);
+        const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
+        const PrintedTable& reactions = list.chapter("Auflagerkräfte").tables.at(0);
+        const std::vector<double> x = results.numbers(1, 7);
+        const std::vector<double> p = results.numbers(23, 30);
+
+        double force = 0;
+        double moment = 0;
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            force += (x[i] - x[i - 1]) * (p[i] + p[i - 1]) / 2;
+            moment += (x[i] - x[i - 1]) * (p[i] * x[i] + p[i - 1] * x[i - 1]) / 2;
+        }
+        for (std::size_t row = 0; row < reactions.rows.size(); ++row) {
+            force += reactions.number(row, 36, 45);
+            moment += reactions.number(row, 36, 45) * reactions.number(row, 25, 31);
+        }
+        // On layers the pressure peaks at the ends, which the trapezoids follow less closely.
+        const double tolerance = model.usesSoilLayers() ? 0.03 : 0.005;
+        EXPECT_NEAR(force / (factor * (500 + 120)), 1, tolerance);
+        EXPECT_NEAR(moment / (factor * (500 - 120 + 240)), 1, tolerance);
+        EXPECT_NEAR(reactions.number(0, 36, 45), 40000 * results.number(4, 12, 18) / 100, 2.5);
+        EXPECT_LT(reactions.number(1, 36, 45), 0);
+    }
+}
+
+TEST_F(ForceTablesTest, TheEnvelopeBoundsEveryCombination) {
+    const PrintedList list = listOf(support::foundationBeam());
+    const PrintedTable& envelope = list.chapter("Grenzwerte").tables.at(0);
+    const auto expectBounded = [&](double x, double value, int leastColumn, int greatestColumn, int width) {
+        bool bounded = false;
+        for (std::size_t row = 0; row < envelope.rows.size(); ++row) {
+            bounded |= envelope.number(row, 1, 7) == x &&
+                       envelope.number(row, leastColumn, leastColumn + width - 1) <= value &&
+                       envelope.number(row, greatestColumn, greatestColumn + width - 1) >= value;
+        }
+        EXPECT_TRUE(bounded) << value << " at " << x;
+    };
+
+    const PrintedTable& ranges = list.chapter("Auflagerkräfte (Druck positiv) aus").tables.at(0);
+    std::vector<double> reactions;
+    for (const std::string combination : {"1", "2", "3"}) {
+        const PrintedTable& results =
+            list.chapter("Schnittgrößen und Sohlpressungen, Kombination  " + combination).tables.at(0);
+        ASSERT_GT(results.rows.size(), 8u);
+        for (std::size_t row = 0; row < results.rows.size(); ++row) {
+            const double x = results.number(row, 1, 7);
+            expectBounded(x, results.number(row, 18, 25), 10, 19, 8);
+            for (const int column : {27, 48}) {
+                expectBounded(x, results.number(row, column, column + 8), 28, 38, 9);
+                expectBounded(x, results.number(row, column + 10, column + 18), 48, 58, 9);
+            }
+        }
+        const auto& table = list.chapter("Auflagerkräfte (Druck positiv), Kombination  " + combination).tables.at(0);
+        reactions.insert(reactions.end(), {table.number(1, 36, 45), table.number(1, 49, 58)});
+    }
+    EXPECT_EQ(ranges.number(1, 36, 45), std::ranges::min(reactions));
+    EXPECT_EQ(ranges.number(1, 49, 58), std::ranges::max(reactions));
+}
+
+TEST_F(ForceTablesTest, ListsTheSpringsOfAColumnAndTheSectionValues) {
+    const PrintedList list = listOf(BeamBuilder()
+                                        .part(4)
+                                        .haunch(2, support::rectangle(100, 60), support::rectangle(100, 120))
+                                        .bedding(20000)
+                                        .support(SupportType::Hinge, 2)
+                                        .column(SupportType::ColumnAbove, 6, ColumnEnd::Fixed)
+                                        .force(1, 100)
+                                        .build());
+    // 4 E I / l and E A / l of 30 x 30 cm, 3 m; b h^3 / 12.
+    EXPECT_THAT(list.chapter("Federwerte").tables.at(0).rows,
+                ElementsAre(" 2    6.000  eingespannt        27000.00   900000.00"));
+    EXPECT_THAT(list.chapter("Querschnittswerte").tables.at(1).rows,
+                ElementsAre(" 2   2.000  Rechteck     L 30000.000       0.018000",
+                            "                         R 30000.000       0.144000"));
+    EXPECT_THAT(list.chapter("Auflagerkräfte").tables.at(0).rows.at(0), testing::StartsWith(" 1   Gelenk   "));
+}
+
+TEST_F(ForceTablesTest, AFailedUpliftIterationIsMarkedWhateverTheScope) {
+    BeamBuilder builder;
+    builder.uplift(UpliftMode::Iterate).part(10).bedding(20000).force(5, 300).line(0, 10, -80, -80, Live);
+    Model model = builder.combination({Permanent}).combination({Permanent, Live}).build();
+    model.output.set({Output::EachCombination, Output::Envelope}, Switch::No);
+    const PrintedList list = listOf(model);
+    EXPECT_TRUE(list.mentions("findet keine Lösung in Kombination 2"));
+    EXPECT_FALSE(list.mentions("in Kombination 1"));
+    EXPECT_THAT(list.headings(), testing::Not(testing::Contains(HasSubstr("Kombination "))));
+}
+
+}
+}

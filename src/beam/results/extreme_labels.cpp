@@ -17,9 +17,14 @@ using forms::Window;
 class LabelPlaces {
 public:
     explicit LabelPlaces(const Window& world)
-        : world_(world), characterWidth_(world.width() / 85), lineHeight_(world.height() / 40) {}
+        : world_(world), characterWidth_(world.width() / 85), lineHeight_(world.height() / 40), lowest_(world.top),
+          highest_(world.bottom) {}
 
-    void keepClearOf(Point from, Point to) { lines_.push_back({from, to}); }
+    void keepClearOf(Point from, Point to) {
+        lines_.push_back({from, to});
+        lowest_ = std::min({lowest_, from.y, to.y});
+        highest_ = std::max({highest_, from.y, to.y});
+    }
 
     /// Where the number starts: at the nearest place that no line crosses or, failing that, at the nearest that no
     /// other number has. Nothing when all are taken.
@@ -49,10 +54,11 @@ private:
         return places;
     }
 
-    /// The left margin belongs to the scale.
+    /// Further out lie the scales, the titles and the legend.
     bool isInside(const Window& place) const {
-        return place.left > world_.left / 3 && place.right < world_.right && place.bottom > world_.bottom &&
-               place.top < world_.top;
+        const float room = 1.5f * lineHeight_;
+        return place.left > world_.left / 3 && place.right < world_.right && place.bottom > lowest_ - room &&
+               place.top < highest_ + room;
     }
 
     bool isTaken(const Window& place) const {
@@ -69,6 +75,8 @@ private:
     Window world_;
     float characterWidth_;
     float lineHeight_;
+    float lowest_;
+    float highest_;
     std::vector<mask::PlotSegment> lines_;
     std::vector<Window> taken_;
 };
@@ -117,6 +125,8 @@ void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float thre
         graphics.Grapss({peak.x, peak.y}, forms::LineStyle::Dashed, pen);
         places.keepClearOf({peak.x, zeroY}, {peak.x, peak.y});
     }
+    // The largest values have the first choice of a place.
+    std::ranges::stable_sort(peaks, std::greater(), [](const CurvePoint& peak) { return std::abs(peak.value); });
     for (const CurvePoint& peak : peaks) {
         const std::string number = numberOf(peak.value);
         if (const std::optional<Point> start = places.take(peak, base::length(number)))

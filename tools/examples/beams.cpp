@@ -60,9 +60,9 @@ BeamExample liftingBeam() {
         beamOf({PartKind::Constant, SectionShape::Rectangle, length, {.width = 140, .height = 70, .beddedWidth = 140}});
     model.profiles = {{0, bedding, bedding}, {length, bedding, bedding}};
     model.loads = {uniformLoad(Permanent, length, 24.5f),
-                   force(Permanent, 2, 0),
+                   force(Permanent, 1.5f, 0),
                    force(Live, 5, 90),
-                   {.kind = LoadKind::Moment, .loadCase = Extra1, .x = 2, .value = -140}};
+                   {.kind = LoadKind::Moment, .loadCase = Extra1, .x = 1.5f, .value = -120}};
     model.combinations = {combination({Permanent, Live}, "Volllast"),
                           combination({Permanent, Extra1}, "Stützenlast mit Wind"_cp)};
     return {"F1",

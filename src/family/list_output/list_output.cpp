@@ -113,7 +113,6 @@ ListDocument typeset(const PrintList& list, const Project& project, const Listed
         drawBody(page, pageRows, columnWidth);
         numbering.firstPage = base::truncated(numbering.firstPage + 1.0);
     }
-    result.nextNumbering = numbering;
     return result;
 }
 
@@ -129,7 +128,7 @@ std::string pdfPath(const Project& project, const ListedPosition& position) {
 
 ListDocument writeListPdf(const Project& project, const ListedPosition& position, PageNumbering numbering) {
     const std::string path = pdfPath(project, position);
-    ListDocument result{.nextNumbering = numbering};
+    ListDocument result;
     if (const std::optional<std::string> bytes = platform::readFile(listPath(project, position))) {
         result = typeset(parseList(*bytes), project, position, numbering);
         std::error_code error = platform::makeRealFolder(pdfFolder(project));

@@ -19,8 +19,6 @@ struct ListDocument {
     std::string pdfPath;
     /// What is missing or damaged, or could not be written, as sentences for the user. The pages say so as well.
     std::vector<std::string> faults;
-    /// For the next list of a batch, whose pages go on where these end.
-    PageNumbering nextNumbering;
 
     [[nodiscard]] bool isWhole() const { return faults.empty(); }
 };

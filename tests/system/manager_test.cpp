@@ -105,6 +105,8 @@ TEST_F(ManagerTest, AnInstalledCopyCalculatesEveryExampleSourcesFirst) {
     EXPECT_EQ(result.output, expected);
     EXPECT_NEAR(footForce(S1), footForceOfS1, 0.1);
     EXPECT_NEAR(footForce(S4), footForceOfS4, 0.1);
+    for (const std::string column : {"S1", "S2", "S3", "S4"})
+        EXPECT_THAT(pdfText(column), AllOf(HasSubstr("ist konvergiert"), Not(HasSubstr("ACHTUNG")))) << column;
     EXPECT_THAT(pdfText("F1"), AllOf(HasSubstr("klaffender Fuge"), HasSubstr("510.0")));
     for (const ListedPosition& position : plannh().positions())
         EXPECT_TRUE(position.entry.isCalculated() && position.entry.authorship.owner.isBlank()) << position.number;

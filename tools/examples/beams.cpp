@@ -68,7 +68,7 @@ BeamExample liftingBeam() {
     return {"F1",
             {"Fundamentbalken mit klaffender Fuge, Last aus S1",
              "b/d = 140/70, l = 9,00 m, Bettungsmodul 40 MN/m3. B 25, BSt 500.",
-             "Die Stützenlast ist an die Fußkraft von S1 gebunden."_cp, "Unter Wind hebt das rechte Ende ab."},
+             "Die Stützenlast ist an die Fußkraft von S1 gebunden."_cp, "Das rechte Ende hebt ab."},
             model,
             {footForceOf("S1", loadField(boundLoad), 1)}};
 }

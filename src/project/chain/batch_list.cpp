@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/records.h"
 #include "files/opener.h"
+#include "project/chain/registers.h"
 #include "project/position/work_files.h"
 
 namespace project {
@@ -46,7 +47,7 @@ void writeBatchList(std::span<const BatchEntry> entries) {
 
 bool prepareCalculation(const ListedPosition& position, const ProgramPair& pair) {
     CurrentPosition current = positionOf(position, pair.title);
-    current.version = pair.version;
+    current.version = readVersion(pair.code).version;
     current.programName = pair.input;
     if (!copyOrTell(current, kind::data, Copy::ToWorkFile) || !fetchWorkFiles(current, pair.fileKinds))
         return false;

@@ -13,10 +13,27 @@ namespace {
 /// Two bedding sets that differ nowhere by more than this are one, kN/m3.
 constexpr float leastSetDifference = 0.001f;
 
-/// A segment with E, I and the bedded width that the beam has at `x`, in the part with this number.
-Segment Getemo(const Model& model, int partNumber, float x) {
-    const Section section = model.sectionAt(partNumber, x - model.partStart(partNumber));
-    return {.elasticity = section.elasticity, .inertia = section.inertia, .width = metres(section.beddedWidth)};
+/// E at `distance` m from the start of a part, kN/m2.
+float Getemo(const Model& model, int partNumber, float distance) {
+    return model.sectionAt(partNumber, distance).elasticity;
+}
+
+/// I at that place, m4.
+float Gettmo(const Model& model, int partNumber, float distance) {
+    return model.sectionAt(partNumber, distance).inertia;
+}
+
+/// The bedded width at that place, m.
+float Getbbr(const Model& model, int partNumber, float distance) {
+    return metres(model.sectionAt(partNumber, distance).beddedWidth);
+}
+
+/// A segment with the section that the beam has at `x`, in the part with this number.
+Segment segmentAt(const Model& model, int partNumber, float x) {
+    const float distance = x - model.partStart(partNumber);
+    return {.elasticity = Getemo(model, partNumber, distance),
+            .inertia = Gettmo(model, partNumber, distance),
+            .width = Getbbr(model, partNumber, distance)};
 }
 
 float middleOf(const std::vector<Node>& nodes, int segment) {
@@ -112,7 +129,7 @@ ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor)
     ComputationModel beam{layOutNodes(model, cases)};
     const int segmentCount = static_cast<int>(beam.nodes.size()) - 1;
     for (int i = 0; i < segmentCount; ++i)
-        beam.segments.push_back(Getemo(model, beam.nodes[i].partNumber, middleOf(beam.nodes, i)));
+        beam.segments.push_back(segmentAt(model, beam.nodes[i].partNumber, middleOf(beam.nodes, i)));
 
     beam.actions.resize(beam.nodes.size());
     Krafti(model, cases, loadFactor, beam);

@@ -3,6 +3,7 @@
 #include "column/model/data_set.h"
 #include "column/position/damage_report.h"
 #include "files/opener.h"
+#include "platform/drives.h"
 
 namespace column {
 namespace {
@@ -41,6 +42,11 @@ void writeWorkPolygons(const Polygons& polygons) {
         files::remove(Directory::Work, polygonsName);
     else
         files::writeFile(Directory::Work, polygonsName, encodePolygonWorkFile(polygons));
+}
+
+bool tryWriteWorkPolygons(const Polygons& polygons) {
+    return !platform::replaceFile(files::fullName(Directory::Work, polygonsName), encodePolygonWorkFile(polygons),
+                                  platform::Durability::Scratch);
 }
 
 void removeWorkFiles() {

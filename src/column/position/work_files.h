@@ -21,6 +21,9 @@ void writeWorkModel(const ColumnModel& model);
 /// Without polygons ARB2 is removed.
 void writeWorkPolygons(const Polygons& polygons);
 
+/// For an input, which must go on after a failure: false, without a message, when ARB2 stays as it was.
+[[nodiscard]] bool tryWriteWorkPolygons(const Polygons& polygons);
+
 void removeWorkFiles();
 
 }

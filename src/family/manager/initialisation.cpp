@@ -26,7 +26,8 @@ void require(std::error_code error) {
 }
 
 bool isProgramsOwn(std::string_view relativePath) {
-    return !relativePath.starts_with("ini/") && !relativePath.ends_with("/bconf");
+    return !relativePath.starts_with("ini/") && !relativePath.ends_with("/bconf") &&
+           !relativePath.ends_with("/RALK1.DFT");
 }
 
 std::optional<std::string> exampleFile(std::string_view name) {

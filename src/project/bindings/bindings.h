@@ -44,6 +44,9 @@ int lw_nummer(FieldIndex field);
 /// Gives `to` the binding of `from`, or its lack of one.
 void lw_kopie(FieldIndex from, FieldIndex to);
 
+/// Exchanges the bindings of two fields.
+void exchangeBindings(FieldIndex first, FieldIndex second);
+
 /// Gives a bound field the next free number of its sign.
 void lw_neunr(FieldIndex field);
 

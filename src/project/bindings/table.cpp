@@ -146,6 +146,12 @@ void lw_kopie(FieldIndex from, FieldIndex to) {
     LoadBind().set(to, LoadBind().at(from));
 }
 
+void exchangeBindings(FieldIndex first, FieldIndex second) {
+    const LoadBinding kept = LoadBind().at(first);
+    lw_kopie(second, first);
+    LoadBind().set(second, kept);
+}
+
 void lw_neunr(FieldIndex field) {
     LoadBinding binding = LoadBind().at(field);
     if (!binding.isBound())

@@ -1,0 +1,91 @@
+#include "column/input/chapter_driver.h"
+
+#include "column/input/chapters.h"
+#include "mask/fields/next_field.h"
+#include "mask/fields/numeric_field.h"
+#include "mask/screen/mask_system.h"
+#include "mask/screen/status_line.h"
+#include "mask/tables/mask_file.h"
+#include "project/startup/program_state.h"
+
+#include <algorithm>
+
+namespace column::input {
+namespace {
+
+/// Numbered as in the chapter menu.
+enum Chapter : int { GeneralData = 1, Sections, Segments, Supports, Loads, Deformations, OutputScope, End };
+
+constexpr std::string_view menuFile = "ralk.msk";
+constexpr int menuMask = 100;
+
+/// With parameter 2 of its mask set, the menu opens no further than the entry chosen or parameter 1.
+void lockLaterEntries(mask::SelectionList& list, int chosen) {
+    const int lastOpen = mask::mskpar(2) == 1 ? std::max(chosen, mask::mskpar(1)) : End;
+    for (int index = lastOpen; index < std::ssize(list.entries); ++index) {
+        list.entries[index].selectable = false;
+        list.entries[index].value = 0;
+    }
+}
+
+/// The chapter menu. Nothing after Escape, or when its mask is damaged.
+std::optional<int> Ms0(int proposed) {
+    mask::Eas();
+    mask::rdmsk(menuFile, menuMask);
+    for (;;) {
+        mask::endFocusMove();
+        mask::rdpull(1);
+        std::optional<mask::SelectionList>& list = mask::nextField().list;
+        if (!list)
+            return std::nullopt;
+        lockLaterEntries(*list, proposed);
+        int chosen = proposed;
+        const mask::NumericField field{
+            list->cell, mask::NumberFormat::I(1), {GeneralData, End}, static_cast<float>(proposed)};
+        const FieldExit exit = mask::Numein(field, FieldMode::Edit, chosen);
+        if (exit == FieldExit::Escape)
+            return std::nullopt;
+        if (!mask::focusMoving() && (exit == FieldExit::Enter || exit == FieldExit::Forward))
+            return chosen;
+    }
+}
+
+FieldExit runChapter(int chapter, Draft& draft, FieldExit arrivedBy) {
+    project::commal().chapter = chapter;
+    switch (chapter) {
+    case Sections: return editSections(draft);
+    case Segments: return editSegments(draft);
+    case Supports: return editSupports(draft);
+    case Loads: return editLoads(draft);
+    case Deformations: return editDeformations(draft, arrivedBy);
+    case OutputScope: return Kvtms9(draft.model.outputFlags);
+    default: return Kvtms1(draft);
+    }
+}
+
+/// Whatever was changed, every chapter after it is passed, and so checked, before the input can end.
+FieldExit runFrom(int chapter, Draft& draft) {
+    FieldExit exit = FieldExit::PageDown;
+    while (chapter != End && exit != FieldExit::Escape) {
+        exit = runChapter(chapter, draft, exit);
+        chapter = leadsOn(exit) ? chapter + 1 : std::max<int>(chapter - 1, GeneralData);
+    }
+    return exit;
+}
+
+}
+
+FieldExit Kvtinp(Draft& draft, Guidance guidance) {
+    mask::helpName() = helpFileName;
+    if (guidance == Guidance::InOrder)
+        return runFrom(GeneralData, draft);
+    for (std::optional<int> chosen = Ms0(GeneralData); chosen; chosen = Ms0(End)) {
+        if (*chosen == End)
+            return FieldExit::Enter;
+        if (runFrom(*chosen, draft) == FieldExit::Escape)
+            break;
+    }
+    return FieldExit::Escape;
+}
+
+}

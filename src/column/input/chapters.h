@@ -1,0 +1,27 @@
+#pragma once
+
+// The seven chapters of the input. Each returns how the user has left it: onwards (see `leadsOn`), back with
+// `PageUp`, or out of the whole input with `Escape`.
+
+#include "column/input/draft.h"
+#include "column/input/screen/controls.h"
+
+namespace column::input {
+
+/// The general data: materials, direction, imperfection.
+FieldExit Kvtms1(Draft& draft);
+
+FieldExit editSections(Draft& draft);
+FieldExit editSegments(Draft& draft);
+FieldExit editSupports(Draft& draft);
+
+/// Forces, line loads and temperature; the load cases are created and deleted here.
+FieldExit editLoads(Draft& draft);
+
+/// Imposed and initial deformations. When no load case has room for any, the chapter is passed with `arrivedBy`.
+FieldExit editDeformations(Draft& draft, FieldExit arrivedBy);
+
+/// The output scope.
+FieldExit Kvtms9(std::uint32_t& outputFlags);
+
+}

@@ -1,0 +1,68 @@
+#include "column/input/program.h"
+
+#include "column/input/input_run.h"
+#include "column/listing/input_listing.h"
+#include "column/position/position_files.h"
+#include "files/list_control.h"
+#include "platform/host.h"
+#include "platform/process.h"
+#include "project/chain/chain.h"
+#include "project/chain/position_list.h"
+#include "project/menu/main_menu.h"
+#include "project/position/save.h"
+#include "project/startup/start_up.h"
+
+namespace column::input {
+namespace {
+
+using mask::FieldExit;
+using project::MenuState;
+
+/// Lists the input of the current position and hands the list to the list output.
+[[noreturn]] void Ralk3() {
+    project::beginPositionList();
+    if (!Stein())
+        project::stopProgram(platform::failureStatus);
+    files::endList();
+    project::Chai30("AUSG.EXE");
+}
+
+/// Saves in the middle of an input.
+bool Ippa(const Draft& draft) {
+    return writeDraft(draft) && project::Pabspr(project::Save::Temporary);
+}
+
+/// The states of the main menu that belong to other programs of the family.
+bool leadsToManager(MenuState state) {
+    constexpr MenuState firstOfOthers{4};
+    constexpr MenuState lastOfOthers{8};
+    return state >= firstOfOthers && state <= lastOfOthers;
+}
+
+}
+
+int Ralk1(const std::vector<std::string>& arguments) {
+    const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
+    Draft draft;
+    const project::ProgramHooks hooks{.Ippa = [&draft] { return Ippa(draft); }, .Ldatena = ralkl, .Sdatena = ralks};
+    const project::RunningProgram running = project::Inialr(project::inputProgram(project::columnPair, hooks), named);
+
+    // After `Escape` the menu offers the temporary save, so it also stands for a save that has failed.
+    for (FieldExit lastInput = FieldExit::Enter;;) {
+        const MenuState state = named ? project::Modifi(*named, lastInput) : project::Mask(lastInput);
+        if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
+            const bool saved = Kvtein(state, draft) && project::Pabspr();
+            if (saved && named)
+                project::Chai30(" ");
+            lastInput = saved ? FieldExit::Enter : FieldExit::Escape;
+        } else if (state == MenuState::PrintInput) {
+            Ralk3();
+        } else if (leadsToManager(state)) {
+            project::Chai30("START");
+        } else {
+            platform::host().showMessage({.title = "Kaldor", .text = "#### RALK1 FEHLER ISSK ####"});
+        }
+    }
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "column/input/screen/messages.h"
+#include "column/input/table/table.h"
+
+#include <initializer_list>
+#include <optional>
+
+namespace column::input {
+
+struct Fault {
+    Message message;
+    std::optional<Place> place; ///< none when no single cell is to blame
+
+    bool operator==(const Fault&) const = default;
+};
+
+/// What a check has found: the first fault, or what it has to say about a table that passes.
+struct Verdict {
+    Verdict() = default;
+    Verdict(Fault found) : fault(found) {}
+
+    std::optional<Fault> fault;
+    std::vector<Message> warnings;
+};
+
+/// What must hold in a row, and the message and the column if it does not.
+struct Rule {
+    bool holds;
+    Message message;
+    int column;
+};
+
+[[nodiscard]] inline Rule positive(const Row& row, int column) {
+    return {row[column] > 0, Message::NotPositive, column};
+}
+
+/// The same for a column that is stored as a whole number.
+[[nodiscard]] inline Rule counted(const Row& row, int column) {
+    return {whole(row, column) > 0, Message::NotPositive, column};
+}
+
+[[nodiscard]] std::optional<Fault> firstBroken(int row, std::initializer_list<Rule> rules);
+
+/// Shows the verdict's messages and puts the table's cursor on the fault. True when there is none.
+[[nodiscard]] bool announce(const Verdict& verdict, Table& table);
+
+}

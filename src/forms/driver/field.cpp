@@ -2,6 +2,7 @@
 
 #include "forms/texts/text_table.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace forms {
@@ -114,6 +115,13 @@ Field&& Field::redraws(Sketch other) && {
     spec_.redraws = true;
     spec_.otherSketch = std::move(other);
     return std::move(*this);
+}
+
+bool takeCursor(const Fields& fields) {
+    return std::ranges::any_of(fields, [](const Field& field) {
+        const FieldSpec& spec = field.spec();
+        return spec.on && !spec.readOnly && spec.kind != FieldSpec::Kind::CheckBox;
+    });
 }
 
 }

@@ -127,4 +127,8 @@ private:
 /// In the order in which they are edited.
 using Fields = std::vector<Field>;
 
+/// Whether the cursor can stand in one of them. If not, it is always at the end-of-mask stop, and page up leaves from
+/// there.
+bool takeCursor(const Fields& fields);
+
 }

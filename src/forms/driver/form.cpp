@@ -2,6 +2,7 @@
 
 #include "forms/driver/open_mask.h"
 #include "mask/fields/choices.h"
+#include "mask/fields/next_field.h"
 #include "mask/screen/mask_system.h"
 
 namespace forms {
@@ -40,6 +41,7 @@ private:
 
     /// The exit of the walk that the user starts from the end-of-mask stop; nothing when the mask is accepted.
     std::optional<FieldExit> stopAtEnd(mask::FieldMode& mode) {
+        mask::nextField().helpNumber = form_.layout.help;
         switch (mask::Endc(mode)) {
         case FieldExit::Escape: return FieldExit::Escape;
         case FieldExit::Back:
@@ -50,7 +52,13 @@ private:
     }
 
     /// A click or a hotkey has to pass every field.
-    FieldExit startAgain() { return walk({}, form_.resumeAt && !mask::focusMoving() ? form_.resumeAt() - 1 : 0); }
+    FieldExit startAgain() {
+        if (mask::focusMoving())
+            return walk({});
+        if (!takeCursor(form_.fields()))
+            return FieldExit::PageUp;
+        return walk({}, form_.resumeAt ? form_.resumeAt() - 1 : 0);
+    }
 
     const Form& form_;
 };

@@ -40,6 +40,8 @@ struct Layout {
     /// replaced by the frame's own.
     std::vector<Heading> headings;
     std::optional<SketchWindow> sketch;
+    /// The topic that F1 shows at the end-of-mask stop, which is also the only place to explain check boxes.
+    int help = 0;
 };
 
 /// How a mask was left. Whatever was entered is in the model in every case.

@@ -107,6 +107,7 @@ private:
         Qelm04(area_.otherHeadings);
         drawButtonStrip(area_, hasButtons());
         table_.emplace(rowCount(), mode_, exit_, area_.frame);
+        table_->setStop({.helpNumber = layout().help, .pageUpLeaves = !takeCursor(store_.fields(rowOf(1)))});
         shownOffset_.reset();
         sketchedRow_ = 0;
     }

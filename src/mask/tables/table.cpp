@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "mask/fields/choices.h"
+#include "mask/fields/next_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/screen_state.h"
 #include "mask/screen/waiting.h"
@@ -125,6 +126,8 @@ void Tabelle::endOfTable() {
     if (mode_ == FieldMode::Display)
         return endOfDisplayPass();
     for (;;) {
+        if (stop_.helpNumber != 0)
+            nextField().helpNumber = stop_.helpNumber;
         exit_ = Endc(mode_);
         if (focusMoving()) {
             exit_ = FieldExit::Forward;
@@ -140,7 +143,10 @@ void Tabelle::endOfTable() {
         case FieldExit::Down: continue;
         case FieldExit::Enter: exit_ = FieldExit::PageDown; return;
         case FieldExit::Up: exit_ = FieldExit::Back; return;
-        case FieldExit::PageUp: return toFirstRow();
+        case FieldExit::PageUp:
+            if (!stop_.pageUpLeaves)
+                toFirstRow();
+            return;
         case FieldExit::PageDown:
         case FieldExit::Back:
         case FieldExit::Escape: return;

@@ -27,6 +27,13 @@ public:
     Tabelle(int total, FieldMode& mode, FieldExit& exit, TableLayout layout = TableLayout::ofCurrentMask(),
             Frame frame = Frame::Draw);
 
+    /// The end-of-mask stop behind the last row.
+    struct Stop {
+        int helpNumber = 0;
+        bool pageUpLeaves = false; ///< for a table in which no row waits for a key
+    };
+    void setStop(Stop stop) { stop_ = stop; }
+
     /// Goes on editing at a row of a table that is already on the screen (operation -1).
     void resume(int total, TableRow at);
 
@@ -75,6 +82,7 @@ private:
     FieldMode& mode_;
     FieldExit& exit_;
     TableLayout layout_;
+    Stop stop_;
     int total_;
     int row_ = 1;
     int offset_ = 0;     ///< data rows above the window

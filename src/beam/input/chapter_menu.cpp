@@ -1,0 +1,94 @@
+#include "beam/input/chapter_menu.h"
+
+#include "base/numbers.h"
+#include "beam/input/help_topics.h"
+#include "beam/texts.h"
+#include "forms/texts/text_table.h"
+#include "forms/windows/choice_list.h"
+#include "mask/fields/next_field.h"
+#include "mask/fields/numeric_field.h"
+#include "mask/screen/mask_system.h"
+#include "mask/screen/status_line.h"
+#include "mask/screen/text.h"
+#include "project/position/current_position.h"
+
+#include <algorithm>
+
+namespace beam {
+namespace {
+
+using mask::FieldExit;
+
+constexpr int chapterCount = text::chapters.size();
+constexpr int closingEntry = chapterCount + 1;
+
+class ChapterMenu {
+public:
+    ChapterMenu(const Model& model, InputMode mode)
+        : model_(model), mode_(mode), lastOpen_(mode == InputMode::New ? 1 : chapterCount) {}
+
+    /// None after Escape.
+    std::optional<int> ask() const {
+        mask::Eas();
+        mask::drawTextBox({4, 25}, " DIREKTANSPRUNG DER EINGABEZIELE ");
+        while (true) {
+            auto entry = static_cast<float>(proposed_);
+            const FieldExit exit = offer(entry);
+            if (exit == FieldExit::Escape)
+                return std::nullopt;
+            if (exit == FieldExit::Enter)
+                return base::nint(entry);
+        }
+    }
+
+    void proposeAfter(int entry) {
+        proposed_ = entry + 1;
+        if (isUnused(proposed_))
+            ++proposed_;
+        lastOpen_ = std::max(lastOpen_, proposed_);
+    }
+
+private:
+    FieldExit offer(float& entry) const {
+        mask::SelectionList list = forms::Mentxt(
+            text::chapters, {.closingEntry = true, .isOpen = [this](int number) { return isOpen(number); }});
+        const int width = forms::longest(forms::Extqel(text::chapters));
+        const mask::Cell cell{(mask::screenRows - 1 - chapterCount) / 2, (mask::screenColumns - width) / 2};
+        list.cell = cell;
+
+        mask::endFocusMove();
+        mask::nextField() = {.list = std::move(list),
+                             .helpNumber = mode_ == InputMode::New ? help::menuOfNewInput : help::menuOfModification};
+        return mask::Fne(cell, mask::NumberFormat::F(2, 0), entry, mask::FieldMode::Edit, entry);
+    }
+
+    bool isOpen(int entry) const {
+        const project::PlanEntry& stored = project::compos();
+        if (stored.isInterrupted() && entry > std::max<int>(stored.control(project::Control::Chapter), proposed_))
+            return false;
+        return entry == closingEntry || (entry <= lastOpen_ && !isUnused(entry));
+    }
+
+    bool isUnused(int entry) const { return Chapter{entry} == Chapter::Supports && !model_.usesSupports(); }
+
+    const Model& model_;
+    InputMode mode_;
+    int lastOpen_;
+    int proposed_ = 1;
+};
+
+}
+
+InputEnd Mivo1w(Model& model, InputMode mode) {
+    ChapterMenu menu(model, mode);
+    while (true) {
+        const std::optional<int> entry = menu.ask();
+        if (entry == closingEntry)
+            return InputEnd::Finished;
+        if (!entry || runChapter(Chapter{*entry}, model) == InputEnd::Escaped)
+            return InputEnd::Escaped;
+        menu.proposeAfter(*entry);
+    }
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "beam/input/chapters.h"
+
+namespace beam {
+
+enum class InputMode {
+    New,   ///< the chapters open one after the other
+    Modify ///< all are open, unless the stored input was interrupted
+};
+
+/// The chapter menu: runs the chapters that the user chooses, until "Ende der Eingabe" or Escape.
+[[nodiscard]] InputEnd Mivo1w(Model& model, InputMode mode);
+
+}

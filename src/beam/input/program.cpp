@@ -1,0 +1,109 @@
+#include "beam/input/program.h"
+
+#include "beam/input/chapter_menu.h"
+#include "beam/input/input_checks.h"
+#include "beam/listing/input_listing.h"
+#include "beam/listing/work_file.h"
+#include "beam/texts.h"
+#include "files/list_control.h"
+#include "forms/texts/text_table.h"
+#include "forms/windows/messages.h"
+#include "mask/screen/mask_system.h"
+#include "project/chain/chain.h"
+#include "project/chain/position_list.h"
+#include "project/menu/main_menu.h"
+#include "project/position/save.h"
+#include "project/startup/start_up.h"
+
+namespace beam {
+namespace {
+
+using mask::FieldExit;
+using project::MenuState;
+
+/// The name of the text table and of the help files.
+constexpr std::string_view programId = "mivo";
+
+Model newModel() {
+    Model model = Mvoini();
+    model.firstVisits.resetAll();
+    openLoadBindings();
+    return model;
+}
+
+/// None, after a message, when the position's data is damaged.
+std::optional<Model> storedModel() {
+    std::optional<WorkModel> stored = readWorkModel();
+    if (!stored) {
+        forms::Winerr(text::damagedData);
+        return std::nullopt;
+    }
+    for (const int loadNumber : stored->unresolvedLoads)
+        forms::Winern(text::boundLoadKeepsValue, loadNumber);
+    return std::move(stored->model);
+}
+
+/// The print run: lists the input and hands over to the list output. It returns only when the data is damaged.
+void Mivol() {
+    const std::optional<Model> model = storedModel();
+    if (!model)
+        return;
+    project::beginPositionList();
+    project::Potxa();
+    Anzeig(text::listingProgress);
+    Geninp(*model);
+    files::Zeilzn(files::ListCode::EndOfList);
+    files::endList();
+    project::Chai30(project::toListOutput);
+}
+
+/// The input of one position after another. The model outlives its run, as the main menu may still offer to save it.
+class InputRuns {
+public:
+    /// An input run with its checks. True when it has been finished and the work files hold it.
+    bool Mivoe(InputMode mode) {
+        model_.reset();
+        model_ = mode == InputMode::New ? newModel() : storedModel();
+        if (!model_ || Mivo1w(*model_, mode) == InputEnd::Escaped)
+            return false;
+        const InputEnd checks = Contrl(*model_);
+        writeWorkModel(*model_);
+        return project::lw_speich(project::BindFile::Work) && checks == InputEnd::Finished;
+    }
+
+    /// The save hook: saves the input as it stands, unchecked.
+    bool Ippa() const {
+        if (!model_)
+            return false;
+        writeWorkModel(*model_);
+        return project::Pabspr(project::Save::Temporary);
+    }
+
+private:
+    std::optional<Model> model_;
+};
+
+}
+
+void Mivomw(std::optional<std::string_view> namedPosition) {
+    InputRuns runs;
+    const project::RunningProgram running = project::Inialr(
+        project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
+    forms::Intxtn(programId);
+    mask::helpName() = programId;
+
+    for (FieldExit lastInput = FieldExit::Enter;;) {
+        const MenuState state = namedPosition ? project::Modifi(*namedPosition, lastInput) : project::Mask(lastInput);
+        bool finished = false;
+        if (state == MenuState::PrintInput)
+            Mivol();
+        else if (state == MenuState::NewInput || state == MenuState::Modify)
+            finished = runs.Mivoe(state == MenuState::NewInput ? InputMode::New : InputMode::Modify);
+
+        if (finished && project::Pabspr() && namedPosition && state == MenuState::Modify)
+            project::Chai30(project::toManager);
+        lastInput = finished ? FieldExit::Enter : FieldExit::Escape;
+    }
+}
+
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace beam {
+
+/// The beam input program: the main menu and its runs, or the position that the command line names. It ends by
+/// chaining to the next program.
+[[noreturn]] void Mivomw(std::optional<std::string_view> namedPosition = std::nullopt);
+
+}

@@ -58,6 +58,15 @@ void writeDescription(ListingTexts& texts) {
     project::Potxa(marker == std::string::npos ? "" : line.substr(marker + 1));
 }
 
+void writeCaseName(ListingTexts& texts, const LoadCase& loadCase) {
+    if (loadCase.name.isBlank())
+        return;
+    TextBlock block = texts.Ardtxt(Block::CaseName);
+    block.fill(1, loadCase.name);
+    block.print(1);
+    emptyLines();
+}
+
 std::string fittedNumber(float value, int width, int decimals) {
     std::string text = base::formatFixed(value, width, decimals);
     while (text.starts_with('*') && decimals > 0)

@@ -35,6 +35,9 @@ void writePageHeader(std::string_view program);
 /// The current position's description under the list's title.
 void writeDescription(ListingTexts& texts);
 
+/// The name that the engineer gave the case, if there is one, and an empty line.
+void writeCaseName(ListingTexts& texts, const LoadCase& loadCase);
+
 /// Fw.d for a value that was entered: where that would overflow, it gives up decimals rather than the value.
 std::string fittedNumber(float value, int width, int decimals);
 

@@ -130,20 +130,6 @@ private:
     TextBlock head_;
 };
 
-/// The name that the engineer gave the case, and before the first table what the signs mean.
-void printNotes(TextBlock notes, const LoadCase& loadCase, int loadCaseNo) {
-    constexpr int nameLine = 1;
-    if (!loadCase.name.isBlank()) {
-        notes.fill(nameLine, loadCase.name);
-        notes.print(nameLine);
-        emptyLines();
-    }
-    if (loadCaseNo == 1) {
-        notes.printBody();
-        emptyLines();
-    }
-}
-
 }
 
 void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
@@ -152,7 +138,11 @@ void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
     emptyLines(2);
     Kapueb(CaseChapter::Loads, model, loadCaseNo);
     emptyLines();
-    printNotes(texts.Ardtxt(Block::LoadNotes), model.loadCases.at(loadCaseNo - 1), loadCaseNo);
+    writeCaseName(texts, model.loadCases.at(loadCaseNo - 1));
+    if (loadCaseNo == 1) {
+        texts.Ardtxt(Block::LoadSigns).printBody();
+        emptyLines();
+    }
     LoadTable(texts, model, loadCaseNo).print();
     project::lw_ausg(loadCaseNo);
     endTable();

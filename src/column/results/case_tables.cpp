@@ -44,6 +44,7 @@ public:
         emptyLines();
         Kapueb(CaseChapter::Results, listed_.model, listed_.loadCaseNo);
         emptyLines();
+        writeCaseName(texts_, listed_.loadCase());
         printWarning(texts_, results.result, listed_.loadCaseNo);
 
         if (listed_.wants(OutputFlag::FirstOrderForces))

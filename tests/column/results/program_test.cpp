@@ -1,5 +1,6 @@
 #include "calculation_fixture.h"
 #include "column/model/data_set.h"
+#include "platform/real_file.h"
 
 namespace {
 
@@ -79,6 +80,32 @@ TEST_F(CalculationProgram, GivesUpWithoutLeavingOldResults) {
         EXPECT_EQ(stored(kind::data), data);
         expectGivenUp(number);
         writeFile(fault.file, sound);
+    }
+}
+
+TEST_F(CalculationProgram, AFailedWriteLeavesWholeResultsOrNone) {
+    ColumnPosition column = cantileverColumn();
+    changeColumn(number, column, support::allColumnTables | support::allColumnPictures);
+    calculate(number);
+    const std::string data = stored(kind::data);
+    const std::string list = stored(kind::list);
+
+    for (int call = 1;; ++call) {
+        SCOPED_TRACE(call);
+        changeColumn(number, column, support::allColumnTables | support::allColumnPictures);
+        const std::string input = stored(kind::data);
+        handOver(number);
+        const platform::WriteFault fault(call);
+        runOnce();
+        if (!fault.struck())
+            break;
+        if (planEntry(number).isCalculated()) {
+            EXPECT_EQ(stored(kind::data) + stored(kind::list), data + list);
+            EXPECT_TRUE(exported(number, family::ReactionKind::AxialForce));
+        } else {
+            EXPECT_THAT(stored(kind::data), testing::AnyOf(input, data));
+            expectGivenUp(number);
+        }
     }
 }
 

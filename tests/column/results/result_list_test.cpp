@@ -78,31 +78,38 @@ TEST_F(ResultList, TheRealProgramPrintsTheClosedFormsOfAnElasticCantilever) {
 
 TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
     Section section = rectangle(0.3f, 0.3f);
+    const auto centric = [&] { return listFor(ColumnBuilder().segment(1, section).vertical(1500).build()); };
+    const double steel = (2.1 * 1500 - 1000 * 0.09 * 17.5) / 42;
+    const std::string row = centric().rowsOf("BEMESSUNG").at(8);
+    EXPECT_NEAR(numberAt(row, 19, 27), steel, 0.02);
+    EXPECT_NEAR(numberAt(row, 32, 40), steel, 0.02);
+
     section.maxReinf = 12;
-    const auto column = [&](float force) { return ColumnBuilder().segment(1, section).vertical(force).build(); };
-    const auto steelFor = [](double force) { return (2.1 * force - 1000 * 0.09 * 17.5) / 42; };
-
-    const std::string row = listFor(column(1500)).rowsOf("BEMESSUNG").back();
-    EXPECT_NEAR(numberAt(row, 19, 27), steelFor(1500), 0.02);
-    EXPECT_NEAR(numberAt(row, 32, 40), steelFor(1500), 0.02);
-    EXPECT_THAT(row, testing::Not(HasSubstr("#")));
-
-    const PrintedList heavy = listFor(column(2500));
-    const std::string flagged = heavy.rowsOf("BEMESSUNG").back();
-    EXPECT_NEAR(numberAt(flagged, 19, 27), steelFor(2500), 0.02);
-    EXPECT_EQ(base::columns(flagged, 28, 28) + base::columns(flagged, 41, 41), "##");
+    section.minReinf = 9;
+    EXPECT_EQ(base::columns(centric().rowsOf("BEMESSUNG").at(8), 18, 41), "1    81.00   1    81.00 ");
+    section.minReinf = 10;
+    const PrintedList heavy = centric();
+    EXPECT_EQ(base::columns(heavy.rowsOf("BEMESSUNG").at(8), 18, 41), "1    90.00#  1    90.00#");
     EXPECT_TRUE(heavy.mentions("ÜBER 9 %"));
+}
+
+TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
+    const PrintedList list = listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(2500).build());
+    EXPECT_TRUE(list.mentions("ÜBERLASTET"));
+    EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE").back(), HasSubstr("II. Ordnung werden nicht weitergeleitet"));
+    EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 2500, 0.01);
+    EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
 }
 
 TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
     for (const Section& section : {rectangle(0.4f, 0.6f), circle(0.6f)}) {
         const auto angleUnder = [&](float hy, float hz) {
             const PrintedList list = listFor(ColumnBuilder().segment(3, section).vertical(500).horizontal(hy, hz).build());
-            EXPECT_TRUE(list.mentions("0 bei +My, 90 bei +Mz"));
+            EXPECT_TRUE(list.mentions("0 bei +Mz, 90 bei +My"));
             return numberAt(list.rowsOf("BEMESSUNG").back(), 59, 66);
         };
-        EXPECT_NEAR(angleUnder(0, 30), 0, 1);
-        EXPECT_NEAR(angleUnder(-30, 0), 90, 1);
+        EXPECT_NEAR(angleUnder(0, 30), 90, 1);
+        EXPECT_NEAR(angleUnder(-30, 0), 0, 1);
     }
 }
 

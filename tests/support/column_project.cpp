@@ -1,5 +1,6 @@
 #include "support/column_project.h"
 
+#include "base/format.h"
 #include "column/model/data_set.h"
 #include "family/load_transfer/bind_file.h"
 #include "platform/drives.h"
@@ -23,8 +24,9 @@ void ColumnProjectTest::changeColumn(int number, columns::ColumnPosition positio
     const column::PolygonMask used = column::usedPolygons(position.model);
     if (used.any())
         writeFile(positionFile(number, kind::companion), column::encodePolygonCompanion(position.polygons, used));
-    platform::removeFiles(positionFile(number, kind::list));
-    platform::removeFiles(positionFile(number, kind::reactions));
+    for (const int result : {kind::list, kind::reactionText, kind::reactions})
+        platform::removeFiles(positionFile(number, result));
+    platform::removeFiles(base::format("(A,'dat',I4.4,A)", projectDirectory, number, ".1*"));
 
     project::PlanEntry entry = planEntry(number);
     entry.setFile(kind::companion, used.any());

@@ -15,7 +15,7 @@ class ColumnProjectTest : public ProjectTest {
 protected:
     static int addColumn(std::string_view name, columns::ColumnPosition position,
                          std::uint32_t outputFlags = allColumnTables);
-    /// Changes a position's input: its list goes, and its reactions lose their values.
+    /// Changes a position's input: its results go.
     static void changeColumn(int number, columns::ColumnPosition position, std::uint32_t outputFlags = allColumnTables);
 
     /// Binds the vertical point load `loadNo` of load case 1 to the axial force of load case 1 of `source`.

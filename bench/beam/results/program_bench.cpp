@@ -1,13 +1,12 @@
 // From `rzman --calculate` to the finished PDF, with the real programs.
 
+#include "../../batch_measure.h"
 #include "beam/model/model_file.h"
 #include "project/installation/program_pairs.h"
 #include "support/beam_models.h"
-#include "support/child_process.h"
 #include "support/project.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -18,13 +17,7 @@ struct BeamProject : support::ProjectTest {
 
 void calculateToPdf(benchmark::State& state, const beam::Model& model) {
     const BeamProject project(model);
-    for (auto _ : state) {
-        if (support::ChildProcess({support::programPath("rzman"), "--calculate", "F 1"}).finish().status != 0)
-            state.SkipWithError("the beam was not calculated");
-    }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    bench::measureBatch(state, "F 1");
 }
 
 BENCHMARK_CAPTURE(calculateToPdf, three_combinations, support::foundationBeam())

@@ -61,6 +61,11 @@ void TextBlock::fill(int lineNo, std::string_view text, int skippedMarkers) {
     lines[lineNo - 1] = filled.replace(marker, text.size(), text);
 }
 
+void TextBlock::prependToBody(std::string text) {
+    lines.insert(lines.begin() + std::clamp(first() - 1, 0, lineCount()), std::move(text));
+    values[1] = count() + 1;
+}
+
 void TextBlock::printRow(std::string_view row) const {
     files::printList().writeLine(base::padded(row, width));
 }

@@ -67,6 +67,9 @@ struct TextBlock {
     /// Without such a marker the line stays.
     void fill(int lineNo, std::string_view text, int skippedMarkers = 0);
 
+    /// Makes `text` the first of the lines that matter.
+    void prependToBody(std::string text);
+
     // To the print list, each line cut or padded to `width`.
     void printRow(std::string_view row) const;
     void print(int lineNo) const { printRow(line(lineNo)); }

@@ -85,6 +85,8 @@ private:
         TextBlock head = texts_.Ardtxt(block);
         keepTogether(head.lineCount() + 1);
         head.fill(caseNumberLine, format("(I2)", listed_.loadCaseNo));
+        if (chapter != CaseChapter::Reactions)
+            warnInHead(head, texts_, listed_.results.result);
         emptyLines(2);
         Kapueb(chapter, listed_.model, listed_.loadCaseNo);
         emptyLines();

@@ -111,7 +111,8 @@ void printDesign(ListingTexts& texts, const ListedCase& listed) {
 
     printLegend(texts, listed.results);
     const TextBlock labels = texts.Ardtxt(Block::PointLabels);
-    const TextBlock head = texts.Ardtxt(Block::DesignHead);
+    TextBlock head = texts.Ardtxt(Block::DesignHead);
+    warnInHead(head, texts, listed.results.result);
     head.printTableHead();
     for (const ResultPoint& point : listed.results.points)
         head.printRow(designRow(listed, labels, point));

@@ -71,12 +71,13 @@ void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const C
 }
 
 void withdrawResults() {
-    writePlanEntry(false, 0);
-    if (!withdrawReactionValues())
-        stopRun();
+    // The deletions come first: they succeed on a full disk too.
     removeOrStop(compos().filePath(kind::list));
     removeOrStop(compos().filePath(kind::reactionText));
     removeOrStop(compos().directory + compos().fileStem() + "1??");
+    if (!withdrawReactionValues())
+        removeOrStop(compos().filePath(kind::reactions));
+    writePlanEntry(false, 0);
 }
 
 }

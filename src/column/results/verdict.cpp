@@ -51,6 +51,11 @@ void printWarning(ListingTexts& texts, CaseResult result, int loadCaseNo) {
     emptyLines();
 }
 
+void warnInHead(TextBlock& head, ListingTexts& texts, CaseResult result) {
+    if (!isProved(result))
+        head.prependToBody(texts.Ardtxt(Block::Warnings).line(DoNotUse));
+}
+
 void printWithheldReactions(ListingTexts& texts, const CaseResults& results) {
     const FootForces valid = validFootForces(results);
     if (!valid.secondOrder)

@@ -24,6 +24,9 @@ int verdictLine(CaseResult result);
 /// Prints a warning under a heading of its own, unless the case has converged.
 void printWarning(ListingTexts& texts, CaseResult result, int loadCaseNo);
 
+/// Adds a warning to the head of a table unless the case is proved, so that it stands on every page of the table.
+void warnInHead(TextBlock& head, ListingTexts& texts, CaseResult result);
+
 /// Prints which of the reactions above are not passed on, if there are any.
 void printWithheldReactions(ListingTexts& texts, const CaseResults& results);
 

@@ -51,7 +51,7 @@ TEST_F(RecalculationChain, BringsAChangeDownThroughAllStoreysAfterOneQuestion) {
         EXPECT_NEAR(axialForce(bottom), expected, 1e-3);
         const support::PrintedList list = listOf(bottom);
         EXPECT_NEAR(support::numberAt(list.rowsOf("AUFLAGERKRÄFTE").at(0), 16, 25), expected, 0.01);
-        EXPECT_NEAR(support::numberAt(list.lineWith(" V1 "), 33, 40), expected - 7, 0.01);
+        EXPECT_NEAR(support::numberAt(list.lineWith(" V1 "), 34, 41), expected - 7, 0.01);
         for (const int number : {top, middle, bottom})
             EXPECT_TRUE(planEntry(number).isCalculated() && planEntry(number).authorship.owner.isBlank());
         expectNoChainLeft();

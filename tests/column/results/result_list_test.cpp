@@ -125,7 +125,10 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoLoadOn) {
         EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY, 2), std::nullopt);
         EXPECT_THAT(readFile(positionFile(number, kind::reactionText)), testing::Not(HasSubstr("LF 2")));
     }
-    EXPECT_THAT(listFor(slender.build()).rowsOf("BEMESSUNG, LASTFALL 2"), testing::IsEmpty());
+    const PrintedList list = listFor(slender.build());
+    EXPECT_THAT(list.rowsOf("BEMESSUNG, LASTFALL 2"), testing::IsEmpty());
+    EXPECT_THAT(list.chapter("VERFORMUNGEN II. ORDNUNG, LASTFALL 2").tables.at(0).head.at(0),
+                testing::StartsWith(std::string("UNGÜLTIG"_cp)));
     const auto withFailedCases = support::allColumnTables | static_cast<std::uint32_t>(OutputFlag::DesignOfFailedCases);
     EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
 }
@@ -167,6 +170,7 @@ TEST_F(ResultList, OneReinforcementForAllCasesNamesTheEarlierCase) {
 }
 
 TEST_F(ResultList, RefersToEveryPictureOnceAndLeavesNoneOfAnEarlierRun) {
+    writeFile(positionFile(1, 140), "a picture of an earlier run");
     const PrintedList list = listFor(hallColumn(), support::allColumnTables | support::allColumnPictures);
     const std::string pictureFiles = std::string(projectDirectory) + "dat0001.1??";
     std::vector<std::string> references;
@@ -177,10 +181,6 @@ TEST_F(ResultList, RefersToEveryPictureOnceAndLeavesNoneOfAnEarlierRun) {
     EXPECT_EQ(references.size(), 2u + 3 * 3 + 3 * 2);
     EXPECT_EQ(references, platform::findFiles(pictureFiles));
     EXPECT_EQ(planEntry(number).control(project::Control::PictureCount), std::ssize(references));
-
-    changeColumn(number, hallColumn());
-    calculate(number);
-    EXPECT_THAT(platform::findFiles(pictureFiles), testing::IsEmpty());
 }
 
 }

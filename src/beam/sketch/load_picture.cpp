@@ -165,8 +165,8 @@ private:
 
         if (labelledUpward)
             graphics_.Gratxt(centre + Point{0, height_ / 20 + radius}, valueLabel(moment.value), pen, Direction::Up);
-        else if (labelledAcross)
-            graphics_.Gratxt(centre + Point{0, height_ / 40}, valueLabel(moment.value), pen);
+        else if (labelledAcross) // clear of the arrow of a force at the same place, which would hide a digit
+            graphics_.Gratxt(centre + Point{width_ / 80, height_ / 40}, valueLabel(moment.value), pen);
     }
 
     /// Both directions share one step, as they share the scale.

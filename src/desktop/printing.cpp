@@ -54,7 +54,7 @@ void paint(QPainter& painter, const PageText& text) {
     painter.setPen(Qt::black);
     painter.translate(text.start.x, text.start.y);
     painter.rotate(-base::degrees(text.angle));
-    painter.scale(text.size / masterFontSize, text.size / masterFontSize);
+    painter.scale(text.size / masterFontSize, text.stretch * text.size / masterFontSize);
     // One by one, since a character from a substitute font has another width.
     for (QPointF at; const QChar character : toQt(text.text)) {
         if (!character.isSpace())

@@ -30,6 +30,7 @@ struct PageText {
     float size = 10;
     bool bold = false;
     float angle = 0; ///< radians, counter-clockwise
+    float stretch = 1; ///< makes the characters so many times as tall, and no wider
 };
 
 /// Straight lines from point to point, with round ends.

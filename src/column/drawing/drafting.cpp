@@ -2,7 +2,16 @@
 
 #include "base/code_page.h"
 
+#include <algorithm>
+
 namespace column::drawing {
+
+namespace {
+
+/// Of the axis symbol.
+constexpr float armLength = 10;
+
+}
 
 std::vector<Plane> planesOf(const ColumnModel& model) {
     std::vector<Plane> planes;
@@ -18,6 +27,10 @@ std::vector<float> nodeDepths(const ColumnModel& model) {
     for (const Segment& segment : model.segments)
         depths.push_back(depths.back() + segment.length);
     return depths;
+}
+
+float widthOf(std::string_view text) {
+    return mask::characterPitch * static_cast<float>(text.size());
 }
 
 void write(WorldPlot& plot, PlotPoint at, std::string_view text, float direction) {
@@ -40,6 +53,10 @@ void markFoot(WorldPlot& plot, PlotPoint at) {
     write(plot, at, "Stützenfuß"_cp, upward);
 }
 
+void markFootOfDiagram(WorldPlot& plot) {
+    markFoot(plot, {plot.window().right - 5.4f, plot.viewport().bottom + 4});
+}
+
 void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets) {
     plot.Mmove(start);
     for (const PlotPoint offset : offsets)
@@ -55,13 +72,17 @@ PlotPoint drawArrow(WorldPlot& plot, PlotPoint tail, float length, float directi
 }
 
 void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane) {
-    constexpr float armLength = 10;
     write(plot, drawArrow(plot, origin, armLength, 0) + PlotPoint{2.032f, 1}, "x", upward);
     write(plot, drawArrow(plot, origin, armLength, upward) + PlotPoint{mask::characterPitch, 0}, axisIn(plane), upward);
 
     const bool yx = plane == Plane::YX;
     const PlotPoint obliqueTip = drawArrow(plot, origin, armLength / 2, base::radians(yx ? 150 : 330));
     write(plot, obliqueTip + PlotPoint{1.27f, yx ? 1 : -mask::characterPitch}, axisOutOf(plane), upward);
+}
+
+void drawDiagramAxes(WorldPlot& plot, Plane plane) {
+    const PlotPoint head = plot.Mwtran({0, 0});
+    Stachs(plot, {head.x, std::min(head.y + 1, plot.viewport().top - armLength)}, plane);
 }
 
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {

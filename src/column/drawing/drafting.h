@@ -46,6 +46,9 @@ inline constexpr mask::LineStyle centreLine{.pen = 1, .lineType = 5};
 
 inline constexpr float upward = base::pi / 2;
 
+/// In the normal size.
+float widthOf(std::string_view text);
+
 /// Writes in the normal size; `direction` in radians.
 void write(WorldPlot& plot, PlotPoint at, std::string_view text, float direction = 0);
 
@@ -54,6 +57,8 @@ void writeTitle(WorldPlot& plot, float top, std::string_view title);
 
 /// Names the end of the column that lies at the right.
 void markFoot(WorldPlot& plot, PlotPoint at);
+/// The same beside the latest diagram.
+void markFootOfDiagram(WorldPlot& plot);
 
 /// Draws from `start` by one offset after the other.
 void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets);
@@ -63,6 +68,9 @@ PlotPoint drawArrow(WorldPlot& plot, PlotPoint tail, float length, float directi
 
 /// The symbol of the three axes, for a column that lies along the page with its head at the left.
 void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane);
+
+/// That symbol at the head end of the latest diagram: on its base line, but clear of its heading.
+void drawDiagramAxes(WorldPlot& plot, Plane plane);
 
 /// All that a picture shows when it has nothing to draw.
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice);

@@ -22,6 +22,10 @@ std::string quantityText(float value, std::string_view unit) {
     return base::concat(base::trim(base::format("(F7.1)", value)), unit);
 }
 
+std::string forceText(float force) {
+    return quantityText(std::abs(force), " kN");
+}
+
 /// Covers 0 and the values, with room above them for the arrows.
 ValueRange rangeOf(Loads loads, std::initializer_list<float SegmentLoad::*> values) {
     ValueRange range;
@@ -45,7 +49,7 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
         reach.highest = emptyAxisTop;
 
     const ValueRange axis = Msskli(plot, curve, {title, "p [kN/m]", reach}, {.negativeOnly = true});
-    markFoot(plot, {plot.window().right - 6, plot.viewport().bottom + 4});
+    markFootOfDiagram(plot);
     Msskli(plot, curve, {.markKinks = true});
     return axis;
 }
@@ -53,7 +57,7 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
 /// The arrow ends at the node.
 void drawAxialForce(WorldPlot& plot, float nodeX, float force) {
     const float y = plot.viewport().top - 5;
-    write(plot, {nodeX, y - 4.64f}, quantityText(std::abs(force), " kN"));
+    write(plot, {nodeX, y - 4.64f}, forceText(force));
     if (force >= 0)
         drawArrow(plot, {nodeX - arrowLength, y}, arrowLength, 0);
     else
@@ -61,7 +65,7 @@ void drawAxialForce(WorldPlot& plot, float nodeX, float force) {
 }
 
 void drawTransverseForce(WorldPlot& plot, PlotPoint foot, float force) {
-    write(plot, foot + PlotPoint{6.54f, 0}, quantityText(std::abs(force), " kN"), upward);
+    write(plot, foot + PlotPoint{6.54f, 0}, forceText(force), upward);
     if (force > 0)
         drawArrow(plot, foot, arrowLength, upward);
     else
@@ -72,7 +76,8 @@ void drawTransverseForce(WorldPlot& plot, PlotPoint foot, float force) {
 void drawMoment(WorldPlot& plot, PlotPoint foot, float moment, Direction direction) {
     constexpr float radius = 4;
     constexpr float eighth = base::pi / 4;
-    write(plot, foot - PlotPoint{5.08f, 4.04f}, quantityText(std::abs(moment), "kNm"));
+    const float clearOfValueAxis = plot.viewport().left - 3;
+    write(plot, {std::max(foot.x - 5.08f, clearOfValueAxis), foot.y - 4.04f}, quantityText(std::abs(moment), "kNm"));
 
     // A positive Mz bends the head towards y, a positive My away from z.
     const bool counterClockwise = (direction == Direction::Y) != (moment > 0);
@@ -93,10 +98,21 @@ void drawMoment(WorldPlot& plot, PlotPoint foot, float moment, Direction directi
     drawBy(plot, mask::Mtrwin(centre, headAngle) + PlotPoint{radius, 0}, {{1, 0}, {-1, ahead}, {-1, -ahead}, {1, 0}});
 }
 
+/// How far below the diagram's top the transverse loads stand, so that no upright label reaches the heading.
+float dropOf(Loads loads) {
+    float drop = 15;
+    for (const SegmentLoad& load : loads) {
+        if (std::abs(load.force) >= smallestDrawn)
+            drop = std::max(drop, widthOf(forceText(load.force)) - 1);
+    }
+    return drop;
+}
+
 void drawConcentratedLoads(WorldPlot& plot, std::span<const float> depths, Loads loads, Direction direction) {
+    const float level = plot.viewport().top - dropOf(loads);
     for (std::size_t index = 0; index < loads.size(); ++index) {
         const SegmentLoad& load = loads[index];
-        const PlotPoint foot{plot.Mwtran({depths[index], 0}).x, plot.viewport().top - 15};
+        const PlotPoint foot{plot.Mwtran({depths[index], 0}).x, level};
         if (std::abs(load.force) >= smallestDrawn) {
             if (direction == Direction::X)
                 drawAxialForce(plot, foot.x, load.force);
@@ -144,7 +160,7 @@ void drawTemperatures(WorldPlot& plot, std::span<const float> depths, Loads load
         // 0xBA is the plot font's degree sign.
         const std::string text = "dT " + quantityText(temperature, "\xBA"
                                                                    "C");
-        const PlotPoint offset{-mask::characterPitch * static_cast<float>(text.size()) / 2,
+        const PlotPoint offset{-widthOf(text) / 2,
                                temperature > 0 ? 1 : -3.54f};
         write(plot, plot.Mwtran({(top + bottom) / 2, level}) + offset, text);
         const PlotPoint block[] = {{top, base}, {top, level}, {bottom, level}, {bottom, base}};
@@ -165,7 +181,7 @@ void Stmetl(WorldPlot& plot, const ColumnModel& model, Loads loads, Direction di
     const ValueRange axis = drawLineLoads(plot, model, loads, title);
     drawConcentratedLoads(plot, depths, loads, direction);
     drawTemperatures(plot, depths, loads, axis);
-    Stachs(plot, plot.Mwtran({0, 0}) + PlotPoint{0, 1}, direction == Direction::Y ? Plane::YX : Plane::ZX);
+    drawDiagramAxes(plot, direction == Direction::Y ? Plane::YX : Plane::ZX);
 }
 
 }

@@ -106,8 +106,10 @@ public:
         const ValueRange reach{std::min(range().lowest, -leastReach), std::max(range().highest, leastReach)};
         const mask::CurveStyle style{.flipped = quantity_.flipped, .markKinks = true};
 
-        Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band}, style);
-        markFoot(plot, {plot.window().right - 6, plot.viewport().bottom + 4});
+        // The three diagrams differ in the width of their labels, so their dimension lines would not coincide.
+        const bool dimensioned = quantity_.band == DiagramBand::LowerThird;
+        Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band, dimensioned}, style);
+        markFootOfDiagram(plot);
         label(plot, firstOrder_, "Th. I", 5.08f);
         if (!secondOrder_.empty()) {
             Msskfu(plot, secondOrder_, style);
@@ -119,15 +121,17 @@ private:
     ValueRange range() const { return widened(widened({}, firstOrder_), secondOrder_); }
     std::size_t labelledStation() const { return firstOrder_.size() - 2; }
 
-    /// Names a curve at the end of a leader that points away from the base line.
+    /// Names a curve at the end of a leader that points away from the base line, and to the foot if it can.
     void label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise) const {
         const float value = curve[labelledStation()].value;
         if (!std::isfinite(value))
             return;
         const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
-        const PlotPoint leader{7, (value >= 0) == quantity_.flipped ? -rise : rise};
+        constexpr float run = 7;
+        const bool hasRoom = start.x + run + widthOf(name) <= plot.viewport().right;
+        const PlotPoint leader{hasRoom ? run : -run, (value >= 0) == quantity_.flipped ? -rise : rise};
         drawBy(plot, start, {leader});
-        write(plot, start + leader, name);
+        write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);
     }
 
     Quantity quantity_;
@@ -167,7 +171,7 @@ void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& result
     std::string title = diagramTitle(plane);
     for (const Quantity& quantity : quantitiesOf(plane)) {
         Diagram(model, results, quantity).draw(plot, title);
-        Stachs(plot, plot.Mwtran({0, 0}) + PlotPoint{0, 1}, plane);
+        drawDiagramAxes(plot, plane);
         title.clear();
     }
 }

@@ -1,7 +1,6 @@
 #include "family/list_output/list_output.h"
 
 #include "base/format.h"
-#include "base/numbers.h"
 #include "base/text.h"
 #include "family/list_output/page_body.h"
 #include "family/list_output/page_frame.h"
@@ -111,7 +110,7 @@ ListDocument typeset(const PrintList& list, const Project& project, const Listed
         platform::Page& page = result.document.pages.emplace_back();
         drawFrame(page, frame, numbering.enabled ? std::optional(numbering.firstPage) : std::nullopt);
         drawBody(page, pageRows, columnWidth);
-        numbering.firstPage = base::truncated(numbering.firstPage + 1.0);
+        numbering = numbering.after(1);
     }
     return result;
 }

@@ -28,7 +28,7 @@ struct Stroke {
 struct Label {
     PlotPoint start;
     std::string text;
-    float pitch = 0; ///< a character's width and height, in page units
+    PlotPoint cell; ///< a character's width and height, in page units
     float angle = 0;
 };
 
@@ -71,7 +71,8 @@ public:
     }
 
     void operator()(const meta::TextStyle& style) {
-        pitch_ = std::clamp(style.width / sizeFactor_, 0.1f, 10.0f) * meta::unitFactor;
+        const auto extentOf = [this](float size) { return std::clamp(size / sizeFactor_, 0.1f, 10.0f) * meta::unitFactor; };
+        cell_ = {extentOf(style.width), extentOf(style.height)};
         angle_ = style.angle;
     }
 
@@ -82,8 +83,8 @@ public:
         // The plot font has its degree sign at this code.
         std::ranges::replace(text, '\xBA', "°"_cp.front());
         include(at_);
-        include(at_ + mask::turned({pitch_ * static_cast<float>(text.size()), pitch_}, angle_));
-        drawing_.labels.push_back({at_, std::move(text), pitch_, angle_});
+        include(at_ + mask::turned({cell_.x * static_cast<float>(text.size()), cell_.y}, angle_));
+        drawing_.labels.push_back({at_, std::move(text), cell_, angle_});
     }
 
     /// Sizes, colours and the screen's own settings mean nothing on paper.
@@ -125,7 +126,7 @@ private:
     int pen_ = 1;
     int lineType_ = 1;
     float sizeFactor_ = 1;
-    float pitch_ = meta::unitFactor;
+    PlotPoint cell_{meta::unitFactor, meta::unitFactor};
     float angle_ = 0;
 };
 
@@ -180,11 +181,14 @@ void drawPicture(platform::Page& page, std::span<const meta::Record> records, co
         std::ranges::transform(stroke.points, std::back_inserter(path.points), onPage);
         page.paths.push_back(std::move(path));
     }
+    // At a label's size the plain face would be fainter than the finest pen.
     for (const Label& label : drawing.labels) {
         page.texts.push_back({.start = onPage(label.start),
                               .text = label.text,
-                              .size = label.pitch * scale / platform::characterAdvance,
-                              .angle = label.angle});
+                              .size = label.cell.x * scale / platform::characterAdvance,
+                              .bold = true,
+.angle = label.angle,
+.stretch = label.cell.y / label.cell.x});
     }
 }
 

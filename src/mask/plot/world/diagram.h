@@ -34,6 +34,7 @@ struct DiagramFrame {
     std::string_view unit;
     ValueRange reach; ///< what the axis must cover besides the curve, such as further curves
     DiagramBand band = DiagramBand::Whole;
+    bool dimensioned = true; ///< with the dimension line at the foot of the picture, which has room for only one
 };
 
 struct CurveStyle {

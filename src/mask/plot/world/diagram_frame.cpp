@@ -33,8 +33,8 @@ PlotWindow bandOf(const PlotWindow& window, DiagramBand band, int labelWidth) {
 /// The bar's length: the base line, and the dimension line at the foot of the picture with the same marks.
 class LengthAxis {
 public:
-    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths)
-        : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths) {}
+    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, bool dimensioned)
+        : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths), dimensioned_(dimensioned) {}
 
     void draw() {
         plot_.Mwline({.pen = 4, .lineType = 1}, {plot_.world().right, 0}, {0, 0});
@@ -46,6 +46,8 @@ public:
             x += lengths.back();
             markBothLines(x, segmentMarkLength);
         }
+        plot_.Mpen(1);
+        if (dimensioned_)
         Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
 
         x = origin_.x;
@@ -57,17 +59,20 @@ public:
 
 private:
     void markBothLines(float x, float length) {
-        for (const float y : {origin_.y, dimensionY_}) {
+        const auto markAt = [&](float y) {
             plot_.Mmove({x, y - length / 2});
             plot_.Miplot({0, length});
-        }
+        };
+        markAt(origin_.y);
+        if (dimensioned_)
+            markAt(dimensionY_);
     }
 
     void drawMetreTicks(float segmentStart, float metres) {
         constexpr float shortSegment = 3;
         constexpr float mostTicks = 1000;
         const float step = metres < shortSegment ? 0.5f : 1.0f;
-        if (step != legendStep_)
+        if (dimensioned_ && step != legendStep_)
             drawLegend(segmentStart, step);
         const float ticks = std::min(metres / step, mostTicks);
         for (int tick = 1; static_cast<float>(tick) <= ticks; ++tick)
@@ -92,17 +97,22 @@ private:
     PlotPoint origin_;
     float dimensionY_;
     std::span<const float> metres_;
+    bool dimensioned_;
     float legendStep_ = 0;
 };
 
 void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped) {
     constexpr float gap = 5;
     const PlotWindow band = plot.viewport();
+    // Labels that would touch each other stand at every second step only.
+    const bool crowded = band.height() < 1.2f * characterPitch * static_cast<float>(axis.steps());
     for (int level = 0; level <= axis.steps(); ++level) {
         const float value = axis.valueAt(level);
         const float y = plot.Mwtran({0, value}).y;
+        if (!crowded || (level - axis.zeroLevel()) % 2 == 0) {
         plot.Mmove({plot.window().left, y - characterPitch / 2});
         plot.Mcplot(axis.label(flipped ? -value : value));
+}
         for (const float x : {band.left - gap, band.right + gap}) {
             plot.Mmove({x - tickLength / 2, y});
             plot.Miplot({tickLength, 0});
@@ -127,7 +137,7 @@ void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<cons
     const float length = std::accumulate(segmentLengths.begin(), segmentLengths.end(), 0.0f);
     plot.Mwscal({0, length, axis.range().lowest, axis.range().highest}, band, Scaling::Anisotropic);
     plot.Mcsize(1, 1, 0);
-    LengthAxis(plot, segmentLengths).draw();
+    LengthAxis(plot, segmentLengths, frame.dimensioned).draw();
     drawValueAxis(plot, axis, frame.unit, flipped);
 }
 

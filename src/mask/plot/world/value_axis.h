@@ -16,6 +16,7 @@ public:
     [[nodiscard]] int steps() const { return stepsBelow_ + stepsAbove_; }
     /// Levels count from 0 at the bottom to `steps()` at the top.
     [[nodiscard]] float valueAt(int level) const { return static_cast<float>(level - stepsBelow_) * step_; }
+    [[nodiscard]] int zeroLevel() const { return stepsBelow_; }
     [[nodiscard]] ValueRange range() const { return {valueAt(0), valueAt(steps())}; }
 
     [[nodiscard]] int labelWidth() const { return labelWidth_; }

@@ -1,0 +1,232 @@
+#include "column/drawing/pictures.h"
+
+#include "base/text.h"
+#include "column/analysis/calculation.h"
+#include "column/drawing/segment_loads.h"
+#include "column/drawing/system_picture.h"
+#include "column/model/output_flags.h"
+#include "platform/drives.h"
+#include "support/column_models.h"
+#include "support/drawn.h"
+#include "support/project.h"
+
+namespace column::drawing {
+namespace {
+
+using namespace support::columns;
+using mask::Drawn;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class ColumnPictures : public support::ProjectTest {
+protected:
+    /// Calculates the column, and draws everything as position 12.
+    void draw(ColumnPosition position) {
+        using enum OutputFlag;
+        for (const OutputFlag flag : {SectionPicture, SystemPicture, LoadPictures, ResultDiagrams})
+            position.model.outputFlags |= static_cast<std::uint32_t>(flag);
+        results = calculateColumn(position.model, position.polygons);
+        enterResults(position.model, results);
+        table = Stmet(projectDirectory, 12, position.model, position.polygons, results.cases);
+    }
+
+    static Drawn read(const Picture& picture) {
+        const mask::meta::Metafile file = mask::meta::parse(readFile(base::concat(projectDirectory, picture.fileName)));
+        EXPECT_FALSE(file.damaged) << picture.fileName;
+        return Drawn(file.records);
+    }
+
+    ColumnResults results;
+    PictureTable table;
+};
+
+ColumnBuilder post() {
+    return ColumnBuilder().segment(4, rectangle(0.4f, 0.5f), 4);
+}
+
+TEST_F(ColumnPictures, AreNumberedInTheirOrderAndNoticesTakeANumberToo) {
+    draw(post().vertical(300).horizontal(10, 0).loadCase("Wind").horizontal(0, 5).build());
+
+    const auto kinds = [](const CasePictures& pictures) {
+        std::string text;
+        for (const Picture& picture :
+             {pictures.loadsY, pictures.loadsZ, pictures.loadsX, pictures.diagramsYX, pictures.diagramsZX})
+            text += picture.fileName.substr(8) + (picture.content == PictureContent::Notice ? "- " : "+ ");
+        return text;
+    };
+    EXPECT_EQ(table.geometry.fileName, "dat0012.101");
+    EXPECT_EQ(table.system.fileName, "dat0012.102");
+    EXPECT_EQ(kinds(table.cases[0]), "103+ 104- 105+ 109+ 110- ");
+    EXPECT_EQ(kinds(table.cases[1]), "106- 107+ 108- 111- 112+ ");
+    EXPECT_EQ(table.count, 12);
+    EXPECT_THAT(read(table.cases[1].loadsY).texts(),
+                ElementsAre("Belastung Y-Richtung LF Nr. 2", "KEINE BELASTUNG VORHANDEN"));
+}
+
+TEST_F(ColumnPictures, AreMadeOnlyForThePlanesAndFlagsChosen) {
+    ColumnPosition position = post().planes(PlaneCode::ZX).horizontal(0, 5).build();
+    position.model.outputFlags = 0;
+    EXPECT_EQ(Stmet(projectDirectory, 12, position.model, {}, {}).count, 0);
+    EXPECT_TRUE(platform::findFiles(base::concat(projectDirectory, "dat0012.*")).empty());
+
+    draw(position);
+    EXPECT_FALSE(table.cases[0].loadsY.exists() || table.cases[0].diagramsYX.exists());
+    EXPECT_EQ(table.count, 5);
+    EXPECT_THAT(read(table.system).texts(), AllOf(Contains("Z-X EBENE: SYSTEM"), Not(Contains("Y-X EBENE: SYSTEM"))));
+}
+
+TEST_F(ColumnPictures, AnUnreadablePolygonLeavesItsLabelAndNoResults) {
+    ColumnPosition position = ColumnBuilder().segment(4, lShape(0.6f, 0.5f, 0.2f)).horizontal(10, 0).build();
+    position.polygons.clear();
+    draw(position);
+
+    EXPECT_THAT(read(table.geometry).texts(), AllOf(Contains("SCHNITT 1"), Contains("4.00"), Not(Contains("B"))));
+    EXPECT_EQ(table.cases[0].diagramsYX.content, PictureContent::Notice);
+    EXPECT_THAT(read(table.cases[0].diagramsYX).texts(), ElementsAre("Y-X Ebene:", "KEINE ERGEBNISSE VORHANDEN"));
+}
+
+TEST_F(ColumnPictures, SectionsAreDrawnOnceWithTheirDimensionsAndOffsets) {
+    Section oneBarASide = rectangle(0.45f, 0.65f);
+    oneBarASide.barCount1 = 1;
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(2, oneBarASide)
+                                  .offset(0.12f, 0)
+                                  .segment(3, circle(0.8f, 0.3f))
+                                  .segment(1.5f, oneBarASide)
+                                  .build();
+    position.model.outputFlags = static_cast<std::uint32_t>(OutputFlag::SectionPicture);
+    const Drawn picture = read(Stmet(projectDirectory, 12, position.model, {}, {}).geometry);
+
+    EXPECT_THAT(picture.texts(), Contains("SCHNITT 1").Times(1));
+    EXPECT_THAT(picture.texts(), Contains("12").Times(1)) << "the offset shows in one elevation";
+    EXPECT_THAT(picture.texts(), IsSupersetOf({"45", "35", "65", "55", "80", "30", "70", "2.00", "3.00", "1.50", "6.50"}));
+    EXPECT_GT(picture.label("SCHNITT 1").at.y, picture.label("SCHNITT 2").at.y);
+}
+
+/// The value at a height of the picture, read off the labels of the axis as an engineer would.
+float valueOnAxis(const Drawn& picture, std::string_view unit, float y) {
+    const auto unitLabel = std::ranges::find(picture.labels, unit, &Drawn::Label::text);
+    const Drawn::Label& top = unitLabel[-1];
+    const Drawn::Label& below = unitLabel[-2];
+    const auto valueOf = [](const Drawn::Label& label) { return static_cast<float>(*base::parseReal(label.text)); };
+    const float perUnit = (valueOf(top) - valueOf(below)) / (top.at.y - below.at.y);
+    return valueOf(top) + (y - mask::characterPitch / 2 - top.at.y) * perUnit;
+}
+
+TEST_F(ColumnPictures, DiagramsShowTheValuesOfACantilever) {
+    draw(ColumnBuilder().segment(4, elasticRectangle(0.4f, 0.5f), 4).horizontal(10, 20).build());
+
+    // At 3 m from the head, where the leader of the label "Th. I" starts: w = H (2 l³ - 3 l² x + x³) / 6 EI.
+    const float shape = (2 * 64 - 3 * 16 * 3 + 27) / (6 * 30e6f);
+    const struct {
+        Picture picture;
+        std::array<std::pair<std::string_view, float>, 3> values;
+    } planes[] = {
+        {table.cases[0].diagramsYX, {{{"Mz[kNm]", -30}, {"Qy[kN]", -10}, {"Wy[m]", 10 * shape / (0.5f * 0.064f / 12)}}}},
+        {table.cases[0].diagramsZX, {{{"My[kNm]", 60}, {"Qz[kN]", -20}, {"Wz[m]", 20 * shape / (0.4f * 0.125f / 12)}}}},
+    };
+    for (const auto& plane : planes) {
+        const Drawn picture = read(plane.picture);
+        auto label = picture.labels.begin();
+        for (const auto& [unit, value] : plane.values) {
+            ASSERT_THAT(picture.texts(), Contains(unit));
+            label = std::ranges::find(label + 1, picture.labels.end(), "Th. I", &Drawn::Label::text);
+            const auto leader = std::ranges::find_if(picture.lines, [&](auto line) { return isNear(line.to, label->at); });
+            ASSERT_NE(leader, picture.lines.end());
+            EXPECT_NEAR(valueOnAxis(picture, unit, leader->from.y), value, std::abs(value) * 0.02f) << unit;
+        }
+        EXPECT_THAT(picture.texts(), Contains("Th.II").Times(3));
+        EXPECT_THAT(picture.texts(), Contains("4.00").Times(1)) << "one dimension line serves all three";
+    }
+}
+
+TEST_F(ColumnPictures, ArrowsPointTheWayThatTheHeadMoves) {
+    for (const float sign : {1.0f, -1.0f}) {
+        draw(post().moment(sign * 20, sign * 20).loadCase("H").horizontal(sign * 10, sign * 10).build());
+        for (const Direction direction : {Direction::Y, Direction::Z}) {
+            const auto picture = [&](int index) {
+                return read(direction == Direction::Y ? table.cases[index].loadsY : table.cases[index].loadsZ);
+            };
+            const auto headRises = [&](int index) {
+                const OrderResult& head = results.cases[index].points.front().firstOrder;
+                return (direction == Direction::Y ? head.wy : head.wz) > 0;
+            };
+            // The head lies at the left, so a clockwise moment lifts it. That arrow has its head at its start.
+            const mask::meta::Arc arc = picture(0).arcs.back();
+            const Drawn moment = picture(0);
+            const PlotPoint arcStart = mask::meta::chordPoints(arc).front();
+            EXPECT_EQ(std::ranges::any_of(moment.lines, [&](auto line) { return isNear(line.from, arcStart); }),
+                      headRises(0));
+
+            const Drawn force = picture(1);
+            const PlotPoint foot = force.label("10.0 kN").at - PlotPoint{6.54f, 0};
+            const PlotPoint upperEnd = foot + PlotPoint{0, 8};
+            ASSERT_TRUE(force.hasLine(foot, upperEnd));
+            EXPECT_EQ(force.hasLine(upperEnd, upperEnd + PlotPoint{1, -2}), headRises(1));
+        }
+    }
+}
+
+TEST_F(ColumnPictures, AnyColumnGivesPicturesThatStayOnTheirPage) {
+    std::mt19937 random(7);
+    for (int column = 0; column < 20; ++column) {
+        draw(randomColumn(random));
+        for (int kind = 101; kind < 101 + table.count; ++kind) {
+            const Drawn picture = read({.fileName = "dat0012." + std::to_string(kind)});
+            const auto isOnPage = [](mask::PlotSegment line) { return mask::plotPage.contains(line.to); };
+            EXPECT_TRUE(std::ranges::all_of(picture.lines, isOnPage)) << "column " << column << ", picture " << kind;
+        }
+    }
+}
+
+TEST(SegmentLoads, AreSummedAsTheCalculationAppliesThem) {
+    ColumnModel model = ColumnBuilder()
+                            .segment(2, rectangle(0.4f, 0.4f))
+                            .segment(3, rectangle(0.4f, 0.4f))
+                            .load(LoadType::LineY, 1, 2, 10, 20)
+                            .load(LoadType::Horizontal, 1, 2, 5, 0)
+                            .load(LoadType::Temperature, 2, 2, 0, -15)
+                            .load(LoadType::LineAxial, 2, 2, 1, 2)
+                            .load(LoadType::Vertical, 1, 2, 32, 100)
+                            .load(LoadType::Inclination, 1, 2, 0.005f, 0.005f)
+                            .build()
+                            .model;
+    model.sections[0].sectionArea = 0.125f;
+    const auto loads = [&](Direction direction) { return segmentLoads(model, model.loadCases[0], direction); };
+
+    EXPECT_THAT(loads(Direction::Y), ElementsAre(SegmentLoad{10, 14, 5}, SegmentLoad{14, 20, 5}));
+    EXPECT_THAT(loads(Direction::Z), ElementsAre(SegmentLoad{}, SegmentLoad{.temperature = -15}));
+    EXPECT_THAT(loads(Direction::X), ElementsAre(SegmentLoad{4, 4, 100}, SegmentLoad{5, 6, 100}));
+}
+
+TEST(SupportMarks, FollowTheSupportValuesAndThePlace) {
+    using enum NodePlace;
+    using enum mask::SupportSymbol;
+    const struct {
+        float displacement, rotation;
+        NodePlace place;
+        mask::SupportMark mark;
+    } cases[] = {
+        {-1, 0, Head, {Sliding}},
+        {-1, -1, Head, {Clamped}},
+        {-1, -1, Foot, {Clamped, base::pi}},
+        {-1, 0, Foot, {Pinned, upward}},
+        {-1, -900, Joint, {SlidingWithRotationalSpring}},
+        {-2500, -1, Joint, {Spring}},
+        {2500, -900, Joint, {SpringWithRotationalSpring, 0, 'K'}},
+        {0, -1, Joint, {RotationalSpring}},
+        {0, -1, Foot, {PinnedWithRotationalSpring, upward}},
+    };
+    for (const auto& [displacement, rotation, place, expected] : cases) {
+        const mask::SupportMark mark = supportMark(displacement, rotation, place).value();
+        EXPECT_EQ(std::tie(mark.symbol, mark.turn, mark.letter), std::tie(expected.symbol, expected.turn, expected.letter))
+            << displacement << ' ' << rotation;
+    }
+    EXPECT_FALSE(supportMark(0, 0, Head));
+}
+
+}
+}

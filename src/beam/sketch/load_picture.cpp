@@ -63,7 +63,7 @@ public:
     LoadDrawing(Graphics& graphics, Storey storey)
         : graphics_(graphics), width_(graphics.world().width()), height_(graphics.world().height()),
           beamLevel_(beamLevel(graphics, storey)), level_(beamLevel_ + height_ / 80 * symbolScale(storey)),
-          room_(height_ / (storey == Storey::System ? 8 : 3)) {}
+          room_(height_ / (storey == Storey::System ? 8 : 3)), headLength_(height_ / 20 * symbolScale(storey)) {}
 
     /// Makes the scales large enough for this load.
     void include(const Load& load) {
@@ -93,10 +93,10 @@ public:
 
     /// One bar, with the forces on its left and the line loads on its right.
     void drawLegend(Pen pen) {
-        const float tick = width_ / 80;
+        const float tick = width_ / 200;
         const float left = graphics_.world().left;
         drawLegendSide(forces_, -tick, left + tick, text::forceUnit, pen);
-        drawLegendSide(lines_, tick, left / 2 + tick, text::lineLoadUnit, pen);
+        drawLegendSide(lines_, tick, left / 2 + 1.5f * tick, text::lineLoadUnit, pen);
     }
 
 private:
@@ -106,7 +106,7 @@ private:
     void drawArrowHead(float x, float value, Pen pen) {
         if (value == 0)
             return;
-        const float y = level_ + std::copysign(height_ / 20, value);
+        const float y = level_ + std::copysign(headLength_, value);
         graphics_.polyline({{x - width_ / 160, y}, {x, level_}, {x + width_ / 160, y}}, pen);
     }
 
@@ -179,7 +179,9 @@ private:
         for (int steps = lowest; steps <= base::truncated(kind.magnitude / step); ++steps) {
             const float value = steps * step;
             graphics_.polyline({{x, level_}, top(x, value, kind), top(x + tick, value, kind)}, pen);
-            graphics_.Gratxt(top(labelX, value, kind), valueLabel(value), pen);
+            // The margin has room for four digits on each side of the bar.
+            const std::string label = step >= 1 ? std::to_string(base::nint(value)) : valueLabel(value);
+            graphics_.Gratxt(top(labelX, value, kind), label, pen);
         }
         const float belowLabels = top(x, lowest * step, kind).y - level_ + beamLevel_ - width_ / 80;
         graphics_.Gratxi(Point{labelX, belowLabels}, unit, pen);
@@ -191,6 +193,7 @@ private:
     float beamLevel_;
     float level_;
     float room_; ///< the height of the largest force and of the largest line load
+    float headLength_;
     Extremes moments_;
     Extremes forces_;
     Extremes lines_;

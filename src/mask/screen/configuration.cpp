@@ -106,8 +106,12 @@ void Lbconf() {
 
 void Sbconf() {
     files::TextFile file = openConfiguration();
+    const std::string stored = file.bytes();
     for (const std::string& line : qwmeta().lines)
         file.writeLine(base::padded(line, base::trimmedLength(line)));
+    // Every picture saves its area, mostly the same as the last, and each write would wait for the disk.
+    if (file.bytes() == stored)
+        file.discard();
     file.close();
 }
 

@@ -25,7 +25,7 @@ struct Band {
 };
 
 constexpr Band pressureBand{&Values::pressure, -1, 7.0f / 12, 11.0f / 12};
-constexpr Band deflectionBand{&Values::deflection, -1, 1 / 9.5f, 5.0f / 12, 100, 2, 1.0f / 10000};
+constexpr Band deflectionBand{&Values::deflection, -1, 1.0f / 8, 5.0f / 12, 100, 2, 1.0f / 10000};
 constexpr Band momentBand{&Values::moment, -1, 1.0f / 6, 5.0f / 6};
 constexpr Band shearBand{&Values::shear, 1, 1.0f / 6, 5.0f / 6};
 

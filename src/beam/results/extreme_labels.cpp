@@ -44,12 +44,12 @@ private:
         constexpr int levels = 3;
         const float width = length * characterWidth_;
         const float gap = characterWidth_ / 2;
-        const float nearest = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - lineHeight_;
+        const float nearest = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - 1.25f * lineHeight_;
         std::vector<Window> places;
         for (int level = 0; level < levels; ++level) {
             const float y = nearest + level * std::copysign(lineHeight_, peak.value);
             for (const float x : {peak.x - width / 2, peak.x + gap, peak.x - width - gap})
-                places.push_back({x, x + width, y, y + 0.75f * lineHeight_});
+                places.push_back({x, x + width, y, y + 0.95f * lineHeight_});
         }
         return places;
     }

@@ -20,13 +20,13 @@ constexpr mask::Button impactButton{{2, 31}, 16, " LF= Anprallast ", 6};
 constexpr mask::Button deleteButton{{6, 61}, 9, " LF ENTF ", 5};
 constexpr mask::Button copyButton{{6, 70}, 10, " LF KOPIE ", 5};
 
-constexpr std::array<std::string_view, maxLoadCases> caseNumbers{" 1", " 2", " 3", " 4", " 5",
-                                                                 " 6", " 7", " 8", " 9", " 10"};
+constexpr std::array<std::string_view, maxLoadCases> caseNumbers{"1 ", "2 ", "3 ", "4 ", "5 ",
+                                                                 "6 ", "7 ", "8 ", "9 ", " 10"};
 
 /// The last character of the caption chooses the button.
 mask::Button caseButton(Cell first, int number, std::string_view caption) {
-    const int width = base::length(caption);
-    return {first.right(4 * (number - 1)), width, caption, caption == " ?" ? 0 : width};
+    const int hotkey = caption == "? " ? 0 : base::trimmedLength(caption);
+    return {first.right(4 * (number - 1)), base::length(caption), caption, hotkey};
 }
 
 /// Asks whether the load case is to be deleted.
@@ -107,7 +107,7 @@ void LoadCaseBar::draw() {
 std::string_view LoadCaseBar::captionOf(int number) const {
     if (number <= count())
         return caseNumbers.at(number - 1);
-    return number == count() + 1 ? " n" : " ?";
+    return number == count() + 1 ? "n " : "? ";
 }
 
 ButtonAnswer LoadCaseBar::chooseCase(int number) {

@@ -49,24 +49,28 @@ void drawSymbol(Pixel at, std::initializer_list<Stroke> strokes) {
         Drawln({at.x + from.x, at.y + from.y}, {at.x + to.x, at.y + to.y});
 }
 
+void label(Pixel corner, std::string_view text) {
+    mask::tcolor(mask::colourOf(mask::Setting::Text));
+    mask::outte68x(corner, text);
+}
+
 /// The arrowhead and the letter of the y axis.
 void Ypfeil(Pixel tip) {
     for (int side = -2; side <= 2; ++side)
         drawSymbol(tip, {{{side == 0 ? 0 : -1, 0}, {-7, side}}});
-    drawSymbol(tip, {{{-4, 4}, {-4, 5}}, {{-1, 4}, {-1, 7}}, {{-3, 6}, {-1, 6}}, {{-3, 8}, {-2, 8}}});
+    label({tip.x - mask::pixcelw(), tip.y - mask::pixcelh() + 6}, "y");
 }
 
 /// The arrowhead and the letter of the z axis.
 void Zpfeil(Pixel tip) {
     for (int side = -2; side <= 2; ++side)
         drawSymbol(tip, {{{0, 0}, {side, 6}}});
-    drawSymbol(tip, {{{6, 1}, {9, 1}}, {{6, 4}, {9, 1}}, {{6, 4}, {9, 4}}});
+    label({tip.x + 6, tip.y}, "z");
 }
 
 /// Writes the number of a point beside it.
 void Number(Pixel point, int number) {
-    mask::tcolor(mask::colourOf(mask::Setting::Text));
-    mask::outte68x({point.x + 2, point.y + 2}, std::to_string(number));
+    label({point.x + 2, point.y + 2}, std::to_string(number));
 }
 
 void drawAxes(PixelBox frame, Pixel origin) {
@@ -76,7 +80,8 @@ void drawAxes(PixelBox frame, Pixel origin) {
     Ypfeil({frame.right, origin.y});
 }
 
-/// Maps the section onto a box so that all its points and its origin fit, centred.
+/// Maps the section onto a box so that all its points and its origin fit, centred. The pixels are square, so both
+/// directions have the same scale.
 class Projection {
 public:
     Projection(const PolygonRecord& polygon, PixelBox box) : corner_{box.left, box.top} {
@@ -92,13 +97,11 @@ public:
     }
 
     [[nodiscard]] Pixel operator()(float y, float z) const {
-        return {corner_.x + nint((widthStretch * y - across_.low) * scale_),
+        return {corner_.x + nint((y - across_.low) * scale_),
                 corner_.y + nint((-z - down_.low) * scale_)};
     }
 
 private:
-    static constexpr float widthStretch = 1.3253f;
-
     struct Extent {
         float low = 0;
         float high = 0;
@@ -109,7 +112,7 @@ private:
     };
 
     void include(float y, float z) {
-        across_.include(widthStretch * y);
+        across_.include(y);
         down_.include(-z);
     }
 

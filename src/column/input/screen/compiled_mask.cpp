@@ -102,6 +102,8 @@ void Outmsk(Mask number) {
 
 mask::CellArea Winauf(Mask number) {
     const CompiledMask window = Rdctxt(number);
+    // The chapter's hints do not hold in a window, and the shadow of a tall one would cut them.
+    mask::Lmfill(mask::span({mask::statusRow - 1, 1}, mask::screenColumns));
     mask::Lmfens(window.area);
     if (number == Mask::PolygonWindow)
         writeInside(window, 5, 21, 4);

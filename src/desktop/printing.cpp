@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -99,6 +101,10 @@ void setUp(QPrinter& printer, const Document& document) {
 
 /// False when the printer fails; a user who cancels has no failure.
 bool printAfterAsking(const Document& document, QWidget* parent) {
+    // The dialog is Qt's own. The translator takes itself out again when it ends.
+    QTranslator german;
+    if (german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&german);
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, document);
     QPrintDialog dialog(&printer, parent);

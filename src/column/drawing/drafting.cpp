@@ -54,7 +54,7 @@ void markFoot(WorldPlot& plot, PlotPoint at) {
 }
 
 void markFootOfDiagram(WorldPlot& plot) {
-    markFoot(plot, {plot.window().right - 5.4f, plot.viewport().bottom + 4});
+    markFoot(plot, {plot.window().right - 5.75f, plot.viewport().bottom + 4});
 }
 
 void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets) {

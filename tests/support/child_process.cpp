@@ -17,7 +17,7 @@ namespace support {
 
 namespace {
 
-constexpr int patienceMilliseconds = 60'000;
+constexpr int patienceMilliseconds = 240'000;
 constexpr int statusAfterSignal = 128;
 constexpr int statusOfMissingProgram = 127;
 

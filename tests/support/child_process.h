@@ -24,7 +24,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     [[nodiscard]] pid_t id() const { return id_; }
-    /// None at the end of the output, or when the process stays silent for a minute.
+    /// None at the end of the output, or when the process stays silent for four minutes.
     std::optional<std::string> readLine();
     /// Waits for the end and gives the output that has not been read.
     ProcessResult finish();

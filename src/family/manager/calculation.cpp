@@ -111,10 +111,8 @@ std::string_view reasonOf(EntryState state) {
     return "die Berechnung wurde mit einem Fehler abgebrochen";
 }
 
-/// Moves `numbering` on, so that the pages of a batch make one document.
-CalculationReport listed(const std::string& name, const ListedPosition& position, PageNumbering& numbering) {
-    const list_output::ListDocument list = list_output::writeListPdf(currentProject(), position, numbering);
-    numbering = numbering.after(list.document.pages.size());
+CalculationReport listed(const std::string& name, const ListedPosition& position) {
+    const list_output::ListDocument list = list_output::writeListPdf(currentProject(), position, RW_Page_dbs());
     if (!list.isWhole())
         return {name, false, "berechnet, aber die Liste ist fehlerhaft: " + list.faults.front(), list.pdfPath};
     return {name, true, "berechnet", list.pdfPath};
@@ -135,14 +133,13 @@ std::vector<CalculationReport> calculate(const ChainRunner& runner, const std::v
     const std::vector<BatchEntry> handled = runWithoutOutput(runner, CalculationOrder(names).entries());
 
     const PlanList list = plannh();
-    PageNumbering numbering = RW_Page_dbs();
     std::vector<CalculationReport> reports;
     for (const std::string& name : names) {
         const std::optional<ListedPosition> position = findNamed(list, name);
         const auto entry = position ? std::ranges::find(handled, position->number, &BatchEntry::number) : handled.end();
         const EntryState state = entry == handled.end() ? EntryState::Unknown : batch::stateOf(*entry);
         if (state == EntryState::Started && position->entry.isCalculated())
-            reports.push_back(listed(name, *position, numbering));
+            reports.push_back(listed(name, *position));
         else
             reports.push_back(failed(name, position, state));
     }

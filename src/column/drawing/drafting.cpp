@@ -82,7 +82,7 @@ void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane) {
 
 void drawDiagramAxes(WorldPlot& plot, Plane plane) {
     const PlotPoint head = plot.Mwtran({0, 0});
-    Stachs(plot, {head.x, std::min(head.y + 1, plot.viewport().top - armLength)}, plane);
+    Stachs(plot, {head.x + 0.7f * armLength, std::min(head.y + 6.5f, plot.viewport().top - armLength)}, plane);
 }
 
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {

@@ -69,7 +69,7 @@ PlotPoint drawArrow(WorldPlot& plot, PlotPoint tail, float length, float directi
 /// The symbol of the three axes, for a column that lies along the page with its head at the left.
 void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane);
 
-/// That symbol at the head end of the latest diagram: on its base line, but clear of its heading.
+/// That symbol at the head end of the latest diagram: above its base line, clear of its axis and heading.
 void drawDiagramAxes(WorldPlot& plot, Plane plane);
 
 /// All that a picture shows when it has nothing to draw.

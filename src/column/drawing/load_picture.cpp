@@ -54,12 +54,12 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
     return axis;
 }
 
-/// The arrow ends at the node.
+/// The arrow ends at the node. At the head, where the value axis takes that room, it begins there.
 void drawAxialForce(WorldPlot& plot, float nodeX, float force) {
     const float y = plot.viewport().top - 5;
     write(plot, {nodeX, y - 4.64f}, forceText(force));
     if (force >= 0)
-        drawArrow(plot, {nodeX - arrowLength, y}, arrowLength, 0);
+        drawArrow(plot, {std::max(nodeX - arrowLength, plot.viewport().left), y}, arrowLength, 0);
     else
         drawArrow(plot, {nodeX + arrowLength, y}, arrowLength, base::pi);
 }
@@ -160,8 +160,7 @@ void drawTemperatures(WorldPlot& plot, std::span<const float> depths, Loads load
         // 0xBA is the plot font's degree sign.
         const std::string text = "dT " + quantityText(temperature, "\xBA"
                                                                    "C");
-        const PlotPoint offset{-widthOf(text) / 2,
-                               temperature > 0 ? 1 : -3.54f};
+        const PlotPoint offset{-widthOf(text) / 2, temperature > 0 ? 1 : -3.54f};
         write(plot, plot.Mwtran({(top + bottom) / 2, level}) + offset, text);
         const PlotPoint block[] = {{top, base}, {top, level}, {bottom, level}, {bottom, base}};
         plot.Mwpoly(dashedLine, block);

@@ -129,7 +129,11 @@ private:
         const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
         constexpr float run = 7;
         const bool hasRoom = start.x + run + widthOf(name) <= plot.viewport().right;
-        const PlotPoint leader{hasRoom ? run : -run, (value >= 0) == quantity_.flipped ? -rise : rise};
+        // The labels of two neighbouring diagrams share the gap between them.
+        const float overhang = rise - 3;
+        const float endY = std::clamp(start.y + ((value >= 0) == quantity_.flipped ? -rise : rise),
+                                      plot.viewport().bottom - overhang, plot.viewport().top + overhang);
+        const PlotPoint leader{hasRoom ? run : -run, endY - start.y};
         drawBy(plot, start, {leader});
         write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);
     }

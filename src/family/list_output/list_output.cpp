@@ -1,6 +1,7 @@
 #include "family/list_output/list_output.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "family/list_output/page_body.h"
 #include "family/list_output/page_frame.h"
@@ -110,7 +111,7 @@ ListDocument typeset(const PrintList& list, const Project& project, const Listed
         platform::Page& page = result.document.pages.emplace_back();
         drawFrame(page, frame, numbering.enabled ? std::optional(numbering.firstPage) : std::nullopt);
         drawBody(page, pageRows, columnWidth);
-        numbering = numbering.after(1);
+        numbering.firstPage = base::truncated(numbering.firstPage + 1.0);
     }
     return result;
 }

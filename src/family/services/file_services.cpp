@@ -1,7 +1,6 @@
 #include "family/services/file_services.h"
 
 #include "base/format.h"
-#include "base/numbers.h"
 #include "family/services/messages.h"
 #include "platform/drives.h"
 #include "platform/ini.h"
@@ -29,10 +28,6 @@ std::string modify_date(std::string_view path) {
         return {};
     const auto [year, month, day, hour, minute, second] = platform::toLocalTime(*time);
     return base::format("(I2.2,'/',I2.2,'/',I4.4,1X,I2.2,':',I2.2,':',I2.2)", day, month, year, hour, minute, second);
-}
-
-PageNumbering PageNumbering::after(std::size_t pages) const {
-    return {enabled, base::truncated(firstPage + static_cast<double>(pages))};
 }
 
 PageNumbering RW_Page_dbs() {

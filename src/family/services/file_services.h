@@ -16,9 +16,6 @@ struct PageNumbering {
     bool enabled = true;
     int firstPage = 1;
 
-    /// For what follows so many pages.
-    [[nodiscard]] PageNumbering after(std::size_t pages) const;
-
     bool operator==(const PageNumbering&) const = default;
 };
 

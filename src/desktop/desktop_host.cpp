@@ -148,7 +148,9 @@ public:
         const bool question = message.kind == MessageKind::Question;
         QPushButton* confirm = box->addButton(question ? "&Ja" : "OK", QMessageBox::YesRole);
         box->setDefaultButton(confirm);
-        box->setEscapeButton(question ? box->addButton("&Nein", QMessageBox::NoRole) : confirm);
+        // Escape leaves an input, and a second one must not decline to save it. Qt gives that key to a `NoRole`.
+        if (question)
+            box->addButton("&Nein", QMessageBox::YesRole);
         box->show();
         box->activateWindow();
         box->exec();

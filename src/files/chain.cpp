@@ -61,10 +61,10 @@ std::string Chaiprj() {
         return base::concat(base::characterAt(project, 1), ":\\", base::trimRight(name), '\\');
     };
 
-    TextFile catalogue(
-        Openan(Directory::Current, project.substr(0, familyDirectoryLength) + "cpr00000.000", Open::Existing));
+    const std::optional<File> catalogue =
+        openIfPresent(Directory::Current, project.substr(0, familyDirectoryLength) + "cpr00000.000");
     std::string name;
-    for (const std::string& line : catalogue.readLines()) {
+    for (const std::string_view line : base::splitLines(catalogue ? std::string_view(catalogue->bytes()) : "")) {
         const std::string value = base::columns(line, catalogueValueColumn, catalogueLineLength);
         if (line.starts_with("$NAME:"))
             name = value;

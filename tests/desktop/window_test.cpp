@@ -129,8 +129,8 @@ TEST_F(Desktop, ADialogAndAQuestionAreAnsweredByKeys) {
     display.xdotool({"key", "1", "comma", "5", "Tab", "Down", "Tab", "Down", "Return"});
     EXPECT_EQ(probe->readLine(), "button 0, 1,5 x Q, row 1");
     focus("^Frage$");
-    display.xdotool({"key", "Escape"});
-    EXPECT_EQ(probe->finish().output, "no\n");
+    display.xdotool({"key", "Escape", "Return"});
+    EXPECT_EQ(probe->finish().output, "yes\n") << "Escape must not answer the question";
 }
 
 }

@@ -47,6 +47,8 @@ TEST_F(Chain, AProjectThatTheCatalogueLacksDoesNotGetAnothersName) {
     EXPECT_EQ(Chaiprj(), "C:\\LAGER\\");
     Pfadset(Directory::Project, "C:\\TESSORA\\W3\\D1\\");
     EXPECT_EQ(Chaiprj(), "C:\\W3\\");
+    Pfadset(Directory::Project, "D:\\TESSORA\\W2\\D1\\");
+    EXPECT_EQ(Chaiprj(), "D:\\W2\\") << "a drive without a catalogue";
 }
 
 TEST_F(Chain, AnOpenListIsCompleteForTheNextProgram) {

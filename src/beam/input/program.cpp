@@ -67,8 +67,11 @@ public:
         if (!model_ || Mivo1w(*model_, mode) == InputEnd::Escaped)
             return false;
         const InputEnd checks = Contrl(*model_);
-        writeWorkModel(*model_);
-        return project::lw_speich(project::BindFile::Work) && checks == InputEnd::Finished;
+        const bool written = project::trySaving([this] {
+            writeWorkModel(*model_);
+            return project::lw_speich(project::BindFile::Work);
+        });
+        return written && checks == InputEnd::Finished;
     }
 
     /// The save hook: saves the input as it stands, unchecked.

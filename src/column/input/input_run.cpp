@@ -6,6 +6,7 @@
 #include "column/position/reaction_export.h"
 #include "column/position/work_files.h"
 #include "project/bindings/bindings.h"
+#include "project/position/save.h"
 #include "project/position/work_files.h"
 
 namespace column::input {
@@ -39,10 +40,9 @@ bool Kvtein(MenuState mode, Draft& draft) {
         project::lw_init(project::BindFile::Work, lastLoadField);
     }
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
-    if (Kvtinp(draft, guidance) == mask::FieldExit::Escape || !writeDraft(draft))
+    if (Kvtinp(draft, guidance) == mask::FieldExit::Escape)
         return false;
-    PONDO(draft.model);
-    return true;
+    return project::trySaving([&draft] { return writeDraft(draft) && PONDO(draft.model); });
 }
 
 bool writeDraft(const Draft& draft) {

@@ -25,14 +25,32 @@ void transferFields(auto& binding, auto transfer) {
              kind, unused, binding.fieldKind);
 }
 
-LoadBinding decodeBinding(base::RecordReader record) {
+/// Reads the record with the number of bindings.
+int InitBindData(base::SequentialReader& records) {
+    return records.nextRecord().next<std::int32_t>();
+}
+
+/// Reads the 64 bytes at the front of a binding's record.
+LoadBinding GetIBindStructData(base::RecordReader& record) {
     LoadBinding binding;
     transferFields(binding, [&](auto&... fields) { record.read(fields...); });
-    binding.source = record.nextText(record.remaining());
     if (!std::isfinite(binding.factor * binding.value) || binding.number > highestNumber ||
         binding.number < -highestNumber)
         throw base::DamagedFile("Eine Bindung ist ungültig."_cp);
     return binding;
+}
+
+/// Reads the source's name, which fills the rest of the record.
+std::string GetIPathName(base::RecordReader& record) {
+    return record.nextText(record.remaining());
+}
+
+void SetIBindStructData(base::RecordWriter& record, const LoadBinding& binding) {
+    transferFields(binding, [&](const auto&... fields) { record.write(fields...); });
+}
+
+void SetIPathName(base::RecordWriter& record, std::string_view source) {
+    record.writeText(source, static_cast<int>(source.size()));
 }
 
 }
@@ -40,9 +58,11 @@ LoadBinding decodeBinding(base::RecordReader record) {
 Loaded<std::vector<LoadBinding>> LoadBindSerializeData(std::string_view file) {
     std::vector<LoadBinding> bindings;
     const TransferStatus status = readTransferFile(file, signature, [&](base::SequentialReader& records) {
-        const auto count = records.nextRecord().next<std::int32_t>();
-        while (std::ssize(bindings) < count)
-            bindings.push_back(decodeBinding(records.nextRecord()));
+        for (const int count = InitBindData(records); std::ssize(bindings) < count;) {
+            base::RecordReader record = records.nextRecord();
+            bindings.push_back(GetIBindStructData(record));
+            bindings.back().source = GetIPathName(record);
+        }
     });
     if (status != TransferStatus::Ok)
         return {status};
@@ -52,8 +72,12 @@ Loaded<std::vector<LoadBinding>> LoadBindSerializeData(std::string_view file) {
 TransferStatus LoadBindSerializeData(std::string_view file, const std::vector<LoadBinding>& bindings) {
     return writeTransferFile(file, signature, [&](base::SequentialWriter& records) {
         records.write(static_cast<std::int32_t>(bindings.size()));
-        for (const LoadBinding& binding : bindings)
-            transferFields(binding, [&](const auto&... fields) { records.write(fields..., binding.source); });
+        for (const LoadBinding& binding : bindings) {
+            base::RecordWriter record;
+            SetIBindStructData(record, binding);
+            SetIPathName(record, binding.source);
+            records.writeRecord(record.bytes());
+        }
     });
 }
 

@@ -45,11 +45,12 @@ std::string_view projectFolder(std::string_view path) {
 
 std::vector<PositionInfo> positionsOf(std::string_view directory) {
     constexpr int entryLength = 400;
+    constexpr std::string_view freeSlotName = "xxxxxxxxxxxxxxxx";
     const std::string planList = platform::readFile(base::concat(directory, "PLANN")).value_or("");
     std::vector<PositionInfo> positions;
     for (int slot = 1; const auto entry = base::directRecord(planList, slot, entryLength); ++slot) {
         PositionInfo position = decodePlanEntry(*entry);
-        if (position.name.empty())
+        if (position.name.empty() || position.name == freeSlotName)
             continue;
         position.stem = base::format("(A,'dat',I4.4)", directory, slot);
         positions.push_back(std::move(position));

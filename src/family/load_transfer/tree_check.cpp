@@ -5,10 +5,17 @@
 #include "platform/drives.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace family {
 namespace {
+
+/// Whether two forces are the same for the engineer, in kN or kNm.
+bool Reqtol(double left, double right) {
+    constexpr double tolerance = 0.0001;
+    return std::abs(left - right) < tolerance;
+}
 
 bool isObstacle(TreeStatus status) {
     return status == TreeStatus::SourceMissing || status == TreeStatus::Cycle ||
@@ -67,7 +74,7 @@ private:
         if (!reactions.calculated || above.status != TreeStatus::Ready)
             return finding(TreeStatus::CalculateSourceFirst, source->bindFile());
         const std::optional<double> reaction = LoadGetReactionValue(reactions, binding.reaction).content;
-        if (reaction && *reaction != binding.value)
+        if (reaction && !Reqtol(*reaction, binding.value))
             return finding(TreeStatus::RefreshValues, source->reactionFile());
         return {};
     }

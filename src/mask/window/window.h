@@ -32,8 +32,7 @@ struct WindowSetup {
     std::optional<std::string> listedPosition;
 };
 
-/// Opens the window with the size from tessora.ini, its title, its menu and a font that fits the cells. The host
-/// owns handles, window procedures, font and timer, so no `iniqwhnd`, `subclasswin` or `menufont` goes with it.
+/// Opens the window with the size from tessora.ini, its title, its menu and a font that fits the cells.
 void iniqwwin(const WindowSetup& setup);
 
 /// Lowers the resolution class in tessora.ini and bconf when the screen is too small for it. It never raises it.

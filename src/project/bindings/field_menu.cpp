@@ -122,6 +122,7 @@ bool Loadmenu::leave(FieldIndex copySource) {
 
 void installBindings() {
     lw_frei();
+    enableMenu(false);
     mask::Hooks& hooks = mask::hooks();
     hooks.chooseBinding = [] { return chooseBinding() ? bindarea().binding.number : 0; };
     hooks.requestBindingCopy = [] { bindarea().copyRequested = true; };

@@ -5,6 +5,7 @@
 #include "files/list_control.h"
 #include "files/path_table.h"
 #include "mask/tables/mask_file.h"
+#include "project/startup/text_columns.h"
 
 #include <algorithm>
 
@@ -17,17 +18,17 @@ using files::ListCode;
 enum MaskLine { ReactionFormat = 1, FixedValueFormat = 6, FactorFormat = 10, NoReaction = 11, NoLoad = 12, Title = 13 };
 
 constexpr int printMask = 100;
-constexpr int valueColumn = 58;
+constexpr int firstValueColumn = 58;
+constexpr int lastValueColumn = 80;
 
 /// Writes the lines of `text`. When its value is not known, `remark` takes the place of that in the last line.
 void writeLines(std::string_view text, bool valueKnown, MaskLine remark) {
-    const std::vector<std::string_view> lines = base::splitLines(text);
-    for (const std::string_view& line : lines) {
-        if (valueKnown || &line != &lines.back())
-            files::printList().writeLine(line);
-        else
-            files::printList().writeLine(base::trimRight(base::padded(line, valueColumn - 1) + mask::msktxt(remark)));
-    }
+    const std::vector<std::string_view> formatted = base::splitLines(text);
+    std::vector<std::string> lines(formatted.begin(), formatted.end());
+    if (!valueKnown && !lines.empty())
+        Substr(lines.back(), firstValueColumn, lastValueColumn, mask::msktxt(remark));
+    for (const std::string& line : lines)
+        files::printList().writeLine(base::trimRight(line));
 }
 
 /// All sources lie in the position's own project, so one heading serves a whole table.

@@ -57,6 +57,11 @@ void refuse(const std::string& reason) {
     platform::host().showMessage({.title = "Fehler", .text = reason + "?"});
 }
 
+/// The button of the current choice is drawn pressed.
+mask::ButtonLook Irr(OutputMode ofButton, OutputMode chosen) {
+    return mask::pressedIf(ofButton == chosen);
+}
+
 class BatchMask {
 public:
     void run() {
@@ -65,14 +70,18 @@ public:
                               [this](FieldMode mode) { return firstPageField(mode); }});
         while (name_.runUntilFound(loop)) {
             mask::Lmknop(calculateButton(), mask::ButtonLook::Pressed);
-            if (!name_.position().entry.hasFile(kind::data))
-                refuse(texts_.withoutData);
-            else if (fetchForReading(name_.position()))
+            if (fetchForReading(name_.position()))
                 startCalculation();
         }
     }
 
 private:
+    bool hasData(const PlanEntry& entry) const {
+        if (!entry.hasFile(kind::data))
+            refuse(texts_.withoutData);
+        return entry.hasFile(kind::data);
+    }
+
     mask::Button calculateButton() const {
         return {{8, leftColumn}, texts_.buttonWidth, texts_.calculate, hotkeyPlace};
     }
@@ -84,7 +93,7 @@ private:
     void drawButtons() const {
         mask::Lmknop(calculateButton());
         for (int index = 0; index < std::ssize(outputChoices); ++index)
-            mask::Lmknop(outputButton(index), mask::pressedIf(outputChoices[index] == output_));
+            mask::Lmknop(outputButton(index), Irr(outputChoices[index], output_));
     }
 
     Move buttons(FieldMode mode) {
@@ -162,7 +171,8 @@ private:
                            .buttonColumn = 34,
                            .wanted = Wanted::Finished,
                            .codes = std::span(commal().allowedCodes).first(1),
-                           .tellNotFound = [this] { refuse(texts_.notFound); }}};
+                           .tellNotFound = [this] { refuse(texts_.notFound); },
+                           .accepts = [this](const PlanEntry& entry) { return hasData(entry); }}};
     OutputMode output_ = OutputMode::Screen;
     family::PageNumbering pages_ = family::RW_Page_dbs();
 };

@@ -4,8 +4,6 @@ namespace project {
 
 /// The calculate entry of the main menu: asks for the position and for what is to become of its list, and starts the
 /// calculation program on it. Returns only when the user leaves the mask.
-///
-/// A choice redraws its fields at once, so none is ever pending (`Vypis`), and `pressedIf` does the work of `Irr`.
 void Stapeiqw();
 
 }

@@ -148,10 +148,22 @@ bool resumeAtDescription() {
     return runEntry(commal().menuState);
 }
 
+/// A position has one list file, and an input listing there must neither replace the results nor pass for them.
+/// So the result list, which begins with the input, is shown in its place; if that is lost, the entry is to say so.
+void protectResults(const ListedPosition& calculated) {
+    compos() = positionOf(calculated, commal().title);
+    if (platform::fileExists(compos().filePath(kind::list)))
+        Chai30(toListOutput);
+    compos().setFile(kind::list, false);
+    Plwr();
+}
+
 void openNamedPosition(const PositionName& name) {
     const std::optional<ListedPosition> found = plannh().Possr(name, commal().allowedCodes, Wanted::Any);
     if (!found)
         family::mesbox(name.trimmed() + " POSITION NICHT VORHANDEN");
+    if (found && commal().menuState == MenuState::PrintInput && found->entry.isCalculated())
+        protectResults(*found);
     if (!found || !openForInput(found->number))
         stopProgram(platform::failureStatus);
     showPositionName(name);

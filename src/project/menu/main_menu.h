@@ -18,6 +18,7 @@ MenuState Mask(mask::FieldExit lastInput = mask::FieldExit::Enter);
 
 /// Opens the position that the command line names, for what STAPCOM requests: `NewInput`, `Modify` or `PrintInput`.
 /// It ends the program when there is no such position, after `Escape`, and when a new input has been made.
+/// A print request for a calculated position chains to the output of its results, as the main menu does.
 MenuState Modifi(std::string_view name, mask::FieldExit lastInput = mask::FieldExit::Enter);
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The masks of the family's general mask file, and the fixed places of the screen that go with them.
+// The masks of the general mask file HORZ.MSK, and the fixed places of the screen that go with them.
 
 #include "mask/screen/cell.h"
 

@@ -86,6 +86,8 @@ Move StoredNameField::resolve() {
         setup_.tellNotFound();
         return Move::Again;
     }
+    if (!setup_.accepts(found->entry))
+        return Move::Again;
     found_ = *found;
     mask::Lmprin(setup_.cell, name_, mask::editedInk);
     return Move::Next;

@@ -43,6 +43,8 @@ public:
         Wanted wanted = Wanted::Any;
         std::span<const ProgramCode> codes;
         std::function<void()> tellNotFound = [] { showMessage(MessageMask::NotFound); };
+        /// May refuse a position that has been found, after telling the user why.
+        std::function<bool(const PlanEntry&)> accepts = [](const PlanEntry&) { return true; };
     };
 
     explicit StoredNameField(Setup setup);

@@ -1,5 +1,7 @@
 #include "project/menu/pick_list.h"
 
+#include "base/format.h"
+#include "files/opener.h"
 #include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/drawing.h"
@@ -14,16 +16,30 @@ namespace {
 
 constexpr mask::CellArea listArea{.row = 6, .column = 57, .rows = 19, .columns = 22};
 constexpr int visibleNames = 15;
+constexpr int recordLength = 36;
 
-mask::SelectionList selectionListOf(const std::vector<PositionName>& names) {
-    const bool scrolls = std::ssize(names) > visibleNames;
+/// Writes one entry: name, slot, program code, and a mark that is never set.
+void Posswr(files::DirectFile& scratch, int number, const ListedPosition& position) {
+    const std::string record =
+        base::format("(A16,I5,A5,I2)", position.entry.name, position.number, position.entry.code, 0);
+    scratch.writeRecord(number, base::padded(record, recordLength));
+}
+
+/// The name in one entry; blank when there is no such entry.
+PositionName Possrd(const files::DirectFile& scratch, int number) {
+    return scratch.readRecord(number).value_or("");
+}
+
+mask::SelectionList selectionListOf(const files::DirectFile& scratch, int count) {
+    const bool scrolls = count > visibleNames;
     mask::SelectionList list{.cell = {8, scrolls ? 58 : 59},
                              .width = 18,
                              .kind = mask::ListKind::OneKey,
                              .permanent = true,
                              .visibleRows = scrolls ? visibleNames : 0};
-    for (const PositionName& name : names)
-        list.entries.push_back({.display = base::concat(' ', name), .value = list.entries.size() + 1.0f});
+    for (int number = 1; number <= count; ++number)
+        list.entries.push_back(
+            {.display = base::concat(' ', Possrd(scratch, number)), .value = static_cast<float>(number)});
     return list;
 }
 
@@ -47,31 +63,36 @@ std::optional<int> choose(const mask::SelectionList& list) {
     }
 }
 
-}
-
-std::vector<PositionName> Posss(const PlanList& list, std::string_view pattern, Wanted wanted) {
-    std::vector<PositionName> names;
-    for (const auto& [number, entry] : list.positions()) {
+/// Writes the matching positions to the scratch file, and tells how many there are.
+int Posss(files::DirectFile& scratch, std::string_view pattern, Wanted wanted) {
+    int count = 0;
+    for (const ListedPosition& position : plannh().positions()) {
+        const PlanEntry& entry = position.entry;
         const bool usable = wanted == Wanted::Any ? entry.hasFile(kind::data) || commal().keepsOwnDataFile
                                                   : entry.hasFile(kind::data) && !entry.isInterrupted();
         if (usable && entry.code == commal().code.view() && wildcard(entry.name, pattern))
-            names.push_back(entry.name);
+            Posswr(scratch, ++count, position);
     }
-    return names;
+    return count;
 }
 
-std::optional<PositionName> Possdl(const std::vector<PositionName>& names) {
+/// Shows the first `count` entries of the scratch file, and gives the name that the user picks.
+std::optional<PositionName> Possdl(const files::DirectFile& scratch, int count) {
     showMask(MenuMask::PickList);
-    const std::optional<int> choice = choose(selectionListOf(names));
+    const std::optional<int> choice = choose(selectionListOf(scratch, count));
     mask::Lmfill(listArea);
-    if (!choice)
-        return std::nullopt;
-    return *choice >= 1 && *choice <= std::ssize(names) ? names[*choice - 1] : PositionName{};
+    return choice ? std::optional(Possrd(scratch, *choice)) : std::nullopt;
+}
+
 }
 
 std::optional<PositionName> Posspk(std::string_view pattern, Wanted wanted) {
-    const std::vector<PositionName> names = Posss(plannh(), pattern, wanted);
-    return names.empty() ? PositionName(pattern) : Possdl(names);
+    files::DirectFile scratch(files::Openan(files::Directory::Work, "pos_dum", files::Open::OrCreate), recordLength);
+    scratch.edit().clear();
+    const int count = Posss(scratch, pattern, wanted);
+    const std::optional<PositionName> picked = count == 0 ? PositionName(pattern) : Possdl(scratch, count);
+    scratch.close();
+    return picked;
 }
 
 }

@@ -5,6 +5,7 @@
 #include "platform/host.h"
 #include "project/plan/plan_list.h"
 #include "project/startup/program_state.h"
+#include "project/startup/text_columns.h"
 
 namespace project {
 namespace {
@@ -67,8 +68,8 @@ std::optional<Project> projchoose(const Project& current) {
     const std::string drives = drivesWithProjects();
     for (const char drive : drives)
         dialog.fields[driveRow].items.push_back(driveEntry(drive));
-    if (const std::size_t place = drives.find(current.drive); place != std::string::npos)
-        dialog.fields[driveRow].selected = static_cast<int>(place);
+    if (const int place = Chrind(drives, current.drive); place > 0)
+        dialog.fields[driveRow].selected = place - 1;
 
     std::vector<Project> projects = projectsOn(current.drive);
     listProjects(dialog, projects, current.number);

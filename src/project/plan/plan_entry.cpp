@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/records.h"
+#include "project/startup/text_columns.h"
 
 namespace project {
 namespace {
@@ -13,7 +14,7 @@ void decodeControl(PlanEntry& entry, Control which, std::string_view field) {
     if (isVersion) {
         entry.version = field;
         entry.control(which) = versionedFormat;
-    } else if (!base::scan("(I5)", field, entry.control(which))) {
+    } else if (!base::scan("(I5)", withoutFilling(field), entry.control(which))) {
         entry.control(which) = which == Control::Interrupted ? 1 : 0;
     }
 }
@@ -43,6 +44,8 @@ PlanEntry decodePlanEntry(std::string_view record) {
     Authorship& by = entry.authorship;
     fields.read(by.owner, by.creator, by.created, by.modified);
     fields.read(entry.text1, entry.text2, entry.name, entry.code, entry.text3);
+    entry.name = std::string(withoutFilling(entry.name));
+    entry.code = std::string(withoutFilling(entry.code));
     return entry;
 }
 

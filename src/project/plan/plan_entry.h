@@ -16,7 +16,7 @@ using PositionName = base::FixedText<16>;
 using ProgramCode = base::FixedText<5>;
 using VersionText = base::FixedText<5>;
 
-/// How the family's page lists and batch lists spell the name of a free slot.
+/// How page lists and batch lists spell the name of a free slot.
 inline constexpr std::string_view freeSlotName = "xxxxxxxxxxxxxxxx";
 
 /// The kinds of a position's files, datNNNN.KKK.
@@ -76,7 +76,7 @@ struct PlanEntry {
     std::int16_t& control(Control which) { return controls[static_cast<int>(which)]; }
     std::int16_t control(Control which) const { return controls[static_cast<int>(which)]; }
 
-    bool isFree() const { return name.isBlank() && code.isBlank(); }
+    bool isFree() const { return (name.isBlank() && code.isBlank()) || name == freeSlotName; }
     bool isCalculated() const { return hasFile(kind::list); }
     /// Saved in the middle of an input, and so not to be calculated or printed.
     bool isInterrupted() const { return control(Control::Interrupted) != 0; }
@@ -88,6 +88,7 @@ struct PlanEntry {
 std::string encode(const PlanEntry& entry);
 
 /// A control integer that is no number reads as 0, except that an entry of unknown state counts as interrupted.
+/// Name and program code may be filled with NULs.
 PlanEntry decodePlanEntry(std::string_view record);
 
 }

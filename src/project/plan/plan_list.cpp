@@ -28,15 +28,15 @@ int pageCountOf(std::string_view directory) {
     return Lsteun(platform::readFile(base::concat(directory, projectControlName)).value_or("")).pageCount;
 }
 
+/// The number of slots that a plan file of this size offers.
+int plannf(int fileSize, int pageCount) {
+    return std::min(fileSize / PlanEntry::recordLength, pageCount * slotsPerPage);
 }
 
-PlanList::PlanList(std::string directory, std::string bytes)
-    : directory_(std::move(directory)), bytes_(std::move(bytes)),
-      slotCount_(base::length(bytes_) / PlanEntry::recordLength) {}
-
-void PlanList::limitToPages(int pageCount) {
-    slotCount_ = std::min(slotCount_, pageCount * slotsPerPage);
 }
+
+PlanList::PlanList(std::string directory, std::string bytes, int pageCount)
+    : directory_(std::move(directory)), bytes_(std::move(bytes)), slotCount_(plannf(base::length(bytes_), pageCount)) {}
 
 PlanEntry PlanList::stored(int number) const {
     return decodePlanEntry(base::directRecord(bytes_, number, PlanEntry::recordLength).value_or(""));
@@ -103,6 +103,10 @@ std::optional<int> PlanList::slotForNew(std::string_view name) const {
     return std::nullopt;
 }
 
+void plannr(std::string_view pathFile) {
+    files::Pfadx(pathFile);
+}
+
 std::string projectDirectory() {
     return files::Pfadget(files::Directory::Project);
 }
@@ -111,9 +115,7 @@ std::optional<PlanList> plannl(std::string_view directory, std::error_code* erro
     std::optional<std::string> bytes = platform::readFile(base::concat(directory, planListName), error);
     if (!bytes)
         return std::nullopt;
-    PlanList list(std::string(directory), std::move(*bytes));
-    list.limitToPages(pageCountOf(directory));
-    return list;
+    return PlanList(std::string(directory), std::move(*bytes), pageCountOf(directory));
 }
 
 PlanList plannh() {
@@ -162,6 +164,11 @@ std::error_code renewNameIndex(std::string_view directory) {
     if (platform::readFile(path) == index)
         return {};
     return platform::replaceFile(path, index, platform::Durability::Scratch);
+}
+
+void Aktualisieren_TessoraRZManager() {
+    if (const std::error_code error = renewNameIndex(projectDirectory()))
+        family::Error_Message_Openan(base::concat(projectDirectory(), nameIndexName), error);
 }
 
 std::optional<std::vector<ListedPosition>> readNameIndex(std::string_view directory) {

@@ -3,8 +3,7 @@
 // The plan list PLANN of a project: one slot for each position, whose number is the slot's.
 //
 // Several users share the file, so nobody keeps it: a reader takes a copy for one question, and a writer reads,
-// changes and replaces it under a short lock. So there is nothing to set up, reload or free, and no `plannf`, `plannr`
-// or `plannx`. A `directory` is a project's data directory, `C:\TESSORA\W1\D1\`.
+// changes and replaces it under a short lock. A `directory` is a project's data directory, `C:\TESSORA\W1\D1\`.
 
 #include "project/plan/plan_entry.h"
 
@@ -35,10 +34,9 @@ enum class Wanted {
 /// A copy of the plan list as it was at one moment.
 class PlanList {
 public:
-    PlanList(std::string directory, std::string bytes);
+    /// The searches see only the whole records of the first `pageCount` pages.
+    PlanList(std::string directory, std::string bytes, int pageCount = standardPageCount);
 
-    /// Hides the slots beyond so many pages from the searches.
-    void limitToPages(int pageCount);
     int slotCount() const { return slotCount_; }
 
     /// An entry as it is stored; a slot that the file lacks is free.
@@ -86,11 +84,18 @@ PlanList plannh();
 /// `plannw` for the current project. False after a message.
 [[nodiscard]] bool changePlanList(const std::function<void(PlanList&)>& change);
 
+/// Loads the path table anew, so that the plan list is from now on that of the project which the path file names.
+void plannr(std::string_view pathFile);
+
 /// The current project's data directory.
 std::string projectDirectory();
 
 /// Writes POSITN, the list of names that the take-over commands read, anew from the plan list. For the manager.
 [[nodiscard]] std::error_code renewNameIndex(std::string_view directory);
+
+/// Brings what the manager keeps of the current project's plan list, POSITN, up to date, as a program may have been
+/// started without it. The user is told of a failure.
+void Aktualisieren_TessoraRZManager();
 
 /// The occupied slots of POSITN, with their names only. None when it cannot be read.
 std::optional<std::vector<ListedPosition>> readNameIndex(std::string_view directory);

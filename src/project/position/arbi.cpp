@@ -2,8 +2,7 @@
 #include "files/opener.h"
 #include "project/chain/value_lines.h"
 #include "project/position/current_position.h"
-
-#include <algorithm>
+#include "project/startup/text_columns.h"
 
 namespace project {
 namespace {
@@ -12,12 +11,6 @@ using FileName = base::FixedText<14>;
 using PathLine = base::FixedText<80>;
 
 constexpr int highestPositionNumber = 9999;
-
-/// The number of characters before the first control character.
-int Ctrlln(std::string_view text) {
-    const auto isControl = [](unsigned char character) { return character < ' '; };
-    return static_cast<int>(std::ranges::find_if(text, isControl) - text.begin());
-}
 
 /// Blanks a text from its first control character on, and tells how many characters are kept.
 int cutAtControl(base::FixedText<50>& text) {
@@ -70,8 +63,8 @@ std::optional<CurrentPosition> decodeArbi(std::string_view bytes) {
     if (position.number < 0 || position.number > highestPositionNumber)
         return std::nullopt;
     position.control(Control::Format) = versionedFormat;
-    position.directory = directory.trimmed();
-    position.programName = programName.trimmed();
+    position.directory = withoutFilling(directory);
+    position.programName = withoutFilling(programName);
     mendTexts(position);
     return position;
 }

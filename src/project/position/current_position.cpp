@@ -9,6 +9,7 @@
 #include "project/chain/chain.h"
 #include "project/chain/print_control.h"
 #include "project/startup/program_state.h"
+#include "project/startup/text_columns.h"
 
 #include <utility>
 
@@ -46,7 +47,7 @@ std::string CurrentPosition::filePath(int kind) const {
 
 std::string CurrentPosition::fileStem() const {
     const std::string name = fileName(kind::data);
-    return name.substr(0, name.find('.') + 1);
+    return name.substr(0, Lastpt(name));
 }
 
 CurrentPosition positionOf(const ListedPosition& listed, std::string_view programTitle) {
@@ -98,6 +99,7 @@ void Plwr() {
         family::Error_Message("Die Position " + position.name.trimmed() + " steht nicht mehr in der Planliste.");
     if (!written || !listed)
         stopProgram(platform::failureStatus);
+    Aktualisieren_TessoraRZManager();
 }
 
 void applyViewOnly() {

@@ -7,6 +7,7 @@
 #include "mask/tables/mask_file.h"
 #include "platform/drives.h"
 #include "platform/host.h"
+#include "platform/process.h"
 #include "project/bindings/bindings.h"
 #include "project/chain/print_control.h"
 #include "project/menu/masks.h"
@@ -37,12 +38,6 @@ bool succeeded(std::error_code error, std::string_view path) {
     return !error;
 }
 
-/// A program's saver reads `arbi`, so that must name the slot which the position has now.
-bool renewArbi() {
-    const std::string path = files::fullName(files::Directory::Work, arbiName);
-    return succeeded(platform::replaceFile(path, encodeArbi(compos()), platform::Durability::Scratch), path);
-}
-
 /// Deletes the files whose flags are cleared, and all pictures.
 void removeOutdatedFiles(const CurrentPosition& position) {
     for (int fileKind = 1; fileKind <= kind::lastFlagged; ++fileKind) {
@@ -55,9 +50,14 @@ void removeOutdatedFiles(const CurrentPosition& position) {
 }
 
 bool writePositionFiles() {
-    if (!renewArbi() || !(commal().keepsOwnDataFile || Sdatena()))
-        return false;
     CurrentPosition& position = compos();
+    // A program's saver reads `arbi`, so that must name the slot which the position has now.
+    writeArbi(position);
+    if (!commal().keepsOwnDataFile) {
+        if (!Sdatena())
+            return false;
+        position.setFile(kind::data, true);
+    }
     const std::vector<int>& kinds = commal().fileKinds;
     for (const int fileKind : kinds) {
         if (fileKind <= kind::lastFlagged)
@@ -99,6 +99,14 @@ bool writePlanEntry(Save save) {
     return true;
 }
 
+bool writePosition(Save save) {
+    SlotClaim slot;
+    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save))
+        return false;
+    slot.keep();
+    return true;
+}
+
 bool isHeldByAnotherUser() {
     return !commal().positionIsUnlisted && family::IsPositionLocked(compos().number, compos().directory);
 }
@@ -118,13 +126,8 @@ bool Pabspr(Save save) {
         tellViewOnly();
         return false;
     }
-    SlotClaim slot;
-    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save)) {
-        // There is unsaved input, whatever the program has made of its chapter.
-        commal().chapter = std::max(commal().chapter, 1);
+    if (!trySaving([save] { return writePosition(save); }))
         return false;
-    }
-    slot.keep();
     applyViewOnly();
     if (save == Save::Final) {
         commal().chapter = 0;
@@ -133,9 +136,22 @@ bool Pabspr(Save save) {
     return true;
 }
 
+bool trySaving(const std::function<bool()>& step) {
+    try {
+        if (step())
+            return true;
+    } catch (const platform::ProgramEnd& end) {
+        if (end.next || end.status != platform::failureStatus)
+            throw;
+    }
+    // There is unsaved input, whatever the program has made of its chapter.
+    commal().chapter = std::max(commal().chapter, 1);
+    return false;
+}
+
 bool Ippa() {
     const auto& hook = commal().hooks.Ippa;
-    return hook ? hook() : Pabspr(Save::Temporary);
+    return hook ? trySaving(hook) : Pabspr(Save::Temporary);
 }
 
 void closePosition() {

@@ -72,7 +72,7 @@ struct ProgramState : ProgramIdentity {
     /// The footer lines of the main menu and the lists (`comnam`).
     std::array<base::FixedText<80>, 3> footers;
 
-    /// The family's series programs call a position a plan.
+    /// The series programs call a position a plan.
     bool planMode() const { return isSeriesCode(code); }
 };
 

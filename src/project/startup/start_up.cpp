@@ -125,7 +125,7 @@ RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> 
 }
 
 void Plrelo() {
-    files::Pfadx(commal().pathFile);
+    plannr(commal().pathFile);
     compos().number = 0;
     compos().directory = projectDirectory();
 }

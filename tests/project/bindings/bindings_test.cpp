@@ -97,7 +97,7 @@ TEST_F(Bindings, TheListNamesSourceFactorAndLoad) {
         files::endList();
         return base::toUtf8(readFile("list"));
     };
-    EXPECT_THAT(list(), HasSubstr("V1     Pos. S 1               LF 1 - Th.I.Ord.    \n"
+    EXPECT_THAT(list(), HasSubstr("V1     Pos. S 1               LF 1 - Th.I.Ord.\n"
                                   "       Stützenfuß             N  I. Ord.               =    800.00\n"
                                   "       Faktor    0.500        angesetzte Last          =    400.00\n"
                                   "Ü1     Festwert                                        =     12.50\n"));

@@ -77,6 +77,7 @@ TEST_F(MainMenuTest, PositionIsPickedByWildcardOrButton) {
         addPosition("S " + std::to_string(index), "K.517", "Modell " + std::to_string(index));
     const std::string open = "{Enter}{Enter}{PgDn}{Enter}";
     run("2{Enter}*0{Enter}{Expect S 10}{Down}{Enter}" + open + "{Expect Modell 20}{Enter}{Esc}");
+    EXPECT_EQ(readFile("pos_dum"), "S 10               11K.517 0        S 20               21K.517 0        ");
     run("2{Enter}{Click 6 36}{Down 17}{Enter}" + open + "{Expect Modell 18}{Enter}{Esc}");
     run("2{Enter}S ?{Enter}{Click 10 62}" + open + "{Expect Modell 3}{Enter}{Esc}");
     EXPECT_EQ(messageTexts(), "");
@@ -227,6 +228,20 @@ TEST_F(DirectOpeningTest, StoredPositionIsModifiedOrListed) {
     EXPECT_THAT(states, ElementsAre(MenuState::Modify, MenuState::Modify, MenuState::PrintInput));
     EXPECT_EQ(dataOf(number), "neu");
     EXPECT_TRUE(planEntry(number).authorship.owner.isBlank());
+}
+
+TEST_F(DirectOpeningTest, InputListingNeitherReplacesResultsNorPassesForThem) {
+    const int number = addPosition("S 1", "K.517", "Modell");
+    markCalculated(number);
+    request(MenuState::PrintInput);
+    EXPECT_EQ(run("", "S 1").next, (platform::ProgramCall{"Zurn32.exe", {"/prj", "C:\\HALLE", "/pos", "S 1"}}));
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(planEntry(number).isCalculated());
+
+    platform::removeFiles(positionFile(number, kind::list));
+    run("", "S 1");
+    EXPECT_THAT(states, ElementsAre(MenuState::PrintInput));
+    EXPECT_FALSE(planEntry(number).isCalculated());
 }
 
 TEST_F(DirectOpeningTest, UnknownPositionEndsTheProgram) {

@@ -90,6 +90,19 @@ TEST_F(PlanListTest, ShortOrGarbledListOffersOnlyItsWholeSlots) {
     EXPECT_FALSE(plannh().slotForNew("S 2"));
 }
 
+TEST_F(PlanListTest, AnotherProgramMayFillWithNulsAndMarkFreeSlots) {
+    std::string bytes(3 * PlanEntry::recordLength, '\0');
+    base::putAt(bytes, 346, "S 1");
+    base::putAt(bytes, 362, "K.517");
+    base::putAt(bytes, PlanEntry::recordLength + 346, freeSlotName);
+    writeFile(base::concat(projectDirectory, "PLANN"), bytes);
+
+    const ProgramCode columns[] = {"K.517"};
+    EXPECT_TRUE(plannh().Possr("S 1", columns, Wanted::Finished));
+    EXPECT_EQ(plannh().positions().size(), 1u);
+    EXPECT_EQ(plannh().slotForNew("S 2"), 2);
+}
+
 TEST_F(PlanListTest, WritersInSeveralProcessesLoseNothing) {
     constexpr int writers = 3;
     constexpr int entriesEach = 15;

@@ -51,6 +51,25 @@ TEST_F(SaveTest, DropsTheResultsAndSparesWhatIsNotItsOwn) {
     EXPECT_FALSE(planEntry(number).isCalculated());
 }
 
+TEST_F(SaveTest, KeepsTheDataOfAnEntryThatLackedItsFlag) {
+    const int number = addPosition("S 1", "K.517", "alt");
+    PlanEntry entry = planEntry(number);
+    entry.setFile(kind::data, false);
+    setPlanEntry(number, entry);
+    run("3{Enter}S 1{Enter}{Esc}" + modify("S 1") + "neu{Enter}{Esc}");
+    EXPECT_EQ(messageTexts(), "Fehlen die Eingabedaten?\n");
+    EXPECT_EQ(dataOf(number), "neu");
+    EXPECT_TRUE(planEntry(number).hasFile(kind::data));
+}
+
+TEST_F(SaveTest, WorkFileThatCannotBeWrittenDoesNotEndTheInput) {
+    std::optional<platform::WriteFault> diskFull;
+    host.play(create("S 1")).then([&] { diskFull.emplace(1); });
+    run("{F11}Arbeit{Enter}{Esc}");
+    EXPECT_THAT(messageTexts(), HasSubstr("ARB1"));
+    EXPECT_EQ(dataOf(1), "Arbeit");
+}
+
 TEST_F(SaveTest, KeepsAFileWhoseFlagTheProgramsSaverSets) {
     identity.hooks.Sdatena = [] {
         writeFile(compos().filePath(kind::data), readFile("arb1"));

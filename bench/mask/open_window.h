@@ -6,12 +6,14 @@
 
 namespace mask {
 
+inline void startMasks() {
+    iniqwwin({.title = "Bench", .programCode = "K.517"});
+    Inimsk();
+}
+
 /// An installation with an empty mask on the headless host.
 struct OpenWindow {
-    OpenWindow() {
-        iniqwwin({.title = "Bench", .programCode = "K.517"});
-        Inimsk();
-    }
+    OpenWindow() { startMasks(); }
 
     support::Installation installation;
     platform::HeadlessHost host;

@@ -17,7 +17,8 @@ constexpr double characterWidth = 0.602;
 /// What code page 437 shows for the codes below the blank.
 constexpr std::u16string_view controlGlyphs = u" ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼";
 
-QChar glyphOf(char character) {
+/// The character that the window system draws for one of code page 437.
+QChar oemansi(char character) {
     const auto code = static_cast<unsigned char>(character);
     return code < controlGlyphs.size() ? controlGlyphs[code] : static_cast<char16_t>(base::toUnicode(character));
 }
@@ -43,7 +44,7 @@ CellFont::CellFont(platform::Size cell)
 void CellFont::draw(QPainter& painter, platform::Point at, std::string_view text) const {
     painter.setFont(font_);
     for (const char character : text) {
-        const QChar glyph = glyphOf(character);
+        const QChar glyph = oemansi(character);
         if (isBoxCharacter(glyph))
             drawBoxCharacter(painter, at, glyph);
         else if (glyph != u' ')

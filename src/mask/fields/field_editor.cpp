@@ -36,10 +36,10 @@ std::optional<char> Chknum(char typed, const NumberFormat& format, bool yesNo) {
             return '1';
         return letter == '0' || letter == 'N' ? std::optional('0') : std::nullopt;
     }
-    if (typed == '.' || typed == ',')
+    if (typed == '.')
         return format.kind == NumberFormat::Kind::Integer ? std::nullopt : std::optional('.');
-    return base::isDigit(typed) || std::string_view("+-eE").find(typed) != std::string_view::npos ? std::optional(typed)
-                                                                                                  : std::nullopt;
+    constexpr std::string_view partsOfNumber = "0123456789+-eE";
+    return partsOfNumber.find(typed) != std::string_view::npos ? std::optional(typed) : std::nullopt;
 }
 
 /// The first line of the clipboard as a number in the field's format.
@@ -48,7 +48,7 @@ std::optional<std::string> pastedNumber(std::string text, const NumberFormat& fo
     const std::optional<double> value = base::parseReal(text.substr(0, text.find_first_of("\r\n")));
     if (!value || std::abs(*value) > std::numeric_limits<float>::max())
         return std::nullopt;
-    return format.show(static_cast<float>(*value));
+    return format.write(static_cast<float>(*value));
 }
 
 /// A walk leaves the stop at the end of the mask backward, to the first field, and every other field forward.
@@ -134,6 +134,8 @@ EditResult FieldEditor::run() {
     if (listIs(ListKind::CheckList))
         mskcom().listOutcome.checked = list_->Lmpged();
     closeList();
+    if (listIs(ListKind::CheckList) && *reaction != FieldExit::Enter)
+        list_->restoreScreen();
     view_.Lmeumr(Setting::Background);
     result_.exit = *reaction;
     result_.text = edit_.text();
@@ -216,9 +218,11 @@ Reaction FieldEditor::react(TypedCharacter typed) {
         return stay;
     }
 
-    const bool command = setup_.takeOver.enabled && base::toUpper(character) == 'L';
-    if (request_.format && !command) {
-        const std::optional<char> accepted = Chknum(character, *request_.format, setup_.yesNo);
+    const bool takesCommands = setup_.takeOver.enabled;
+    if (request_.format) {
+        character = character == ',' ? '.' : character;
+        const std::optional<char> accepted =
+            takesCommands ? character : Chknum(character, *request_.format, setup_.yesNo);
         if (!accepted)
             return refuse();
         character = *accepted;
@@ -226,6 +230,7 @@ Reaction FieldEditor::react(TypedCharacter typed) {
             return stay;
     }
     store(character);
+    const bool command = takesCommands && base::toUpper(character) == 'L';
     return command || listIs(ListKind::OneKey) ? take() : stay;
 }
 

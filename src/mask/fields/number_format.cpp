@@ -14,15 +14,6 @@ bool overflows(std::string_view text) {
     return text.starts_with('*');
 }
 
-std::string written(const NumberFormat& format, float value) {
-    switch (format.kind) {
-    case NumberFormat::Kind::Integer: return base::format(base::concat("(I", std::to_string(format.width), ")"), value);
-    case NumberFormat::Kind::Fixed: return base::formatFixed(value, format.width, format.decimals);
-    case NumberFormat::Kind::Exponent: break;
-    }
-    return base::formatExponent(value, format.width, format.decimals);
-}
-
 /// An E field shows a moderate value without exponent, unless that would cut it or pass it off as zero.
 std::optional<std::string> withoutExponent(float value, int width) {
     constexpr float exponentFrom = 100000;
@@ -55,12 +46,21 @@ NumberFormat NumberFormat::parse(std::string_view text) {
     throw std::invalid_argument("NUMEIN: F/I-FMT");
 }
 
+std::string NumberFormat::write(float value) const {
+    switch (kind) {
+    case Kind::Integer: return base::format(base::concat("(I", std::to_string(width), ")"), value);
+    case Kind::Fixed: return base::formatFixed(value, width, decimals);
+    case Kind::Exponent: break;
+    }
+    return base::formatExponent(value, width, decimals);
+}
+
 std::string NumberFormat::show(float value) const {
     if (kind == Kind::Exponent) {
         if (std::optional<std::string> text = withoutExponent(value, width))
             return *text;
     }
-    return written(*this, value);
+    return write(value);
 }
 
 std::optional<float> NumberFormat::rounded(float value) const {
@@ -68,7 +68,7 @@ std::optional<float> NumberFormat::rounded(float value) const {
     constexpr float lowestInteger = -2147483648.0f;
     if (!std::isfinite(value) || (kind == Kind::Integer && (value > highestInteger || value < lowestInteger)))
         return std::nullopt;
-    const std::string text = written(*this, value);
+    const std::string text = write(value);
     return overflows(text) ? std::nullopt : read(text);
 }
 

@@ -21,7 +21,10 @@ struct NumberFormat {
     /// From "I5", "f8.2", "(E12.4)" and the like. Any other text stops the program.
     static NumberFormat parse(std::string_view text);
 
-    /// The `width` characters that a field shows for `value`; asterisks when it does not fit.
+    /// `value` in `width` characters; asterisks when it does not fit.
+    std::string write(float value) const;
+
+    /// What a field shows for `value`: as `write`, but a moderate value gets no exponent.
     std::string show(float value) const;
 
     /// `value` rounded to the field's digits; nothing when it does not fit.

@@ -141,10 +141,12 @@ void OpenList::Lmpula(Visibility visibility) {
         lmpacopd();
         drawFrame();
         drawEntries();
+        if (list_.permanent && is(ListKind::CheckList) && !list_.endsAfterToggle)
+            lmpacopd();
     } else if (list_.permanent) {
         stopPointing();
     } else {
-        covered_.putrect();
+        restoreScreen();
     }
 }
 
@@ -155,10 +157,9 @@ PixelBox OpenList::entriesBox() const {
     return Lmxypi(area);
 }
 
-/// Saves the screen under the list.
+/// Saves the part of the screen that the list takes.
 void OpenList::lmpacopd() {
-    if (!list_.permanent)
-        covered_ = hasOwnCells() ? pacopy() : pdcopy(entriesBox(), frameWidth);
+    covered_ = hasOwnCells() ? pacopy() : pdcopy(entriesBox(), frameWidth);
 }
 
 void OpenList::drawFrame() const {

@@ -21,6 +21,9 @@ public:
     /// Draws the list, or takes it away unless it is permanent.
     void Lmpula(Visibility visibility);
 
+    /// Puts back what `lmpacopd` has saved: the screen under the list, or a permanent check list as it was opened.
+    void restoreScreen() const { covered_.putrect(); }
+
     const SelectionList& definition() const { return list_; }
     bool is(ListKind kind) const { return list_.kind == kind; }
     const ListEntry& entry(int index) const { return list_.entries.at(index); }

@@ -7,6 +7,7 @@
 #include "mask/help/help_index.h"
 #include "mask/screen/configuration.h"
 #include "mask/screen/mask_system.h"
+#include "mask/screen/tokens.h"
 #include "platform/drives.h"
 
 #include <algorithm>
@@ -103,16 +104,26 @@ HelpPage pageOf(HelpTopic topic) {
     }
 }
 
+/// Writes the configuration's line for the sketch area anew, and keeps all else as the file now has it.
+void recordSketchWindow(CellArea area) {
+    constexpr int sketchAreaLine = 5;
+    Lbconf();
+    std::string line;
+    for (const int number :
+         {area.column, area.lastRow(), area.lastColumn(), area.row, Uwbcx(Parameter::Rows), Uwbcx(Parameter::Columns)})
+        Lmwbco(line, number);
+    putbcl(sketchAreaLine, line);
+    Sbconf();
+}
+
 }
 
 void Lmhelp(HelpKind kind, HelpTopic topic) {
     if (topic.text == 0 && topic.sketch <= 0)
         return;
     const HelpPage page = pageOf(topic);
-    if (!page.sketchFile.empty()) {
-        const CellArea& area = page.sketchArea;
-        saveSketchArea(SketchArea{area.column, area.lastRow(), area.lastColumn(), area.row});
-    }
+    if (!page.sketchFile.empty())
+        recordSketchWindow(page.sketchArea);
     helpdlg(page, kind);
 }
 

@@ -19,6 +19,10 @@ PlotPoint scaled(PlotPoint point, PlotPoint factors) {
     return {point.x * factors.x, point.y * factors.y};
 }
 
+Pixel wholePixel(PlotPoint point) {
+    return {base::truncated(point.x), base::truncated(point.y)};
+}
+
 /// Draws one record after the other. Its points are pixels with y upward; `metaline` turns them over.
 class ScreenRenderer {
 public:
@@ -61,7 +65,7 @@ public:
     void operator()(const meta::Arc& arc) { metaarc(arc); }
     void operator()(const meta::Text& text) { metatext(text.line); }
     void operator()(const meta::TextStyle& style) { textStyle_ = style; }
-    void operator()(meta::LineType type) { dashes_ = meta::dashPattern(type.value); }
+    void operator()(meta::LineType type) { cgraftof(meta::dashPattern(type.value)); }
     void operator()(meta::ScaleMode mode) { scaledTexts_ = mode.value == 1; }
     void operator()(meta::FixedScale fixed) { memory_.fixedScale = fixed.scale; }
 
@@ -74,7 +78,7 @@ public:
     /// Light grey would vanish in the mask's background.
     void operator()(meta::Colour colour) {
         if (colour.value >= 0 && colour.value <= platform::white)
-            colour_ = colour.value == platform::lightGrey ? platform::black : colour.value;
+            cgraftof_2(colour.value == platform::lightGrey ? platform::black : colour.value);
     }
 
 private:
@@ -118,8 +122,10 @@ private:
         for (int stroke = 0; stroke < strokes_ && (steep || !isThinnedOut(stroke)); ++stroke) {
             const auto distance = static_cast<float>(stroke % 2 == 0 ? stroke / 2 : -(stroke + 1) / 2);
             const PlotPoint aside = steep ? PlotPoint{distance, 0} : PlotPoint{0, distance};
-            if (const auto visible = metaclip({line.from + aside, line.to + aside}))
-                cgline(*visible);
+            if (const auto visible = metaclip({line.from + aside, line.to + aside})) {
+                cgmove(visible->from);
+                cgline(visible->to);
+            }
         }
     }
 
@@ -138,12 +144,17 @@ private:
         return area_.contains(stroke.from) && area_.contains(stroke.to) ? stroke : Ochkvec(stroke, area_);
     }
 
-    /// Puts one stroke on the screen. The host takes the start, the dashes and the colour with every line, so no
-    /// `cgmove`, `cgraftof` or `cgraftof_2` comes before it.
-    void cgline(PlotSegment stroke) const {
-        platform::host().line({base::truncated(stroke.from.x), base::truncated(stroke.from.y)},
-                              {base::truncated(stroke.to.x), base::truncated(stroke.to.y)}, colour_, dashes_);
-    }
+    /// Chooses the dashes of later strokes.
+    void cgraftof(platform::DashMask dashes) { dashes_ = dashes; }
+
+    /// Chooses the colour of later strokes.
+    void cgraftof_2(platform::Colour colour) { colour_ = colour; }
+
+    /// Starts a stroke at a pixel of the device.
+    void cgmove(PlotPoint pixel) { strokeStart_ = wholePixel(pixel); }
+
+    /// Draws the stroke up to a pixel of the device.
+    void cgline(PlotPoint pixel) const { platform::host().line(strokeStart_, wholePixel(pixel), colour_, dashes_); }
 
     const SketchScreen& screen_;
     PlotWindow whole_; ///< as windows of device pixels, so `top` is the larger row number
@@ -163,6 +174,7 @@ private:
     meta::TextStyle textStyle_;
     bool scaledTexts_ = true;
     int strokes_ = 1;
+    Pixel strokeStart_;
     platform::Colour colour_ = platform::black;
     platform::DashMask dashes_ = platform::solidLine;
 };

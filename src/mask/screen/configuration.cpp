@@ -99,9 +99,9 @@ void Lbconf() {
         readParameters(run);
 
     constexpr int paletteBits = 0xF;
-    const std::string settings = getbcl(settingsLine);
-    for (int setting = 1; setting <= settingCount; ++setting)
-        qwmeta().settings[setting - 1] = Colour{Idp13(settings, setting) & paletteBits};
+    std::string_view numbers = qwmeta().lines[settingsLine - 1];
+    for (Colour& setting : qwmeta().settings)
+        setting = Colour{Lmrbco(numbers) & paletteBits};
 }
 
 void Sbconf() {

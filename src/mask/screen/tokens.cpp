@@ -40,4 +40,15 @@ void Idp13w(std::string& line, int n, int value) {
         line.replace(old.data() - line.data(), old.size(), std::to_string(value));
 }
 
+int Lmrbco(std::string_view& text) {
+    text = base::trimLeft(text);
+    const std::string_view word = text.substr(0, text.find(' '));
+    text.remove_prefix(word.size());
+    return base::parseInteger(word).value_or(0);
+}
+
+void Lmwbco(std::string& text, int value) {
+    text += std::to_string(value) + ' ';
+}
+
 }

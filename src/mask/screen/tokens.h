@@ -17,4 +17,10 @@ float Idp13r(std::string_view line, int n);
 /// Replaces number `n` and moves the rest of the line up to it. A line without that number stays as it is.
 void Idp13w(std::string& line, int n, int value);
 
+/// Takes the first integer off the front of `text`; 0 when it is missing or no integer.
+int Lmrbco(std::string_view& text);
+
+/// Appends an integer and a blank.
+void Lmwbco(std::string& text, int value);
+
 }

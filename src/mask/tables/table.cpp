@@ -26,6 +26,7 @@ void Tabelle::resume(int total, TableRow at) {
     row_ = focusMoving() ? offset_ + 1 : at.row;
     resumeLine_ = 1;
     exposed_ = Exposed::None;
+    thumbRow_ = 0; // The mask may have drawn the frame anew.
     mode_ = FieldMode::Edit;
     exit_ = FieldExit::Forward;
 }

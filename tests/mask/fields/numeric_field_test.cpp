@@ -117,6 +117,10 @@ TEST_F(NumberField, CopiesAndPastes) {
         EXPECT_EQ(edit("{Ctrl+V}", length), Enter);
         EXPECT_EQ(value, pasted);
     }
+
+    host.setClipboardText("0,01234");
+    edit("{Ctrl+V}", {place, NumberFormat::E(12, 4)});
+    EXPECT_EQ(value, 0.01234f) << "the three decimals of the display must not cut it";
 }
 
 TEST_F(NumberField, KeepsTheEntryThroughSavingHelpAndTheClock) {
@@ -216,6 +220,10 @@ TEST_F(NumberField, TakesAValueOverFromAnotherPosition) {
     edit("L5{Enter}", length);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(host.beeps(), 1);
+
+    nextField().takeOver.enabled = true;
+    edit("1x{Expect 1x}{Enter}2,5{Enter}", length);
+    EXPECT_EQ(value, 2.5f) << "a field that takes commands checks its entry only at the end";
 
     projectReadable = true;
     nextField().takeOver.enabled = true;

@@ -121,6 +121,31 @@ TEST_F(List, OfChecksTogglesEntries) {
     EXPECT_EQ(lastListOutcome().checked, (std::vector<bool>{0, 1, 0}));
 }
 
+TEST_F(List, OfChecksThatStaysShowsItsTogglesOnlyWhenTaken) {
+    const auto faceOfFirstEntry = [&](std::string_view script) {
+        choose(numbers(3, -4), script);
+        const PixelBox box = Lmxypi(span({10, 47}, 1));
+        return static_cast<Colour>(host.screen().colourAt({box.left, (box.top + box.bottom) / 2}));
+    };
+    EXPECT_EQ(faceOfFirstEntry("{Click 10 40}{Esc}"), colourOf(Setting::PressedFace));
+    EXPECT_EQ(faceOfFirstEntry("{Click 10 40}{PgDn}"), colourOf(Setting::ButtonFace));
+    EXPECT_EQ(topEntry(), "Nr 1");
+}
+
+TEST_F(List, WithCellsOfItsOwnIsChosenThereAndLeavesNoTrace) {
+    SelectionList list = numbers(3, 1);
+    for (int index = 0; index < 3; ++index)
+        list.entries[index].cell = Cell{20, 5 + 20 * index};
+    Lmseti({20, 45}, "darunter", Colour::Black, Colour::White);
+
+    EXPECT_EQ(choose(list, "{Expect Nr 3}{Click 20 52}"), Enter);
+    EXPECT_EQ(value, 3);
+    EXPECT_EQ(base::trim(host.screen().row(20)), "darunter");
+    EXPECT_EQ(choose(list, "{Up 2}{Enter}"), Enter);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(choose(list, "{Click 11 40}"), Forward) << "no entry stands below the list's own cell";
+}
+
 TEST_F(List, OfTextsMatchesWhatIsTyped) {
     const SelectionList supports{
         .cell = {10, 40},

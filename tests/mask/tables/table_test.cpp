@@ -26,6 +26,10 @@ protected:
         host.play(script);
 
         Tabelle table(total, mode, exit, layout);
+        return edit(table);
+    }
+
+    FieldExit edit(Tabelle& table) {
         do {
             current = table.position();
             exit = Numein({{current.screenRow, 10}, NumberFormat::I(4)}, mode, values.at(current.row - 1));
@@ -116,6 +120,42 @@ TEST_F(Table, EndsAtTheStopWithWhatWasEntered) {
     EXPECT_EQ(run(3, "7{Enter}8{Down}9{Enter}{Enter}"), PageDown);
     EXPECT_EQ(values, (std::vector{7, 2, 9}));
     EXPECT_EQ(run(25, "{Click 25 78}"), PageDown);
+}
+
+TEST_F(Table, ResumesWhereItWasLeft) {
+    const struct {
+        const char* resumed;
+        int row;
+        int firstShown;
+    } cases[] = {
+        {"{Esc}", 12, 6},
+        {"{Down 4}{Esc}", 16, 7},
+        {"{Click 4 30}{Esc}", 7, 1},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.resumed);
+        run(25, "{Down 14}{Up 3}{Esc}");
+        Tabelle table(25, mode, exit, layout, Tabelle::Frame::Keep);
+        table.resume(25, current);
+        host.play(expected.resumed);
+        EXPECT_EQ(edit(table), Escape);
+        EXPECT_EQ(current.row, expected.row);
+        EXPECT_EQ(firstShownRow(), expected.firstShown);
+        expectWindowShowsTheData();
+    }
+}
+
+TEST_F(Table, ResumedDuringAWalkFindsARowAboveTheOneItLeft) {
+    run(25, "{Down 14}{Esc}");
+    host.play("{Click 7 11}{Esc}");
+    int outside = 0;
+    Numein({{22, 60}, NumberFormat::I(4)}, FieldMode::Edit, outside);
+
+    Tabelle table(25, mode, exit, layout, Tabelle::Frame::Keep);
+    table.resume(25, current);
+    EXPECT_EQ(edit(table), Escape);
+    EXPECT_EQ(current.row, 7);
+    expectWindowShowsTheData();
 }
 
 TEST_F(Table, ShowsItsDataWhateverTheUserDoes) {

@@ -23,6 +23,12 @@ QChar oemansi(char character) {
     return code < controlGlyphs.size() ? controlGlyphs[code] : static_cast<char16_t>(base::toUnicode(character));
 }
 
+/// In a low cell the descenders must stay inside a field's face, or they remain when the field is painted over.
+int fontSizeFor(platform::Size cell) {
+    constexpr int freeRows = 3;
+    return std::min(qRound(cell.width / characterWidth), cell.height - freeRows);
+}
+
 bool isBoxCharacter(QChar glyph) {
     return glyph >= u'─' && glyph <= u'▓';
 }
@@ -37,8 +43,7 @@ QFont monospacedFont(int pixelSize) {
 }
 
 CellFont::CellFont(platform::Size cell)
-    : cell_(cell), font_(monospacedFont(qRound(std::min<double>(cell.width / characterWidth, cell.height)))),
-      capitalHeight_(qRound(QFontMetricsF(font_).capHeight())),
+    : cell_(cell), font_(monospacedFont(fontSizeFor(cell))), capitalHeight_(qRound(QFontMetricsF(font_).capHeight())),
       boxStretch_((cell.height + 1) / QFontMetricsF(font_).height()) {}
 
 void CellFont::draw(QPainter& painter, platform::Point at, std::string_view text) const {

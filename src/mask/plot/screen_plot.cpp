@@ -28,6 +28,11 @@ PixelBox configuredScreen() {
             .bottom = Uwbcx(Parameter::ScreenBottom)};
 }
 
+void drawPlotLine(Pixel from, Pixel to, Colour colour, std::uint16_t dashes) {
+    const auto inWindow = [](Pixel pixel) { return Pixel{pixel.x + pixmarl(), pixel.y + pixmart()}; };
+    platform::host().line(inWindow(from), inWindow(to), static_cast<platform::Colour>(colour), dashes);
+}
+
 ScreenPlot::ScreenPlot(PixelBox area, float pixelFactor)
     : area_(area), deviceFactor_(pixelFactor > 0 ? 1 / pixelFactor : 1), font_(Oinioli()),
       colour_(colourOf(Setting::Plot)) {
@@ -104,8 +109,7 @@ void ScreenPlot::Mdrwvec(PlotSegment vector) const {
             return platform::Point{base::nint(std::round(point.x) * deviceFactor_) + (flat ? 0 : aside),
                                    deviceRow(point.y) + (flat ? aside : 0)};
         };
-        platform::host().line(onDevice(vector.from), onDevice(vector.to), static_cast<platform::Colour>(colour_),
-                              dashes_);
+        drawPlotLine(onDevice(vector.from), onDevice(vector.to), colour_, dashes_);
     };
     drawStroke(0);
     if (pen_ >= 3)
@@ -116,7 +120,7 @@ void ScreenPlot::Mdrwvec(PlotSegment vector) const {
 
 void ScreenPlot::Msdot(PlotPoint point) const {
     const platform::Point pixel{base::truncated(std::round(point.x) * deviceFactor_), deviceRow(point.y)};
-    platform::host().line(pixel, pixel, static_cast<platform::Colour>(colour_));
+    drawPlotLine(pixel, pixel, colour_);
 }
 
 }

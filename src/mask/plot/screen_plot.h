@@ -7,8 +7,11 @@
 
 namespace mask {
 
-/// The drawing area as the screen configuration gives it.
+/// The mask area as the screen configuration gives it, in pixels from its own top left corner.
 [[nodiscard]] PixelBox configuredScreen();
+
+/// Draws a line between two pixels of `configuredScreen()`, which lies inside the window's margins.
+void drawPlotLine(Pixel from, Pixel to, Colour colour, std::uint16_t dashes = meta::solidPattern);
 
 /// Draws the plot layer's operations at once on the screen (`olicom`, `ogracom`).
 ///

@@ -1,7 +1,7 @@
 #include "mask/plot/screen_sketch.h"
 
 #include "base/numbers.h"
-#include "platform/host.h"
+#include "mask/plot/screen_plot.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ public:
     /// Light grey would vanish in the mask's background.
     void operator()(meta::Colour colour) {
         if (colour.value >= 0 && colour.value <= platform::white)
-            cgraftof_2(colour.value == platform::lightGrey ? platform::black : colour.value);
+            cgraftof_2(colour.value == platform::lightGrey ? Colour::Black : Colour{colour.value});
     }
 
 private:
@@ -148,13 +148,13 @@ private:
     void cgraftof(platform::DashMask dashes) { dashes_ = dashes; }
 
     /// Chooses the colour of later strokes.
-    void cgraftof_2(platform::Colour colour) { colour_ = colour; }
+    void cgraftof_2(Colour colour) { colour_ = colour; }
 
     /// Starts a stroke at a pixel of the device.
     void cgmove(PlotPoint pixel) { strokeStart_ = wholePixel(pixel); }
 
     /// Draws the stroke up to a pixel of the device.
-    void cgline(PlotPoint pixel) const { platform::host().line(strokeStart_, wholePixel(pixel), colour_, dashes_); }
+    void cgline(PlotPoint pixel) const { drawPlotLine(strokeStart_, wholePixel(pixel), colour_, dashes_); }
 
     const SketchScreen& screen_;
     PlotWindow whole_; ///< as windows of device pixels, so `top` is the larger row number
@@ -175,7 +175,7 @@ private:
     bool scaledTexts_ = true;
     int strokes_ = 1;
     Pixel strokeStart_;
-    platform::Colour colour_ = platform::black;
+    Colour colour_ = Colour::Black;
     platform::DashMask dashes_ = platform::solidLine;
 };
 

@@ -59,6 +59,24 @@ MATCHER_P(IsAbout, expected,
                      std::abs(arg->right - expected.right), std::abs(arg->bottom - expected.bottom)}) <= 2;
 }
 
+TEST_F(Plotting, PlotsAndSketchesStayInsideTheMargins) {
+    tes_mqw().layout.grid = {800, 600};
+    putbcl(3, "0 599 799 0");
+    putbcl(4, "1.0");
+    saveSketchArea(SketchArea{1, screenRows, screenColumns, 1});
+    const Rect maskArea{80, 75, 879, 674};
+
+    plot.Metini({});
+    plot.Mmove({0, 0});
+    plot.Mplot({240, 180});
+    plot.Metend();
+    EXPECT_THAT(takeInk(), IsAbout(maskArea));
+
+    writeSketch(" 4\n-900. -900.\n 6\n900. 900.\n 4\n-900. 50.\n 6\n900. 50.\n");
+    drawmeta("S.MTF");
+    EXPECT_THAT(takeInk(), IsAbout(maskArea));
+}
+
 TEST_F(Plotting, AFileHoldsTheSetUpAndWhatWasDrawn) {
     plot.Metini("P.MTF", {});
     plot.Mbox({1, 2}, 3, 4, 0);

@@ -25,6 +25,7 @@ std::vector<Source> sourcesOf(std::string_view directory, std::string_view ownPo
     std::vector<Source> sources;
     for (const PositionInfo& position : positionsOf(directory)) {
         ReactionData data = LoadSerializeData(position.reactionFile()).content;
+        data.calculated = data.calculated && !position.savedTemporarily;
         if (!data.supports.empty() && !base::equalPadded(position.name, ownPosition))
             sources.push_back({position.name, std::move(data)});
     }
@@ -144,7 +145,7 @@ private:
         const auto id = static_cast<int>(std::ranges::find(load->reactions, *reaction) - load->reactions.begin());
         binding.source = source->name;
         binding.reaction = {row(Support).selected, row(Load).selected, id, reaction->kind};
-        return *reaction;
+        return source->data.calculated ? *reaction : Reaction{reaction->name, reaction->kind};
     }
 
     std::vector<Reaction> withFieldUnit(std::vector<Reaction> reactions) const {

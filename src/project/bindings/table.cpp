@@ -103,12 +103,13 @@ BoundValue fetchValue(const LoadBinding& binding) {
     if (readStatus != TransferStatus::Ok)
         return {readStatus, "LoadSerializeData"};
     const auto [status, value] = family::LoadGetReactionValue(data, binding.reaction);
+    // A temporary save has changed the source's data, but left the reactions of the data before.
     return {.status = status,
             .failedCall = "LoadGetReactionValue",
             .loadName = family::LoadGetLoadName(data, binding.reaction),
             .supportName = family::LoadGetSupportName(data, binding.reaction),
             .reactionName = family::LoadGetReactionName(data, binding.reaction),
-            .value = value};
+            .value = source->savedTemporarily ? std::nullopt : value};
 }
 
 bool lw_init(BindFile file, FieldIndex lastField) {

@@ -102,10 +102,15 @@ std::optional<MenuState> chooseFromMenu() {
     }
 }
 
+/// Ends the program, and so leaves the field to the manager.
+[[noreturn]] void endInput() {
+    stopProgram(commal().saveFailed ? platform::failureStatus : 0);
+}
+
 [[noreturn]] void leaveProgram() {
     if (!platform::writeObstacle(planListPath()))
         std::ignore = writeChainFiles(commal().programs.at(0), compos().text2);
-    Chai30(toManager);
+    endInput();
 }
 
 /// A calculated position goes to the list output. True for any other, whose input the program is to list.
@@ -190,7 +195,7 @@ MenuState Modifi(std::string_view name, FieldExit lastInput) {
     mask::menusave(false);
     closePosition();
     if (lastInput == FieldExit::Escape || (openedBefore && request == MenuState::NewInput))
-        stopProgram();
+        endInput();
     if (family::Is_Projekt_Schreibgeschuzt(planListPath()))
         stopProgram(platform::failureStatus);
 

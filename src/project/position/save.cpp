@@ -137,16 +137,18 @@ bool Pabspr(Save save) {
 }
 
 bool trySaving(const std::function<bool()>& step) {
+    bool saved = false;
     try {
-        if (step())
-            return true;
+        saved = step();
     } catch (const platform::ProgramEnd& end) {
         if (end.next || end.status != platform::failureStatus)
             throw;
     }
-    // There is unsaved input, whatever the program has made of its chapter.
-    commal().chapter = std::max(commal().chapter, 1);
-    return false;
+    commal().saveFailed = !saved;
+    // After a failure there is unsaved input, whatever the program has made of its chapter.
+    if (!saved)
+        commal().chapter = std::max(commal().chapter, 1);
+    return saved;
 }
 
 bool Ippa() {

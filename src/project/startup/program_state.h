@@ -62,6 +62,8 @@ struct ProgramState : ProgramIdentity {
     std::array<int, 2> chainIntegers{};
     /// The input chapter that is running, which the program's dispatcher sets. It is 0 while nothing is unsaved.
     int chapter = 0;
+    /// The last attempt to save has failed, which the exit status is to tell.
+    bool saveFailed = false;
     bool continuesChain = false;
     /// The position was named on the command line.
     bool openedDirectly = false;

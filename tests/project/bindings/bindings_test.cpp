@@ -68,6 +68,13 @@ TEST_F(Bindings, ABoundFieldFollowsItsSourceAndSurvivesSaving) {
     EXPECT_THAT(messageTexts(), HasSubstr("LoadSerializeData"));
 }
 
+TEST_F(Bindings, ASourceWhoseInputIsUnfinishedGivesNoOutdatedValue) {
+    addPosition("S 2", "", true);
+    exportReactions("S 2", footReactions(300));
+    edit(1, "{Ctrl+L}{Choose Position=S 2}{Press OK}");
+    EXPECT_EQ(lw_wert(1, {1, 1, 1}), std::nullopt);
+}
+
 TEST_F(Bindings, CopiesAndNewBindingsTakeTheSmallestFreeNumber) {
     bindToReaction(1);
     edit(2, "{Menu 121}");

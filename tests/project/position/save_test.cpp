@@ -217,6 +217,13 @@ TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
     EXPECT_EQ(dataOf(1), "Arbeit");
 }
 
+TEST_F(SaveTest, InputThatIsGivenUpAfterAFailureEndsWithAFailureStatus) {
+    identity.hooks.Sdatena = [] { return false; };
+    addPosition("S 1", "K.517", "alt");
+    EXPECT_EQ(run("{F11}{Esc}{No}", "S 1").status, platform::failureStatus);
+    EXPECT_EQ(run(modify("S 1") + "{Enter}{No}{Esc}").status, platform::failureStatus);
+}
+
 TEST_F(SaveTest, DriveThatIsAwayForAMomentCostsNoInput) {
     const std::string folder = platform::realPath("C:\\TESSORA\\W1").value();
     const std::string away = installation.folder() + "/away";

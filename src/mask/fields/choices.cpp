@@ -54,15 +54,13 @@ FieldExit Endc(FieldMode& mode) {
     if (!focusMoving())
         return waitAtStop();
 
-    if (walkPassesStop()) {
-        // A walk whose start has vanished from the mask would never end.
-        constexpr int maxLaps = 3;
-        if (++maske().walk.laps >= maxLaps)
-            endFocusMove();
+    FocusWalk& walk = maske().walk;
+    if (walkPassesStop() && !walk.isLost()) {
+        ++walk.laps;
         return FieldExit::PageUp;
     }
     endFocusMove();
-    return Lmgpma().targetCell.row == statusRow ? waitAtStop() : FieldExit::Enter;
+    return walk.isLost() || Lmgpma().targetCell.row == statusRow ? waitAtStop() : FieldExit::Enter;
 }
 
 }

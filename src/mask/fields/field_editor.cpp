@@ -373,7 +373,8 @@ Reaction FieldEditor::take() {
 /// Whether the walk that is going on ends at these cells.
 bool endsWalk(CellArea area) {
     const bool seeksButton = maske().walk.cause == FocusWalk::Cause::Hotkey;
-    return area.contains(Lmgpma().targetCell) || (!seeksButton && area.contains(Lmgpma().mouseCell));
+    return maske().walk.isLost() || area.contains(Lmgpma().targetCell) ||
+           (!seeksButton && area.contains(Lmgpma().mouseCell));
 }
 
 }

@@ -18,6 +18,9 @@ struct FocusWalk {
     Cause cause = Cause::Click;
     char hotkey = 0;
     int laps = 0; ///< how often it has passed the end of the mask
+
+    /// Its start has vanished from the mask. It then ends at the first field that it meets, or else at the stop.
+    bool isLost() const { return laps >= 3; }
 };
 
 struct StatusLineState {

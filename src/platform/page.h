@@ -29,7 +29,7 @@ struct PageText {
     std::string text;
     float size = 10;
     bool bold = false;
-    float angle = 0; ///< radians, counter-clockwise
+    float angle = 0;   ///< radians, counter-clockwise
     float stretch = 1; ///< makes the characters so many times as tall, and no wider
 };
 

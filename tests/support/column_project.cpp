@@ -7,7 +7,6 @@
 #include "project/installation/program_pairs.h"
 #include "project/position/current_position.h"
 
-
 namespace support {
 
 namespace kind = project::kind;

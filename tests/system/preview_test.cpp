@@ -11,7 +11,8 @@ TEST_F(PrintPreview, OpensOnADisplayWhenThePdfIsWrittenAndEndsByEscape) {
     const support::VirtualDisplay display;
     support::ChildProcess program(display.on({support::programPath("zurn32"), "/prj", "C:\\HALLE", "/pos", "S 1"}));
 
-    display.xdotool({"search", "--sync", "--onlyvisible", "--name", "Position S 1 - Druckvorschau", "windowfocus", "--sync"});
+    display.xdotool(
+        {"search", "--sync", "--onlyvisible", "--name", "Position S 1 - Druckvorschau", "windowfocus", "--sync"});
     EXPECT_TRUE(platform::readRealFile(installation.folder() + "/pdf/HALLE/S 1.pdf"));
     display.xdotool({"key", "Escape"});
     EXPECT_EQ(program.finish().status, 0);

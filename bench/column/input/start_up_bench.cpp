@@ -28,7 +28,8 @@ void withoutAWindow(benchmark::State& state) {
     if (platform::replaceRealFile(script, "{Expect Hauptmenü}{Close}"))
         state.SkipWithError("the script was not written");
     for (auto _ : state) {
-        if (support::ChildProcess({"env", "TESSORA_SCRIPT=" + script, support::programPath("ralk1")}).finish().status != 0)
+        if (support::ChildProcess({"env", "TESSORA_SCRIPT=" + script, support::programPath("ralk1")}).finish().status !=
+            0)
             state.SkipWithError("the main menu did not appear");
     }
     reportMemory(state);

@@ -58,8 +58,8 @@ void refresh(float& value, project::FieldIndex field) {
 }
 
 void refreshBoundLoads(ColumnModel& model) {
-    for (int loadCaseNo = 1; LoadCase& loadCase : model.loadCases) {
-        for (int loadNo = 1; Load& load : loadCase.loads) {
+    for (int loadCaseNo = 1; LoadCase & loadCase : model.loadCases) {
+        for (int loadNo = 1; Load & load : loadCase.loads) {
             if (const std::optional<int> slot = bindingSlot(load.type, 1))
                 refresh(load.value1, {loadCaseNo, loadNo, *slot});
             if (const std::optional<int> slot = bindingSlot(load.type, 2))

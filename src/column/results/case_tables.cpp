@@ -69,7 +69,8 @@ public:
         const TextBlock head = beginTable(Block::Reactions, CaseChapter::Reactions);
         const FootForces forces = calculatedFootForces(listed_.results);
         if (const auto& first = forces.firstOrder) {
-            head.printRow(format("(A15,5F10.2)", "Theorie  I.ORD.", first->n, first->my, first->mz, first->qy, first->qz));
+            head.printRow(
+                format("(A15,5F10.2)", "Theorie  I.ORD.", first->n, first->my, first->mz, first->qy, first->qz));
             printSecondOrderReactions(head, serviceMoments(forces, listed_.loadCase()));
         }
         printWithheldReactions(texts_, listed_.results);
@@ -134,7 +135,8 @@ void Stause(ListingTexts& texts, const ListedCase& listed, CaseTables tables) {
 }
 
 std::string pointLabel(const TextBlock& labels, const ResultPoint& point) {
-    return format("(I3,3X,I2,1X,A5)", point.segmentNo, point.elementNo, base::padded(labels.line(point.isLast ? 2 : 1), 5));
+    return format("(I3,3X,I2,1X,A5)", point.segmentNo, point.elementNo,
+                  base::padded(labels.line(point.isLast ? 2 : 1), 5));
 }
 
 }

@@ -83,9 +83,12 @@ void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& p
 }
 
 bool wantsResults(const ColumnModel& model) {
-    constexpr std::array parts{OutputFlag::FirstOrderForces,  OutputFlag::FirstOrderDeformations,
-                               OutputFlag::SecondOrderForces, OutputFlag::SecondOrderDeformations,
-                               OutputFlag::Design,            OutputFlag::ResultDiagrams};
+    constexpr std::array parts{OutputFlag::FirstOrderForces,
+                               OutputFlag::FirstOrderDeformations,
+                               OutputFlag::SecondOrderForces,
+                               OutputFlag::SecondOrderDeformations,
+                               OutputFlag::Design,
+                               OutputFlag::ResultDiagrams};
     return std::ranges::any_of(parts, [&model](OutputFlag flag) { return isSet(model.outputFlags, flag); });
 }
 

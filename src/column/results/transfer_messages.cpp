@@ -56,8 +56,8 @@ void Prjmsg(std::string_view step, family::TransferStatus status) {
     if (status == family::TransferStatus::Ok)
         return;
     const std::string_view reason = status == projectNotOpened ? "Project or disk cannot be open!" : statusText(status);
-    platform::host().showMessage({MessageKind::Error, "Error by Test of Loadtransfer",
-                                  base::concat("Error \"", step, '"', lineBreak, reason)});
+    platform::host().showMessage(
+        {MessageKind::Error, "Error by Test of Loadtransfer", base::concat("Error \"", step, '"', lineBreak, reason)});
 }
 
 void Prjmsg(TreeStatus status, std::string_view source, std::string_view dependent) {

@@ -58,11 +58,11 @@ std::optional<Response> stateUnder(const ReinforcedPolygon& section, const Force
         return {};
 
     const AxisFrame& frame = plane.frame;
-    return Response{
-        .strains = StrainState{steelStrain, std::min(strainAtDepth(0), 0.0f), Fnatan(frame.sine, frame.cosine)},
-        .curvature = {plane.curvature * frame.cosine / 1000, plane.curvature * frame.sine / 1000},
-        .effectiveDepth = depths.effective,
-        .ultimateMoment = share * load.moment()};
+    return Response{.strains =
+                        StrainState{steelStrain, std::min(strainAtDepth(0), 0.0f), Fnatan(frame.sine, frame.cosine)},
+                    .curvature = {plane.curvature * frame.cosine / 1000, plane.curvature * frame.sine / 1000},
+                    .effectiveDepth = depths.effective,
+                    .ultimateMoment = share * load.moment()};
 }
 
 }

@@ -40,7 +40,7 @@ enum class DesignStatus {
     MomentTooLarge = 3, ///< a circle also reports too large a centric force this way
     NoForces = 4,
     EccentricitySearchStalled = 6, ///< like 8 and 9 only of a circle; the other shapes go on by bisection
-    InvalidSection = 7, ///< no area, no bars, or a bar on or outside the outline
+    InvalidSection = 7,            ///< no area, no bars, or a bar on or outside the outline
     ForceSearchStalled = 8,
     TooManyTrials = 9,
 };

@@ -31,7 +31,9 @@ struct StrainLimits {
     float steel = 5;
 
     /// In a section that is compressed throughout, the limit planes turn about the peak strain at this depth.
-    [[nodiscard]] float pivotDepth(float sectionDepth) const { return (concrete - peakStrain) * sectionDepth / concrete; }
+    [[nodiscard]] float pivotDepth(float sectionDepth) const {
+        return (concrete - peakStrain) * sectionDepth / concrete;
+    }
 };
 
 /// Between them the safety factor runs linearly with the strain of the most stretched steel.

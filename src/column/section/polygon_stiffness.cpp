@@ -12,7 +12,7 @@ namespace {
 struct Bending {
     float moment = 0;
     float curvature = 0;
-    float idealInertia = 0; ///< of the uncracked concrete with its bars
+    float idealInertia = 0;      ///< of the uncracked concrete with its bars
     std::optional<float> secant; ///< the rigidity of the cracked section; without one the ideal section's holds
 
     [[nodiscard]] float stressGradient() const { return std::abs(moment / idealInertia); }

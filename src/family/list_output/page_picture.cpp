@@ -71,7 +71,9 @@ public:
     }
 
     void operator()(const meta::TextStyle& style) {
-        const auto extentOf = [this](float size) { return std::clamp(size / sizeFactor_, 0.1f, 10.0f) * meta::unitFactor; };
+        const auto extentOf = [this](float size) {
+            return std::clamp(size / sizeFactor_, 0.1f, 10.0f) * meta::unitFactor;
+        };
         cell_ = {extentOf(style.width), extentOf(style.height)};
         angle_ = style.angle;
     }
@@ -187,8 +189,8 @@ void drawPicture(platform::Page& page, std::span<const meta::Record> records, co
                               .text = label.text,
                               .size = label.cell.x * scale / platform::characterAdvance,
                               .bold = true,
-.angle = label.angle,
-.stretch = label.cell.y / label.cell.x});
+                              .angle = label.angle,
+                              .stretch = label.cell.y / label.cell.x});
     }
 }
 

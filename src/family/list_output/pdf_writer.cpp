@@ -66,8 +66,8 @@ std::string showCommands(const PageText& text, std::size_t column, std::string_v
     const float advance = static_cast<float>(column) * characterAdvance * text.size;
     const PagePoint start{text.start.x + advance * cosine, text.start.y - advance * sine};
     return concat("BT ", font, ' ', numbers({&text.size, 1}, 4), "Tf ",
-                  numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4), coordinates(start), "Tm ", literalString(codes),
-                  " Tj ET\n");
+                  numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4), coordinates(start),
+                  "Tm ", literalString(codes), " Tj ET\n");
 }
 
 /// Symbols have widths of their own, so each is placed in its column by itself.

@@ -72,7 +72,8 @@ std::optional<CantileverReference::Equilibrium> CantileverReference::solve(doubl
     Line deflectionY{};
     Line deflectionZ{};
     const auto forcesAt = [&](int i) {
-        return column::section::Forces{static_cast<float>(-axialLoad), static_cast<float>(-momentAt(*this, z, deflectionZ, i)),
+        return column::section::Forces{static_cast<float>(-axialLoad),
+                                       static_cast<float>(-momentAt(*this, z, deflectionZ, i)),
                                        static_cast<float>(momentAt(*this, y, deflectionY, i))};
     };
     for (int round = 0; round < 100 && std::hypot(deflectionY.back(), deflectionZ.back()) < length / 5; ++round) {
@@ -98,7 +99,8 @@ double CantileverReference::requiredSteel(double low, double high) const {
     for (int halving = 0; halving < 7; ++halving) {
         const double middle = (low + high) / 2;
         const std::optional<Equilibrium> state = solve(middle);
-        const bool carried = state && section(middle, steelStrength).momentCapacity(state->foot) >= state->foot.moment();
+        const bool carried =
+            state && section(middle, steelStrength).momentCapacity(state->foot) >= state->foot.moment();
         (carried ? high : low) = middle;
     }
     return high;

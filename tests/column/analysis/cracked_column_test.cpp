@@ -110,30 +110,30 @@ TEST_P(CrackedCantilever, AgreesWithMomentCurvature) {
               0.15 * std::hypot(expected.headY, expected.headZ));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CrackedCantilever,
-                         testing::Values(Cantilever{"Stocky", rectangle(0.4f, 0.5f), 3, 900, 0, 60},
-                                         Cantilever{"Slender", rectangle(0.4f, 0.4f), 6, 500, 0, 12},
-                                         Cantilever{"WeakAxis", withBars(rectangle(0.3f, 0.6f), 2, 4), 4, 700, -15, 0},
-                                         Cantilever{"Biaxial", withBars(rectangle(0.35f, 0.55f), 3, 4), 4.5f, 700, 9,
-                                                    -25},
-                                         Cantilever{"EccentricLoad", rectangle(0.4f, 0.45f), 5, 450, 0, 0, 0.25f},
-                                         Cantilever{"MostlyBending", rectangle(0.35f, 0.6f), 7, 120, 0, 30},
-                                         Cantilever{"Circle", circle(0.5f), 5, 600, 9, 12},
-                                         Cantilever{"Ring", circle(0.7f, 0.45f), 8, 500, 0, 20},
-                                         Cantilever{"Polygon", rectangularPolygon(0.35f, 0.55f), 4.5f, 700, 9, -25},
-                                         Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
-                                         Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
-                                         Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},
-                                         Cantilever{"LShapeTheOtherWay", lShape(0.5f, 0.7f, 0.25f), 5, 600, -12, 25},
-Cantilever{"LShapeAlongOneLeg", lShape(0.74f, 0.61f, 0.25f), 3.6f, 986, -41, 0.4f},
-Cantilever{"LShapeAlongTheOtherLeg", lShape(0.66f, 0.67f, 0.25f), 4.5f, 964, 0.4f, -32},
-Cantilever{"Creep", rectangle(0.4f, 0.4f), 5, 500, 0, 25}.creeping(),
-Cantilever{"CreepBiaxial", rectangle(0.35f, 0.55f), 4, 700, 15, -35}.creeping(),
-Cantilever{"CreepCircle", circle(0.5f), 4.5f, 600, 15, 20}.creeping(),
-Cantilever{"Yielding", rectangle(0.35f, 0.6f), 5, 120, 0, 42}.yielding(),
-Cantilever{"YieldingCircle", circle(0.5f), 3, 100, 0, 30}.yielding(),
-Cantilever{"YieldingLShapeWithCreep", lShape(0.5f, 0.7f, 0.25f), 4, 500, 25, 45}.creeping().yielding()),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CrackedCantilever,
+    testing::Values(
+        Cantilever{"Stocky", rectangle(0.4f, 0.5f), 3, 900, 0, 60},
+        Cantilever{"Slender", rectangle(0.4f, 0.4f), 6, 500, 0, 12},
+        Cantilever{"WeakAxis", withBars(rectangle(0.3f, 0.6f), 2, 4), 4, 700, -15, 0},
+        Cantilever{"Biaxial", withBars(rectangle(0.35f, 0.55f), 3, 4), 4.5f, 700, 9, -25},
+        Cantilever{"EccentricLoad", rectangle(0.4f, 0.45f), 5, 450, 0, 0, 0.25f},
+        Cantilever{"MostlyBending", rectangle(0.35f, 0.6f), 7, 120, 0, 30},
+        Cantilever{"Circle", circle(0.5f), 5, 600, 9, 12}, Cantilever{"Ring", circle(0.7f, 0.45f), 8, 500, 0, 20},
+        Cantilever{"Polygon", rectangularPolygon(0.35f, 0.55f), 4.5f, 700, 9, -25},
+        Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
+        Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
+        Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},
+        Cantilever{"LShapeTheOtherWay", lShape(0.5f, 0.7f, 0.25f), 5, 600, -12, 25},
+        Cantilever{"LShapeAlongOneLeg", lShape(0.74f, 0.61f, 0.25f), 3.6f, 986, -41, 0.4f},
+        Cantilever{"LShapeAlongTheOtherLeg", lShape(0.66f, 0.67f, 0.25f), 4.5f, 964, 0.4f, -32},
+        Cantilever{"Creep", rectangle(0.4f, 0.4f), 5, 500, 0, 25}.creeping(),
+        Cantilever{"CreepBiaxial", rectangle(0.35f, 0.55f), 4, 700, 15, -35}.creeping(),
+        Cantilever{"CreepCircle", circle(0.5f), 4.5f, 600, 15, 20}.creeping(),
+        Cantilever{"Yielding", rectangle(0.35f, 0.6f), 5, 120, 0, 42}.yielding(),
+        Cantilever{"YieldingCircle", circle(0.5f), 3, 100, 0, 30}.yielding(),
+        Cantilever{"YieldingLShapeWithCreep", lShape(0.5f, 0.7f, 0.25f), 4, 500, 25, 45}.creeping().yielding()),
+    testing::PrintToStringParamName());
 
 // Loaded just short of its stability limit, a column has two states of equilibrium. Designing for the moments of each
 // pass leads to the more deflected one, in which the foot is exhausted: the same steel, but larger moments.

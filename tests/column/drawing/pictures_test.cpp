@@ -102,7 +102,8 @@ TEST_F(ColumnPictures, SectionsAreDrawnOnceWithTheirDimensionsAndOffsets) {
 
     EXPECT_THAT(picture.texts(), Contains("SCHNITT 1").Times(1));
     EXPECT_THAT(picture.texts(), Contains("12").Times(1)) << "the offset shows in one elevation";
-    EXPECT_THAT(picture.texts(), IsSupersetOf({"45", "35", "65", "55", "80", "30", "70", "2.00", "3.00", "1.50", "6.50"}));
+    EXPECT_THAT(picture.texts(),
+                IsSupersetOf({"45", "35", "65", "55", "80", "30", "70", "2.00", "3.00", "1.50", "6.50"}));
     EXPECT_GT(picture.label("SCHNITT 1").at.y, picture.label("SCHNITT 2").at.y);
 }
 
@@ -125,7 +126,8 @@ TEST_F(ColumnPictures, DiagramsShowTheValuesOfACantilever) {
         Picture picture;
         std::array<std::pair<std::string_view, float>, 3> values;
     } planes[] = {
-        {table.cases[0].diagramsYX, {{{"Mz[kNm]", -30}, {"Qy[kN]", -10}, {"Wy[m]", 10 * shape / (0.5f * 0.064f / 12)}}}},
+        {table.cases[0].diagramsYX,
+         {{{"Mz[kNm]", -30}, {"Qy[kN]", -10}, {"Wy[m]", 10 * shape / (0.5f * 0.064f / 12)}}}},
         {table.cases[0].diagramsZX, {{{"My[kNm]", 60}, {"Qz[kN]", -20}, {"Wz[m]", 20 * shape / (0.4f * 0.125f / 12)}}}},
     };
     for (const auto& plane : planes) {
@@ -134,7 +136,8 @@ TEST_F(ColumnPictures, DiagramsShowTheValuesOfACantilever) {
         for (const auto& [unit, value] : plane.values) {
             ASSERT_THAT(picture.texts(), Contains(unit));
             label = std::ranges::find(label + 1, picture.labels.end(), "Th. I", &Drawn::Label::text);
-            const auto leader = std::ranges::find_if(picture.lines, [&](auto line) { return isNear(line.to, label->at); });
+            const auto leader =
+                std::ranges::find_if(picture.lines, [&](auto line) { return isNear(line.to, label->at); });
             ASSERT_NE(leader, picture.lines.end());
             EXPECT_NEAR(valueOnAxis(picture, unit, leader->from.y), value, std::abs(value) * 0.02f) << unit;
         }
@@ -222,7 +225,8 @@ TEST(SupportMarks, FollowTheSupportValuesAndThePlace) {
     };
     for (const auto& [displacement, rotation, place, expected] : cases) {
         const mask::SupportMark mark = supportMark(displacement, rotation, place).value();
-        EXPECT_EQ(std::tie(mark.symbol, mark.turn, mark.letter), std::tie(expected.symbol, expected.turn, expected.letter))
+        EXPECT_EQ(std::tie(mark.symbol, mark.turn, mark.letter),
+                  std::tie(expected.symbol, expected.turn, expected.letter))
             << displacement << ' ' << rotation;
     }
     EXPECT_FALSE(supportMark(0, 0, Head));

@@ -78,7 +78,8 @@ TEST(Checks, Segments) {
 
 TEST(Checks, Supports) {
     const Rows fixedInY{{0, 0, 0, 0}, {-1, 0, 0, -1}};
-    expectFaults([](Table& table) { return Kvtpk4(table, PlaneCode::YX); }, {{fixedInY}, {{{-1, -1, -1, 0}}, 10, 1, 1}});
+    expectFaults([](Table& table) { return Kvtpk4(table, PlaneCode::YX); },
+                 {{fixedInY}, {{{-1, -1, -1, 0}}, 10, 1, 1}});
     expectFaults([](Table& table) { return Kvtpk4(table, PlaneCode::Both); }, {{fixedInY, 11, 1, 2}});
     expectFaults([](Table& table) { return Kvtpk4(table, PlaneCode::ZX); }, {{{{0, -500}, {0, -1}}}});
 }

@@ -48,7 +48,8 @@ TEST_F(InputData, EveryTableFindsItsCellsFreeInItsMask) {
         for (int row = layout.origin.row; row < layout.origin.row + layout.pageLength; ++row)
             EXPECT_TRUE(base::isBlank(background.line(row - background.area.row))) << row;
         for (const RowType& type : layout.types)
-            EXPECT_TRUE(background.area.contains(layout.fieldArea({layout.pageLength, type.columnCount()}, type).origin()));
+            EXPECT_TRUE(
+                background.area.contains(layout.fieldArea({layout.pageLength, type.columnCount()}, type).origin()));
     }
 }
 
@@ -60,7 +61,8 @@ TEST_F(InputData, EveryRowTypeHasItsOwnLetterAndCodeAndAHead) {
             letters.insert(base::toUpper(base::characterAt(type.name, type.emphasis)));
             codes.insert(type.code);
             EXPECT_EQ(base::length(type.code), type.column(typeColumn).fieldWidth);
-            EXPECT_THAT(type.head, testing::AllOf(testing::SizeIs(4), Not(testing::Contains(testing::Truly(base::isBlank)))));
+            EXPECT_THAT(type.head,
+                        testing::AllOf(testing::SizeIs(4), Not(testing::Contains(testing::Truly(base::isBlank)))));
         }
         EXPECT_FALSE(letters.contains(' '));
         EXPECT_EQ(letters.size(), layout.types.size());

@@ -12,10 +12,10 @@ namespace {
 
 std::string randomKeys(std::mt19937& random, int count) {
     constexpr std::string_view keys[] = {
-        "{Enter}",  "{Enter}",  "{Enter 3}", "{PgDn}",   "{PgDn 2}", "{PgDn 2}",  "{PgUp}",     "{Up}",     "{Down}",
-        "{Left}",   "{Right}",  "{Tab}",     "1{Enter}", "2{Enter}", "0{Enter}",  "0.3{Enter}", "-1{Enter}", "e{Enter}",
-        "p{Enter}", "h{Enter}", "s{Enter}",  "v{Enter}", "j{Enter}", "z{Enter}",  "b{Enter}",   "{Alt+L}",  "{Alt+N}",
-        "{Alt+E}",  "{Alt+J}",  "{Alt+K}",   "{Alt+1}",  "{Alt+2}",  "{Alt+A}",   "{Alt+B}",    "{Alt+S}"};
+        "{Enter}",  "{Enter}",  "{Enter 3}", "{PgDn}",   "{PgDn 2}", "{PgDn 2}", "{PgUp}",     "{Up}",      "{Down}",
+        "{Left}",   "{Right}",  "{Tab}",     "1{Enter}", "2{Enter}", "0{Enter}", "0.3{Enter}", "-1{Enter}", "e{Enter}",
+        "p{Enter}", "h{Enter}", "s{Enter}",  "v{Enter}", "j{Enter}", "z{Enter}", "b{Enter}",   "{Alt+L}",   "{Alt+N}",
+        "{Alt+E}",  "{Alt+J}",  "{Alt+K}",   "{Alt+1}",  "{Alt+2}",  "{Alt+A}",  "{Alt+B}",    "{Alt+S}"};
     std::string script;
     for (int step = 0; step < count; ++step) {
         if (random() % 6 == 0)

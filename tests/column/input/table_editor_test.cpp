@@ -72,7 +72,12 @@ TEST_F(Tables, ThePagesTurnBothWays) {
 }
 
 TEST_F(Tables, TheFootKeepsItsSupportsWhenSegmentsAreAdded) {
-    load(ColumnBuilder().segment(3, rectangle(0.3f, 0.3f)).joint(guided).segment(4, rectangle(0.3f, 0.3f)).foot(pinned).build());
+    load(ColumnBuilder()
+             .segment(3, rectangle(0.3f, 0.3f))
+             .joint(guided)
+             .segment(4, rectangle(0.3f, 0.3f))
+             .foot(pinned)
+             .build());
     run(editSegments, "{Click 10 32}{Enter}{Enter 7}{Enter}{Enter 2}{PgDn 2}");
     EXPECT_THAT(model.segments,
                 ElementsAre(Field(&Segment::jointSupports, guided), Field(&Segment::jointSupports, freeEnd),
@@ -84,7 +89,9 @@ TEST_F(Tables, TheFlagsOfTheSegmentsBecomeZones) {
     run(editSegments, R"({Enter}2{Enter}{Expect gibt es nicht}{Press OK}{Enter}
         9{Enter}{Expect höchstens 8}{Press OK}0{Enter}{Expect größer als 0}{Press OK}2{Enter}
         {Click 9 51}3{Enter}j{Enter}{Click 10 61}{PgDn 2})");
-    const auto zones = [](int from, int to) { return AllOf(Field(&Segment::zoneFrom, from), Field(&Segment::zoneTo, to)); };
+    const auto zones = [](int from, int to) {
+        return AllOf(Field(&Segment::zoneFrom, from), Field(&Segment::zoneTo, to));
+    };
     EXPECT_THAT(model.segments, ElementsAre(zones(1, 1), zones(2, 4), zones(4, 4)));
 }
 

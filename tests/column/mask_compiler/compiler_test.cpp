@@ -30,8 +30,8 @@ private:
 
 TEST_F(MaskCompiler, KeepsEveryLineAsARecordAndIndexesTheKeyLines) {
     const std::string longLine(95, 'x');
-    const CompilerReport report =
-        compile("C first\n$  26    1    1\n$ 201    9    9\n$  26|  40|   2|   3|  -4| 1 2|   6 rest\r\nshort\n" + longLine);
+    const CompilerReport report = compile(
+        "C first\n$  26    1    1\n$ 201    9    9\n$  26|  40|   2|   3|  -4| 1 2|   6 rest\r\nshort\n" + longLine);
 
     EXPECT_TRUE(report.succeeded);
     const std::vector<std::string_view> console = base::splitLines(report.console);

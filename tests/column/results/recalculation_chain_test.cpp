@@ -17,7 +17,12 @@ protected:
     }
 
     static ColumnPosition storey(float ownLoad, float length = 3) {
-        return ColumnBuilder().segment(length, rectangle(0.3f, 0.3f)).vertical(ownLoad).vertical(0).horizontal(1, 1).build();
+        return ColumnBuilder()
+            .segment(length, rectangle(0.3f, 0.3f))
+            .vertical(ownLoad)
+            .vertical(0)
+            .horizontal(1, 1)
+            .build();
     }
 
     static double axialForce(int number) { return exported(number, ReactionKind::AxialForce).value(); }

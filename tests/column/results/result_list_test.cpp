@@ -44,7 +44,8 @@ TEST_F(ResultList, TheRealProgramPrintsTheClosedFormsOfAnElasticCantilever) {
         return factor * h * std::tan(k * length) / k;
     };
     const double my = secondOrder(hz, aboutY), mz = -secondOrder(hy, aboutZ);
-    number = addColumn("S 1", ColumnBuilder().segment(length, elasticRectangle(0.3f, 0.5f)).vertical(v).horizontal(hy, hz).build());
+    number = addColumn(
+        "S 1", ColumnBuilder().segment(length, elasticRectangle(0.3f, 0.5f)).vertical(v).horizontal(hy, hz).build());
     const support::ProcessResult run = calculateForReal(number);
     ASSERT_EQ(run.status, 0) << run.output;
     const PrintedList list = listOf(number);
@@ -68,7 +69,8 @@ TEST_F(ResultList, TheRealProgramPrintsTheClosedFormsOfAnElasticCantilever) {
     EXPECT_NEAR(numberAt(reactions[2], 36, 45), mz / factor, 0.03);
     EXPECT_NEAR(exported(number, ReactionKind::AddedMomentZ).value(), mz / factor + hy * length, 0.03);
 
-    const std::vector<std::string> lines = PrintedList(readFile(positionFile(number, kind::reactionText))).chapters().front().lines;
+    const std::vector<std::string> lines =
+        PrintedList(readFile(positionFile(number, kind::reactionText))).chapters().front().lines;
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "LF 1 N  I.Ord. V      600.0 kN");
     EXPECT_EQ(lines[4], "LF 1 Mz I.Ord. MZ     -60.0 kNm");
@@ -104,7 +106,8 @@ TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
 TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
     for (const Section& section : {rectangle(0.4f, 0.6f), circle(0.6f)}) {
         const auto angleUnder = [&](float hy, float hz) {
-            const PrintedList list = listFor(ColumnBuilder().segment(3, section).vertical(500).horizontal(hy, hz).build());
+            const PrintedList list =
+                listFor(ColumnBuilder().segment(3, section).vertical(500).horizontal(hy, hz).build());
             EXPECT_TRUE(list.mentions("0 bei +Mz, 90 bei +My"));
             return numberAt(list.rowsOf("BEMESSUNG").back(), 59, 66);
         };
@@ -149,8 +152,10 @@ TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
 TEST_F(ResultList, LoadsWithoutACommonFactorGiveNoSecondOrderReactions) {
     for (const auto& [first, second] : {std::pair{1.75f, 1.5f}, {0.0f, 0.0f}}) {
         ColumnBuilder builder = ColumnBuilder().segment(3, rectangle(0.4f, 0.4f));
-        const PrintedList list = listFor(builder.factors(first, 0).vertical(300).factors(second, 0).horizontal(5, 5).build());
-        EXPECT_EQ(list.lineWith("Momente II.ORD."), "Momente II.ORD.     Keine Ermittlung, da Traglastfaktor ungleich !");
+        const PrintedList list =
+            listFor(builder.factors(first, 0).vertical(300).factors(second, 0).horizontal(5, 5).build());
+        EXPECT_EQ(list.lineWith("Momente II.ORD."),
+                  "Momente II.ORD.     Keine Ermittlung, da Traglastfaktor ungleich !");
         EXPECT_EQ(base::splitLines(readFile(positionFile(number, kind::reactionText))).size(), 5u);
         EXPECT_EQ(planEntry(number).text3.view().substr(0, 4), std::string({5, 0, 3, 0}));
     }
@@ -158,7 +163,8 @@ TEST_F(ResultList, LoadsWithoutACommonFactorGiveNoSecondOrderReactions) {
 
 TEST_F(ResultList, OneReinforcementForAllCasesNamesTheEarlierCase) {
     ColumnBuilder builder = ColumnBuilder().segment(4, rectangle(0.3f, 0.4f));
-    ColumnPosition position = builder.vertical(500).horizontal(0, 30).loadCase("").vertical(100).horizontal(0, 1).build();
+    ColumnPosition position =
+        builder.vertical(500).horizontal(0, 30).loadCase("").vertical(100).horizontal(0, 1).build();
     position.model.envelopeFlag = 1;
     const PrintedList list = listFor(position);
     const std::string heavy = list.rowsOf("BEMESSUNG, LASTFALL 1").back();

@@ -24,8 +24,8 @@ TEST_F(ListPages, EveryPageBearsHeaderFooterAndItsNumber) {
     const ListDocument set = endAndSet({.firstPage = 17});
     ASSERT_EQ(set.document.pages.size(), 2u);
     for (int pageNumber = 17; const platform::Page& page : set.document.pages) {
-        EXPECT_THAT(textsOf(page), IsSupersetOf({"HALLE", "S 1", "Randstütze", "STÜTZE TH. II. O.", "Ingenieurbüro Weiß",
-                                                 "Tessora K.517 Version 4.50a"}));
+        EXPECT_THAT(textsOf(page), IsSupersetOf({"HALLE", "S 1", "Randstütze", "STÜTZE TH. II. O.",
+                                                 "Ingenieurbüro Weiß", "Tessora K.517 Version 4.50a"}));
         EXPECT_THAT(textsOf(page), Contains("Seite " + std::to_string(pageNumber++)));
     }
     EXPECT_THAT(textsOf(setAsItIs({.enabled = false}).document.pages[0]), Not(Contains(StartsWith("Seite"))));
@@ -87,7 +87,7 @@ TEST_F(ListPages, WhatBelongsTogetherStaysTogetherWhereverThePageEnds) {
 }
 
 TEST_F(ListPages, DescriptionLinesThatLookLikeControlLinesArePrinted) {
-    const std::vector<std::string> lookalikes = {"\\server\\statik", "\\   2   0   1",      "\\   2   0   1x",
+    const std::vector<std::string> lookalikes = {"\\server\\statik",  "\\   2   0   1",     "\\   2   0   1x",
                                                  "\\  18   0   3S 9", "\\  25   0   4arbi", "\\  77   0   1x"};
     line("Beschreibung");
     for (const std::string& text : lookalikes)
@@ -116,7 +116,8 @@ std::string squareWithLabel() {
     mask::Plot plot;
     plot.startInMemory({1, 1, 7, 7});
     plot.Mbox({100, 70}, 25.4f, 25.4f, 0);
-    plot.Mcplot("dT 1.5 \xBA" "C ");
+    plot.Mcplot("dT 1.5 \xBA"
+                "C ");
     return mask::meta::encode(plot.records());
 }
 
@@ -143,7 +144,8 @@ TEST_F(ListPages, AMissingDamagedOrForeignPictureIsSaidInItsPlace) {
     writeFile(positionFile(number, 103), "");
     writeFile(positionFile(2, 101), sound);
     writeFile(positionFile(number, 1), sound);
-    for (const char* name : {"dat0001.101", "dat0001.102", "dat0001.103", "dat0002.101", "dat0001.001", "..\\D1\\dat0002.101"})
+    for (const char* name :
+         {"dat0001.101", "dat0001.102", "dat0001.103", "dat0002.101", "dat0001.001", "..\\D1\\dat0002.101"})
         picture(name);
 
     const ListDocument set = endAndSet();

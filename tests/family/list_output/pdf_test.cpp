@@ -37,17 +37,20 @@ TEST_F(ListPdf, TheCrossReferencesLeadToTheirObjects) {
     ASSERT_EQ(entries.at(0), "xref");
     std::size_t object = 1;
     for (; entries.at(object + 2) != "trailer"; ++object)
-        EXPECT_THAT(pdf.substr(std::stoul(std::string(entries[object + 2]))), StartsWith(std::to_string(object) + " 0 obj"));
+        EXPECT_THAT(pdf.substr(std::stoul(std::string(entries[object + 2]))),
+                    StartsWith(std::to_string(object) + " 0 obj"));
     EXPECT_EQ(entries[1], "0 " + std::to_string(object));
 }
 
 TEST_F(ListPdf, NamesCannotLeaveTheirFolderOrMeetEachOther) {
     endAndSet();
-    for (const auto& [name, file] : {std::pair("S 1", "S 1"), std::pair("../../x", "%2E.%2F..%2Fx"),
-                                     std::pair("A/B", "A%2FB"), std::pair("A%2FB", "A%252FB"), std::pair("Stütze", "Stütze")}) {
+    for (const auto& [name, file] :
+         {std::pair("S 1", "S 1"), std::pair("../../x", "%2E.%2F..%2Fx"), std::pair("A/B", "A%2FB"),
+          std::pair("A%2FB", "A%252FB"), std::pair("Stütze", "Stütze")}) {
         project::ListedPosition position{number, planEntry(number)};
         position.entry.name = base::fromUtf8(name);
-        EXPECT_EQ(writeListPdf({'C', 1, ".."}, position, {}).pdfPath, installation.folder() + "/pdf/%2E./" + file + ".pdf");
+        EXPECT_EQ(writeListPdf({'C', 1, ".."}, position, {}).pdfPath,
+                  installation.folder() + "/pdf/%2E./" + file + ".pdf");
     }
 }
 

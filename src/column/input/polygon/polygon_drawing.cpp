@@ -97,8 +97,7 @@ public:
     }
 
     [[nodiscard]] Pixel operator()(float y, float z) const {
-        return {corner_.x + nint((y - across_.low) * scale_),
-                corner_.y + nint((-z - down_.low) * scale_)};
+        return {corner_.x + nint((y - across_.low) * scale_), corner_.y + nint((-z - down_.low) * scale_)};
     }
 
 private:

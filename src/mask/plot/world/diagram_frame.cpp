@@ -34,7 +34,8 @@ PlotWindow bandOf(const PlotWindow& window, DiagramBand band, int labelWidth) {
 class LengthAxis {
 public:
     LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, bool dimensioned)
-        : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths), dimensioned_(dimensioned) {}
+        : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths),
+          dimensioned_(dimensioned) {}
 
     void draw() {
         plot_.Mwline({.pen = 4, .lineType = 1}, {plot_.world().right, 0}, {0, 0});
@@ -48,7 +49,7 @@ public:
         }
         plot_.Mpen(1);
         if (dimensioned_)
-        Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
+            Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
 
         x = origin_.x;
         for (const float metres : metres_) {
@@ -110,9 +111,9 @@ void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit
         const float value = axis.valueAt(level);
         const float y = plot.Mwtran({0, value}).y;
         if (!crowded || (level - axis.zeroLevel()) % 2 == 0) {
-        plot.Mmove({plot.window().left, y - characterPitch / 2});
-        plot.Mcplot(axis.label(flipped ? -value : value));
-}
+            plot.Mmove({plot.window().left, y - characterPitch / 2});
+            plot.Mcplot(axis.label(flipped ? -value : value));
+        }
         for (const float x : {band.left - gap, band.right + gap}) {
             plot.Mmove({x - tickLength / 2, y});
             plot.Miplot({tickLength, 0});

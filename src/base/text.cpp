@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 
 namespace base {
 namespace {
@@ -10,10 +11,17 @@ namespace {
 constexpr std::string_view lowerLetters = "abcdefghijklmnopqrstuvwxyzäöü"_cp;
 constexpr std::string_view upperLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ"_cp;
 
-char translate(char character, std::string_view from, std::string_view to) {
-    const std::size_t index = from.find(character);
-    return index == std::string_view::npos ? character : to[index];
+/// What each of the 256 characters becomes.
+constexpr std::array<char, 256> translation(std::string_view from, std::string_view to) {
+    std::array<char, 256> table{};
+    std::iota(table.begin(), table.end(), 0);
+    for (std::size_t index = 0; index < from.size(); ++index)
+        table[static_cast<unsigned char>(from[index])] = to[index];
+    return table;
 }
+
+constexpr std::array upperCase = translation(lowerLetters, upperLetters);
+constexpr std::array lowerCase = translation(upperLetters, lowerLetters);
 
 template <typename Number>
 std::optional<Number> parse(std::string_view text) {
@@ -99,11 +107,11 @@ void putAt(std::string& line, int column, std::string_view text) {
 }
 
 char toUpper(char character) {
-    return translate(character, lowerLetters, upperLetters);
+    return upperCase[static_cast<unsigned char>(character)];
 }
 
 char toLower(char character) {
-    return translate(character, upperLetters, lowerLetters);
+    return lowerCase[static_cast<unsigned char>(character)];
 }
 
 std::string toUpper(std::string_view text) {

@@ -5,7 +5,9 @@
 #include "platform/installation.h"
 
 #include <algorithm>
+#include <dirent.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 
 namespace platform {
@@ -53,13 +55,13 @@ std::optional<std::vector<std::string_view>> namesOf(std::string_view path) {
     return names;
 }
 
-/// The real names in a folder, sorted. None for a folder that cannot be read.
+/// The real names in a folder, in no order. None for a folder that cannot be read.
 std::vector<std::string> entriesOf(const fs::path& folder) {
     std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        names.push_back(entry->path().filename());
-    std::ranges::sort(names);
+    if (const std::unique_ptr<DIR, int (*)(DIR*)> stream{::opendir(folder.c_str()), ::closedir}) {
+        while (const dirent* entry = ::readdir(stream.get()))
+            names.emplace_back(entry->d_name);
+    }
     return names;
 }
 
@@ -68,11 +70,10 @@ fs::path entryNamed(const fs::path& folder, std::string_view name) {
     fs::path exact = folder / base::toUtf8(name);
     if (::access(exact.c_str(), F_OK) == 0)
         return exact;
-    for (const std::string& entry : entriesOf(folder)) {
-        if (base::equalIgnoringCase(base::fromUtf8(entry), name))
-            return folder / entry;
-    }
-    return exact;
+    std::vector<std::string> spellings = entriesOf(folder);
+    std::erase_if(spellings,
+                  [name](const auto& entry) { return !base::equalIgnoringCase(base::fromUtf8(entry), name); });
+    return spellings.empty() ? exact : folder / std::ranges::min(spellings);
 }
 
 std::optional<struct stat> statusOf(std::string_view path) {
@@ -102,12 +103,13 @@ std::vector<fs::path> matchingFiles(std::string_view pattern) {
     std::vector<fs::path> files;
     for (const std::string& entry : entriesOf(*folder)) {
         // Lock files and unfinished replacements begin with a point; they are this layer's own.
+        if (entry.starts_with('.') || !matches(namePattern, base::fromUtf8(entry)))
+            continue;
         std::error_code ignored;
-        const fs::path file = fs::path(*folder) / entry;
-        if (!entry.starts_with('.') && matches(namePattern, base::fromUtf8(entry)) &&
-            fs::is_regular_file(file, ignored))
+        if (const fs::path file = fs::path(*folder) / entry; fs::is_regular_file(file, ignored))
             files.push_back(file);
     }
+    std::ranges::sort(files);
     return files;
 }
 

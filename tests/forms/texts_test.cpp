@@ -75,9 +75,11 @@ TEST_F(Windows, AMessageLeavesTheScreenAsItWas) {
 TEST_F(Windows, TheErrorFormAnswersWithTheButtonChosenLast) {
     const TextRange message = add({"Fehler in der Eingabe"});
     const std::pair<const char*, ErrorAnswer> cases[] = {
-        {"{Expect FEHLER}{Enter}", ErrorAnswer::Correct}, {"{Alt+B}{Enter}", ErrorAnswer::Skip},
-        {"{Click 22 52}{Enter}", ErrorAnswer::SkipAll},   {"{Alt+A}{Alt+K}{Alt+K}{Up}{PgDn}", ErrorAnswer::Correct},
-        {"{Alt+B}{Esc}", ErrorAnswer::SkipAll},
+        {"{Expect FEHLER}{Enter}", ErrorAnswer::Correct},
+        {"{Alt+B}{Enter}", ErrorAnswer::Skip},
+        {"{Click 22 52}{Enter}", ErrorAnswer::SkipAll},
+        {"{Alt+A}{Alt+K}{Alt+K}{Up}{PgDn}", ErrorAnswer::Correct},
+        {"{Alt+B}{Esc}", ErrorAnswer::Escape},
     };
     for (const auto& [keys, answer] : cases) {
         host.play(keys);

@@ -92,7 +92,7 @@ private:
             Field::choice({12, 42}, text::designCodes, model_.designCode).help(help::designCode).onChange([this] {
                 takeUpDesignCode();
             }),
-            Field::choice({14, 58}, bases, model_.materialBasis)
+            Field::choice({14, 55}, bases, model_.materialBasis)
                 .help(help::materialBasis)
                 .onlyIf(!designs)
                 .onChange([this] { takeUpMaterialBasis(); }),
@@ -158,7 +158,7 @@ Outcome editPartialFactorOptions(Model& model) {
                                                       {{14, 18}, text::shearOptionsTitle},
                                                       {{16, 20}, text::strutLabel},
                                                       {{18, 32}, text::concreteShareLabel},
-                                                      {{19, 32}, text::concreteShareNote},
+                                                      {{19, 23}, text::concreteShareNote},
                                                       {{20, 20}, text::stirrupAngleLabel}},
                                          .help = help::partialFactorMask},
                               .fields = [&model] { return partialFactorFields(model.partialFactor); }});

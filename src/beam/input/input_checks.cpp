@@ -25,18 +25,17 @@ public:
     explicit CheckRun(Model& model) : model_(model) {}
 
     InputEnd run() {
+        Round round = Round::Through;
         for (const CheckGroup& group : checkGroups()) {
-            Round round = present(group.find(model_));
-            while (round == Round::Corrected && group.rechecks)
+            do
                 round = present(group.find(model_));
-            if (round == Round::Escaped)
-                return InputEnd::Escaped;
-            if (round == Round::SkippedAll)
+            while (round == Round::Corrected && group.rechecks);
+            if (round == Round::Escaped || round == Round::SkippedAll)
                 break;
         }
         if (anySkipped_)
             showNotice(text::findingsSkipped);
-        return InputEnd::Finished;
+        return round == Round::Escaped ? InputEnd::Escaped : InputEnd::Finished;
     }
 
 private:
@@ -52,8 +51,8 @@ private:
             if (answer == ErrorAnswer::Correct)
                 return correct(finding);
             anySkipped_ = true;
-            if (answer == ErrorAnswer::SkipAll)
-                return Round::SkippedAll;
+            if (answer != ErrorAnswer::Skip)
+                return answer == ErrorAnswer::Escape ? Round::Escaped : Round::SkippedAll;
         }
         return Round::Through;
     }

@@ -5,7 +5,7 @@
 namespace beam {
 
 /// Checks the whole input. The user corrects each finding in its chapter, skips it, or skips all that are left.
-/// `Escaped` when such a chapter was left by Escape.
+/// `Escaped` when a finding or such a chapter was left by Escape.
 [[nodiscard]] InputEnd Contrl(Model& model);
 
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-// What the masks of all chapters share (mivoex). A mask without a sketch simply has none, so nothing stands for the
-// family's empty sketch routine `Sqqbic`.
+// What the masks of all chapters share (mivoex).
 
 #include "beam/input/chapters.h"
 #include "beam/input/help_topics.h"

@@ -5,6 +5,8 @@
 #include "beam/sketch/sketches.h"
 #include "forms/windows/messages.h"
 
+#include <algorithm>
+
 namespace beam {
 namespace {
 
@@ -68,11 +70,14 @@ private:
     }
 
     Field shapeField(Part& part, Row row) const {
-        constexpr std::uint32_t allShapes = 0b1111;
-        constexpr std::uint32_t shapesWithDimensions = 0b0111;
-        return Field::choice(inColumn(20), text::sectionShapes, part.shape)
+        // Only a shape with dimensions can be designed. A part that has none still shows what it is.
+        constexpr int shapesWithDimensions = static_cast<int>(SectionShape::Tee);
+        const bool designs = model_.designCode != DesignCode::None;
+        const int offered = designs ? shapesWithDimensions : text::sectionShapes.size();
+        const int listed = std::max(offered, static_cast<int>(part.shape));
+        return Field::choice(inColumn(20), text::sectionShapes.leading(listed), part.shape)
             .help(help::sectionShape)
-            .offering(model_.designCode == DesignCode::None ? allShapes : shapesWithDimensions)
+            .offering((1u << offered) - 1)
             .onChange([&part, row] {
                 if (row.isNew && part.shape == SectionShape::Strip)
                     part.section.width = stripWidth;

@@ -45,7 +45,7 @@ public:
                                      .fields = [this](ResultPoint& point, Row row) { return fields(point, row); },
                                      .hooks = {.mayDelete = [this](int row) { return !isEndRow(model_, row); },
                                                .inserted = [this](int row) { spreadTwins(model_, row); },
-                                               .deleted = [this](int /*row*/) { verifyDivision(model_); }}});
+                                               .restarts = [this] { return givesUpDivision(); }}});
     }
 
 private:
@@ -61,7 +61,6 @@ private:
             positionField(58, point.x, model_)
                 .help(help::resultPointPlace)
                 .readOnly(isEndRow(model_, row.number))
-                .onChange([this] { verifyDivision(model_); })
                 .check([this, &point] { return liesAtEnd(model_, point); }, text::pointAtBeamEnd)
                 .insisting(1),
         };
@@ -71,6 +70,16 @@ private:
         if (wanted_ == model_.division || Nteltl(model_, wanted_))
             return std::nullopt;
         return Complaint{text::divisionTooFine, Complaint::Weight::Refusal};
+    }
+
+    /// A division ends when one of its points is moved or deleted; the rest are then put in order.
+    bool givesUpDivision() {
+        const Division before = model_.division;
+        verifyDivision(model_);
+        if (model_.division == before)
+            return false;
+        orderResultPoints(model_);
+        return true;
     }
 
     Model& model_;

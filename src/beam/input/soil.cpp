@@ -93,7 +93,7 @@ Outcome editBeddingModuli(Model& model) {
     return editPlaces(
         model, InputMask::BeddingModuli,
         {.title = {{8, 4}, text::beddingTitle},
-         .headings = {{{15, 3}, text::beddingHeadNames}, {{16, 14}, text::beddingHeadUnits}, {{17, 3}, text::headRule}},
+         .headings = {{{15, 3}, text::beddingHeadNames}, {{16, 14}, text::beddingHeadSides}, {{17, 3}, text::headRule}},
          .sketch = {{sketchPlace, sketchOf(Pbettm, model)}},
          .help = help::beddingTable},
         beddingFields, {.modulusLeft = usualBedding, .modulusRight = usualBedding});

@@ -71,7 +71,8 @@ void Pschgr(Graphics& graphics, const Model& model) {
 }
 
 void Plaste(Graphics& graphics, const Model& model, int highlightedLoad) {
-    beginSketch(graphics, model, text::loadsSketchTitle);
+    // The mask has the title; in this low window the values of the loads would run into it.
+    beginSketch(graphics, model, LeftMargin::Narrow);
     drawSupportedBeam(graphics, model);
     Pplast(graphics, model, Storey::Single, LoadLabels::Largest, loadPens, highlightedLoad);
 }

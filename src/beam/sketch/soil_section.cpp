@@ -32,7 +32,10 @@ public:
         for (int done = 0; done < steps; ++done) {
             const float value = (done + 1) * step;
             graphics_.polyline({at(x, done * step), at(x, value), at(x - tick, value)}, pen_);
-            graphics_.Gratxt(at(graphics_.world().left + tick, value), valueLabel(value), pen_);
+            const Point label = at(graphics_.world().left + tick, value);
+            const bool clearsGroundHatching = top_ - label.y > 3 * halfTextHeight_;
+            if (clearsGroundHatching)
+                graphics_.Gratxt(label, valueLabel(value), pen_);
         }
     }
 
@@ -82,7 +85,7 @@ void numberLayer(Graphics& graphics, const std::vector<Profile>& profiles, int l
     const Profile& thickest = *std::ranges::max_element(profiles, {}, thickness);
     const float gap = graphics.world().width() / 80;
     const Point middle = axis.at(thickest.x, topOf(thickest, layer) + thickness(thickest) / 2);
-    const Point offset{&thickest == &profiles.back() ? -gap : gap, -axis.halfTextHeight()};
+    const Point offset{&thickest == &profiles.back() ? -2 * gap : gap, -axis.halfTextHeight()};
     graphics.Gratxt(middle + offset, std::to_string(layer + 1), pen);
 }
 

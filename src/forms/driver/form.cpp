@@ -15,6 +15,7 @@ public:
     explicit OpenForm(const Form& form) : OpenMask(form.layout), form_(form) {}
 
     Outcome run() {
+        Qelm01();
         Qelm04(form_.layout.headings);
         refresh();
         mask::FieldMode mode = mask::FieldMode::Display;

@@ -11,9 +11,7 @@
 //             };
 //         }});
 //
-// The driver asks for the fields anew whenever one has been taken, and redraws what differs. So the family's mode
-// word, exit code, current field, shown counts and redraw word do not show here, and neither do the routines that set
-// them and the ruler of the limit test (`Qelm01`, `Qelm02`, `Inistr`). Tables are in table.h.
+// The driver asks for the fields anew whenever one has been taken, and redraws what differs. Tables are in table.h.
 
 #include "forms/driver/field.h"
 #include "forms/plot/graphics.h"

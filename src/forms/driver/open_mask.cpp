@@ -88,20 +88,22 @@ WindowPlace enlarged(WindowPlace place) {
     return {mask::screenRows, base::truncated(mask::screenColumns - mask::screenRows / rowsPerColumn)};
 }
 
+}
+
 bool leavesFields(FieldExit exit) {
     return exit == FieldExit::PageDown || exit == FieldExit::PageUp || exit == FieldExit::Escape;
 }
 
-}
+OpenMask::OpenMask(const Layout& layout) : layout_(layout), editor_(layout) {}
 
-OpenMask::OpenMask(const Layout& layout) : layout_(layout), editor_(layout) {
+void OpenMask::Qelm01() {
+    mask::endFocusMove();
+    screen_ = {};
     resetSketch();
 }
 
 void OpenMask::Qelm04(std::span<const Heading> headings) {
     mask::Eas();
-    mask::endFocusMove();
-    screen_ = {};
     if (layout_.title.text != TextNumber::None)
         mask::drawTextBox({cellOf(layout_.title).row, layout_.title.place.column - 1},
                           base::concat(' ', Extqel(layout_.title.text), ' '));

@@ -6,6 +6,9 @@
 
 namespace forms {
 
+/// Whether this key ends the walk through the fields, wherever it is pressed.
+bool leavesFields(mask::FieldExit exit);
+
 /// A mask on the screen: its headings, its sketch, and the walk through its fields. A form and a table differ in
 /// which fields there are, and in what follows when the walk has left them.
 class OpenMask {
@@ -24,6 +27,8 @@ protected:
     /// Calls `draw` with the number of the row in hand.
     virtual void withRowInHand(const std::function<void(int row)>& draw) { draw(0); }
 
+    /// Begins a set-up: no field is shown yet, no click is under way, and the sketch is the layout's own.
+    void Qelm01();
     /// Clears the screen and draws the title, these headings and the sketch.
     void Qelm04(std::span<const Heading> headings);
 
@@ -33,7 +38,8 @@ protected:
     mask::FieldExit walkBackward(const TableLine& line);
 
     void refresh() { screen_.update(wantedLooks()); }
-    void clearFields() { screen_.update({}); }
+    /// Takes the fields off the screen, so that the next refresh draws every one.
+    void Qelm02() { screen_.update({}); }
     void drawSketch();
     /// Goes back to the layout's own sketch.
     void resetSketch();

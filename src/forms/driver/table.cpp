@@ -62,6 +62,7 @@ protected:
     virtual bool hasNewRow() const { return false; }
     virtual std::optional<FieldIndex> bindingOf(int /*row*/) const { return std::nullopt; }
     virtual void prepareRows() {}
+    virtual bool wantsRestart() { return false; }
     /// The walk has passed the row's last field. True when the table editor has been told what comes next.
     virtual bool finishRow(FieldExit /*exit*/, bool /*anyTaken*/) { return false; }
 
@@ -103,7 +104,7 @@ private:
         prepareRows();
         completed_.assign(rowCount(), false);
         area_ = Qeltbi(layout().headings, store_.fields(rowOf(1)));
-        resetSketch();
+        Qelm01();
         Qelm04(area_.otherHeadings);
         drawButtonStrip(area_, hasButtons());
         table_.emplace(rowCount(), mode_, exit_, area_.frame);
@@ -119,7 +120,7 @@ private:
             showRows();
             if (mode_ == FieldMode::Edit) {
                 const bool handled = editRow();
-                if (isOutdated())
+                if (isOutdated() || (!leavesFields(exit_) && wantsRestart()))
                     return std::nullopt;
                 if (handled)
                     continue;
@@ -170,7 +171,7 @@ private:
 
     /// The table editor has moved the rows' pixels: clears them, so that every column is drawn in its new place.
     void Qelm07() {
-        clearFields();
+        Qelm02();
         mask::Lmfill(area_.frame.rowArea());
         shownOffset_.reset();
     }
@@ -220,6 +221,7 @@ public:
 private:
     bool hasButtons() const override { return true; }
     bool hasNewRow() const override { return hasNewRow_; }
+    bool wantsRestart() override { return list_.hooks().restarts && list_.hooks().restarts(); }
     bool inNewRow() const { return rowInHand() > list_.count(); }
 
     std::optional<FieldIndex> bindingOf(int row) const override {

@@ -42,6 +42,8 @@ struct RowHooks {
     std::function<void(int row)> inserted;
     /// The entry of this row has just been removed.
     std::function<void(int row)> deleted;
+    /// Asked whenever a row has been passed or deleted; true starts the table afresh, in its first row.
+    std::function<bool()> restarts;
 };
 
 /// A table over a list of the model, whose entries the user can insert (as a copy) and delete.

@@ -73,7 +73,7 @@ ErrorAnswer askForAnswer() {
 
         const FieldExit exit = mask::Endc(mode);
         if (exit == FieldExit::Escape)
-            return ErrorAnswer::SkipAll;
+            return ErrorAnswer::Escape;
         if (exit != FieldExit::Back && exit != FieldExit::PageUp)
             return answer;
     }

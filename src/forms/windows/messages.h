@@ -20,10 +20,14 @@ void Winern(TextRange message, int number);
 /// `Winerr` for lines that are not in the text table.
 void showMessage(const std::vector<std::string>& lines);
 
-/// The family's error mode after an error form.
-enum class ErrorAnswer { Correct = 1, Skip = 2, SkipAll = 3 };
+enum class ErrorAnswer {
+    Correct,
+    Skip,
+    SkipAll,
+    Escape, ///< skips all, and like Escape in any mask gives up the input
+};
 
-/// `Winerr` or `Winern` in error mode: asks how to go on. Confirming at once means `Correct`, Escape `SkipAll`.
+/// `Winerr` or `Winern` in error mode: asks how to go on. Confirming at once means `Correct`.
 [[nodiscard]] ErrorAnswer errorForm(TextRange message, std::optional<int> number = std::nullopt);
 
 /// `text` with `number` in the place of a marker such as "$(I2)": a blank, the digits, and blanks for the rest.

@@ -144,6 +144,7 @@ TEST_F(InputChecks, SkippingEndsWithOneNotice) {
     EXPECT_EQ(edit(Contrl, skip + times(2, "{Expect derselben Stelle}" + skip) + "{Expect noch Fehler}x"),
               InputEnd::Finished);
     EXPECT_EQ(edit(Contrl, "{Alt+A}{Enter}{Expect noch Fehler}x"), InputEnd::Finished);
+    EXPECT_EQ(edit(Contrl, "{Esc}{Expect noch Fehler}x"), InputEnd::Escaped);
 }
 
 TEST_F(InputChecks, AFindingOpensEachOfItsChaptersAndAnUnbeddedBeamIsOnlyNoted) {

@@ -63,6 +63,18 @@ TEST_F(ResultPointsMask, PointsAreInsertedUpToTheLimitAndTheEndsStay) {
     EXPECT_THAT(column(model.resultPoints, &Point::x), ElementsAre(0, 10));
 }
 
+TEST_F(ResultPointsMask, MovingOrDeletingAPointOfTheDivisionEndsItAndTheTableStartsAfresh) {
+    const auto placesAfter = [this](const std::string& keys) {
+        model = beamWithPoints({});
+        model.output[Output::EachCombination] = Switch::No;
+        (void)edit(Ausumf, "{Enter}3{Enter}{Enter}" + keys + "{Expect 1 Teil}{Enter}1{Enter}{PgDn}{Enter}");
+        EXPECT_EQ(model.division, Whole);
+        return column(model.resultPoints, &Point::x);
+    };
+    EXPECT_THAT(placesAfter("9{Enter}"), ElementsAre(0, 1, 7.5, 9, 10));
+    EXPECT_THAT(placesAfter("{Alt+L}"), ElementsAre(0, 1, 7.5, 10));
+}
+
 TEST_F(ResultPointsMask, TheDivisionFollowsTheLengthHoweverThePartsAreLeft) {
     for (const std::string leave : {"{PgDn}{Enter}", "{PgUp}", "{Esc}"}) {
         model = beamWithPoints({{1}});

@@ -194,6 +194,14 @@ TEST_F(BeamInput, APositionOnTheCommandLineIsModifiedAtOnceAndItsBindingsAreSave
     EXPECT_THAT(column(bindings, &family::LoadBinding::field), testing::ElementsAre(loadField(1)));
 }
 
+TEST_F(BeamInput, ASaveInTheMiddleKeepsEachBindingWithItsLoad) {
+    store("F1", support::BeamBuilder().part(10).bedding(20000).force(2, 1).force(5, 1).force(8, 1).build());
+    bindLoads(positionFile(1, project::kind::bindings), {2});
+    run(modify("F1") + "4{Enter}{Alt+L}{Menu 118}{Esc}{No}{Esc}");
+    run(modify("F1") + "4{Enter}{Esc}{Yes}{Esc}");
+    EXPECT_THAT(column(modelOf(1).loads, &Load::value), testing::ElementsAre(200, 1));
+}
+
 TEST_F(BeamInput, DamagedDataIsReportedAndNeverOverwritten) {
     store("F1", support::foundationBeam());
     addPosition("F2", "K.603", "K rubbish");

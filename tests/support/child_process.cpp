@@ -103,7 +103,8 @@ std::vector<std::string> VirtualDisplay::on(std::vector<std::string> command) co
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
-    arguments.insert(arguments.begin(), "xdotool");
+    // It would wait for ever for a window that does not come.
+    arguments.insert(arguments.begin(), {"timeout", "90", "xdotool"});
     const ProcessResult result = ChildProcess(on(arguments)).finish();
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;

@@ -86,15 +86,20 @@ private:
 void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, float threshold) {
     enum class Trend { Level, Rising, Falling };
     Trend trend = Trend::Level;
+    // On a flat crest the last point before the turn is not the extreme that the tables list.
+    CurvePoint crest = curve.front();
     peaks.push_back(curve.front());
     for (std::size_t i = 1; i < curve.size(); ++i) {
         const float rise = curve[i].y - curve[i - 1].y;
-        if (std::abs(rise) <= threshold)
-            continue;
-        const Trend next = rise > 0 ? Trend::Rising : Trend::Falling;
-        if (trend != Trend::Level && next != trend)
-            peaks.push_back(curve[i - 1]);
-        trend = next;
+        if (std::abs(rise) > threshold) {
+            const Trend next = rise > 0 ? Trend::Rising : Trend::Falling;
+            if (trend != Trend::Level && next != trend)
+                peaks.push_back(crest);
+            trend = next;
+            crest = curve[i];
+        } else if (trend == Trend::Rising ? curve[i].y >= crest.y : curve[i].y <= crest.y) {
+            crest = curve[i];
+        }
     }
     peaks.push_back(curve.back());
 }

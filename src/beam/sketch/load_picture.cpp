@@ -184,7 +184,8 @@ private:
             graphics_.Gratxt(top(labelX, value, kind), label, pen);
         }
         const float belowLabels = top(x, lowest * step, kind).y - level_ + beamLevel_ - width_ / 80;
-        graphics_.Gratxi(Point{labelX, belowLabels}, unit, pen);
+        const float belowEndSupport = beamLevel_ - height_ / 12;
+        graphics_.Gratxi(Point{labelX, std::min(belowLabels, belowEndSupport)}, unit, pen);
     }
 
     Graphics& graphics_;

@@ -33,7 +33,7 @@ public:
             const float value = (done + 1) * step;
             graphics_.polyline({at(x, done * step), at(x, value), at(x - tick, value)}, pen_);
             const Point label = at(graphics_.world().left + tick, value);
-            const bool clearsGroundHatching = top_ - label.y > 3 * halfTextHeight_;
+            const bool clearsGroundHatching = top_ - label.y > tick + 2 * halfTextHeight_;
             if (clearsGroundHatching)
                 graphics_.Gratxt(label, valueLabel(value), pen_);
         }

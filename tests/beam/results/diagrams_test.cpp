@@ -77,5 +77,14 @@ TEST(ExtremeLabels, MarkEndsAndTurnsButNoRippleAndOneASide) {
     EXPECT_THAT(labelledPeaks(peaks), ElementsAre(valued(-2), valued(12), valued(-4), valued(-1)));
 }
 
+TEST(ExtremeLabels, AFlatCrestIsLabelledWithItsExtreme) {
+    Curve curve;
+    for (const float value : {0.0f, 31.2f, 31.3f, 31.2f, 31.1f, -7.3f, -7.4f, -7.3f, 0.0f})
+        curve.push_back({static_cast<float>(curve.size()), value, value});
+    std::vector<CurvePoint> peaks;
+    Ppbex1(peaks, curve, 0.25f);
+    EXPECT_THAT(labelledPeaks(peaks), ElementsAre(Field(&CurvePoint::value, 31.3f), Field(&CurvePoint::value, -7.4f)));
+}
+
 }
 }

@@ -12,16 +12,8 @@ namespace forms {
 ///
 ///     Field::number(inColumn(34), "F7.3", load.end).help(77).onlyIf(load.kind == LoadKind::Line).atMost(length)
 ///
-/// The family's field kinds:
-///
-///     1, 2, 3   number(), with an int, a float or a double       6, 7, 8   shown(), or number().readOnly()
-///     4         text()                                           9         label()
-///     5         choice()                                         12        choice() or checkBox(), readOnly()
-///     11, 14    checkBox(), button()                             13        choice().withoutList()
-///     21 to 30  any of these in a table, at a Place with a row   10        no field
-///
-/// Its field switch: 1 is the default, 0 is onlyIf(false), and -1 is the same or no field, because a field that goes
-/// never wipes out one that has taken over its columns. The order of editing is the order in the list of fields.
+/// A field that goes never wipes out one that has taken over its columns.
+/// The order of editing is the order in the list of fields.
 class Field {
 public:
     /// `format` is an edit descriptor without parentheses: "I3", "F7.3". A double is edited in single precision.

@@ -37,7 +37,7 @@ using Sketch = std::function<void(Graphics&, int row)>;
 struct Complaint {
     enum class Weight {
         Doubt,   ///< raised as often as the field insists; the next attempt stands
-        Warning, ///< raised once; confirming the value again accepts it (the family's "counter + 3")
+        Warning, ///< raised once; confirming the value again accepts it
         Refusal, ///< never accepted: the field gets its old value back
     };
 

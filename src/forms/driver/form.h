@@ -44,7 +44,7 @@ struct Layout {
 
 /// How a mask was left. Whatever was entered is in the model in every case.
 enum class Outcome {
-    Accepted, ///< confirmed at the end-of-mask stop (the family's exit codes 0, 1 and 4)
+    Accepted, ///< confirmed at the end-of-mask stop
     PageUp,   ///< back to whatever came before the mask (5)
     Escaped,  ///< (3)
 };

@@ -21,7 +21,7 @@ namespace forms {
 struct Row {
     int number = 0;       ///< from 1
     bool isNew = false;   ///< the row being typed behind the list's entries ("beyond the stored count")
-    bool isFresh = false; ///< not yet passed to its end in this run of the mask (the family's row state -99999)
+    bool isFresh = false; ///< not yet passed to its end in this run of the mask
 };
 
 /// A table whose rows are given: none is added or deleted.

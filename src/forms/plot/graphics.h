@@ -15,7 +15,7 @@ class TextFile;
 namespace forms {
 
 /// A pen travels in the "$" records. What is drawn has the plot colour and the width chosen with `Grapen`; only a dot
-/// takes its pen's colour. No output device has a use for the colour hook `MSETFA`.
+/// takes its pen's colour.
 enum class Pen : int { None = -1, Default = 0 };
 
 /// Pen 1 to 8 of the beam programs' pen table.

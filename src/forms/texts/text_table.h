@@ -17,7 +17,7 @@ void Intxtn(std::string_view programId);
 /// Makes `texts` the table, as if they had been read from the files. The first is text 1.
 void setTextTable(std::vector<std::string> texts);
 
-/// A text, of the files or the program's own; empty for a number without one. It serves for `Extqe2` too.
+/// A text, of the files or the program's own; empty for a number without one.
 std::string Extqel(TextNumber number);
 
 /// The texts of a range.

@@ -11,7 +11,7 @@ struct MenuOptions {
     /// Adds "Ende der Eingabe" as the last entry.
     bool closingEntry = false;
     /// Which entries, counted from 1, can be chosen; all when it is not given. The others lose their number.
-    /// These menu flags are the caller's own, so nothing need be put aside around a chapter (`Menfwr`, `Menfrd`).
+    /// These menu flags are the caller's own, so nothing need be put aside around a chapter.
     std::function<bool(int entry)> isOpen;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// The fixed windows of the screen. The family's `Winclr` of window 0 is `mask::Eas` or `clearTextArea`, that of
-// window 5 is `Graphics::Winclr`, and that of window 8 is `InfoLine::Winclr`.
+// The fixed windows of the screen.
 
 #include "forms/plot/graphics.h"
 #include "mask/screen/buttons.h"

@@ -110,10 +110,17 @@ private:
         graphics_.polyline({{x - width_ / 160, y}, {x, level_}, {x + width_ / 160, y}}, pen);
     }
 
-    void writeUpward(float x, int twentieths, float value, Pen pen) {
-        graphics_.Gratxt(Point{x - width_ / 160, level_ + twentieths * height_ / 20}, valueLabel(value), pen,
-                         Direction::Up);
+    /// In a low window the value starts as much below `start` as it needs to end inside the frame.
+    void writeUpward(Point start, float value, Pen pen) {
+        constexpr float characterPitch = 3; // page units
+        const std::string label = valueLabel(value);
+        const float top = graphics_.world().top;
+        const float pitch = characterPitch * height_ / (graphics_.Grafby(top) - graphics_.Grafby(top - height_));
+        start.y = std::min(start.y, top - (label.size() + 1) * pitch);
+        graphics_.Gratxt(start, label, pen, Direction::Up);
     }
+
+    Point leftOfShaft(float x, int twentieths) const { return {x - width_ / 160, level_ + twentieths * height_ / 20}; }
 
     /// Draws a force.
     void Pelast(const Load& force, bool labelled, Pen pen) {
@@ -122,7 +129,7 @@ private:
         graphics_.polyline({{force.x, level_}, top(force.x, force.value, forces_)}, pen);
         drawArrowHead(force.x, force.value, pen);
         if (labelled)
-            writeUpward(force.x, 5, force.value, pen);
+            writeUpward(leftOfShaft(force.x, 5), force.value, pen);
     }
 
     /// Draws a line load.
@@ -135,9 +142,9 @@ private:
         drawArrowHead(load.x, load.value, pen);
         drawArrowHead(load.endX, load.endValue, pen);
         if (startLabelled)
-            writeUpward(load.x, 2, load.value, pen);
+            writeUpward(leftOfShaft(load.x, 2), load.value, pen);
         if (endLabelled)
-            writeUpward(load.endX, 2, load.endValue, pen);
+            writeUpward(leftOfShaft(load.endX, 2), load.endValue, pen);
     }
 
     /// Draws a moment as an arc over its point, whose length shows its size. A positive one turns clockwise.
@@ -163,9 +170,10 @@ private:
         const float wings = tip + std::copysign(pi / 15, moment.value);
         graphics_.polyline({onArc(wings, 1.125f), onArc(tip), onArc(wings, 0.875f)}, pen);
 
+        // The value stands to the right, clear of the arrow and the value of a force at the same place.
         if (labelledUpward)
-            graphics_.Gratxt(centre + Point{0, height_ / 20 + radius}, valueLabel(moment.value), pen, Direction::Up);
-        else if (labelledAcross) // clear of the arrow of a force at the same place, which would hide a digit
+            writeUpward(centre + Point{width_ / 40, height_ / 20 + radius}, moment.value, pen);
+        else if (labelledAcross)
             graphics_.Gratxt(centre + Point{width_ / 80, height_ / 40}, valueLabel(moment.value), pen);
     }
 

@@ -25,6 +25,11 @@ enum class CaseResult {
     NotCalculated = 9,       ///< a polygon cannot be read
 };
 
+/// Whether forces and reinforcement of the case may be relied on.
+constexpr bool isProved(CaseResult result) {
+    return result == CaseResult::Converged || result == CaseResult::BestPassTaken;
+}
+
 /// The outcome at a point. The numbers are stored; the list prints them plus one.
 enum class PointStatus {
     Designed = 0,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace column::drawing {
 
@@ -110,10 +111,10 @@ public:
         const bool dimensioned = quantity_.band == DiagramBand::LowerThird;
         Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band, dimensioned}, style);
         markFootOfDiagram(plot);
-        label(plot, firstOrder_, "Th. I", 5.08f);
+        const std::optional<float> firstLabelY = label(plot, firstOrder_, "Th. I", 5.08f, std::nullopt);
         if (!secondOrder_.empty()) {
             Msskfu(plot, secondOrder_, style);
-            label(plot, secondOrder_, "Th.II", 7.874f);
+            label(plot, secondOrder_, "Th.II", 7.874f, firstLabelY);
         }
     }
 
@@ -122,20 +123,26 @@ private:
     std::size_t labelledStation() const { return firstOrder_.size() - 2; }
 
     /// Names a curve at the end of a leader that points away from the base line, and to the foot if it can.
-    void label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise) const {
+    /// Keeps clear of a name at the height `taken`, and returns its own height.
+    std::optional<float> label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise,
+                               std::optional<float> taken) const {
         const float value = curve[labelledStation()].value;
         if (!std::isfinite(value))
-            return;
+            return std::nullopt;
         const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
         constexpr float run = 7;
         const bool hasRoom = start.x + run + widthOf(name) <= plot.viewport().right;
         // The labels of two neighbouring diagrams share the gap between them.
         const float overhang = rise - 3;
-        const float endY = std::clamp(start.y + ((value >= 0) == quantity_.flipped ? -rise : rise),
-                                      plot.viewport().bottom - overhang, plot.viewport().top + overhang);
+        float endY = std::clamp(start.y + ((value >= 0) == quantity_.flipped ? -rise : rise),
+                                plot.viewport().bottom - overhang, plot.viewport().top + overhang);
+        constexpr float lineSpacing = 3.5f;
+        if (taken && std::abs(endY - *taken) < lineSpacing)
+            endY = *taken + std::copysign(lineSpacing, endY - *taken);
         const PlotPoint leader{hasRoom ? run : -run, endY - start.y};
         drawBy(plot, start, {leader});
         write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);
+        return endY;
     }
 
     Quantity quantity_;
@@ -177,6 +184,12 @@ void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& result
         Diagram(model, results, quantity).draw(plot, title);
         drawDiagramAxes(plot, plane);
         title.clear();
+    }
+    // The diagrams may fill a page of their own, far from the list's warning.
+    if (!isProved(results.result)) {
+        constexpr std::string_view warning = "UNGÜLTIG: NICHT NACHGEWIESEN"_cp;
+        constexpr float roomForCurveNames = 35;
+        write(plot, {plot.window().right - roomForCurveNames - widthOf(warning), plot.window().top - 4}, warning);
     }
 }
 

@@ -140,7 +140,10 @@ void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
     emptyLines();
     writeCaseName(texts, model.loadCases.at(loadCaseNo - 1));
     if (loadCaseNo == 1) {
-        texts.Ardtxt(Block::LoadSigns).printBody();
+        constexpr int gapHeadAndFirstRow = 4;
+        const TextBlock signs = texts.Ardtxt(Block::LoadSigns);
+        keepTogether(signs.count() + gapHeadAndFirstRow);
+        signs.printBody();
         emptyLines();
     }
     LoadTable(texts, model, loadCaseNo).print();

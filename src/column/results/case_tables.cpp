@@ -73,9 +73,9 @@ public:
                 format("(A15,5F10.2)", "Theorie  I.ORD.", first->n, first->my, first->mz, first->qy, first->qz));
             printSecondOrderReactions(head, serviceMoments(forces, listed_.loadCase()));
         }
-        printWithheldReactions(texts_, listed_.results);
         emptyLines();
         endTable();
+        printWithheldReactions(texts_, listed_.results);
     }
 
 private:

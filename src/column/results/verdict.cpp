@@ -11,10 +11,6 @@ enum WarningLine { NotProved = 1, NotConverged, DoNotUse, NoReactions, NoSecondO
 
 }
 
-bool isProved(CaseResult result) {
-    return result == CaseResult::Converged || result == CaseResult::BestPassTaken;
-}
-
 FootForces calculatedFootForces(const CaseResults& results) {
     if (!results.hasSecondOrder)
         return {};
@@ -25,11 +21,10 @@ FootForces calculatedFootForces(const CaseResults& results) {
 }
 
 FootForces validFootForces(const CaseResults& results) {
-    if (isProved(results.result))
-        return calculatedFootForces(results);
-    if (results.result == CaseResult::SectionOverloaded)
-        return {.firstOrder = calculatedFootForces(results).firstOrder};
-    return {};
+    FootForces forces = calculatedFootForces(results);
+    if (!isProved(results.result))
+        forces.secondOrder.reset();
+    return forces;
 }
 
 int verdictLine(CaseResult result) {

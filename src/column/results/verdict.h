@@ -8,14 +8,11 @@
 
 namespace column {
 
-/// Whether forces and reinforcement of the case may be relied on.
-bool isProved(CaseResult result);
-
 /// The forces at the foot as the calculation left them, whether they are valid or not.
 FootForces calculatedFootForces(const CaseResults& results);
 
-/// Those that may be passed on. A case that is unstable or found no solution has none. One with an overloaded
-/// section has no second order, since that rests on the stiffness of the section.
+/// Those that may be passed on. A case that failed in first order has none. One that failed later keeps its first
+/// order, which does not rest on the reinforcement.
 FootForces validFootForces(const CaseResults& results);
 
 /// The line of the block of verdicts that words a result.

@@ -16,13 +16,8 @@ protected:
         bindVerticalLoad(bottom, 2, "EG", 0.5);
     }
 
-    static ColumnPosition storey(float ownLoad, float length = 3) {
-        return ColumnBuilder()
-            .segment(length, rectangle(0.3f, 0.3f))
-            .vertical(ownLoad)
-            .vertical(0)
-            .horizontal(1, 1)
-            .build();
+    static ColumnPosition storey(float ownLoad) {
+        return ColumnBuilder().segment(3, rectangle(0.3f, 0.3f)).vertical(ownLoad).vertical(0).horizontal(1, 1).build();
     }
 
     static double axialForce(int number) { return exported(number, ReactionKind::AxialForce).value(); }
@@ -96,8 +91,10 @@ TEST_F(RecalculationChain, EndsAtASourceThatCannotBeCalculated) {
     expectGivenUp(middle);
 }
 
-TEST_F(RecalculationChain, TakesNoLoadFromAnUnstableSource) {
-    changeColumn(top, storey(900, 15));
+TEST_F(RecalculationChain, TakesNoLoadFromAMechanism) {
+    ColumnPosition hinged = storey(100);
+    hinged.model.segments.back().jointSupports = pinned;
+    changeColumn(top, hinged);
     expectStopped(calculateForReal(bottom), "Die Position OG liefert für die übernommene Last keinen Wert");
     EXPECT_TRUE(listOf(top).mentions("INSTABIL"));
     expectGivenUp(middle);

@@ -9,7 +9,6 @@ using namespace support::columns;
 using family::ReactionKind;
 using support::numberAt;
 using support::PrintedList;
-using testing::ElementsAre;
 using testing::HasSubstr;
 namespace kind = project::kind;
 
@@ -98,7 +97,8 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
 TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
     const PrintedList list = listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(2500).build());
     EXPECT_TRUE(list.mentions("ÜBERLASTET"));
-    EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE").back(), HasSubstr("II. Ordnung werden nicht weitergeleitet"));
+    EXPECT_EQ(list.rowsOf("AUFLAGERKRÄFTE").size(), 3u);
+    EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
     EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 2500, 0.01);
     EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
 }
@@ -116,7 +116,7 @@ TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
     }
 }
 
-TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoLoadOn) {
+TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoSecondOrderOn) {
     ColumnBuilder slender = ColumnBuilder().segment(12, rectangle(0.2f, 0.2f));
     slender.vertical(5).horizontal(0.1f, 0.1f).loadCase("zu schwer").vertical(400).horizontal(1, 1);
     for (const std::uint32_t outputFlags : {support::allColumnTables, 0u}) {
@@ -124,9 +124,9 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoLoadOn) {
         EXPECT_EQ(list.headings().at(1), "ACHTUNG: LASTFALL  2 IST NICHT NACHGEWIESEN");
         EXPECT_TRUE(list.mentions("INSTABIL"));
         EXPECT_NEAR(exported(number, ReactionKind::AxialForce, 1).value(), 5, 1e-3);
-        EXPECT_EQ(exported(number, ReactionKind::AxialForce, 2), std::nullopt);
+        EXPECT_NEAR(exported(number, ReactionKind::AxialForce, 2).value(), 400, 1e-3);
         EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY, 2), std::nullopt);
-        EXPECT_THAT(readFile(positionFile(number, kind::reactionText)), testing::Not(HasSubstr("LF 2")));
+        EXPECT_EQ(base::splitLines(readFile(positionFile(number, kind::reactionText))).size(), 7u + 5);
     }
     const PrintedList list = listFor(slender.build());
     EXPECT_THAT(list.rowsOf("BEMESSUNG, LASTFALL 2"), testing::IsEmpty());
@@ -134,6 +134,36 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoLoadOn) {
                 testing::StartsWith(std::string("UNGÜLTIG"_cp)));
     const auto withFailedCases = support::allColumnTables | static_cast<std::uint32_t>(OutputFlag::DesignOfFailedCases);
     EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
+}
+
+TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {
+    ColumnBuilder slender = ColumnBuilder().segment(12, rectangle(0.2f, 0.2f)).planes(PlaneCode::YX);
+    slender.vertical(5).horizontal(0.1f, 0).loadCase("").vertical(400).horizontal(1, 0);
+    listFor(slender.build(), static_cast<std::uint32_t>(OutputFlag::ResultDiagrams));
+    EXPECT_THAT(readFile(positionFile(number, 101)), testing::Not(HasSubstr("NICHT NACHGEWIESEN")));
+    EXPECT_THAT(readFile(positionFile(number, 102)), HasSubstr("NICHT NACHGEWIESEN"));
+}
+
+TEST_F(ResultList, TheStatedSignsAreThoseOfTheCalculation) {
+    // A cantilever's head moves towards the edge that is pressed, and away from the warmer one.
+    struct Case {
+        LoadType type;
+        int place;
+        float value1, value2;
+        int wy, wz;
+    };
+    for (const Case& one : {Case{LoadType::Moment, 1, 10, 0, 0, -1},
+                            {LoadType::Moment, 1, 0, 10, 1, 0},
+                            {LoadType::ImposedY, 2, 0, 0.001f, 0, -1},
+                            {LoadType::ImposedZ, 2, 0, 0.001f, 1, 0},
+                            {LoadType::Temperature, 1, 10, 10, -1, -1}}) {
+        ColumnBuilder builder = ColumnBuilder().segment(4, elasticRectangle(0.3f, 0.3f));
+        const PrintedList list = listFor(builder.load(one.type, one.place, one.place, one.value1, one.value2).build());
+        const std::string head = list.rowsOf("VERFORMUNGEN I. ").front();
+        const auto sign = [](double value) { return (value > 0) - (value < 0); };
+        EXPECT_EQ(sign(numberAt(head, 18, 25)), one.wy) << Ltyp(one.type);
+        EXPECT_EQ(sign(numberAt(head, 26, 33)), one.wz) << Ltyp(one.type);
+    }
 }
 
 TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
@@ -144,7 +174,8 @@ TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
         const PrintedList list = listFor(position, support::allColumnTables | support::allColumnPictures);
         EXPECT_TRUE(list.mentions(verdict));
         EXPECT_THAT(list.headings(), testing::Each(testing::Not(HasSubstr("II. ORDNUNG"))));
-        EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE"), ElementsAre(HasSubstr("keine Last weitergeleitet")));
+        EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE"), testing::IsEmpty());
+        EXPECT_TRUE(list.mentions("keine Last weitergeleitet"));
         EXPECT_EQ(exported(number, ReactionKind::AxialForce), std::nullopt);
     }
 }

@@ -3,7 +3,7 @@
 
 #include "system/example_project.h"
 
-#include "platform/drives.h"
+#include "family/load_transfer/reactions.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -49,6 +49,8 @@ protected:
         for (restore(before); isKilledAt(point, program); restore(before), ++point) {
             SCOPED_TRACE(testing::Message() << "killed before change " << point);
             expectWholeFiles(before, after);
+            EXPECT_EQ(family::LoadSerializeData(positionFile(slot, project::kind::reactions)).status,
+                      family::TransferStatus::Ok);
             expectUsable(slot);
         }
         EXPECT_GT(point, 8);

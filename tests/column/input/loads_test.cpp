@@ -2,6 +2,9 @@
 
 #include "chapter_test.h"
 
+#include "mask/hooks.h"
+#include "project/take_over/take_over.h"
+
 namespace column::input {
 namespace {
 
@@ -56,6 +59,21 @@ TEST_F(LoadChapters, AForceThatBecomesAWeightLosesItsBinding) {
 TEST_F(LoadChapters, TheBindingOfTheRowAboveIsCopiedIntoTheSameValue) {
     run(editLoads, "{Click 14 32}{Enter}{Enter 3}{Menu 121}{PgDn 2}");
     EXPECT_THAT(bindings(), testing::Contains(std::array{1, 3, 3, 12}));
+}
+
+TEST_F(LoadChapters, AValueIsTakenOverFromTheResultsOfAnotherPosition) {
+    const int beam = addPosition("Riegel", "K.517", "");
+    project::PlanEntry entry = planEntry(beam);
+    entry.setFile(project::kind::reactionText, true);
+    entry.text3 = std::string{1, 0, 0, 0};
+    setPlanEntry(beam, entry);
+    writeFile(positionFile(beam, project::kind::reactionText),
+              "Auflager A     H     14.250\r\nAuflager A     V    120.500\r\n");
+    mask::hooks().takeOverCommand = project::Lmlast;
+    project::lw_loesch({1, 1, 1});
+
+    run(editLoads, "{Enter 2}L{Expect Riegel}{Down}{Enter}{Expect 120.500}{Down}{Enter}{PgDn 2}");
+    EXPECT_EQ(loads(1).front().value2, 120.5f);
 }
 
 TEST_F(LoadChapters, ALoadCaseIsDeletedOnlyAfterYes) {

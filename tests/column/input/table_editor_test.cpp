@@ -116,6 +116,14 @@ TEST_F(Tables, BothSpringsAtTheFootFollowTheirFooting) {
     EXPECT_EQ(model.footSpring, (FootSpring{1, 1, 0.5f, 0.8f, 100000}));
 }
 
+TEST_F(Tables, TheWindowOfAFootSpringOpensOnTheWayDownAndEscapeLeadsOn) {
+    model.supports(2).rotationY = -5000;
+    host.play("{Click 9 57}{Down}{Expect Steifemodul}{Enter}7{Enter}{Esc}");
+    expectCursorAt({9, 68});
+    run(editSupports, "{PgDn 2}");
+    EXPECT_EQ(model.footSupports().rotationY, -5000);
+}
+
 TEST_F(Tables, APolygonIsCopiedIntoANewOne) {
     load(ColumnBuilder().segment(3, lShape(0.6f, 0.5f, 0.2f)).build());
     run(editSections, R"({Click 10 3}{Enter}{Enter}{Expect 2 hinzufügen}{Enter}

@@ -105,7 +105,9 @@ private:
         if (!opensWindow())
             return exit == FieldExit::Enter || exit == FieldExit::Forward ? editValue(kind) : exit;
         const bool clicked = pressed({valueArea().origin(), valueFormat.width}, FieldMode::Edit);
-        return exit == FieldExit::Enter || clicked ? editInWindow() : exit;
+        // A click or a hotkey that is meant for another field passes by without opening the window.
+        const bool movesOn = exit == FieldExit::Enter || (exit == FieldExit::Forward && !mask::focusMoving());
+        return movesOn || clicked ? editInWindow() : exit;
     }
 
     std::optional<FieldResult> editValue(Kind kind) {
@@ -138,11 +140,11 @@ private:
             start = field_.cell;
     }
 
-    std::optional<FieldResult> editInWindow() {
+    FieldResult editInWindow() {
         const bool aboutY = field_.place.column == SupportColumn::RotationY;
         const std::optional<float> stiffness = Getela(*footing_, aboutY ? Axis::Y : Axis::Z, std::abs(field_.value()));
         if (!stiffness)
-            return std::nullopt;
+            return FieldResult::afterWindow();
         field_.value() = springValue(*stiffness);
 
         // Both springs stand on the same footing.

@@ -88,13 +88,20 @@ void OpenList::advance() {
 void OpenList::markTyped(EntryIndex visibleIndex) {
     if (is(ListKind::ClickZones))
         return;
+    const Look before = look();
     current_.reset();
-    if (!visibleIndex)
-        return stopPointing();
-    const int index = window_.first() + *visibleIndex;
-    if (entry(index).selectable)
-        current_ = index;
-    pointAt(index, Pointer::Keys);
+    if (visibleIndex) {
+        const int index = window_.first() + *visibleIndex;
+        if (entry(index).selectable)
+            current_ = index;
+        cursor_ = index;
+        pointer_ = Pointer::Keys;
+        window_.reveal(index);
+    } else {
+        cursor_ = current_;
+        pointer_ = Pointer::None;
+    }
+    redrawChanged(before);
 }
 
 void OpenList::choose(int index) {
@@ -122,16 +129,40 @@ std::vector<bool> OpenList::Lmpged() const {
 }
 
 void OpenList::pointAt(int index, Pointer pointer) {
+    const Look before = look();
     cursor_ = index;
     pointer_ = pointer;
     window_.reveal(index);
-    drawEntries();
+    redrawChanged(before);
+}
+
+/// Each key typed into the field may move the highlight; redrawing only the entries that it leaves and reaches keeps
+/// a long list from slowing the typing down.
+void OpenList::redrawChanged(const Look& before) const {
+    const Look now = look();
+    if (now.first != before.first)
+        return drawEntries();
+    if (now == before)
+        return;
+    const EntryIndex touched[] = {before.highlighted, before.pointed, now.highlighted, now.pointed};
+    for (std::size_t place = 0; place < std::size(touched); ++place) {
+        const EntryIndex index = touched[place];
+        const bool drawnAlready = std::find(touched, touched + place, index) != touched + place;
+        if (index && !drawnAlready && *index >= now.first && *index < now.first + window_.visible())
+            drawEntry(*index);
+    }
+}
+
+EntryIndex OpenList::highlightedEntry() const {
+    const EntryIndex pointed = pointedEntry();
+    return pointed && entry(*pointed).selectable ? pointed : current_;
 }
 
 void OpenList::stopPointing() {
+    const Look before = look();
     cursor_ = current_;
     pointer_ = Pointer::None;
-    drawEntries();
+    redrawChanged(before);
 }
 
 void OpenList::Lmpula(Visibility visibility) {
@@ -144,7 +175,10 @@ void OpenList::Lmpula(Visibility visibility) {
         if (list_.permanent && is(ListKind::CheckList) && !list_.endsAfterToggle)
             lmpacopd();
     } else if (list_.permanent) {
-        stopPointing();
+        // The list stays for the next field: drawn whole, as it rests.
+        cursor_ = current_;
+        pointer_ = Pointer::None;
+        drawEntries();
     } else {
         restoreScreen();
     }
@@ -185,8 +219,7 @@ void OpenList::drawEntry(int index) const {
         return drawGreyedButton(area.origin(), area.columns, shown.display);
 
     const EntryIndex pointed = pointedEntry();
-    const EntryIndex highlighted = pointed && entry(*pointed).selectable ? pointed : current_;
-    const bool pressed = is(ListKind::CheckList) ? shown.checked : highlighted == index;
+    const bool pressed = is(ListKind::CheckList) ? shown.checked : highlightedEntry() == index;
     Lmknos({area.origin(), area.columns, shown.display, shown.emphasis.start}, shown.emphasis.length,
            pressedIf(pressed));
     if (is(ListKind::CheckList) && pointed == index)

@@ -58,13 +58,24 @@ public:
 private:
     enum class Pointer { None, Keys, Mouse };
 
+    /// What decides how the visible entries are drawn, apart from their check marks.
+    struct Look {
+        int first = 0;
+        EntryIndex highlighted;
+        EntryIndex pointed;
+        bool operator==(const Look&) const = default;
+    };
+
     int total() const { return static_cast<int>(list_.entries.size()); }
     bool hasOwnCells() const { return !list_.entries.empty() && list_.entries.front().cell.has_value(); }
     CellArea areaOf(int index) const;
     PixelBox entriesBox() const;
     EntryIndex Lmchkt(int direction, bool wrap) const;
+    EntryIndex highlightedEntry() const;
+    Look look() const { return {window_.first(), highlightedEntry(), pointedEntry()}; }
     void pointAt(int index, Pointer pointer);
     void stopPointing();
+    void redrawChanged(const Look& before) const;
     void Lmpge1(int index, bool checked) { list_.entries.at(index).checked = checked; }
     void lmpacopd();
     void drawFrame() const;

@@ -72,6 +72,28 @@ TEST_F(List, OfEachKindFollowsKeysAndMouse) {
     }
 }
 
+TEST_F(List, PressesOnlyTheEntryThatTheTypingMatches) {
+    const auto pressedEntries = [&] {
+        std::string pressed;
+        for (int row = 10; row < 14; ++row) {
+            const PixelBox box = Lmxypi(span({row, 47}, 1));
+            if (Colour{host.screen().colourAt({box.left, (box.top + box.bottom) / 2})} ==
+                colourOf(Setting::PressedFace))
+                pressed += std::to_string(row - 9);
+        }
+        return pressed;
+    };
+    std::vector<std::string> seen;
+    host.play("");
+    for (const char* typed : {"3", "4", "{MouseMove 11 41}", "{MouseMove 11 60}", "{Home}"})
+        host.then([&] { seen.push_back(pressedEntries()); }).play(typed);
+    host.then([&] { seen.push_back(pressedEntries()); }).play("{Enter}");
+    nextField().list = numbers(4, 1);
+    Numein({{10, 30}, NumberFormat::I(2)}, FieldMode::Edit, value);
+    EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "", "2", "", ""}));
+    EXPECT_EQ(value, 34);
+}
+
 TEST_F(List, WithNothingToChooseLetsTheKeysEnd) {
     SelectionList list = numbers(3, -1);
     for (ListEntry& entry : list.entries)

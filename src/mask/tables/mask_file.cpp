@@ -142,8 +142,9 @@ SelectionList pullDownList(const MaskElement& element) {
     const Emphasis emphasis = Emphasis::fromCode(std::clamp(element.parameters[7], 0, 9999));
     for (const std::string& line : element.lines)
         list.entries.push_back(pullDownEntry(line, list.width, emphasis));
-    if (const int count = parameter(element, 8); count > 0)
-        list.entries.resize(std::min(count, maxVisibleEntries));
+    // A count can only shorten the list: entries beyond the definition's lines would be blank and give 0.
+    if (const int count = parameter(element, 8); count > 0 && count < std::ssize(list.entries))
+        list.entries.resize(count);
     return list;
 }
 

@@ -32,7 +32,7 @@ Breite
  Ende   12
 -
     5
-0 14 60 2 6 1 202
+0 14 60 2 6 1 202 9
  Frei FR
  ST
 #
@@ -80,6 +80,7 @@ TEST_F(MaskFile, TurnsPullDownsIntoLists) {
     rdpull(2);
     EXPECT_EQ(nextField().list->entries.at(0).fieldText, "FR");
     EXPECT_EQ(nextField().list->entries.at(1).fieldText, "ST");
+    EXPECT_EQ(nextField().list->entries.size(), 2u) << "a count beyond the lines adds no blank entries";
 
     Lmpull();
     rdpull(3);

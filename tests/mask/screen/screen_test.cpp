@@ -43,6 +43,15 @@ TEST_F(Screen, FillsUpToTheEdgeOfAMaskAreaWithMargins) {
     const PixelBox area = pixarea();
     EXPECT_EQ(colourAt({area.right, area.bottom}), colourOf(Setting::BoxFace));
     EXPECT_NE(colourAt({area.right + 1, area.bottom}), colourOf(Setting::BoxFace));
+
+    eboxf({0, 0, pixels() - 1, pixypix() - 1}, Colour::Yellow);
+    Easlin();
+    const int aboveStatusLine = area.bottom - pixcelh();
+    for (const int y : {area.top, area.top + 1, aboveStatusLine}) {
+        EXPECT_NE(colourAt({area.left, y}), Colour::Yellow) << y;
+        EXPECT_NE(colourAt({area.right, y}), Colour::Yellow) << y;
+        EXPECT_EQ(colourAt({area.right + 1, y}), Colour::Yellow) << y;
+    }
 }
 
 TEST_F(Screen, WritesFullLinesButNotIntoTheStatusLine) {

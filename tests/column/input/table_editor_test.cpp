@@ -152,6 +152,16 @@ TEST_F(Tables, APolygonThatCannotBeWrittenLeavesTheInputRunning) {
     EXPECT_EQ(readWorkPolygons(), before);
 }
 
+TEST_F(Tables, AnUnreadablePolygonIsReportedAndLeavesTheRowAsItWas) {
+    load(ColumnBuilder().segment(3, rectangularPolygon(0.4f, 0.6f)).build());
+    const Section before = model.section(1);
+    writeFile("ARB2", "damaged");
+    run(editSections, R"({Enter}{Enter}{Expect nicht aus der Arbeitsdatei}{Press OK}
+        {PgDn 2}{Expect nicht aus der Arbeitsdatei}{Press OK})");
+    EXPECT_EQ(model.section(1), before);
+    EXPECT_THAT(messageTexts(), testing::HasSubstr("FEHLER LESEN ARB2"));
+}
+
 TEST_F(Tables, ARowThatTurnsIntoAStoredPolygonGetsItsOffset) {
     load(ColumnBuilder().segment(3, rectangularPolygon(0.4f, 0.6f)).build());
     run(editSections, "r{Enter}{Up}p{Enter}{PgDn 2}");

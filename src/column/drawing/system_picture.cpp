@@ -62,8 +62,10 @@ void Stmeta(WorldPlot& plot, float lower, float upper, const ColumnModel& model,
     for (int segmentNo = 1; segmentNo <= model.segmentCount(); ++segmentNo)
         bars.push_back({segmentNo, segmentNo + 1});
 
+    // A support at the foot points to the right, towards the label of the foot, and must not reach it.
+    constexpr float roomForFoot = 12;
     const PlotWindow& window = plot.window();
-    plot.Mwscal({0, nodes.back().x, -0.1f, 0.1f}, {window.left + 7.5f, window.right - 8.5f, lower + 15, upper},
+    plot.Mwscal({0, nodes.back().x, -0.1f, 0.1f}, {window.left + 7.5f, window.right - roomForFoot, lower + 15, upper},
                 mask::Scaling::Isotropic);
     writeTitle(plot, upper, base::concat(nameOf(plane), " EBENE: SYSTEM"));
     Mssyst(plot, {.nodes = nodes, .bars = bars, .supports = supportsOf(model, plane)});

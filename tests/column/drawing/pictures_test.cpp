@@ -185,6 +185,31 @@ TEST_F(ColumnPictures, AnyColumnGivesPicturesThatStayOnTheirPage) {
     }
 }
 
+TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {
+    ColumnPosition position = post().planes(PlaneCode::ZX).vertical(100).horizontal(0, 5).build();
+    position.model.segments.back().jointSupports = {rigidSupport, rigidSupport, -250000, rigidSupport};
+    position.model.outputFlags = static_cast<std::uint32_t>(OutputFlag::SystemPicture);
+    const Drawn picture = read(Stmet(projectDirectory, 12, position.model, {}, {}).system);
+
+    std::vector<PlotPoint> strokes;
+    for (const mask::PlotSegment& line : picture.lines)
+        strokes.insert(strokes.end(), {line.from, line.to});
+    for (const mask::meta::Arc& arc : picture.arcs)
+        std::ranges::copy(mask::meta::chordPoints(arc), std::back_inserter(strokes));
+    // Upright, the label's letters stand to the left of where it begins.
+    const float footLabel = picture.label("Stützenfuß"_cp).at.x;
+    for (const PlotPoint point : strokes)
+        EXPECT_LT(point.x, footLabel - mask::characterPitch);
+
+    // The number of the foot stands outside the spiral, not inside its turns.
+    const PlotPoint number = picture.label("2").at;
+    for (const mask::meta::Arc& arc : picture.arcs) {
+        const PlotPoint nearest{std::clamp(arc.centre.x, number.x, number.x + mask::characterPitch),
+                                std::clamp(arc.centre.y, number.y, number.y + mask::characterPitch)};
+        EXPECT_GT(std::hypot(nearest.x - arc.centre.x, nearest.y - arc.centre.y), std::max(arc.radiusX, arc.radiusY));
+    }
+}
+
 TEST(SegmentLoads, AreSummedAsTheCalculationAppliesThem) {
     ColumnModel model = ColumnBuilder()
                             .segment(2, rectangle(0.4f, 0.4f))

@@ -101,9 +101,13 @@ TEST_F(RecalculationChain, TakesNoLoadFromAMechanism) {
 }
 
 TEST_F(RecalculationChain, StartsNoProgramThatExportsNoReactions) {
-    addPosition("FB", "K.603", "beam");
-    bindVerticalLoad(top, 2, "FB");
-    expectStopped(calculateForReal(bottom), "Error \"17\"");
+    // A beam, and a program of a code that no program of the suite has.
+    for (const auto& [name, code] : {std::pair{"FB", "K.603"}, {"FC", "C.101"}}) {
+        addPosition(name, code, "beam");
+        bindVerticalLoad(top, 2, name);
+        expectStopped(calculateForReal(bottom), "Error \"17\"");
+        EXPECT_FALSE(planEntry(top).isCalculated());
+    }
 }
 
 TEST_F(RecalculationChain, TrustsNoWayBackThatLeadsElsewhere) {

@@ -171,7 +171,12 @@ TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
     lostPolygon.model.sections[0].polygonNo = 5;
     const ColumnPosition mechanism = ColumnBuilder().segment(3, circle(0.4f)).foot(pinned).horizontal(1, 1).build();
     for (const auto& [position, verdict] : {std::pair{mechanism, "INSTABIL"}, {lostPolygon, "NICHT BERECHNET"}}) {
-        const PrintedList list = listFor(position, support::allColumnTables | support::allColumnPictures);
+        number = addColumn(verdict, position, support::allColumnTables | support::allColumnPictures);
+        // The reaction lines of an earlier run.
+        writeFile(positionFile(number, kind::reactionText), "LF 1 N  I.Ord. V      100.0 kN\n");
+        ASSERT_EQ(calculate(number).status, 0) << messageTexts();
+        EXPECT_EQ(readFile(positionFile(number, kind::reactionText)), "");
+        const PrintedList list = listOf(number);
         EXPECT_TRUE(list.mentions(verdict));
         EXPECT_THAT(list.headings(), testing::Each(testing::Not(HasSubstr("II. ORDNUNG"))));
         EXPECT_THAT(list.rowsOf("AUFLAGERKRÄFTE"), testing::IsEmpty());

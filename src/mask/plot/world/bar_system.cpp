@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -77,10 +78,18 @@ float drawBody(WorldPlot& plot, SupportSymbol body) {
     }
 }
 
+/// Page units.
+constexpr float springRadius = 5;
+
+bool hasRotationalSpring(const SupportMark& mark) {
+    const int code = static_cast<int>(mark.symbol);
+    return code < 0 || mark.symbol == SupportSymbol::RotationalSpring;
+}
+
 /// A spiral from the node round its right side and its top to `drop` below it.
 void drawRotationalSpring(WorldPlot& plot, PlotPoint node, float drop) {
     constexpr float chordDegrees = 2;
-    constexpr float radius = 5;
+    constexpr float radius = springRadius;
     plot.Mcirc({chordDegrees, node + PlotPoint{0, radius / 2}, radius / 2, radius / 2, -quarterTurn, halfTurn});
     plot.Mcirc({chordDegrees, node, radius, radius, quarterTurn, quarterTurn});
     plot.Mcirc({chordDegrees, node, radius, drop, halfTurn, quarterTurn});
@@ -116,17 +125,25 @@ void writeBarNumber(WorldPlot& plot, int number, PlotPoint start, PlotPoint end)
     plot.Mcplot(text);
 }
 
-void writeNodeNumbers(WorldPlot& plot, std::span<const PlotPoint> nodes) {
+/// A spiral, whichever way it is turned, keeps the number of its node from the node's lower left.
+bool carriesRotationalSpring(const BarSystem& system, int node) {
+    return std::ranges::any_of(system.supports, [node](const SystemSupport& support) {
+        return support.node == node && hasRotationalSpring(support.mark);
+    });
+}
+
+void writeNodeNumbers(WorldPlot& plot, const BarSystem& system) {
     constexpr float unusedNode = 9.9e37f;
     constexpr float gap = 2.5f;
     plot.Mpen(fine.pen);
     plot.Mcsize(1, 1, 0);
     int number = 0;
-    for (const PlotPoint node : nodes) {
+    for (const PlotPoint node : system.nodes) {
         const std::string text = std::to_string(++number);
         if (std::abs(node.x) > unusedNode || std::abs(node.y) > unusedNode)
             continue;
-        plot.Mmove(plot.Mwtran(node) - PlotPoint{gap + widthOf(text), numberDrop});
+        const float clearance = carriesRotationalSpring(system, number) ? gap + springRadius : gap;
+        plot.Mmove(plot.Mwtran(node) - PlotPoint{clearance + widthOf(text), numberDrop});
         plot.Mcplot(text);
     }
 }
@@ -142,7 +159,7 @@ void Msaufl(WorldPlot& plot, PlotPoint node, const SupportMark& mark) {
     const PlotPoint onPage = plot.Mwtran(node);
     plot.Mmove(onPage);
     const float drop = drawBody(plot, body);
-    if (code < 0 || body == SupportSymbol::RotationalSpring)
+    if (hasRotationalSpring(mark))
         drawRotationalSpring(plot, onPage, drop);
 
     // The letter stands upright, and beside a symbol that reaches down to it.
@@ -171,7 +188,7 @@ void Mssyst(WorldPlot& plot, const BarSystem& system) {
             Msaufl(plot, *node, support.mark);
     }
     if (system.nodeNumbers)
-        writeNodeNumbers(plot, system.nodes);
+        writeNodeNumbers(plot, system);
     plot.use(fine);
 }
 

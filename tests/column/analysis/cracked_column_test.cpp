@@ -190,6 +190,17 @@ TEST(CrackedColumn, AFullyCompressedPolygonBendsLikeTheRectangle) {
     EXPECT_GT(asRectangle, 2 * 1.75 * (6.3 + 700 * 0.02));
 }
 
+TEST(CrackedColumn, ACircleDesignedToItsCapacityConverges) {
+    // The design leaves the steel a hair short of the moment, so the strain search meets the ultimate state.
+    for (const float vertical : {90.0f, 95.0f, 100.0f, 105.0f, 110.0f}) {
+        for (const float forceZ : {28.0f, 29.0f, 30.0f, 31.0f}) {
+            ColumnBuilder column;
+            column.segment(3, circle(0.5f)).imperfection(0.02f).vertical(vertical).horizontal(0, forceZ);
+            EXPECT_EQ(calculated(column).result, CaseResult::Converged) << vertical << " kN, " << forceZ << " kN";
+        }
+    }
+}
+
 TEST(CrackedColumn, CentricForcesNeedTheSteelOfTheFormulas) {
     const ResultPoint pressed = calculated(ColumnBuilder().segment(1, rectangle(0.3f, 0.5f)).vertical(2000)).points[3];
     EXPECT_WITHIN(pressed.firstOrder.reinf * 15, (2.1 * 2000 - 1000 * 0.15 * 17.5) / 42, 1e-4);

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cantilever{"MostlyBending", rectangle(0.35f, 0.6f), 7, 120, 0, 30},
         Cantilever{"Circle", circle(0.5f), 5, 600, 9, 12}, Cantilever{"Ring", circle(0.7f, 0.45f), 8, 500, 0, 20},
         Cantilever{"Polygon", rectangularPolygon(0.35f, 0.55f), 4.5f, 700, 9, -25},
+        Cantilever{"FullyCompressed", rectangle(0.4f, 0.4f), 6.3f, 700, 0, 1},
+        Cantilever{"FullyCompressedPolygon", rectangularPolygon(0.4f, 0.4f), 6.3f, 700, 0, 1},
         Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
         Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
         Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},

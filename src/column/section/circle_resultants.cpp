@@ -49,13 +49,13 @@ AxialAndMoment Betkr(float radius, float edgeStrain, float curvature, float peak
     const float a1 = -2 * peakStress / parabolaEnd;
     const float a2 = peakStress / (parabolaEnd * parabolaEnd);
     const float square = radius * radius;
-    if (curvature <= leastCurvature) {
+    // With θ measured from the compressed edge, ε = centre + amplitude·cos θ. Over a tiny radius the strain is uniform.
+    const float amplitude = -curvature * radius;
+    if (curvature <= leastCurvature || amplitude == 0) {
         const float strain = std::max(edgeStrain, parabolaEnd);
         return {.n = base::pi * square * (a1 + a2 * strain) * strain};
     }
 
-    // With θ measured from the compressed edge, ε = centre + amplitude·cos θ.
-    const float amplitude = -curvature * radius;
     const float centre = edgeStrain - amplitude;
     const Arc from = arcAt(parabolaEnd, centre, amplitude);
     const Arc to = arcAt(0, centre, amplitude);
@@ -79,12 +79,12 @@ AxialAndMoment Stahl(const ReinforcedCircle& section, CircleStrains strains, flo
     const float rigidity = section.steelModulus * steelArea * 1e-4f;
     const float yield = section.yieldStrain;
     const float curvature = section.curvature(strains);
-    if (curvature <= leastCurvature)
-        return {.n = rigidity * std::clamp(strains.steel, -yield, yield)};
-
     // With φ measured from the far point, ε = centre + amplitude·cos φ. The ring is elastic between `from` and `to`.
     const float radius = section.shape.barRadius;
     const float amplitude = curvature * radius;
+    if (curvature <= leastCurvature || amplitude == 0)
+        return {.n = rigidity * std::clamp(strains.steel, -yield, yield)};
+
     const float centre = strains.steel - amplitude;
     const Arc from = arcAt(yield, centre, amplitude);
     const Arc to = arcAt(-yield, centre, amplitude);

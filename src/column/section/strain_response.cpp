@@ -52,8 +52,12 @@ Curvature curvatureNear(const UniformState& uniform, const ReinforcedPolygon& se
     const SectionValues bars = barValues(section.shape.bars);
     const Corner centre = centroidOf(section.shape.bars);
 
-    // Steiner's term for two areas about their common centroid
-    const float coupling = 1 / (1 / (concreteModulus * concrete.area) + 1 / (barModulus * bars.area));
+    // Steiner's term for two areas about their common centroid: their axial rigidities in series. Yielded bars have
+    // none, and then neither has the coupling.
+    const float concreteRigidity = concreteModulus * concrete.area;
+    const float barRigidity = barModulus * bars.area;
+    const float joined = concreteRigidity + barRigidity;
+    const float coupling = joined > 0 ? concreteRigidity * barRigidity / joined : 0;
     const auto rigidity = [&](float SectionValues::*inertia, float distances) {
         return concreteModulus * concrete.*inertia + barModulus * bars.*inertia + coupling * distances;
     };

@@ -3,6 +3,7 @@
 #include "base/records.h"
 #include "column/analysis/axis_swap.h"
 #include "column/analysis/scratch_file.h"
+#include "column/model/data_set.h"
 
 #include <gmock/gmock.h>
 
@@ -48,6 +49,16 @@ TEST(Calculation, LeavesOnlyThePointCountAndTheAreasInTheModel) {
     EXPECT_FLOAT_EQ(entered.section(2).sectionArea, 0.45f * 0.7f);
     EXPECT_EQ(entered.section(3).sectionArea, 0);
     EXPECT_EQ(encodeScratchFile(calculateColumn(entered, position.polygons).cases), encodeScratchFile(run.cases));
+
+    // The offsets of the polygon above stay as they were stored, and a second run writes the same file again.
+    ColumnModel again = entered;
+    enterResults(again, calculateColumn(entered, position.polygons));
+    EXPECT_EQ(Kvtwr(again), Kvtwr(entered));
+    ColumnModel withoutResults = entered;
+    withoutResults.resultPointCount = position.model.resultPointCount;
+    for (std::size_t s = 0; s < entered.sections.size(); ++s)
+        withoutResults.sections[s].sectionArea = position.model.sections[s].sectionArea;
+    EXPECT_EQ(Kvtwr(withoutResults), Kvtwr(position.model));
 }
 
 TEST(Calculation, RefusesWhatItCannotRead) {

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cantilever{"MostlyBending", rectangle(0.35f, 0.6f), 7, 120, 0, 30},
         Cantilever{"Circle", circle(0.5f), 5, 600, 9, 12}, Cantilever{"Ring", circle(0.7f, 0.45f), 8, 500, 0, 20},
         Cantilever{"Polygon", rectangularPolygon(0.35f, 0.55f), 4.5f, 700, 9, -25},
+        Cantilever{"FullyCompressed", rectangle(0.4f, 0.4f), 6.3f, 700, 0, 1},
+        Cantilever{"FullyCompressedPolygon", rectangularPolygon(0.4f, 0.4f), 6.3f, 700, 0, 1},
         Cantilever{"SteelOnTheTensionSide", heavierOnOneSide(), 5, 400, 0, 30},
         Cantilever{"SteelOnTheCompressionSide", heavierOnOneSide(), 5, 400, 0, -30},
         Cantilever{"LShape", lShape(0.5f, 0.7f, 0.25f), 5, 600, 12, 25},
@@ -188,6 +190,17 @@ TEST(CrackedColumn, AFullyCompressedPolygonBendsLikeTheRectangle) {
     const float asRectangle = footMoment(rectangle(0.4f, 0.4f));
     EXPECT_WITHIN(footMoment(rectangularPolygon(0.4f, 0.4f)), asRectangle, 0.05);
     EXPECT_GT(asRectangle, 2 * 1.75 * (6.3 + 700 * 0.02));
+}
+
+TEST(CrackedColumn, ACircleDesignedToItsCapacityConverges) {
+    // The design leaves the steel a hair short of the moment, so the strain search meets the ultimate state.
+    for (const float vertical : {90.0f, 95.0f, 100.0f, 105.0f, 110.0f}) {
+        for (const float forceZ : {28.0f, 29.0f, 30.0f, 31.0f}) {
+            ColumnBuilder column;
+            column.segment(3, circle(0.5f)).imperfection(0.02f).vertical(vertical).horizontal(0, forceZ);
+            EXPECT_EQ(calculated(column).result, CaseResult::Converged) << vertical << " kN, " << forceZ << " kN";
+        }
+    }
 }
 
 TEST(CrackedColumn, CentricForcesNeedTheSteelOfTheFormulas) {

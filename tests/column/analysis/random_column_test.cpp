@@ -3,6 +3,7 @@
 #include "stored_section.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace support::columns {
 namespace {
@@ -75,6 +76,120 @@ TEST(RandomColumns, EndWithACodeAndNeverSucceedWithTooLittleSteel) {
         }
     }
     EXPECT_GT(converged, columns / 2);
+}
+
+/// A cracked cantilever with forces and moments on its segments' tops, its own weight, imperfection and creep.
+struct LoadedCantilever {
+    ColumnPosition position;
+    std::vector<float> areas; ///< of each segment's section, m²
+};
+
+LoadedCantilever loadedCantilever(std::mt19937& random) {
+    const auto between = [&](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 1001) / 1000;
+    };
+    ColumnBuilder column;
+    LoadedCantilever cantilever;
+    const int segments = 1 + static_cast<int>(random() % 4);
+    const float size = between(0.3f, 0.6f);
+    // Polygons stand on each other by their first corners, so an offset would come in between.
+    const bool polygons = random() % 3 == 0;
+    for (int s = 0; s < segments; ++s) {
+        const float width = polygons ? size : size * between(0.8f, 1.2f);
+        const float depth = polygons ? 1.2f * size : size * between(0.8f, 1.5f);
+        const float length = between(1, 3);
+        const int elements = 1 + static_cast<int>(random() % 8);
+        switch (polygons ? 1 : random() % 2 * 2) {
+        case 0:
+            column.segment(length, circle(depth), elements);
+            cantilever.areas.push_back(std::numbers::pi_v<float> * depth * depth / 4);
+            break;
+        case 1: column.segment(length, rectangularPolygon(width, depth), elements); break;
+        default: column.segment(length, rectangle(width, depth), elements);
+        }
+        if (cantilever.areas.size() < static_cast<std::size_t>(s + 1))
+            cantilever.areas.push_back(width * depth);
+    }
+    column.imperfection(between(0.005f, 0.04f)).creep(random() % 2 == 0 ? 2.5f : 0).selfWeight();
+    const float squashLoad = 17500 * size * size;
+    for (int s = 1; s <= segments; ++s) {
+        column.vertical(squashLoad * between(0, 0.3f) / static_cast<float>(segments), s);
+        column.horizontal(between(-0.02f, 0.02f) * squashLoad * size, between(-0.02f, 0.02f) * squashLoad * size, s);
+        column.moment(between(-0.05f, 0.05f) * squashLoad * size, between(-0.05f, 0.05f) * squashLoad * size, s);
+    }
+    cantilever.position = column.build();
+    return cantilever;
+}
+
+/// The foot moments of a cantilever from its loads and the deflections that it reports, whatever its stiffness:
+/// My = f (Σ Hz x − Σ My + Σ V (wz − wz,foot)), Mz = f (−Σ Hy x − Σ Mz − Σ V (wy − wy,foot)), the weight of each
+/// element shared by its two ends.
+std::pair<double, double> footMomentsFromLoads(const LoadedCantilever& cantilever, const CaseResults& results) {
+    const ColumnModel& model = cantilever.position.model;
+    const OrderResult& foot = results.points.back().secondOrder;
+    double my = 0;
+    double mz = 0;
+    const auto addVertical = [&](double force, const OrderResult& at) {
+        my += force * (at.wz - foot.wz);
+        mz -= force * (at.wy - foot.wy);
+    };
+    for (const Load& load : model.loadCases[0].loads) {
+        const double factor = load.loadFactor;
+        for (int segmentNo = load.firstSegment; segmentNo <= load.lastSegment; ++segmentNo) {
+            const auto top = std::ranges::find(results.points, segmentNo, &ResultPoint::segmentNo);
+            const OrderResult& atTop = top->secondOrder;
+            double height = 0;
+            for (int below = segmentNo; below <= model.segmentCount(); ++below)
+                height += model.segment(below).length;
+            switch (load.type) {
+            case LoadType::Horizontal:
+                my += factor * load.value2 * height;
+                mz -= factor * load.value1 * height;
+                break;
+            case LoadType::Moment:
+                my -= factor * load.value1;
+                mz -= factor * load.value2;
+                break;
+            case LoadType::Vertical: {
+                addVertical(factor * load.value2, atTop);
+                const Segment& segment = model.segment(segmentNo);
+                const double elementWeight =
+                    factor * load.value1 * cantilever.areas[segmentNo - 1] * segment.length / segment.elements;
+                for (auto point = top; !point->isLast; ++point) {
+                    addVertical(elementWeight / 2, point->secondOrder);
+                    addVertical(elementWeight / 2, std::next(point)->secondOrder);
+                }
+                break;
+            }
+            default: ADD_FAILURE() << "no such load in these cantilevers";
+            }
+        }
+    }
+    return {my, mz};
+}
+
+TEST(RandomColumns, ACantileverIsInEquilibriumWithItsLoadsAndReachesItsImperfection) {
+    std::mt19937 random(3);
+    int converged = 0;
+    for (int number = 0; number < 60; ++number) {
+        SCOPED_TRACE(number);
+        const LoadedCantilever cantilever = loadedCantilever(random);
+        const CaseResults results = calculated(cantilever.position);
+        double largestImperfection = 0;
+        for (const ResultPoint& point : results.points)
+            largestImperfection = std::max(largestImperfection, std::hypot(double{point.imperfY}, point.imperfZ));
+        EXPECT_WITHIN(largestImperfection, cantilever.position.model.imperfection, 1e-3);
+        if (!isProved(results.result))
+            continue;
+
+        ++converged;
+        const auto [my, mz] = footMomentsFromLoads(cantilever, results);
+        const OrderResult& foot = results.points.back().secondOrder;
+        const double scale = std::hypot(my, mz);
+        EXPECT_NEAR(foot.my, my, 1e-3 * scale);
+        EXPECT_NEAR(foot.mz, mz, 1e-3 * scale);
+    }
+    EXPECT_GT(converged, 30);
 }
 
 TEST(RandomColumns, ADamagedFileIsRefusedOrEndsWithACode) {

@@ -139,6 +139,8 @@ TEST(RandomBeams, AreInEquilibriumOrStopWithAMessage) {
         // A NaN is unequal to itself, wherever in the results it may be.
         const Results& results = std::get<Results>(outcome);
         EXPECT_TRUE(decodeScratchFile(encodeScratchFile(results), results) == results);
+        // On soil layers a footing beside soil in tension can hardly settle, and its modulus becomes so large that the
+        // trapezoid rule overrates its pressure; the shear forces are still in equilibrium.
         EXPECT_LT(imbalance(model), model.usesSoilLayers() ? 0.02 : 0.005);
         ++solved;
     }

@@ -142,6 +142,8 @@ TEST(RandomBeams, AreInEquilibriumOrStopWithAMessage) {
         // On soil layers a footing beside soil in tension can hardly settle, and its modulus becomes so large that the
         // trapezoid rule overrates its pressure; the shear forces are still in equilibrium.
         EXPECT_LT(imbalance(model), model.usesSoilLayers() ? 0.02 : 0.005);
+        // The lists average the pressure at every footing's border, where on soil layers the modulus jumps.
+        EXPECT_LT(listedImbalance(model), model.usesSoilLayers() ? 0.03 : 0.005);
         ++solved;
     }
     EXPECT_GT(solved, 190);

@@ -66,27 +66,46 @@ Values deviationFromFiniteElements(const Model& model, int set) {
     return deviations;
 }
 
+namespace {
+
+/// A sum of forces, downwards positive, and the sum of their magnitudes.
+struct Balance {
+    double sum = 0;
+    double involved = 0;
+
+    void add(double downwards) {
+        sum += downwards;
+        involved += std::abs(downwards);
+    }
+    double part() const { return std::abs(sum) / involved; }
+};
+
+/// The first combination's loads and support reactions.
+Balance loadsAndReactions(const Results& results) {
+    const Model& model = results.model;
+    const CombinationResults& combination = results.combinations.front();
+    const LoadCaseSet cases = model.combinations.front().cases;
+
+    Balance balance;
+    for (const Load& load : model.loads) {
+        if (load.kind == LoadKind::Force && cases.contains(load.loadCase))
+            balance.add(combination.loadFactor * load.value);
+        if (load.kind == LoadKind::Line && cases.contains(load.loadCase))
+            balance.add(combination.loadFactor * (load.value + load.endValue) / 2 * (load.endX - load.x));
+    }
+    for (const Reaction& reaction : combination.reactions)
+        balance.add(-reaction.force.back());
+    return balance;
+}
+
+}
+
 double imbalance(const Model& input) {
     const Results results = calculated(input);
     const Model& model = results.model;
     const CombinationResults& combination = results.combinations.front();
     const LoadCaseSet cases = model.combinations.front().cases;
-
-    double sum = 0;
-    double involved = 0;
-    const auto add = [&](double downwards) {
-        sum += downwards;
-        involved += std::abs(downwards);
-    };
-
-    for (const Load& load : model.loads) {
-        if (load.kind == LoadKind::Force && cases.contains(load.loadCase))
-            add(combination.loadFactor * load.value);
-        if (load.kind == LoadKind::Line && cases.contains(load.loadCase))
-            add(combination.loadFactor * (load.value + load.endValue) / 2 * (load.endX - load.x));
-    }
-    for (const Reaction& reaction : combination.reactions)
-        add(-reaction.force.back());
+    Balance balance = loadsAndReactions(results);
 
     const ComputationModel beam = Reberp(model, cases, combination.loadFactor);
     const SolvedCombination solved = model.usesSoilLayers() ? solveOnLayers(beam, LayeredSoil(model, footingsOf(beam)),
@@ -95,9 +114,37 @@ double imbalance(const Model& input) {
     const Solution& solution = solved.solutions.back();
     for (int i = 0; i < std::ssize(beam.segments); ++i) {
         const auto [start, end] = solution.pressuresOn(i);
-        add(-(start + end) / 2 * beam.segments[i].length * beam.segments[i].width);
+        balance.add(-(start + end) / 2 * beam.segments[i].length * beam.segments[i].width);
     }
-    return std::abs(sum) / involved;
+    return balance.part();
+}
+
+double listedImbalance(const Model& input) {
+    const Results results = calculated(input);
+    const CombinationResults& combination = results.combinations.front();
+    const Course& course = combination.course;
+    const int set = combination.setCount() - 1;
+    const ComputationModel beam = Reberp(results.model, results.model.combinations.front().cases, 1);
+    Balance balance = loadsAndReactions(results);
+
+    // The pressure runs linearly between two listed nodes; the width may change at the nodes between them.
+    const std::vector<NodeSide> sides = resultSides(course.nodes);
+    for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
+        const NodeSide from = sides[i];
+        const NodeSide to = sides[i + 1];
+        const float start = course.nodes[from.node].x;
+        const float length = course.nodes[to.node].x - start;
+        const auto pressureAt = [&](float x) {
+            const float share = (x - start) / length;
+            return (1 - share) * course.values[from][set].pressure + share * course.values[to][set].pressure;
+        };
+        for (int segment = from.node; segment < to.node; ++segment) {
+            const float a = course.nodes[segment].x;
+            const float b = course.nodes[segment + 1].x;
+            balance.add(-(pressureAt(a) + pressureAt(b)) / 2 * (b - a) * beam.segments[segment].width);
+        }
+    }
+    return balance.part();
 }
 
 }

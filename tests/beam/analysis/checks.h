@@ -38,4 +38,7 @@ Values deviationFromFiniteElements(const Model& model, int set = 0);
 /// The soil's force is taken segment by segment, since the results average the pressure where the modulus jumps.
 double imbalance(const Model& model);
 
+/// The same from the results as they are listed, by the trapezoid rule over the nodes that have results.
+double listedImbalance(const Model& model);
+
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace beam::checks {
 namespace {
@@ -112,6 +114,13 @@ TEST(RigidBeam, LiftsOffOutsideTheKern) {
 
     EXPECT_NEAR(valuesAt(course, 0).pressure, edgePressure, 0.01 * edgePressure);
     EXPECT_LT(deviation(course, &Values::pressure, triangle), 0.02);
+
+    // The contact ends at three times the distance of the load from the edge, within the segment that lifts last.
+    const std::vector<NodeSide> sides = resultSides(course.nodes);
+    const auto lifted = std::ranges::find_if(sides, [&](NodeSide at) { return course.values[at][0].pressure == 0; });
+    ASSERT_TRUE(lifted != sides.begin() && lifted != sides.end());
+    const float freeFrom = course.nodes[lifted->node].x;
+    EXPECT_NEAR(freeFrom, 3 * 0.6, freeFrom - course.nodes[std::prev(lifted)->node].x);
 
     // One correction leaves the 2.95 m that the first solution presses on, as a rigid footing in tension.
     const double contact = 2 + 16 / (12 * 1.4);

@@ -52,6 +52,10 @@ TEST(ComputationModel, LumpsLineLoadsWithoutLoss) {
         EXPECT_NEAR(lumped, expected, 1e-5 * expected) << what;
         EXPECT_LT(imbalance(builder.build()), 0.001) << what;
     }
+
+    // Where a later load's end cut the stretch of an earlier load's sub-node, the beam lost a third of its moment.
+    const Values overlapping = deviationFromFiniteElements(cases[1].second.build());
+    EXPECT_LT(std::max(overlapping.deflection, overlapping.moment), 0.005);
 }
 
 TEST(ComputationModel, KeepsHalvingWhereALineLoadEndsAtAMidpoint) {

@@ -139,7 +139,15 @@ TEST(RandomBeams, AreInEquilibriumOrStopWithAMessage) {
         // A NaN is unequal to itself, wherever in the results it may be.
         const Results& results = std::get<Results>(outcome);
         EXPECT_TRUE(decodeScratchFile(encodeScratchFile(results), results) == results);
+        // On soil layers a footing beside soil in tension can hardly settle, and its modulus becomes so large that the
+        // trapezoid rule overrates its pressure; the shear forces are still in equilibrium.
         EXPECT_LT(imbalance(model), model.usesSoilLayers() ? 0.02 : 0.005);
+        // What the lists show adds up as well where the soil keeps its tension. Elsewhere a segment that has lifted
+        // off at one end only keeps its bedding and may pull hard at its other end, between two listed nodes; and
+        // on soil layers the lists average the pressure where one footing's modulus meets the next one's.
+        if (!model.usesSoilLayers() && model.upliftMode == UpliftMode::AllowTension) {
+            EXPECT_LT(listedImbalance(model), 0.005);
+        }
         ++solved;
     }
     EXPECT_GT(solved, 190);

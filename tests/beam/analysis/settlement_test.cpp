@@ -30,19 +30,20 @@ std::vector<double> solve(Matrix rows) {
 /// Beam and soil solved together in one system, for one force on one layer.
 class CoupledSolution {
 public:
-    static constexpr double length = 10, width = 2, depth = 6, force = 1000, forceX = 3.75;
+    static constexpr double length = 10, depth = 6, force = 1000, forceX = 3.75;
 
-    explicit CoupledSolution(double soilModulus) {
+    /// `width` in m; the beam is 60 cm high.
+    CoupledSolution(double soilModulus, double width) : width_(width) {
         // Unknown: the strips' pressures, and the deflection and slope at the left end.
         Matrix rows;
         std::vector<double> forces(strips + 3), moments(strips + 3);
         for (int i = 0; i < strips; ++i) {
             auto& row = rows.emplace_back();
             for (int j = 0; j < strips; ++j)
-                row.push_back(settlement(i, j) / soilModulus + strip * width * bent(centre(i) - centre(j)));
+                row.push_back(settlement(i, j) / soilModulus + strip * width_ * bent(centre(i) - centre(j)));
             row.insert(row.end(), {-1, -centre(i), force * bent(centre(i) - forceX)});
-            forces[i] = strip * width;
-            moments[i] = strip * width * centre(i);
+            forces[i] = strip * width_;
+            moments[i] = strip * width_ * centre(i);
         }
         forces.back() = force;
         moments.back() = force * forceX;
@@ -53,14 +54,14 @@ public:
     double deflection(double x) const {
         double sum = unknowns_[strips] + unknowns_[strips + 1] * x + force * bent(x - forceX);
         for (int j = 0; j < strips; ++j)
-            sum -= unknowns_[j] * strip * width * bent(x - centre(j));
+            sum -= unknowns_[j] * strip * width_ * bent(x - centre(j));
         return sum;
     }
 
     double moment(double x) const {
         double sum = -force * std::max(x - forceX, 0.0);
         for (int j = 0; j < strips; ++j)
-            sum += unknowns_[j] * strip * width * std::max(x - centre(j), 0.0);
+            sum += unknowns_[j] * strip * width_ * std::max(x - centre(j), 0.0);
         return sum;
     }
 
@@ -71,7 +72,7 @@ private:
     static double centre(int i) { return (i + 0.5) * strip; }
 
     /// The deflection that a unit force leaves at this distance to its right.
-    static double bent(double distance) { return std::pow(std::max(distance, 0.0), 3) / (6 * width * usualStiffness); }
+    double bent(double distance) const { return std::pow(std::max(distance, 0.0), 3) / (6 * width_ * usualStiffness); }
 
     /// Steinbrenner's closed integral over the depth, for a corner; odd in both sides.
     static double corner(double a, double b) {
@@ -84,35 +85,47 @@ private:
                (2 * std::numbers::pi);
     }
 
-    static double settlement(int at, int loaded) {
+    double settlement(int at, int loaded) const {
         double sum = 0;
         for (const double offset : {-0.37, 0.37}) {
             const double start = centre(loaded) - strip / 2 - centre(at) - offset * strip;
-            for (const double side : {0.13 * width, 0.87 * width})
+            for (const double side : {0.13 * width_, 0.87 * width_})
                 sum += corner(start + strip, side) - corner(start, side);
         }
         return sum / 2;
     }
 
+    double width_;
     std::vector<double> unknowns_;
 };
 
-void expectCoupledSolution(const Course& course, int set, double soilModulus, double deflectionTolerance) {
-    const CoupledSolution coupled(soilModulus);
+/// The greatest deviations that the sublayers allow, as parts of the peaks.
+struct Tolerances {
+    double deflection;
+    double moment = 0.02;
+};
+
+void expectCoupledSolution(const Course& course, int set, const CoupledSolution& coupled, Tolerances tolerances) {
     const auto deflection = [&](float x, Side) { return coupled.deflection(x); };
     const auto moment = [&](float x, Side) { return coupled.moment(x); };
-    EXPECT_LT(deviation(course, &Values::deflection, deflection, set), deflectionTolerance);
-    EXPECT_LT(deviation(course, &Values::moment, moment, set), 0.02);
+    EXPECT_LT(deviation(course, &Values::deflection, deflection, set), tolerances.deflection);
+    EXPECT_LT(deviation(course, &Values::moment, moment, set), tolerances.moment);
 }
 
 TEST(Settlement, AgreesWithACoupledSolution) {
     const BeamBuilder beam = BeamBuilder().part(10, rectangle(200, 60)).force(3.75f, 1000);
-    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, 10000, 0.005);
+    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, {10000, 2}, {0.005});
 
     // The set that converges first ends the iteration, which leaves the other one a little less exact.
     const Course twoSets = courseOf(BeamBuilder(beam).layers({{6, 10000, 14000}}));
-    expectCoupledSolution(twoSets, 0, 10000, 0.01);
-    expectCoupledSolution(twoSets, 1, 14000, 0.01);
+    expectCoupledSolution(twoSets, 0, {10000, 2}, {0.01});
+    expectCoupledSolution(twoSets, 1, {14000, 2}, {0.01});
+}
+
+TEST(Settlement, IsCoarseWhereTheSublayersAreAsThickAsTheBeamIsWide) {
+    // Sublayers of 30 cm: the stress under a point changes much within one of them.
+    const Course narrow = courseOf(BeamBuilder().part(10, rectangle(30, 60)).force(3.75f, 1000).layers({{6, 10000}}));
+    expectCoupledSolution(narrow, 0, {10000, 0.3}, {0.07, 0.25});
 }
 
 TEST(Settlement, EveryCombinationRunsItsOwnCyclesAndLiftsOff) {

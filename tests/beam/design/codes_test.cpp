@@ -73,6 +73,14 @@ TEST(DinCode, AShearFailureIsNamedByTheLimitThatWasPassed) {
     }
 }
 
+TEST(DinCode, WithoutAMomentTheLeverArmIsAlmostTheEffectiveDepth) {
+    const Model model = beamOf(DesignCode::Din1045, rectangle(30, 60));
+    const DinShear row = Dinsch(siteOf(model), {0.005f, 200}, 0.4f);
+    EXPECT_FLOAT_EQ(row.leverArm, 0.999f * 0.55f);
+    EXPECT_NEAR(row.tau0, 200 / (0.3 * 0.999 * 0.55), 0.1);
+    EXPECT_EQ(row.range, ShearRange::Two);
+}
+
 std::vector<int> levelled(std::initializer_list<std::pair<float, int>> shearsAndRanges) {
     std::vector<DinShear> rows;
     for (const auto& [shear, range] : shearsAndRanges)

@@ -38,6 +38,7 @@ TEST(Bending, ReproducesTheKhTableOfDin1045) {
 TEST(Bending, AddsCompressionSteelAboveTheLimitMoment) {
     const BendingResult single = Laengsbewehrung(din(beam, 150));
     EXPECT_NEAR(single.required.bottom * squareCentimetres, 10.66, 0.01);
+    EXPECT_NEAR(single.leverArm, 0.492, 0.005 * 0.492);
     EXPECT_EQ(single.required.top, 0);
     EXPECT_NEAR(single.limitMoment / 1.75 / (0.3 * 0.55 * 0.55 * 17500), 0.193, 0.0005);
 

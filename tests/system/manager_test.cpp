@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -186,6 +187,26 @@ TEST_F(ManagerTest, TellsTheInputProgramWhatIsWantedBeforeEveryStart) {
                                       "{Press Balkenprogramm}{Press Beenden}");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.output, "ralk1 1 XXXXXXXXXXXXXXXX\nmivo1 3 F2\nralk1 5 S3\nmivo1 3\n");
+}
+
+TEST_F(ManagerTest, ALoadBoundInTheMainMenuToAnotherPositionsReactionIsListedWithIt) {
+    ASSERT_EQ(rzman({"--calculate", "S2"}).status, 0);
+    // Through the column program's menu: the second load of S1, a vertical force, is bound to half the foot force of
+    // S2; the input listing follows.
+    const ProcessResult result = play(R"({Press Stützenprogramm}{Press Beenden}
+        [ralk1]
+        2{Enter}S1{Enter}{Enter}{Enter}{PgDn}{Enter}{Expect Eingabe ändern}5{Enter}{Expect Volllast mit Wind}
+        {Enter}{Click 13 47}{Menu 120}{Choose Position=S2}{Set Faktor=0.5}{Press OK}{Expect V1}
+        {PgDn}{Enter}{PgDn}{Enter}{PgDn}{Enter}{Expect Hauptmenü}4{Enter}S1{Enter})");
+    EXPECT_EQ(result.status, 0) << result.output;
+
+    const std::string list = pdfText("S1");
+    EXPECT_THAT(list, HasSubstr("V1         Pos. S2"));
+    const std::regex bound(R"(N I\. Ord\. += +(\d+\.\d\d)\n +Faktor +0\.500 +angesetzte Last += +(\d+\.\d\d))");
+    std::smatch values;
+    ASSERT_TRUE(std::regex_search(list, values, bound)) << list;
+    EXPECT_NEAR(std::stod(values[1]), footForceOfS2, 0.01);
+    EXPECT_NEAR(std::stod(values[2]), footForceOfS2 / 2, 0.01);
 }
 
 TEST_F(ManagerTest, TheWindowComesBackWithWhatTheChainHasDone) {

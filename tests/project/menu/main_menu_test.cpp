@@ -101,9 +101,11 @@ TEST_F(MainMenuTest, EveryWayOutReleasesThePositionUnchanged) {
     markCalculated(number);
     const PlanEntry before = planEntry(number);
     const std::string toDescription = "2{Enter}S 1{Enter}{Enter}{Enter}";
+    const std::string toCopy = "2{Enter}S 1{Enter}J{Enter}{Expect Quelle}";
     for (const std::string& script :
          {toDescription + "{Esc}", toDescription + "{PgUp}{Esc}", modify("S 1") + "{Esc}{No}",
-          modify("S 1") + "{PgUp}{Expect Positionsbeschreibung}{Esc}{No}"}) {
+          modify("S 1") + "{PgUp}{Expect Positionsbeschreibung}{Esc}{No}", toCopy + "{Esc}",
+          toCopy + "{Enter}S 2{Enter}{Enter}{Expect Positionsbeschreibung}{Esc}"}) {
         host.play(script + "{Expect Hauptmenü}").then([&] { EXPECT_EQ(planEntry(number), before) << script; });
         run("{Esc}");
     }

@@ -144,6 +144,17 @@ TEST_F(SaveTest, TwoInstallationsOnOneDriveSaveAtTheSameTime) {
     }
 }
 
+TEST_F(SaveTest, WhatOthersSaveWhileADialogueIsLeftSurvivesTheNextSave) {
+    addPosition("S 1", "K.517", "alt");
+    host.play("2{Enter}S 1{Enter}J{Enter}{Expect Quelle}{Esc}{Expect Hauptmenü}");
+    meanwhileAsBernd([] { addPosition("B 1", "K.603", "von Bernd"); });
+    host.play("2{Enter}S 1{Enter}{Enter}{Enter}{Esc}{Expect Hauptmenü}");
+    meanwhileAsBernd([] { addPosition("B 2", "K.603", "von Bernd"); });
+    run(modify("S 1") + "neu{Enter}{Esc}");
+    EXPECT_THAT(positionNames(), ElementsAre("S 1", "B 1", "B 2"));
+    EXPECT_EQ(dataOf(1), "neu");
+}
+
 TEST_F(SaveTest, AnotherUsersPositionOpensButIsNotSaved) {
     const int number = addPosition("S 1", "K.517", "von Bernd");
     meanwhileAsBernd([&] { family::LockPosition(number, projectDirectory); });

@@ -18,7 +18,7 @@ Esc             Maske verlassen
 Tab oder +      angebotenen Wert übernehmen
 Alt+Buchstabe   Schaltfläche mit diesem Kennbuchstaben wählen
 F1              Hilfe und Skizze zum Eingabefeld
-F11             Position speichern
+F11             Eingabe vorläufig speichern
 F12             Projekt anzeigen; im Hauptmenü auch wechseln
 Strg+C, Strg+V  Feldinhalt kopieren, einfügen
 Strg+L          Last aus einer anderen Position übernehmen

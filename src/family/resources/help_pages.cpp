@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view keysPage = R"(Tastenbelegung
 Eingabetaste    Wert übernehmen, weiter zum nächsten Feld
 Pfeil auf, ab   voriges, nächstes Feld
-Bild auf, ab    zurückblättern, weiterblättern
+Bild auf, ab    zum ersten Feld, ans Ende der Maske
 Esc             Maske verlassen
 Tab oder +      angebotenen Wert übernehmen
 Alt+Buchstabe   Schaltfläche mit diesem Kennbuchstaben wählen

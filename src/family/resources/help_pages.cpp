@@ -17,6 +17,7 @@ Bild auf, ab    zum ersten Feld, ans Ende der Maske
 Esc             Maske verlassen
 Tab oder +      angebotenen Wert übernehmen
 Alt+Buchstabe   Schaltfläche mit diesem Kennbuchstaben wählen
+Kennzeichen     hervorgehobenes Zeichen tippen: Listeneintrag markieren
 F1              Hilfe und Skizze zum Eingabefeld
 F11             Eingabe vorläufig speichern
 F12             Projekt anzeigen; im Hauptmenü auch wechseln

@@ -5,8 +5,10 @@
 #include "platform/installation.h"
 #include "platform/process_record.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace support {
 
@@ -14,9 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Whether a folder in memory has room for the tests that run at once. A container often gives it 64 MB only.
+bool hasRoomInMemory(const fs::path& folder) {
+    constexpr std::uintmax_t enoughBytes = std::uintmax_t{1} << 30;
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return !error && space.available >= enoughBytes;
+}
+
 /// A folder in memory spares the tests the wait for the disk at every flush.
 std::string temporaryFolder() {
-    for (const fs::path& parent : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+    std::vector<fs::path> parents{fs::temp_directory_path()};
+    if (const fs::path memory("/dev/shm"); hasRoomInMemory(memory))
+        parents.insert(parents.begin(), memory);
+    for (const fs::path& parent : parents) {
         std::string name = parent / "tessora-test-XXXXXX";
         if (::mkdtemp(name.data()))
             return name;

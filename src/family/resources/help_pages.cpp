@@ -13,12 +13,13 @@ namespace {
 constexpr std::string_view keysPage = R"(Tastenbelegung
 Eingabetaste    Wert übernehmen, weiter zum nächsten Feld
 Pfeil auf, ab   voriges, nächstes Feld
-Bild auf, ab    zurückblättern, weiterblättern
+Bild auf, ab    zum ersten Feld, ans Ende der Maske
 Esc             Maske verlassen
 Tab oder +      angebotenen Wert übernehmen
 Alt+Buchstabe   Schaltfläche mit diesem Kennbuchstaben wählen
+Kennzeichen     hervorgehobenes Zeichen tippen: Listeneintrag markieren
 F1              Hilfe und Skizze zum Eingabefeld
-F11             Position speichern
+F11             Eingabe vorläufig speichern
 F12             Projekt anzeigen; im Hauptmenü auch wechseln
 Strg+C, Strg+V  Feldinhalt kopieren, einfügen
 Strg+L          Last aus einer anderen Position übernehmen
@@ -51,11 +52,12 @@ Berechnet wird die Position erst nach Abschluss der Eingabe.)"_cp;
 constexpr std::string_view columnPage = R"(Stahlbetonstütze
 Das Programm berechnet und bemisst eine Stütze unter Längskraft und
 zweiachsiger Biegung nach Theorie II. Ordnung. Die Querschnitte sind
-Rechtecke, Kreise oder Polygone.
+Rechtecke, Kreise, Kreisringe oder Polygone.
 
 Geben Sie Kapitel für Kapitel die allgemeinen Daten, Querschnitte,
-System, Lagerung und Lasten ein. F1 erklärt das Eingabefeld; die
-Einheiten stehen in den Masken.
+Abschnitte, Lagerung, Lasten, Zwang und Vorverformung und den
+Ausgabeumfang ein. F1 erklärt das Eingabefeld; die Einheiten stehen
+in den Masken.
 
 Die Berechnung starten Sie im Hauptmenü. Die Reaktionen am Stützenfuß
 stehen danach anderen Positionen als Lasten zur Verfügung.)"_cp;
@@ -64,9 +66,10 @@ constexpr std::string_view beamPage = R"(Fundamentbalken
 Das Programm berechnet und bemisst einen elastisch gebetteten Balken.
 Der Baugrund wird durch Bettungsmoduln oder Bodenschichten beschrieben.
 
-Geben Sie Kapitel für Kapitel die allgemeinen Daten, Querschnitte,
-Bodenwerte, Lasten, Auflager und Lastfallkombinationen ein. F1 erklärt
-das Eingabefeld; die Einheiten stehen in den Masken.
+Geben Sie Kapitel für Kapitel die allgemeinen Angaben, die Abschnitte
+mit ihren Querschnitten, die Bodenkennwerte, die Belastung, Auflager
+und Stiele, die Lastfallkombinationen und den Ausgabeumfang ein.
+F1 erklärt das Eingabefeld; die Einheiten stehen in den Masken.
 
 Die Berechnung starten Sie im Hauptmenü. Sie liefert Setzungen,
 Sohlpressungen, Schnittgrößen und die erforderliche Bewehrung.)"_cp;

@@ -16,8 +16,8 @@ std::vector<platform::Menu> menuBar() {
     const platform::MenuItem separator;
     return {
         {"Datei",
-         {item(Command::Save, "Speichern", "F11"), item(Command::ChangeProject, "Projekt...", "F12"), separator,
-          item(Command::Escape, "Maske verlassen", "Esc")}},
+         {item(Command::Save, "Vorläufig speichern"_cp, "F11"), item(Command::ChangeProject, "Projekt...", "F12"),
+          separator, item(Command::Escape, "Maske verlassen", "Esc")}},
         {"Bearbeiten",
          {item(Command::Copy, "Kopieren", "Strg+C"), item(Command::Paste, "Einfügen"_cp, "Strg+V"), separator,
           item(Command::LoadTransfer, "Lastübernahme..."_cp, "Strg+L"),

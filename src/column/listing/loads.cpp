@@ -92,6 +92,18 @@ private:
         return slot ? project::lw_marke({loadCaseNo_, loadNo, *slot}, markWidth) : std::nullopt;
     }
 
+    /// A bound value is listed as the calculation takes it, not as it was typed. Where the source has no result
+    /// yet, the value stays blank, and the list of bindings below the loads says so.
+    std::string listedValue(const Load& load, int loadNo, int valueNo, float typed) const {
+        constexpr int width = 8;
+        const int decimals = isDeformation(load) ? 4 : 2;
+        const std::optional<int> slot = bindingSlot(load.type, valueNo);
+        if (!slot || project::lw_nummer({loadCaseNo_, loadNo, *slot}) == 0)
+            return fittedNumber(typed, width, decimals);
+        const std::optional<float> bound = project::lw_wert(typed, {loadCaseNo_, loadNo, *slot});
+        return bound ? fittedNumber(*bound, width, decimals) : std::string(width, ' ');
+    }
+
     void printLoad(const TextBlock& block, const Load& load, int loadNo) const {
         const RowLayout layout = layoutOf(load.type);
         const bool isWeight = load.type <= LoadType::Vertical && load.value1 != 0;
@@ -102,7 +114,7 @@ private:
             const std::optional<std::string> mark = bindingMark(load, loadNo, valueNo);
             if (value == 0 && line.shown == Shown::UnlessZero && !mark)
                 continue;
-            putValue(row, block, line, fittedNumber(value, 8, isDeformation(load) ? 4 : 2), mark);
+            putValue(row, block, line, listedValue(load, loadNo, valueNo, value), mark);
             head_.printRow(row);
             row.clear();
         }

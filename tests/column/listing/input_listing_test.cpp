@@ -139,7 +139,7 @@ TEST_F(InputListing, HidesNoLoadThatTheCalculationApplies) {
                             "Horizontallast   1         Hz   =  -12.00 kN         1.75    0.70",
                             "Streckenlast y   1 bis  1  oben =    0.00 kN/m       1.75    0.70",
                             "                           unten=    4.00 kN/m",
-                            "Vertikallast     1         V    =    0.00 kN      Ü1 1.75    0.70",
+                            "Vertikallast     1         V    =   80.00 kN      Ü1 1.75    0.70",
                             "Moment           1         My   =-12345.6 kNm        1.75    0.70", "Zwang, Vorverformung",
                             "Verschieb. Kn.   2         in y =  0.0100 m          1.75    0.70",
                             "Verdrehung Kn.             um y =  0.0020 rad"));

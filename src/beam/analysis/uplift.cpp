@@ -12,17 +12,54 @@ constexpr int maxSegmentsPerBeddedOne = 20;
 
 enum class UpliftTest { Unchanged, Lowered, Failed };
 
+/// A solution whose soil still pulls with more than this share of what it carries has not found its contact: a beam
+/// that overturns keeps its pull in the segment at the edge of the lifted part, however large that grows.
+constexpr double acceptedPull = 0.1;
+
+/// The forces with which the bedded segments press on the soil and pull at it, kN, their pressures taken as linear.
+struct SoilForces {
+    double pressing = 0;
+    double pulling = 0;
+
+    void add(const Segment& segment, float start, float end) {
+        const double perPressure = 0.5 * segment.length * segment.width;
+        const double larger = std::max(start, end), smaller = std::min(start, end);
+        if (smaller >= 0) {
+            pressing += (larger + smaller) * perPressure;
+        } else if (larger <= 0) {
+            pulling -= (larger + smaller) * perPressure;
+        } else {
+            // Each sign has its triangle up to the point of zero pressure.
+            pressing += larger * larger / (larger - smaller) * perPressure;
+            pulling += smaller * smaller / (larger - smaller) * perPressure;
+        }
+    }
+};
+
+/// The loads of a combination as one force, kN: the forces, and the moments over the beam's length.
+double loadsOf(const ComputationModel& beam) {
+    double length = 0;
+    for (const Segment& segment : beam.segments)
+        length += segment.length;
+    double loads = 0;
+    for (const NodeActions& actions : beam.actions)
+        loads += std::abs(actions.totalForce()) + std::abs(actions.moment) / length;
+    return loads;
+}
+
 /// Looks for tension in a solution and takes the bedding from the segments that have lifted off.
 UpliftTest Rebetf(ComputationModel& beam, int set, const Solution& solution, int cycle) {
     const int segmentCount = static_cast<int>(beam.segments.size());
     bool hasTension = false;
     bool lowered = false;
     int stillBedded = 0;
+    SoilForces soil;
     for (int segment = 0; segment < segmentCount; ++segment) {
         float& bedding = beam.segments[segment].bedding[set];
         if (bedding <= noBedding)
             continue;
         const auto [start, end] = solution.pressuresOn(segment);
+        soil.add(beam.segments[segment], start, end);
         hasTension = hasTension || start < 0 || end < 0;
         if (start < 0 && end < 0) {
             bedding = noBedding;
@@ -36,7 +73,10 @@ UpliftTest Rebetf(ComputationModel& beam, int set, const Solution& solution, int
         return UpliftTest::Unchanged;
     if (cycle > maxUpliftCycles || segmentCount / (stillBedded + 1) > maxSegmentsPerBeddedOne)
         return UpliftTest::Failed;
-    return lowered ? UpliftTest::Lowered : UpliftTest::Unchanged;
+    if (lowered)
+        return UpliftTest::Lowered;
+    const bool pullsTooHard = soil.pulling > acceptedPull * (soil.pressing + loadsOf(beam));
+    return pullsTooHard ? UpliftTest::Failed : UpliftTest::Unchanged;
 }
 
 /// Takes back what the last test has lowered.

@@ -171,5 +171,19 @@ TEST_F(FormDriver, TheSketchFollowsAcceptedValuesAndCanBeEnlarged) {
     EXPECT_THAT(drawn, testing::ElementsAre(Drawing{5, 120}, Drawing{0, 3}, Drawing{8, 120}));
 }
 
+TEST_F(FormDriver, ANumberBeyondSinglePrecisionIsRefusedAndTheOldValueStays) {
+    float modulus = 3.0e4f;
+    double precise = 1;
+    host.play("1E300{Enter}{Esc}4E38{Enter}{Esc}");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(run([&] {
+                      return Fields{Field::number({10, 20}, "F9.1", modulus), Field::number({11, 20}, "F9.1", precise)};
+                  }),
+                  Outcome::Escaped);
+    }
+    EXPECT_EQ(modulus, 3.0e4f);
+    EXPECT_EQ(precise, 1);
+}
+
 }
 }

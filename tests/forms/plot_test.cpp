@@ -127,6 +127,14 @@ TEST_F(Plotting, NothingIsDrawnWithoutAnExtent) {
                     {})
                     .lines,
                 IsEmpty());
+
+    // A window that has not been opened is not cleared, nor framed on the screen.
+    const std::string before = host.screen().toUtf8();
+    Graphics unopened(screen);
+    unopened.Winclr();
+    unopened.Graplt({1, 1}, pen);
+    EXPECT_EQ(host.screen().toUtf8(), before);
+    EXPECT_THAT(Drawn(unopened.plot().records()).lines, IsEmpty());
 }
 
 TEST_F(Plotting, RecordsHaveTheirColumns) {

@@ -28,7 +28,8 @@ Model beamOf(const Part& part) {
 
     model.hasResultPoints = Switch::Yes;
     model.division = Division::Tenths;
-    for (int point = 1; point < tenths; ++point)
+    // The ends belong to every division.
+    for (int point = 0; point <= tenths; ++point)
         model.resultPoints.push_back({part.length * static_cast<float>(point) / tenths, Division::Tenths});
     return model;
 }

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "beam/model/interpolation.h"
 #include "beam/results/extreme_labels.h"
 #include "beam/sketch/drafting.h"
@@ -102,7 +103,8 @@ public:
             }
         }
         Ppbex2(
-            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_);
+            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_,
+            scaleNumbers_);
     }
 
 private:
@@ -136,14 +138,19 @@ private:
              ++count)
             ticks.push_back(count * step);
 
-        std::vector<float> written;
         for (const float value : ticks) {
             const float y = yOf(value);
             graphics_.polyline({{left, y}, {left + tickLength, y}}, scalePen_);
-            if (std::ranges::any_of(written, [&](float other) { return std::abs(other - y) < textHeight; }))
+            const Point start{left + 2 * tickLength, y - textHeight / 3};
+            const auto isNear = [&](const forms::Window& other) {
+                return std::abs(other.bottom - start.y) < textHeight;
+            };
+            if (std::ranges::any_of(scaleNumbers_, isNear))
                 continue;
-            graphics_.Gratxt(Point{left + 2 * tickLength, y - textHeight / 3}, numberOf(value), scalePen_);
-            written.push_back(y);
+            const std::string number = numberOf(value);
+            graphics_.Gratxt(start, number, scalePen_);
+            const float width = static_cast<float>(base::length(number)) * characterWidthIn(world_);
+            scaleNumbers_.push_back({start.x, start.x + width, start.y, start.y + textHeight});
         }
     }
 
@@ -173,6 +180,7 @@ private:
     Range range_;
     float threshold_ = 0;
     std::vector<Curve> drawn_;
+    std::vector<forms::Window> scaleNumbers_; ///< where the numbers of the scale stand
 };
 
 }

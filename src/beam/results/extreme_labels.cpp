@@ -17,8 +17,10 @@ using forms::Window;
 class LabelPlaces {
 public:
     explicit LabelPlaces(const Window& world)
-        : world_(world), characterWidth_(world.width() / 85), lineHeight_(world.height() / 40), lowest_(world.top),
+        : world_(world), characterWidth_(characterWidthIn(world)), lineHeight_(world.height() / 40), lowest_(world.top),
           highest_(world.bottom) {}
+
+    void occupy(const Window& text) { taken_.push_back(text); }
 
     void keepClearOf(Point from, Point to) {
         lines_.push_back({from, to});
@@ -83,6 +85,10 @@ private:
 
 }
 
+float characterWidthIn(const forms::Window& world) {
+    return world.width() / 85;
+}
+
 void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, float threshold) {
     enum class Trend { Level, Rising, Falling };
     Trend trend = Trend::Level;
@@ -116,9 +122,12 @@ std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks) {
 }
 
 void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
-            const std::function<std::string(float value)>& numberOf, forms::Pen pen) {
+            const std::function<std::string(float value)>& numberOf, forms::Pen pen,
+            std::span<const forms::Window> written) {
     std::vector<CurvePoint> peaks;
     LabelPlaces places(graphics.world());
+    for (const Window& text : written)
+        places.occupy(text);
     for (const Curve& curve : curves) {
         Ppbex1(peaks, curve, threshold);
         for (std::size_t i = 1; i < curve.size(); ++i)

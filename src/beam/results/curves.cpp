@@ -78,9 +78,10 @@ Range shownRange(Range found, const Band& band, float referenceLoad) {
 /// One quantity in its band of the window.
 class BandPlot {
 public:
-    BandPlot(Graphics& graphics, const Band& band, const DiagramData& data, Pen curvePen, Pen scalePen)
+    BandPlot(Graphics& graphics, const Band& band, const DiagramData& data, Pen curvePen, Pen scalePen,
+             std::span<const forms::Window> titles)
         : graphics_(graphics), world_(graphics.world()), band_(band), data_(data), curvePen_(curvePen),
-          scalePen_(scalePen) {
+          scalePen_(scalePen), titles_(titles) {
         Range found{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
         for (int column = 0; column < data.course.columnCount; ++column) {
             for (const CurvePoint& point : columns_.emplace_back(pointsOf(data.course, band, column)))
@@ -102,9 +103,10 @@ public:
                 drawCurve(column, &column != &columns_.back());
             }
         }
+        std::vector<forms::Window> written(titles_.begin(), titles_.end());
+        written.insert(written.end(), scaleNumbers_.begin(), scaleNumbers_.end());
         Ppbex2(
-            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_,
-            scaleNumbers_);
+            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_, written);
     }
 
 private:
@@ -180,13 +182,15 @@ private:
     Range range_;
     float threshold_ = 0;
     std::vector<Curve> drawn_;
-    std::vector<forms::Window> scaleNumbers_; ///< where the numbers of the scale stand
+    std::span<const forms::Window> titles_;
+    std::vector<forms::Window> scaleNumbers_; ///< where they stand
 };
 
 }
 
-void Ppverl(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen curvePen, Pen scalePen) {
-    const auto draw = [&](const Band& band) { BandPlot(graphics, band, data, curvePen, scalePen).draw(); };
+void Ppverl(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen curvePen, Pen scalePen,
+            std::span<const forms::Window> titles) {
+    const auto draw = [&](const Band& band) { BandPlot(graphics, band, data, curvePen, scalePen, titles).draw(); };
     switch (kind) {
     case DiagramKind::PressureAndDeflection:
         draw(pressureBand);

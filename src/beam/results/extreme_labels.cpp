@@ -41,18 +41,24 @@ public:
     }
 
 private:
-    /// Away from the zero line, and on each level in the middle, to the right and to the left.
+    /// Away from the zero line, and on each level in the middle, to the right and to the left. Where a title leaves no
+    /// room for these, beside the peak on the side of the zero line.
     std::vector<Window> placesAround(const CurvePoint& peak, int length) const {
         constexpr int levels = 3;
         const float width = length * characterWidth_;
         const float gap = characterWidth_ / 2;
-        const float nearest = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - 1.25f * lineHeight_;
+        const float outer = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - 1.25f * lineHeight_;
+        const float inner = peak.value > 0 ? peak.y - 1.25f * lineHeight_ : peak.y + lineHeight_ / 4;
         std::vector<Window> places;
-        for (int level = 0; level < levels; ++level) {
-            const float y = nearest + level * std::copysign(lineHeight_, peak.value);
-            for (const float x : {peak.x - width / 2, peak.x + gap, peak.x - width - gap})
+        const auto add = [&](float y, std::initializer_list<float> starts) {
+            for (const float x : starts)
                 places.push_back({x, x + width, y, y + 0.95f * lineHeight_});
-        }
+        };
+        for (int level = 0; level < levels; ++level)
+            add(outer + level * std::copysign(lineHeight_, peak.value),
+                {peak.x - width / 2, peak.x + gap, peak.x - width - gap});
+        for (int level = 0; level < levels; ++level)
+            add(inner - level * std::copysign(lineHeight_, peak.value), {peak.x + gap, peak.x - width - gap});
         return places;
     }
 
@@ -66,7 +72,7 @@ private:
     bool isTaken(const Window& place) const {
         return std::ranges::any_of(taken_, [&](const Window& other) {
             return place.left < other.right + characterWidth_ && other.left < place.right + characterWidth_ &&
-                   std::abs(place.bottom - other.bottom) < 0.95f * lineHeight_;
+                   place.bottom < other.top && other.bottom < place.top;
         });
     }
 

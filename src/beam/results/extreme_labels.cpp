@@ -28,15 +28,16 @@ public:
         highest_ = std::max({highest_, from.y, to.y});
     }
 
-    /// Where the number starts: at the nearest place that no line crosses or, failing that, at the nearest that no
-    /// other number has. Nothing when all are taken.
+    /// Where the number starts: at the nearest of the places that no other number has and that the fewest lines cross.
+    /// Nothing when all are taken.
     std::optional<Point> take(const CurvePoint& peak, int length) {
         std::vector<Window> free = placesAround(peak, length);
         std::erase_if(free, [this](const Window& place) { return !isInside(place) || isTaken(place); });
         if (free.empty())
             return std::nullopt;
-        const auto clear = std::ranges::find_if_not(free, [this](const Window& place) { return isCrossed(place); });
-        const Window& place = taken_.emplace_back(clear == free.end() ? free.front() : *clear);
+        const auto clearest =
+            std::ranges::min_element(free, {}, [this](const Window& place) { return crossings(place); });
+        const Window& place = taken_.emplace_back(*clearest);
         return Point{place.left, place.bottom};
     }
 
@@ -76,8 +77,8 @@ private:
         });
     }
 
-    bool isCrossed(const Window& place) const {
-        return std::ranges::any_of(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
+    std::ptrdiff_t crossings(const Window& place) const {
+        return std::ranges::count_if(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
     }
 
     Window world_;

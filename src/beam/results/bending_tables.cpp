@@ -135,8 +135,11 @@ void putDinFace(DesignTable& table, Line& row, int column, const Face& face) {
         row.put(column + 6, "D");
         table.footnotes.insert(Footnote::CompressionSteel);
     }
-    if (face.stretched)
-        row.put(column + 7, face.overReinforced ? "> 9% Ab " : "________");
+    if (!face.stretched)
+        return;
+    row.put(column + 7, face.overReinforced ? "> 9% Ab " : "________");
+    if (face.overReinforced)
+        table.footnotes.insert(Footnote::OverReinforced);
 }
 
 DesignTable dinTable(forms::TextRange head, const std::vector<TwoMomentRow>& rows) {

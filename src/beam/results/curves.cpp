@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "beam/model/interpolation.h"
 #include "beam/results/extreme_labels.h"
 #include "beam/sketch/drafting.h"
@@ -77,9 +78,10 @@ Range shownRange(Range found, const Band& band, float referenceLoad) {
 /// One quantity in its band of the window.
 class BandPlot {
 public:
-    BandPlot(Graphics& graphics, const Band& band, const DiagramData& data, Pen curvePen, Pen scalePen)
+    BandPlot(Graphics& graphics, const Band& band, const DiagramData& data, Pen curvePen, Pen scalePen,
+             std::span<const forms::Window> titles)
         : graphics_(graphics), world_(graphics.world()), band_(band), data_(data), curvePen_(curvePen),
-          scalePen_(scalePen) {
+          scalePen_(scalePen), titles_(titles) {
         Range found{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
         for (int column = 0; column < data.course.columnCount; ++column) {
             for (const CurvePoint& point : columns_.emplace_back(pointsOf(data.course, band, column)))
@@ -101,8 +103,10 @@ public:
                 drawCurve(column, &column != &columns_.back());
             }
         }
+        std::vector<forms::Window> written(titles_.begin(), titles_.end());
+        written.insert(written.end(), scaleNumbers_.begin(), scaleNumbers_.end());
         Ppbex2(
-            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_);
+            graphics_, drawn_, threshold_, yOf(0), [this](float value) { return numberOf(value); }, scalePen_, written);
     }
 
 private:
@@ -136,14 +140,19 @@ private:
              ++count)
             ticks.push_back(count * step);
 
-        std::vector<float> written;
         for (const float value : ticks) {
             const float y = yOf(value);
             graphics_.polyline({{left, y}, {left + tickLength, y}}, scalePen_);
-            if (std::ranges::any_of(written, [&](float other) { return std::abs(other - y) < textHeight; }))
+            const Point start{left + 2 * tickLength, y - textHeight / 3};
+            const auto isNear = [&](const forms::Window& other) {
+                return std::abs(other.bottom - start.y) < textHeight;
+            };
+            if (std::ranges::any_of(scaleNumbers_, isNear))
                 continue;
-            graphics_.Gratxt(Point{left + 2 * tickLength, y - textHeight / 3}, numberOf(value), scalePen_);
-            written.push_back(y);
+            const std::string number = numberOf(value);
+            graphics_.Gratxt(start, number, scalePen_);
+            const float width = static_cast<float>(base::length(number)) * characterWidthIn(world_);
+            scaleNumbers_.push_back({start.x, start.x + width, start.y, start.y + textHeight});
         }
     }
 
@@ -173,12 +182,15 @@ private:
     Range range_;
     float threshold_ = 0;
     std::vector<Curve> drawn_;
+    std::span<const forms::Window> titles_;
+    std::vector<forms::Window> scaleNumbers_; ///< where they stand
 };
 
 }
 
-void Ppverl(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen curvePen, Pen scalePen) {
-    const auto draw = [&](const Band& band) { BandPlot(graphics, band, data, curvePen, scalePen).draw(); };
+void Ppverl(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen curvePen, Pen scalePen,
+            std::span<const forms::Window> titles) {
+    const auto draw = [&](const Band& band) { BandPlot(graphics, band, data, curvePen, scalePen, titles).draw(); };
     switch (kind) {
     case DiagramKind::PressureAndDeflection:
         draw(pressureBand);

@@ -5,6 +5,8 @@
 #include "beam/model/nodes.h"
 #include "forms/plot/graphics.h"
 
+#include <span>
+
 namespace beam {
 
 enum class DiagramKind { PressureAndDeflection = 1, Moment, Shear };
@@ -26,8 +28,8 @@ constexpr float Fnwlin(float x, float y1, float y2, float x1, float x2) {
 }
 
 /// Draws the scale, the curves and the numbers at their peaks into the world window. Pressures, deflections and
-/// moments are drawn downward when they are positive.
+/// moments are drawn downward when they are positive. The numbers keep clear of the `titles`.
 void Ppverl(forms::Graphics& graphics, DiagramKind kind, const DiagramData& data, forms::Pen curvePen,
-            forms::Pen scalePen);
+            forms::Pen scalePen, std::span<const forms::Window> titles = {});
 
 }

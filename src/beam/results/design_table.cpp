@@ -10,9 +10,11 @@ namespace {
 forms::TextNumber textOf(Footnote footnote) {
     switch (footnote) {
     case Footnote::CompressionSteel: return text::compressionSteelNote;
+    case Footnote::OverReinforced: return text::overReinforcedNote;
     case Footnote::Haunch: return text::haunchNote;
     case Footnote::ContinuousBars: return text::continuousBarsNote;
     case Footnote::WideRectangle: return text::wideRectangleNote;
+    case Footnote::ShearBeyondRange: return text::shearBeyondRangeNote;
     case Footnote::NoResult: break;
     }
     return text::noResultNote;

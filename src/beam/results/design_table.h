@@ -9,7 +9,15 @@
 namespace beam {
 
 /// In the order in which they stand below a table.
-enum class Footnote { CompressionSteel, Haunch, ContinuousBars, WideRectangle, NoResult };
+enum class Footnote {
+    CompressionSteel,
+    OverReinforced,
+    Haunch,
+    ContinuousBars,
+    WideRectangle,
+    ShearBeyondRange,
+    NoResult
+};
 
 /// The rows of a bending or shear design, with the footnotes that their marks call for.
 struct DesignTable {

@@ -39,22 +39,36 @@ int Grafny(const Graphics& graphics, float y) {
     return lastRow - base::nint(graphics.Grafby(y) / mask::plotPage.height() * lastRow);
 }
 
-void writeTitles(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen pen) {
+/// The line of text that stands on a pixel row of the window, across the whole window.
+forms::Window textRowAt(const Graphics& graphics, int row) {
+    const forms::Window& world = graphics.world();
+    // Such a row counts from the top of the window, and screen pixels from the top of the screen.
+    const float baseline = world.top + graphics.Grafiy(row) - graphics.Grafiy(0);
+    const float lineHeight = world.height() / 40;
+    return {world.left, world.right, baseline - lineHeight / 4, baseline + lineHeight};
+}
+
+/// Returns the rows that they take.
+std::vector<forms::Window> writeTitles(Graphics& graphics, DiagramKind kind, const DiagramData& data, Pen pen) {
     const int row = graphics.Grapiy(15);
     const forms::TextRange titles = data.isEnvelope() ? text::envelopeDiagramTitles : text::diagramTitles;
     graphics.Gratxi(mask::Pixel{graphics.Grapix(10), row}, nameOf(kind, titles), pen);
+    std::vector<forms::Window> rows{textRowAt(graphics, row)};
     if (kind == DiagramKind::PressureAndDeflection) {
-        graphics.Gratxi(mask::Pixel{graphics.Grapix(10), Grafny(graphics, levelAt(graphics, 10.2f / 20))},
+        const int deflectionRow = Grafny(graphics, levelAt(graphics, 10.2f / 20));
+        graphics.Gratxi(mask::Pixel{graphics.Grapix(10), deflectionRow},
                         data.isEnvelope() ? text::envelopeDeflectionTitle : text::deflectionTitle, pen);
+        rows.push_back(textRowAt(graphics, deflectionRow));
     }
     if (!data.isEnvelope()) {
         graphics.Gratxi(mask::Pixel{graphics.Grapix(300), row}, text::calculationProgress.first, pen);
         graphics.Gratxt(mask::Pixel{graphics.Grapix(450), row}, base::formatInteger(data.combination, 2), pen);
     }
+    return rows;
 }
 
-/// The first bedding set is dashed, the second solid.
-void drawLegend(Graphics& graphics, DiagramKind kind, Pen pen) {
+/// The first bedding set is dashed, the second solid. Returns the rows that the legend takes.
+std::vector<forms::Window> drawLegend(Graphics& graphics, DiagramKind kind, Pen pen) {
     const bool betweenBands = kind == DiagramKind::PressureAndDeflection;
     const int textRow = betweenBands ? Grafny(graphics, levelAt(graphics, 10.9f / 20)) : graphics.Grapiy(30);
     const int lineRow = betweenBands ? Grafny(graphics, levelAt(graphics, 10.0f / 20)) : graphics.Grapiy(42);
@@ -65,6 +79,7 @@ void drawLegend(Graphics& graphics, DiagramKind kind, Pen pen) {
     graphics.Grapss(onLine(250), forms::LineStyle::Dashed, pen);
     graphics.Gratxi(mask::Pixel{graphics.Grapix(300), textRow}, text::beddingSetLegend.last, pen);
     graphics.polyline({onLine(490), onLine(540)}, pen);
+    return {textRowAt(graphics, textRow), textRowAt(graphics, lineRow)};
 }
 
 void writeUnits(Graphics& graphics, DiagramKind kind, Pen pen) {
@@ -101,12 +116,12 @@ void Pverlf(Graphics& graphics, const Model& model, DiagramKind kind, const Diag
     graphics.Grascl({-length / 8, length + length / 20, 0, length / 2});
     graphics.Grapen(2);
 
-    writeTitles(graphics, kind, data, curvePen);
+    std::vector<forms::Window> titles = writeTitles(graphics, kind, data, curvePen);
     if (!data.isEnvelope() && data.course.columnCount > 1)
-        drawLegend(graphics, kind, scalePen);
+        std::ranges::copy(drawLegend(graphics, kind, scalePen), std::back_inserter(titles));
     writeUnits(graphics, kind, scalePen);
     Ppabsc(graphics, model, BeamView::ScaleOnly, {scalePen, scalePen, scalePen});
-    Ppverl(graphics, kind, data, curvePen, scalePen);
+    Ppverl(graphics, kind, data, curvePen, scalePen, titles);
 }
 
 void Oschgr(Report& report, const CombinationResults& combination) {

@@ -17,8 +17,10 @@ using forms::Window;
 class LabelPlaces {
 public:
     explicit LabelPlaces(const Window& world)
-        : world_(world), characterWidth_(world.width() / 85), lineHeight_(world.height() / 40), lowest_(world.top),
+        : world_(world), characterWidth_(characterWidthIn(world)), lineHeight_(world.height() / 40), lowest_(world.top),
           highest_(world.bottom) {}
+
+    void occupy(const Window& text) { taken_.push_back(text); }
 
     void keepClearOf(Point from, Point to) {
         lines_.push_back({from, to});
@@ -26,31 +28,38 @@ public:
         highest_ = std::max({highest_, from.y, to.y});
     }
 
-    /// Where the number starts: at the nearest place that no line crosses or, failing that, at the nearest that no
-    /// other number has. Nothing when all are taken.
+    /// Where the number starts: at the nearest of the places that no other number has and that the fewest lines cross.
+    /// Nothing when all are taken.
     std::optional<Point> take(const CurvePoint& peak, int length) {
         std::vector<Window> free = placesAround(peak, length);
         std::erase_if(free, [this](const Window& place) { return !isInside(place) || isTaken(place); });
         if (free.empty())
             return std::nullopt;
-        const auto clear = std::ranges::find_if_not(free, [this](const Window& place) { return isCrossed(place); });
-        const Window& place = taken_.emplace_back(clear == free.end() ? free.front() : *clear);
+        const auto clearest =
+            std::ranges::min_element(free, {}, [this](const Window& place) { return crossings(place); });
+        const Window& place = taken_.emplace_back(*clearest);
         return Point{place.left, place.bottom};
     }
 
 private:
-    /// Away from the zero line, and on each level in the middle, to the right and to the left.
+    /// Away from the zero line, and on each level in the middle, to the right and to the left. Where a title leaves no
+    /// room for these, beside the peak on the side of the zero line.
     std::vector<Window> placesAround(const CurvePoint& peak, int length) const {
         constexpr int levels = 3;
         const float width = length * characterWidth_;
         const float gap = characterWidth_ / 2;
-        const float nearest = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - 1.25f * lineHeight_;
+        const float outer = peak.value > 0 ? peak.y + lineHeight_ / 4 : peak.y - 1.25f * lineHeight_;
+        const float inner = peak.value > 0 ? peak.y - 1.25f * lineHeight_ : peak.y + lineHeight_ / 4;
         std::vector<Window> places;
-        for (int level = 0; level < levels; ++level) {
-            const float y = nearest + level * std::copysign(lineHeight_, peak.value);
-            for (const float x : {peak.x - width / 2, peak.x + gap, peak.x - width - gap})
+        const auto add = [&](float y, std::initializer_list<float> starts) {
+            for (const float x : starts)
                 places.push_back({x, x + width, y, y + 0.95f * lineHeight_});
-        }
+        };
+        for (int level = 0; level < levels; ++level)
+            add(outer + level * std::copysign(lineHeight_, peak.value),
+                {peak.x - width / 2, peak.x + gap, peak.x - width - gap});
+        for (int level = 0; level < levels; ++level)
+            add(inner - level * std::copysign(lineHeight_, peak.value), {peak.x + gap, peak.x - width - gap});
         return places;
     }
 
@@ -64,12 +73,12 @@ private:
     bool isTaken(const Window& place) const {
         return std::ranges::any_of(taken_, [&](const Window& other) {
             return place.left < other.right + characterWidth_ && other.left < place.right + characterWidth_ &&
-                   std::abs(place.bottom - other.bottom) < 0.95f * lineHeight_;
+                   place.bottom < other.top && other.bottom < place.top;
         });
     }
 
-    bool isCrossed(const Window& place) const {
-        return std::ranges::any_of(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
+    std::ptrdiff_t crossings(const Window& place) const {
+        return std::ranges::count_if(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
     }
 
     Window world_;
@@ -81,6 +90,10 @@ private:
     std::vector<Window> taken_;
 };
 
+}
+
+float characterWidthIn(const forms::Window& world) {
+    return world.width() / 85;
 }
 
 void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, float threshold) {
@@ -116,9 +129,12 @@ std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks) {
 }
 
 void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
-            const std::function<std::string(float value)>& numberOf, forms::Pen pen) {
+            const std::function<std::string(float value)>& numberOf, forms::Pen pen,
+            std::span<const forms::Window> written) {
     std::vector<CurvePoint> peaks;
     LabelPlaces places(graphics.world());
+    for (const Window& text : written)
+        places.occupy(text);
     for (const Curve& curve : curves) {
         Ppbex1(peaks, curve, threshold);
         for (std::size_t i = 1; i < curve.size(); ++i)

@@ -26,8 +26,13 @@ void Ppbex1(std::vector<CurvePoint>& peaks, std::span<const CurvePoint> curve, f
 /// that is all but zero.
 std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks);
 
-/// Joins those peaks of the curves to the zero line and writes their numbers beside them.
+/// The width of one character of a diagram's numbers, in world units.
+float characterWidthIn(const forms::Window& world);
+
+/// Joins those peaks of the curves to the zero line and writes their numbers beside them, clear of the texts that
+/// already stand in `written`.
 void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
-            const std::function<std::string(float value)>& numberOf, forms::Pen pen);
+            const std::function<std::string(float value)>& numberOf, forms::Pen pen,
+            std::span<const forms::Window> written = {});
 
 }

@@ -92,9 +92,9 @@ private:
 
         row.put(40, meganewtons(record.tau0), 6, 2);
         if (record.range == ShearRange::AboveTau02)
-            row.put(54, "Tau-0>Tau-02");
+            mark(row, 54, "Tau-0>Tau-02", Footnote::ShearBeyondRange);
         else if (record.range == ShearRange::AboveTau03)
-            row.put(54, "Tau-0>Tau-03");
+            mark(row, 54, "Tau-0>Tau-03", Footnote::ShearBeyondRange);
         else if (record.range >= ShearRange::One && record.range <= ShearRange::Three)
             putStirrups(row, record);
         return row;

@@ -42,7 +42,7 @@ TEST_F(DesignTablesTest, DinBendingJoinsBothSignsAndSplitsAtAChangeOfSection) {
                             "  2.000                100.00                    7.00 ________",
                             "  2.000                100.00                    5.00 ________",
                             "  3.000   -2000.00            400.00 > 9% Ab   330.00D"));
-    EXPECT_THAT(table.footnotes, ElementsAre(Footnote::CompressionSteel));
+    EXPECT_THAT(table.footnotes, ElementsAre(Footnote::CompressionSteel, Footnote::OverReinforced));
 }
 
 TEST_F(DesignTablesTest, AChangeOfSignKeepsTheSteelOfBothSides) {
@@ -97,7 +97,7 @@ TEST_F(DesignTablesTest, DinShearIsLevelledAndMarked) {
                                         "  1.000     400.00      20.00  0.500 2   0.80   0.35   1.00   3.00",
                                         "  3.000   -3000.00      30.00  0.700     4.30        Tau-0>Tau-03",
                                         "  6.000      50.00M      5.00  0.800 1   0.06   0.02     2)   2.00"));
-    EXPECT_THAT(table.footnotes, ElementsAre(Footnote::Haunch, Footnote::WideRectangle));
+    EXPECT_THAT(table.footnotes, ElementsAre(Footnote::Haunch, Footnote::WideRectangle, Footnote::ShearBeyondRange));
 }
 
 TEST_F(DesignTablesTest, TheDinEnvelopeListsBothSidesOnlyWhereTheyCanDiffer) {

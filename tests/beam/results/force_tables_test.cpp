@@ -48,19 +48,25 @@ TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
         const char* name;
         Model model;
         double factor;
+        bool twoSets = false; ///< the list gives the means of w and p, and a reaction for each set
     } cases[] = {
         {"tension", loaded(closelyListedBeam().bedding(30000)), 1},
         {"uplift", loaded(closelyListedBeam().bedding(30000).uplift(UpliftMode::Iterate)), 1},
         {"layers", loaded(closelyListedBeam().layers({{2, 15000}, {6, 40000}})), 1},
         {"factored", loaded(closelyListedBeam().bedding(30000).design(DesignCode::PartialFactor)), 1.35},
+        {"two sets", loaded(closelyListedBeam().bedding(30000, 60000)), 1, true},
     };
-    for (const auto& [name, model, factor] : cases) {
+    for (const auto& [name, model, factor, twoSets] : cases) {
         SCOPED_TRACE(name);
         const PrintedList list = listOf(model);
         const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
         const PrintedTable& reactions = list.chapter("Auflagerkräfte").tables.at(0);
         const std::vector<double> x = results.numbers(1, 7);
-        const std::vector<double> p = results.numbers(23, 30);
+        const std::vector<double> p = twoSets ? results.numbers(18, 25) : results.numbers(23, 30);
+        const auto reaction = [&](std::size_t row) {
+            return twoSets ? (reactions.number(row, 36, 45) + reactions.number(row, 49, 58)) / 2
+                           : reactions.number(row, 36, 45);
+        };
 
         double force = 0;
         double moment = 0;
@@ -69,15 +75,15 @@ TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
             moment += (x[i] - x[i - 1]) * (p[i] * x[i] + p[i - 1] * x[i - 1]) / 2;
         }
         for (std::size_t row = 0; row < reactions.rows.size(); ++row) {
-            force += reactions.number(row, 36, 45);
-            moment += reactions.number(row, 36, 45) * reactions.number(row, 25, 31);
+            force += reaction(row);
+            moment += reaction(row) * reactions.number(row, 25, 31);
         }
         // On layers the pressure peaks at the ends, which the trapezoids follow less closely.
         const double tolerance = model.usesSoilLayers() ? 0.03 : 0.005;
         EXPECT_NEAR(force / (factor * (500 + 120)), 1, tolerance);
         EXPECT_NEAR(moment / (factor * (500 - 120 + 240)), 1, tolerance);
-        EXPECT_NEAR(reactions.number(0, 36, 45), 40000 * results.number(4, 12, 18) / 100, 2.5);
-        EXPECT_LT(reactions.number(1, 36, 45), 0);
+        EXPECT_NEAR(reaction(0), 40000 * (twoSets ? results.number(4, 10, 16) : results.number(4, 12, 18)) / 100, 2.5);
+        EXPECT_LT(reaction(1), 0);
     }
 }
 

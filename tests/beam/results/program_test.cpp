@@ -5,6 +5,7 @@
 #include "forms/texts/text_table.h"
 #include "platform/drives.h"
 #include "platform/real_file.h"
+#include "project/chain/chain_state.h"
 #include "support/child_process.h"
 
 namespace beam {
@@ -69,6 +70,16 @@ TEST_F(BeamProgramTest, EntersTheListWithItsPicturesAndChainsToTheOutput) {
     EXPECT_EQ(entry.control(Control::PictureCount), 13);
     EXPECT_TRUE(platform::fileExists(positionFile(number, 113)));
     EXPECT_THAT(readFile(positionFile(number, kind::list)), testing::EndsWith("\\   2   0   1 \n"));
+}
+
+TEST_F(BeamProgramTest, WithoutOutputTheListIsEnteredAndTheBatchGoesOn) {
+    project::ChainState state;
+    state.print.chooseOutput(files::OutputMode::None);
+    project::Sstapcom(state);
+    EXPECT_EQ(run(Datout(simpleBeam())).next.value().name, "REVADE");
+    EXPECT_TRUE(planEntry(number).isCalculated());
+    EXPECT_TRUE(planEntry(number).authorship.owner.isBlank());
+    EXPECT_TRUE(platform::fileExists(positionFile(number, kind::list)));
 }
 
 TEST_F(BeamProgramTest, ABoundLoadTakesTheColumnsCurrentReaction) {

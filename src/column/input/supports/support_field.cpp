@@ -76,7 +76,7 @@ private:
                                              {" Starre Festhaltg. ", "ST", 0, initial},
                                              {" Elast. Lagerung   ", "EL", 0, initial}}};
         if (!isRotation())
-            list.entries.push_back({std::string(" Koppelstütze      "_cp), "KO", 0, initial});
+            list.entries.push_back({" Koppelstuetze     ", "KO", 0, initial});
         return {field_.cell, codeWidth, list, field_.help};
     }
 

@@ -39,11 +39,12 @@ std::string reasonOf(const Stop& stop) {
 }
 
 std::string reasonOfUnresolved(int loadNumber) {
-    const std::string line = forms::withNumber(Extqel(text::boundLoadLacksValue), loadNumber);
+    const std::string line =
+        base::concat(base::trimRight(forms::withNumber(Extqel(text::boundLoadLacksValue), loadNumber)), ".");
     const std::string source = project::bindingSource(loadField(loadNumber));
     if (base::isBlank(source))
         return line;
-    return base::concat(base::trimRight(line), '\n', Extqel(text::calculateSourceFirst), ' ', source);
+    return base::concat(line, '\n', Extqel(text::calculateSourceFirst), ' ', base::trimRight(source), '.');
 }
 
 /// The position's model with the current values of its bound loads. Nothing after a message.

@@ -7,6 +7,9 @@
 #include "project/installation/program_pairs.h"
 #include "project/position/current_position.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace column {
 namespace {
 
@@ -72,6 +75,32 @@ std::string fittedNumber(float value, int width, int decimals) {
     while (text.starts_with('*') && decimals > 0)
         text = base::formatFixed(value, width, --decimals);
     return text;
+}
+
+std::string significantNumber(float value, int width, int decimals) {
+    // Three figures round by at most half a unit of the third.
+    constexpr double threeFigures = 0.005;
+    const std::string fixed = fittedNumber(value, width, decimals);
+    const double shown = std::strtod(fixed.c_str(), nullptr);
+    if (value == 0 || !std::isfinite(value) || std::abs(shown - value) <= threeFigures * std::abs(value))
+        return fixed;
+    int exponent = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    for (;;) {
+        // "5.70E-5": a mantissa of one digit before the point, then E and the exponent.
+        const std::string power = "E" + std::to_string(exponent);
+        const int mantissaWidth = width - static_cast<int>(power.size());
+        const int mantissaDecimals = mantissaWidth - (value < 0 ? 3 : 2);
+        if (mantissaDecimals < 0)
+            return fixed;
+        const std::string mantissa =
+            base::formatFixed(value / std::pow(10.0, exponent), mantissaWidth, mantissaDecimals);
+        // Rounding may carry the mantissa up to 10.
+        if (std::abs(std::strtod(mantissa.c_str(), nullptr)) >= 10) {
+            ++exponent;
+            continue;
+        }
+        return mantissa + power;
+    }
 }
 
 void emptyLines(int count) {

@@ -41,6 +41,10 @@ void writeCaseName(ListingTexts& texts, const LoadCase& loadCase);
 /// Fw.d for a value that was entered: where that would overflow, it gives up decimals rather than the value.
 std::string fittedNumber(float value, int width, int decimals);
 
+/// Fw.d for a value that was entered, unless that would round it by more than three figures would: then the same
+/// width in powers of ten, so that a steel section's 5.7E-5 m4 does not read 0.0001.
+std::string significantNumber(float value, int width, int decimals);
+
 void emptyLines(int count = 1);
 /// The next `lineCount` lines stay on one page.
 void keepTogether(int lineCount);

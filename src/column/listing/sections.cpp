@@ -44,8 +44,8 @@ ValueLines circleLines(const Section& section) {
 ValueLines givenValueLines(const Section& section) {
     return {Block::GivenValues,
             7,
-            {fittedNumber(section.givenArea(), 6, 3), fittedNumber(section.givenInertiaY(), 7, 4),
-             fittedNumber(section.givenInertiaZ(), 7, 4), metres(section.givenExtentY()),
+            {significantNumber(section.givenArea(), 6, 3), significantNumber(section.givenInertiaY(), 7, 4),
+             significantNumber(section.givenInertiaZ(), 7, 4), metres(section.givenExtentY()),
              metres(section.givenExtentZ())}};
 }
 

@@ -81,6 +81,30 @@ TEST_F(InputListing, ComputesTheAreaOfEveryShapeAnew) {
     EXPECT_THAT(list(plainColumn().build()).lineWith("Stäbe in z"), HasSubstr(" 0.040 "));
 }
 
+TEST_F(InputListing, ShowsGivenSectionValuesToThreeFigures) {
+    // A rolled steel section: 78.1 cm², 5696 cm4 and 2003 cm4. At four decimals of a metre its inertias would read
+    // 0.0001 and 0.0000 m4.
+    struct Case {
+        float area, inertiaY, inertiaZ;
+        const char *shownArea, *shownY, *shownZ;
+    };
+    for (const Case& one : {Case{7.81e-3f, 5.696e-5f, 2.003e-5f, " 7.8E-3 m²", " 5.70E-5 m4", " 2.00E-5 m4"},
+                            {0.16f, 0.16f * 0.16f / 12, 0.16f * 0.16f / 12, " 0.160 m²", " 2.13E-3 m4", " 2.13E-3 m4"},
+                            {0.25f, 0.02f, 0.0125f, " 0.250 m²", " 0.0200 m4", " 0.0125 m4"}}) {
+        const Section given{.shape = SectionShape::GivenValues,
+                            .dim1 = one.area,
+                            .dim2 = 0,
+                            .dim3 = one.inertiaY,
+                            .dim4 = one.inertiaZ,
+                            .minReinf = 0.2f,
+                            .maxReinf = 0.2f};
+        const PrintedList printed = list(ColumnBuilder().segment(4, given).vertical(100).build());
+        EXPECT_THAT(printed.lineWith("Fläche"), HasSubstr(one.shownArea));
+        EXPECT_THAT(printed.lineWith("Trägheitsmoment um y"), HasSubstr(one.shownY));
+        EXPECT_THAT(printed.lineWith("Trägheitsmoment um z"), HasSubstr(one.shownZ));
+    }
+}
+
 TEST_F(InputListing, ListsCornersBesideBarsAndReportsAMissingPolygon) {
     const PolygonRecord triangle = polygonOf({{0, 0}, {1, 0}, {0, 1}}, std::vector<Bar>(4, {0.1f, 0.2f, 3.14f}));
     ColumnPosition position = ColumnBuilder().segment(3, triangle).build();

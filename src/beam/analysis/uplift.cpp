@@ -1,5 +1,7 @@
 #include "beam/analysis/uplift.h"
 
+#include "beam/model/stop.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -47,6 +49,24 @@ double loadsOf(const ComputationModel& beam) {
     return loads;
 }
 
+/// The bedding that stands for none keeps the equations solvable even where neither soil nor supports hold the beam.
+/// Such a beam floats on it, metres or kilometres deep, and carries its loads with a pressure that no list shows.
+/// Where the beam is held, that pressure is a rounding error: a centimetre of deflection makes 0.00001 kN/m2.
+constexpr double greatestHiddenShare = 0.01;
+
+/// Throws `Stop` when the segments without bedding carry a noticeable part of the loads.
+void requireHold(const ComputationModel& beam, int set, const Solution& solution) {
+    SoilForces hidden;
+    for (int segment = 0; segment < std::ssize(beam.segments); ++segment) {
+        if (beam.segments[segment].bedding[set] > noBedding)
+            continue;
+        const auto [start, end] = solution.pressuresOn(segment);
+        hidden.add(beam.segments[segment], start, end);
+    }
+    if (hidden.pressing + hidden.pulling > greatestHiddenShare * loadsOf(beam))
+        throw Stop{Message::Singular};
+}
+
 /// Looks for tension in a solution and takes the bedding from the segments that have lifted off.
 UpliftTest Rebetf(ComputationModel& beam, int set, const Solution& solution, int cycle) {
     const int segmentCount = static_cast<int>(beam.segments.size());
@@ -90,6 +110,8 @@ void Bettau(ComputationModel& beam, int set, const Solution& solution) {
 UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effort, const Progress& progress) {
     for (int cycle = 1;; ++cycle) {
         Solution solution(beam, set, progress);
+        if (cycle == 1)
+            requireHold(beam, set, solution);
         if (effort == UpliftEffort::None || (effort == UpliftEffort::QuickCorrection && cycle > 1))
             return {std::move(solution), cycle};
 

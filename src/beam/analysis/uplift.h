@@ -23,7 +23,8 @@ struct UpliftOutcome {
     bool failed = false;
 };
 
-/// Solves one bedding set. The moduli in `beam` are afterwards those of the solution.
+/// Solves one bedding set. The moduli in `beam` are afterwards those of the solution. Throws `Stop` when the beam has
+/// no solution, or when as it enters nothing but the bedding that stands for none holds it.
 UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effort, const Progress& progress);
 
 /// What a model's uplift mode asks for.

@@ -151,6 +151,27 @@ TEST(UnbeddedBeam, IsAnOrdinaryBeamOnItsSupports) {
     }
 }
 
+TEST(UnbeddedBeam, StopsWhereNothingHoldsIt) {
+    // Each of these floats on the bedding that stands for none, kilometres deep, with no pressure or reaction listed.
+    using enum SupportType;
+    const BeamBuilder loaded = unbeddedBeam().force(3, 100);
+    const BeamBuilder floating[] = {
+        loaded,
+        BeamBuilder(loaded).support(Pinned, 0),
+        BeamBuilder(loaded).support(Guided, 0),
+        BeamBuilder(loaded).support(Springs, 0, 0.001f, 0.001f),
+        BeamBuilder(loaded).support(Pinned, 0).support(Pinned, 10).support(Hinge, 5),
+        unbeddedBeam().support(Pinned, 5).moment(2, 50),
+    };
+    for (const BeamBuilder& builder : floating)
+        EXPECT_EQ(stopOf(builder.build()), Stop{Message::Singular});
+
+    // A weak rotational spring holds a cantilever, however far it turns: 0.3 rad under 300 kNm.
+    const Course held = courseOf(BeamBuilder(loaded).support(Pinned, 0, 0, 1000));
+    const double tip = 300.0 / 1000 * 10 + 100 * 3 * 3 * (3 * 10 - 3) / (6 * usualStiffness);
+    EXPECT_NEAR(valuesAt(held, 10, Side::Left).deflection, tip, 1e-3 * tip);
+}
+
 TEST(UnbeddedBeam, TwoColumnsOnOneNodeAddTheirSprings) {
     constexpr double vertical = 2 * 30.0e6 * 0.09 / 3;
     constexpr double rotational = (3 + 4) * 30.0e6 * 6.75e-4 / 3;

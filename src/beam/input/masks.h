@@ -43,10 +43,34 @@ Field labelField(forms::Place place, forms::TextNumber label);
 /// A sketch that shows the model, whichever row is in hand.
 forms::Sketch sketchOf(void (*draw)(forms::Graphics&, const Model&), const Model& model);
 
-/// The row below, while a table is passed for the first time and may propose values for it.
+/// The rows of a table that hold nothing the engineer has typed. Only these take proposals from the row above: a
+/// row that was stored with values, or that has been entered into since, keeps what it holds, a 0 included.
+class OpenRows {
+public:
+    template <typename Entry>
+    OpenRows(const std::vector<Entry>& entries, bool (*isBlank)(const Entry&)) {
+        for (const Entry& entry : entries)
+            open_.push_back(isBlank(entry));
+    }
+
+    bool isOpen(int row) const { return row >= 1 && row <= std::ssize(open_) && open_[row - 1]; }
+
+    void close(int row) {
+        if (row >= 1 && row <= std::ssize(open_))
+            open_[row - 1] = false;
+    }
+
+private:
+    std::vector<bool> open_;
+};
+
+/// Called as a value of `row` is taken, which closes that row. Returns the row below while a table is passed for the
+/// first time and that row is still open for proposals.
 template <typename Entry>
-Entry* rowToPropose(std::vector<Entry>& entries, Row row, const Model& model, InputMask mask) {
-    const bool proposes = model.firstVisits.isPending(mask) && row.isFresh && row.number < std::ssize(entries);
+Entry* rowToPropose(std::vector<Entry>& entries, Row row, const Model& model, InputMask mask, OpenRows& open) {
+    open.close(row.number);
+    const bool proposes = model.firstVisits.isPending(mask) && row.isFresh && row.number < std::ssize(entries) &&
+                          open.isOpen(row.number + 1);
     return proposes ? &entries[row.number] : nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include "beam/sketch/sketches.h"
 #include "forms/windows/messages.h"
 
+#include <algorithm>
+
 namespace beam {
 namespace {
 
@@ -30,8 +32,9 @@ Field placeField(int column, Profile& profile, Row row, const Model& model, form
 }
 
 /// A new row continues the soil of the last one up to the right end, which closes the table.
-Outcome editPlaces(Model& model, InputMask mask, Layout layout, Fields (*fields)(Profile&, Row, Model&),
-                   const Profile& leftEnd) {
+Outcome editPlaces(Model& model, InputMask mask, Layout layout, Fields (*fields)(Profile&, Row, Model&, OpenRows&),
+                   bool (*isBlank)(const Profile&), const Profile& leftEnd) {
+    OpenRows open(model.profiles, isBlank);
     const auto nextProfile = [&] {
         if (model.profiles.empty())
             return leftEnd;
@@ -44,7 +47,7 @@ Outcome editPlaces(Model& model, InputMask mask, Layout layout, Fields (*fields)
         .layout = std::move(layout),
         .entries = model.profiles,
         .capacity = maxProfiles,
-        .fields = [&](Profile& profile, Row row) { return fields(profile, row, model); },
+        .fields = [&](Profile& profile, Row row) { return fields(profile, row, model, open); },
         .nextEntry = nextProfile,
         .isLast = [&model](const Profile& profile) { return profile.x >= model.length() - positionTolerance; }};
     return afterVisit(model, mask, QLMSK2(list));
@@ -59,13 +62,17 @@ void presetMissingModuli(Profile& profile, const PerSet<float>& left, const PerS
     }
 }
 
-Fields beddingFields(Profile& profile, Row row, Model& model) {
+bool hasNoModuli(const Profile& profile) {
+    return profile.modulusLeft == PerSet<float>{} && profile.modulusRight == PerSet<float>{};
+}
+
+Fields beddingFields(Profile& profile, Row row, Model& model, OpenRows& open) {
     const auto modulus = [&](int column, PerSet<float>& side, int set) {
-        const auto takeUp = [&model, &profile, &side, set, row] {
+        const auto takeUp = [&model, &profile, &side, set, row, &open] {
             presetIfMissing(side[set], noBedding);
             if (row.isNew)
                 profile.modulusRight[set] = side[set];
-            if (Profile* next = rowToPropose(model.profiles, row, model, InputMask::BeddingModuli))
+            if (Profile* next = rowToPropose(model.profiles, row, model, InputMask::BeddingModuli, open))
                 presetMissingModuli(*next, profile.modulusLeft, profile.modulusRight);
         };
         return Field(
@@ -96,7 +103,7 @@ Outcome editBeddingModuli(Model& model) {
          .headings = {{{15, 3}, text::beddingHeadNames}, {{16, 14}, text::beddingHeadSides}, {{17, 3}, text::headRule}},
          .sketch = {{sketchPlace, sketchOf(Pbettm, model)}},
          .help = help::beddingTable},
-        beddingFields, {.modulusLeft = usualBedding, .modulusRight = usualBedding});
+        beddingFields, hasNoModuli, {.modulusLeft = usualBedding, .modulusRight = usualBedding});
 }
 
 // Soil layers
@@ -122,12 +129,16 @@ Outcome editLayerNames(Model& model) {
     return afterVisit(model, InputMask::LayerNames, QLMSK2(list));
 }
 
-Fields profileFields(Profile& profile, Row row, Model& model) {
+bool hasNoDepths(const Profile& profile) {
+    return std::ranges::all_of(profile.layerDepth, [](float depth) { return depth == 0; });
+}
+
+Fields profileFields(Profile& profile, Row row, Model& model, OpenRows& open) {
     Fields fields{Field::shown(inColumn(3), "I2", row.number),
                   placeField(6, profile, row, model, text::profileOutOfOrder).help(help::profilePlace)};
     for (int layer = 0; layer < maxLayers; ++layer) {
-        const auto proposeBelow = [&model, &profile, row, layer] {
-            if (Profile* next = rowToPropose(model.profiles, row, model, InputMask::SoilProfiles))
+        const auto proposeBelow = [&model, &profile, row, layer, &open] {
+            if (Profile* next = rowToPropose(model.profiles, row, model, InputMask::SoilProfiles, open))
                 presetIfMissing(next->layerDepth[layer], profile.layerDepth[layer]);
         };
         fields.push_back(Field::number(inColumn(15 + 8 * layer), "F6.3", profile.layerDepth[layer])
@@ -148,16 +159,21 @@ Outcome editSoilProfiles(Model& model) {
                                     {{17, 3}, text::headRule}},
                        .sketch = {{sketchPlace, sketchOf(Pschgr, model)}},
                        .help = help::profilesTable},
-                      profileFields, {});
+                      profileFields, hasNoDepths, {});
 }
 
-Fields layerValueFields(Row row, Model& model) {
+bool hasNoValues(const SoilLayer& layer) {
+    return layer.modulus == PerSet<float>{} && layer.unitWeight == 0;
+}
+
+Fields layerValueFields(Row row, Model& model, OpenRows& open) {
     SoilLayer& layer = model.layers[row.number - 1];
     const auto value = [&](int column, std::string_view format, auto member) {
-        return Field(Field::number(inColumn(column), format, member(layer)).onEnter([&model, &layer, row, member] {
-            if (SoilLayer* next = rowToPropose(model.layers, row, model, InputMask::LayerValues))
-                presetIfMissing(member(*next), member(layer));
-        }));
+        return Field(
+            Field::number(inColumn(column), format, member(layer)).onEnter([&model, &layer, row, member, &open] {
+                if (SoilLayer* next = rowToPropose(model.layers, row, model, InputMask::LayerValues, open))
+                    presetIfMissing(member(*next), member(layer));
+            }));
     };
     const auto modulusOf = [](int set) { return [set](SoilLayer& of) -> float& { return of.modulus[set]; }; };
     return {
@@ -181,6 +197,7 @@ void presetTopLayer(SoilLayer& layer) {
 }
 
 Outcome editLayerValues(Model& model) {
+    OpenRows open(model.layers, hasNoValues);
     if (!model.layers.empty())
         presetTopLayer(model.layers.front());
     const forms::Table table{.layout = {.title = {{9, 4}, text::layerValuesTitle},
@@ -190,7 +207,7 @@ Outcome editLayerValues(Model& model) {
                                         .sketch = {{sketchPlace, sketchOf(Pschgr, model)}},
                                         .help = help::layerValuesTable},
                              .rowCount = static_cast<int>(model.layers.size()),
-                             .fields = [&model](Row row) { return layerValueFields(row, model); }};
+                             .fields = [&model, &open](Row row) { return layerValueFields(row, model, open); }};
     return afterVisit(model, InputMask::LayerValues, QLMSK2(table));
 }
 

@@ -66,11 +66,15 @@ Outcome editSupports(Model& model) {
     return afterVisit(model, InputMask::Supports, outcome);
 }
 
-Fields columnFields(Row row, Model& model) {
+bool isBlank(const Column& column) {
+    return column == Column{.supportNumber = column.supportNumber};
+}
+
+Fields columnFields(Row row, Model& model, OpenRows& open) {
     Column& column = model.columns[row.number - 1];
     const auto value = [&](int place, std::string_view format, float Column::*member) {
-        return Field(Field::number(inColumn(place), format, column.*member).onEnter([&model, &column, row, member] {
-            if (Column* next = rowToPropose(model.columns, row, model, InputMask::Columns))
+        return Field(Field::number(inColumn(place), format, column.*member).onEnter([&, row, member] {
+            if (Column* next = rowToPropose(model.columns, row, model, InputMask::Columns, open))
                 presetIfMissing(next->*member, column.*member);
         }));
     };
@@ -101,6 +105,7 @@ void presetFirstColumn(Column& column) {
 Outcome editColumns(Model& model) {
     if (model.columns.empty())
         return Outcome::Accepted;
+    OpenRows open(model.columns, isBlank);
     presetFirstColumn(model.columns.front());
     const forms::Table table{.layout = {.title = {{7, 8}, text::columnsTitle},
                                         .headings = {{{12, 5}, text::columnsHeadNames},
@@ -109,7 +114,7 @@ Outcome editColumns(Model& model) {
                                         .sketch = {{sketchPlace, sketchOf(Pstiel, model)}},
                                         .help = help::columnsTable},
                              .rowCount = static_cast<int>(model.columns.size()),
-                             .fields = [&model](Row row) { return columnFields(row, model); }};
+                             .fields = [&model, &open](Row row) { return columnFields(row, model, open); }};
     return afterVisit(model, InputMask::Columns, QLMSK2(table));
 }
 

@@ -236,3 +236,49 @@ TEST_F(Chapters, PresetsAndColumnSwitchesRuleTheOutputScope) {
 
 }
 }
+
+namespace beam {
+namespace {
+
+class Proposals : public Chapters {
+protected:
+    /// Passes the chapter's tables with Enter up to the one that shows `heading`, through `fields` of it, and leaves.
+    void passUpTo(InputEnd (*chapter)(Model&), std::string heading, int fields) {
+        model.firstVisits.resetAll();
+        repeatUntil("{Enter}", std::move(heading), times(fields, "{Enter}") + "{Esc}");
+        EXPECT_EQ(edit(chapter, ""), InputEnd::Escaped);
+    }
+};
+
+TEST_F(Proposals, AStoredZeroIsTheEngineersOwnEvenOnAFirstVisit) {
+    // As after a save in the middle of the first visit: the rows below were typed, with a layer that wedges out.
+    model = BeamBuilder().part(10).layers({{2, 100}, {8, 200}}).build();
+    model.profiles.insert(model.profiles.begin() + 1, model.profiles[0]);
+    model.profiles[1].x = 5;
+    model.profiles[1].layerDepth = {0, 6};
+    model.layers[1].unitWeight = 0;
+    passUpTo(Kennwt, "Wichte", 6);
+    EXPECT_THAT(model.profiles[1].layerDepth, ElementsAre(0, 6, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(model.layers[1].unitWeight, 0);
+
+    model = plainBeam()
+                .column(SupportType::ColumnAbove, 2, ColumnEnd::Hinged)
+                .column(SupportType::ColumnBelow, 8, ColumnEnd::Fixed)
+                .build();
+    model.columns[1].area = 0;
+    passUpTo(Auflag, "fernes Ende", 5);
+    EXPECT_EQ(model.columns[1].area, 0);
+}
+
+TEST_F(Proposals, AnEmptyRowTakesTheValuesOfTheRowAboveIt) {
+    model = plainBeam()
+                .column(SupportType::ColumnAbove, 2, ColumnEnd::Hinged)
+                .column(SupportType::ColumnBelow, 8, ColumnEnd::Hinged)
+                .build();
+    model.columns = {{.supportNumber = 1}, {.supportNumber = 2}};
+    passUpTo(Auflag, "fernes Ende", 5);
+    EXPECT_EQ(model.columns[1], (Column{2, ColumnEnd::Hinged, 3, 2.0e6f, 0.01f, 0.2f}));
+}
+
+}
+}

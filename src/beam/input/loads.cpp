@@ -56,9 +56,11 @@ project::FieldKind bindingUnitOf(LoadKind kind) {
 
 Fields loadFields(Load& load, Row row, const Model& model) {
     const bool isLine = load.kind == LoadKind::Line;
-    const auto unbindLineLoad = [&load, row] {
+    // A binding takes its reaction in the unit of the kind that it was made for, kN or kNm; a line load takes none.
+    const auto unbind = [row] { project::lw_loesch(loadField(row.number)); };
+    const auto unbindLineLoad = [&load, unbind] {
         if (load.kind == LoadKind::Line)
-            project::lw_loesch(loadField(row.number));
+            unbind();
     };
     const auto proposeEndValue = [&load, row] {
         if (row.isNew)
@@ -66,7 +68,11 @@ Fields loadFields(Load& load, Row row, const Model& model) {
     };
     return {
         Field::shown(inColumn(3), "I3", row.number),
-        Field::choice(inColumn(7), text::loadKinds, load.kind).help(help::loadKind).onEnter(unbindLineLoad).redraws(),
+        Field::choice(inColumn(7), text::loadKinds, load.kind)
+            .help(help::loadKind)
+            .onChange(unbind)
+            .onEnter(unbindLineLoad)
+            .redraws(),
         positionField(26, load.x, model).help(help::loadPlace).check([&model, &load] {
             return clashWithSupport(model, load);
         }),

@@ -162,7 +162,7 @@ TEST_F(Chapters, ALineLoadProposesItsContinuation) {
     EXPECT_EQ(model.loads[2], (Load{LoadKind::Line, LoadCase::Live, 8, 10, 20, 20}));
 }
 
-TEST_F(Chapters, ABindingMovesWithItsLoadAndEndsWithALineLoad) {
+TEST_F(Chapters, ABindingMovesWithItsLoadAndEndsWithItsKind) {
     model = plainBeam().force(1, 1).force(2, 200).force(3, 300).build();
     bindLoads("Arb16", {2, 3});
     ASSERT_TRUE(openLoadBindings());
@@ -172,6 +172,16 @@ TEST_F(Chapters, ABindingMovesWithItsLoadAndEndsWithALineLoad) {
     EXPECT_THAT((std::array{bindingOf(2), bindingOf(48), bindingOf(49), bindingOf(50)}), ElementsAre(0, 0, -2, -3));
     (void)edit(Lasten, times(48, "{Alt+L}") + "3{Enter}{Esc}");
     EXPECT_THAT((std::array{bindingOf(1), bindingOf(2), bindingOf(3), bindingOf(50)}), ElementsAre(0, -3, 0, 0));
+
+    // A force's binding gives kN, which a moment must not take as kNm.
+    model = plainBeam().force(1, 1).force(2, 200).build();
+    bindLoads("Arb16", {2});
+    ASSERT_TRUE(openLoadBindings());
+    (void)edit(Lasten, "{Enter 4}2{Enter}{Esc}");
+    EXPECT_EQ(bindingOf(2), -2);
+    (void)edit(Lasten, "{Enter 4}1{Enter}{Esc}");
+    EXPECT_EQ(model.loads[1].kind, LoadKind::Moment);
+    EXPECT_EQ(bindingOf(2), 0);
 }
 
 TEST_F(Chapters, AColumnStaysWithItsSupport) {

@@ -150,6 +150,32 @@ TEST_F(ManagerTest, ACrashCostsOnlyItsOwnPositionAndLeavesItFree) {
     EXPECT_TRUE(planEntry(F2).authorship.owner.isBlank());
 }
 
+TEST_F(ManagerTest, NoPdfShowsResultsThatHaveChangedSinceItWasWritten) {
+    const auto written = [this](const std::string& name) { return fs::last_write_time(pdfPath(name)); };
+    const auto calculated = [](Slot slot) {
+        return fs::last_write_time(*platform::realPath(positionFile(slot, kind::list)));
+    };
+    ASSERT_EQ(rzman({"--calculate", "S2"}).status, 0);
+
+    // Somebody else saves S2's input anew, and S4 has it calculated again as its source.
+    change(S2, [](PlanEntry& entry) { entry.setFile(kind::list, false); });
+    fs::remove(*platform::realPath(positionFile(S2, kind::list)));
+    family::ReactionData names = family::LoadSerializeData(positionFile(S2, kind::reactions)).content;
+    names.calculated = false;
+    ASSERT_EQ(family::LoadSerializeData(positionFile(S2, kind::reactions), names), family::TransferStatus::Ok);
+    const auto before = written("S2");
+    ASSERT_EQ(rzman({"--calculate", "S4"}).status, 0);
+    EXPECT_GT(calculated(S2), before);
+    EXPECT_GE(written("S2"), calculated(S2));
+
+    // An input saved in a chain from the window leaves no list.
+    const ProcessResult saved = play("{DoubleClick S2}{Press Beenden}\n[ralk1]\n8{Enter}");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_FALSE(planEntry(S2).isCalculated());
+    EXPECT_FALSE(fs::exists(pdfPath("S2")));
+    EXPECT_TRUE(fs::exists(pdfPath("S4")));
+}
+
 TEST_F(ManagerTest, ABatchTakesSixtyPositionsThatHaveNothingButTheirData) {
     const std::string data = readFile(positionFile(S2, kind::data));
     std::vector<std::string> arguments{"--calculate"};

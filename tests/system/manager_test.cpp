@@ -176,6 +176,16 @@ TEST_F(ManagerTest, NoPdfShowsResultsThatHaveChangedSinceItWasWritten) {
     EXPECT_TRUE(fs::exists(pdfPath("S4")));
 }
 
+TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
+    ASSERT_EQ(rzman({"--calculate", "S4"}).status, 0);
+    const ProcessResult result = play("{Screen}{DoubleClick S2}{Screen}{Press Beenden}\n[ralk1]\n8{Enter}");
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string before = result.output.substr(0, result.output.find("[Beenden]"));
+    const std::string after = result.output.substr(before.size());
+    EXPECT_THAT(before, AllOf(HasSubstr("Last aus S2 berechnet"), Not(HasSubstr("veraltet"))));
+    EXPECT_THAT(after, HasSubstr("Last aus S2 veraltet (S2 nicht aktuell)"));
+}
+
 TEST_F(ManagerTest, ABatchTakesSixtyPositionsThatHaveNothingButTheirData) {
     const std::string data = readFile(positionFile(S2, kind::data));
     std::vector<std::string> arguments{"--calculate"};

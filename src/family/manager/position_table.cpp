@@ -1,5 +1,6 @@
 #include "family/manager/position_table.h"
 
+#include "family/load_transfer/tree_check.h"
 #include "family/services/position_lock.h"
 #include "project/installation/program_pairs.h"
 #include "project/position/description.h"
@@ -24,10 +25,17 @@ std::string firstLineOfDescription(const ListedPosition& position) {
     return {};
 }
 
-std::string stateOf(const PlanEntry& entry) {
+/// Results that a source has overtaken since are no longer the position's: its next calculation takes new loads.
+std::string stateOf(const ListedPosition& position) {
+    const PlanEntry& entry = position.entry;
     if (entry.isInterrupted())
         return "zwischengespeichert";
-    return entry.isCalculated() ? "berechnet" : "nicht berechnet";
+    if (!entry.isCalculated())
+        return "nicht berechnet";
+    const TreeFinding sources = CheckTree(positionOf(position, {}).filePath(kind::bindings));
+    const bool isOvertaken =
+        sources.status == TreeStatus::CalculateSourceFirst || sources.status == TreeStatus::RefreshValues;
+    return isOvertaken ? base::concat("veraltet (", sources.firstName, " nicht aktuell)") : "berechnet";
 }
 
 /// "26/12/2026 14:05:09" becomes "26.12.2026 14:05".
@@ -50,8 +58,8 @@ platform::DialogTable positionTable(const std::vector<ListedPosition>& positions
         .headings = {"Position", "Bauteil", "Beschreibung", "Stand", std::string("Geändert"_cp), "In Arbeit bei"}};
     for (const ListedPosition& position : positions) {
         const PlanEntry& entry = position.entry;
-        table.rows.push_back({entry.name.trimmed(), memberOf(entry), firstLineOfDescription(position), stateOf(entry),
-                              shownDate(entry.authorship.modified), holderOf(entry)});
+        table.rows.push_back({entry.name.trimmed(), memberOf(entry), firstLineOfDescription(position),
+                              stateOf(position), shownDate(entry.authorship.modified), holderOf(entry)});
     }
     return table;
 }

@@ -4,6 +4,7 @@
 #include "platform/locks.h"
 #include "project/chain/batch_list.h"
 #include "project/chain/chain_state.h"
+#include "project/installation/projects.h"
 #include "support/child_process.h"
 #include "support/project.h"
 
@@ -184,6 +185,27 @@ TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
     const std::string after = result.output.substr(before.size());
     EXPECT_THAT(before, AllOf(HasSubstr("Last aus S2 berechnet"), Not(HasSubstr("veraltet"))));
     EXPECT_THAT(after, HasSubstr("Last aus S2 veraltet (S2 nicht aktuell)"));
+}
+
+TEST_F(ManagerTest, TwoWhoCreateProjectsAtTheSameMomentGetOneEach) {
+    constexpr int projectsEach = 15;
+    const auto start = [this](const std::string& user) {
+        std::string script;
+        for (int count = 1; count <= projectsEach; ++count)
+            script += "{Press Neues Projekt}{Set Name=" + user + std::to_string(count) + "}{Press Anlegen}";
+        const std::string file = installation.folder() + "/script-" + user;
+        EXPECT_FALSE(platform::replaceRealFile(file, script + "{Press Beenden}"));
+        return std::make_unique<support::ChildProcess>(
+            std::vector<std::string>{"env", "-C", "/", "TESSORA_SCRIPT=" + file, programFolder + "/rzman"});
+    };
+    const auto anna = start("anna");
+    const auto bert = start("bert");
+    for (support::ChildProcess* user : {anna.get(), bert.get()}) {
+        const ProcessResult result = user->finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_THAT(result.output, Not(HasSubstr("schon ein Projekt")));
+    }
+    EXPECT_EQ(projectsOn('C').size(), std::size_t{1 + 2 * projectsEach});
 }
 
 TEST_F(ManagerTest, ABatchTakesSixtyPositionsThatHaveNothingButTheirData) {

@@ -178,13 +178,19 @@ TEST_F(ManagerTest, NoPdfShowsResultsThatHaveChangedSinceItWasWritten) {
 }
 
 TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
-    ASSERT_EQ(rzman({"--calculate", "S4"}).status, 0);
+    ASSERT_EQ(rzman({"--calculate", "S1", "F1", "S4"}).status, 0);
+    // The input of S2 is saved.
     const ProcessResult result = play("{Screen}{DoubleClick S2}{Screen}{Press Beenden}\n[ralk1]\n8{Enter}");
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string before = result.output.substr(0, result.output.find("[Beenden]"));
     const std::string after = result.output.substr(before.size());
-    EXPECT_THAT(before, AllOf(HasSubstr("Last aus S2 berechnet"), Not(HasSubstr("veraltet"))));
-    EXPECT_THAT(after, HasSubstr("Last aus S2 veraltet (S2 nicht aktuell)"));
+    EXPECT_THAT(before, AllOf(HasSubstr("Last aus S2 berechnet"), HasSubstr("Last aus S1 berechnet"),
+                              Not(HasSubstr("veraltet"))));
+    EXPECT_THAT(after, AllOf(HasSubstr("Last aus S2 veraltet (S2 nicht aktuell)"), HasSubstr("Last aus S1 berechnet")));
+
+    // A beam keeps the value that it found: that its source has been calculated since says that it is outdated.
+    ASSERT_EQ(rzman({"--calculate", "S1"}).status, 0);
+    EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("Last aus S1 veraltet (S1 nicht aktuell)"));
 }
 
 TEST_F(ManagerTest, TwoWhoCreateProjectsAtTheSameMomentGetOneEach) {

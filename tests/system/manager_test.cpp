@@ -4,6 +4,7 @@
 #include "platform/locks.h"
 #include "project/chain/batch_list.h"
 #include "project/chain/chain_state.h"
+#include "project/installation/projects.h"
 #include "support/child_process.h"
 #include "support/project.h"
 
@@ -148,6 +149,69 @@ TEST_F(ManagerTest, ACrashCostsOnlyItsOwnPositionAndLeavesItFree) {
     EXPECT_THAT(result.output,
                 AllOf(HasSubstr("S1: berechnet"), HasSubstr("F2: NICHT berechnet"), HasSubstr("S2: berechnet")));
     EXPECT_TRUE(planEntry(F2).authorship.owner.isBlank());
+}
+
+TEST_F(ManagerTest, NoPdfShowsResultsThatHaveChangedSinceItWasWritten) {
+    const auto written = [this](const std::string& name) { return fs::last_write_time(pdfPath(name)); };
+    const auto calculated = [](Slot slot) {
+        return fs::last_write_time(*platform::realPath(positionFile(slot, kind::list)));
+    };
+    ASSERT_EQ(rzman({"--calculate", "S2"}).status, 0);
+
+    // Somebody else saves S2's input anew, and S4 has it calculated again as its source.
+    change(S2, [](PlanEntry& entry) { entry.setFile(kind::list, false); });
+    fs::remove(*platform::realPath(positionFile(S2, kind::list)));
+    family::ReactionData names = family::LoadSerializeData(positionFile(S2, kind::reactions)).content;
+    names.calculated = false;
+    ASSERT_EQ(family::LoadSerializeData(positionFile(S2, kind::reactions), names), family::TransferStatus::Ok);
+    const auto before = written("S2");
+    ASSERT_EQ(rzman({"--calculate", "S4"}).status, 0);
+    EXPECT_GT(calculated(S2), before);
+    EXPECT_GE(written("S2"), calculated(S2));
+
+    // An input saved in a chain from the window leaves no list.
+    const ProcessResult saved = play("{DoubleClick S2}{Press Beenden}\n[ralk1]\n8{Enter}");
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    EXPECT_FALSE(planEntry(S2).isCalculated());
+    EXPECT_FALSE(fs::exists(pdfPath("S2")));
+    EXPECT_TRUE(fs::exists(pdfPath("S4")));
+}
+
+TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
+    ASSERT_EQ(rzman({"--calculate", "S1", "F1", "S4"}).status, 0);
+    // The input of S2 is saved.
+    const ProcessResult result = play("{Screen}{DoubleClick S2}{Screen}{Press Beenden}\n[ralk1]\n8{Enter}");
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string before = result.output.substr(0, result.output.find("[Beenden]"));
+    const std::string after = result.output.substr(before.size());
+    EXPECT_THAT(before, AllOf(HasSubstr("Last aus S2 berechnet"), HasSubstr("Last aus S1 berechnet"),
+                              Not(HasSubstr("veraltet"))));
+    EXPECT_THAT(after, AllOf(HasSubstr("Last aus S2 veraltet (S2 nicht aktuell)"), HasSubstr("Last aus S1 berechnet")));
+
+    // A beam keeps the value that it found: that its source has been calculated since says that it is outdated.
+    ASSERT_EQ(rzman({"--calculate", "S1"}).status, 0);
+    EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("Last aus S1 veraltet (S1 nicht aktuell)"));
+}
+
+TEST_F(ManagerTest, TwoWhoCreateProjectsAtTheSameMomentGetOneEach) {
+    constexpr int projectsEach = 15;
+    const auto start = [this](const std::string& user) {
+        std::string script;
+        for (int count = 1; count <= projectsEach; ++count)
+            script += "{Press Neues Projekt}{Set Name=" + user + std::to_string(count) + "}{Press Anlegen}";
+        const std::string file = installation.folder() + "/script-" + user;
+        EXPECT_FALSE(platform::replaceRealFile(file, script + "{Press Beenden}"));
+        return std::make_unique<support::ChildProcess>(
+            std::vector<std::string>{"env", "-C", "/", "TESSORA_SCRIPT=" + file, programFolder + "/rzman"});
+    };
+    const auto anna = start("anna");
+    const auto bert = start("bert");
+    for (support::ChildProcess* user : {anna.get(), bert.get()}) {
+        const ProcessResult result = user->finish();
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_THAT(result.output, Not(HasSubstr("schon ein Projekt")));
+    }
+    EXPECT_EQ(projectsOn('C').size(), std::size_t{1 + 2 * projectsEach});
 }
 
 TEST_F(ManagerTest, ABatchTakesSixtyPositionsThatHaveNothingButTheirData) {

@@ -12,6 +12,8 @@
 #include "platform/installation.h"
 #include "project/installation/program_pairs.h"
 
+#include <filesystem>
+
 namespace family::list_output {
 
 namespace {
@@ -151,6 +153,30 @@ ListDocument writeListPdf(const Project& project, const ListedPosition& position
 bool removeListPdf(const Project& project, const ListedPosition& position) {
     const std::string path = pdfPath(project, position);
     return !platform::removeRealFile(path) || !platform::readRealFile(path);
+}
+
+std::vector<std::string> renewOutdatedPdfs(const Project& project, const std::vector<ListedPosition>& positions,
+                                           PageNumbering numbering) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> faults;
+    for (const ListedPosition& position : positions) {
+        std::error_code error;
+        const std::string pdf = pdfPath(project, position);
+        const fs::file_time_type written = fs::last_write_time(pdf, error);
+        if (error)
+            continue;
+        // A saved input drops the list. Seconds would not do here: a chain lists a source and its asker within one.
+        const std::optional<std::string> list = platform::realPath(listPath(project, position));
+        const fs::file_time_type listed = list ? fs::last_write_time(*list, error) : fs::file_time_type::max();
+        if (!list || error) {
+            if (!removeListPdf(project, position))
+                faults.push_back(concat("Die Datei ", base::fromUtf8(pdf), " ist veraltet."));
+        } else if (listed > written) {
+            const ListDocument renewed = writeListPdf(project, position, numbering);
+            faults.insert(faults.end(), renewed.faults.begin(), renewed.faults.end());
+        }
+    }
+    return faults;
 }
 
 }

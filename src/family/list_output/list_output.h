@@ -30,4 +30,11 @@ struct ListDocument {
 /// Removes the PDF of a list that is no longer valid. False when it is still there.
 [[nodiscard]] bool removeListPdf(const project::Project& project, const project::ListedPosition& position);
 
+/// A PDF must not pass for results that have changed since it was written: a source that a chain has calculated
+/// again, or a position whose input has been saved since. The PDF is written again from a newer list and removed where
+/// the position has no list. Gives what could not be done, as sentences for the user.
+[[nodiscard]] std::vector<std::string> renewOutdatedPdfs(const project::Project& project,
+                                                         const std::vector<project::ListedPosition>& positions,
+                                                         PageNumbering numbering);
+
 }

@@ -67,17 +67,21 @@ platform::Dialog newProjectDialog() {
 
 /// None after a message.
 std::optional<Project> createNamedProject(char drive, const std::string& name) {
-    const std::optional<int> number = freeProjectNumber(drive);
-    if (!isProjectName(name))
+    if (!isProjectName(name)) {
         Error_Message("Das Projekt braucht einen Namen ohne die Zeichen \\ / : * ? \" < > |");
-    else if (!number)
+        return std::nullopt;
+    }
+    const CreatedProject created = createProject(drive, name);
+    if (!created.error)
+        return Project{drive, created.number, name};
+    if (created.error == std::errc::no_space_on_device)
         Error_Message("Das Laufwerk fasst keine weiteren Projekte.");
-    else if (const std::error_code error = createProject(drive, *number, name); !error)
-        return Project{drive, *number, name};
-    else if (error == std::errc::file_exists)
+    else if (created.error == std::errc::file_exists)
         Error_Message("Auf dem Laufwerk gibt es schon ein Projekt dieses Namens.");
     else
-        Error_Message_Openan(files::projectDataDirectory(drive, *number), error);
+        Error_Message_Openan(created.number > 0 ? files::projectDataDirectory(drive, created.number)
+                                                : base::concat(drive, ":\\TESSORA\\"),
+                             created.error);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "family/list_output/list_output.h"
 #include "family/load_transfer/bind_file.h"
 #include "family/manager/current_project.h"
+#include "family/services/messages.h"
 #include "files/position_names.h"
 #include "project/chain/chain.h"
 
@@ -143,6 +144,10 @@ std::vector<CalculationReport> calculate(const ChainRunner& runner, const std::v
         else
             reports.push_back(failed(name, position, state));
     }
+    // The sources that the batch has calculated on the way have new lists too.
+    for (const std::string& fault :
+         list_output::renewOutdatedPdfs(currentProject(), plannh().positions(), RW_Page_dbs()))
+        mesbox(fault);
     return reports;
 }
 

@@ -1,10 +1,14 @@
 #include "family/manager/position_table.h"
 
+#include "family/load_transfer/bind_file.h"
+#include "family/load_transfer/tree_check.h"
 #include "family/services/position_lock.h"
+#include "platform/drives.h"
 #include "project/installation/program_pairs.h"
 #include "project/position/description.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace family::manager {
 namespace {
@@ -24,10 +28,44 @@ std::string firstLineOfDescription(const ListedPosition& position) {
     return {};
 }
 
-std::string stateOf(const PlanEntry& entry) {
+std::optional<std::filesystem::file_time_type> writtenAt(const std::string& path) {
+    const std::optional<std::string> real = platform::realPath(path);
+    std::error_code error;
+    const auto time = real ? std::filesystem::last_write_time(*real, error) : std::filesystem::file_time_type{};
+    return real && !error ? std::optional(time) : std::nullopt;
+}
+
+/// The source whose results have changed since the position was calculated, if there is one. A source that waits
+/// for its own calculation is one. A beam keeps the value that it once found, so a stored value that differs from the
+/// reaction says nothing; a reaction file that is newer than the position's list does.
+std::optional<std::string> overtakingSource(const ListedPosition& position,
+                                            const std::vector<ListedPosition>& positions) {
+    const CurrentPosition files = positionOf(position, {});
+    const TreeFinding tree = CheckTree(files.filePath(kind::bindings));
+    if (tree.status == TreeStatus::CalculateSourceFirst)
+        return tree.firstName;
+    const std::optional<std::filesystem::file_time_type> listed = writtenAt(files.filePath(kind::list));
+    for (const LoadBinding& binding : LoadBindSerializeData(files.filePath(kind::bindings)).content) {
+        const auto source = std::ranges::find_if(positions, [&](const ListedPosition& candidate) {
+            return binding.takesReaction() && base::equalPadded(candidate.entry.name.view(), binding.source);
+        });
+        if (source == positions.end())
+            continue;
+        const auto reacted = writtenAt(positionOf(*source, {}).filePath(kind::reactions));
+        if (listed && reacted && *reacted > *listed)
+            return binding.source;
+    }
+    return std::nullopt;
+}
+
+std::string stateOf(const ListedPosition& position, const std::vector<ListedPosition>& positions) {
+    const PlanEntry& entry = position.entry;
     if (entry.isInterrupted())
         return "zwischengespeichert";
-    return entry.isCalculated() ? "berechnet" : "nicht berechnet";
+    if (!entry.isCalculated())
+        return "nicht berechnet";
+    const std::optional<std::string> source = overtakingSource(position, positions);
+    return source ? base::concat("veraltet (", *source, " nicht aktuell)") : "berechnet";
 }
 
 /// "26/12/2026 14:05:09" becomes "26.12.2026 14:05".
@@ -50,8 +88,8 @@ platform::DialogTable positionTable(const std::vector<ListedPosition>& positions
         .headings = {"Position", "Bauteil", "Beschreibung", "Stand", std::string("Geändert"_cp), "In Arbeit bei"}};
     for (const ListedPosition& position : positions) {
         const PlanEntry& entry = position.entry;
-        table.rows.push_back({entry.name.trimmed(), memberOf(entry), firstLineOfDescription(position), stateOf(entry),
-                              shownDate(entry.authorship.modified), holderOf(entry)});
+        table.rows.push_back({entry.name.trimmed(), memberOf(entry), firstLineOfDescription(position),
+                              stateOf(position, positions), shownDate(entry.authorship.modified), holderOf(entry)});
     }
     return table;
 }

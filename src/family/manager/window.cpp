@@ -1,5 +1,6 @@
 #include "family/manager/window.h"
 
+#include "family/list_output/list_output.h"
 #include "family/manager/actions.h"
 #include "family/manager/current_project.h"
 #include "family/manager/initialisation.h"
@@ -91,6 +92,13 @@ private:
         showProjects();
         showPositions();
         enableButtons();
+        renewPdfs();
+    }
+
+    /// A chain that has just ended may have calculated sources again or saved an input.
+    void renewPdfs() const {
+        for (const std::string& fault : list_output::renewOutdatedPdfs(shownProject_, positions_, RW_Page_dbs()))
+            mesbox(fault);
     }
 
     void showProjects() {

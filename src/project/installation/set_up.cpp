@@ -14,6 +14,7 @@
 #include "project/position/current_position.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace project {
 namespace {
@@ -110,6 +111,23 @@ std::error_code writeProject(const Project& project) {
     return error ? error : renewNameIndex(directory);
 }
 
+/// `numberToTake` is asked while the catalogue is held, and gives 0 when no number is free.
+CreatedProject createProject(char drive, std::string_view name, const std::function<int()>& numberToTake) {
+    if (!isProjectName(name))
+        return {.error = std::make_error_code(std::errc::invalid_argument)};
+    if (const std::error_code error = platform::makeDirectory(familyDirectory(drive)))
+        return {.error = error};
+    const platform::FileLock lock(cataloguePath(drive));
+    if (!lock.held())
+        return {.error = std::make_error_code(std::errc::permission_denied)};
+    const int number = numberToTake();
+    if (number == 0)
+        return {.error = std::make_error_code(std::errc::no_space_on_device)};
+    if (isNumberTaken(drive, number) || isNameTaken(drive, name))
+        return {number, std::make_error_code(std::errc::file_exists)};
+    return {number, writeProject({drive, number, std::string(name)})};
+}
+
 }
 
 std::error_code createWorkFiles() {
@@ -141,16 +159,13 @@ std::optional<int> freeProjectNumber(char drive) {
 }
 
 std::error_code createProject(char drive, int number, std::string_view name) {
-    if (!isProjectName(name) || number < 1 || number > files::highestProjectNumber)
+    if (number < 1 || number > files::highestProjectNumber)
         return std::make_error_code(std::errc::invalid_argument);
-    if (const std::error_code error = platform::makeDirectory(familyDirectory(drive)))
-        return error;
-    const platform::FileLock lock(cataloguePath(drive));
-    if (!lock.held())
-        return std::make_error_code(std::errc::permission_denied);
-    if (isNumberTaken(drive, number) || isNameTaken(drive, name))
-        return std::make_error_code(std::errc::file_exists);
-    return writeProject({drive, number, std::string(name)});
+    return createProject(drive, name, [number] { return number; }).error;
+}
+
+CreatedProject createProject(char drive, std::string_view name) {
+    return createProject(drive, name, [drive] { return freeProjectNumber(drive).value_or(0); });
 }
 
 }

@@ -22,4 +22,14 @@ std::optional<int> freeProjectNumber(char drive);
 /// `file_exists`, and nothing is changed, when the drive has a project of that number or name.
 [[nodiscard]] std::error_code createProject(char drive, int number, std::string_view name);
 
+struct CreatedProject {
+    int number = 0;
+    /// As above; `no_space_on_device` when every number is in use.
+    std::error_code error;
+};
+
+/// Likewise, under the lowest number that is free while the catalogue is held: two users who create a project on one
+/// drive at the same moment get one each.
+[[nodiscard]] CreatedProject createProject(char drive, std::string_view name);
+
 }

@@ -25,6 +25,7 @@ enum class MenuMask {
 enum class MessageMask {
     NotFound = 100,
     CannotCreate = 101,
+    NotAName = 102, ///< blank, or with a wildcard
     CannotCopy = 104,
     WriteProtected = 401,
 };

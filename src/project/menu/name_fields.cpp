@@ -36,8 +36,10 @@ Move NewNameField::operator()(FieldMode mode) {
 }
 
 std::optional<int> NewNameField::freeSlot() const {
-    if (!isPositionName(name_))
+    if (!isPositionName(name_)) {
+        showMessage(MessageMask::NotAName);
         return std::nullopt;
+    }
     const std::optional<int> slot = plannh().slotForNew(name_);
     if (!slot)
         showMessage(refusal_);

@@ -53,6 +53,19 @@ TEST_F(MainMenuTest, NewNameMustBeFreeAndPlain) {
     run("1{Enter}{Enter}S*{Enter}B 1{Enter}{PgDn}{Enter}S 1{Enter}{Enter}{PgDn}{Enter}{Enter}{Esc}");
     EXPECT_THAT(messageTexts(), HasSubstr("schon vergeben"));
     EXPECT_THAT(positionNames(), ElementsAre("B 1", "S 1"));
+
+    // A blank name and one with a wildcard are refused with the reason, for a copy as well.
+    const auto refusals = [this] {
+        const std::string texts = messageTexts();
+        int count = 0;
+        for (auto at = texts.find("weder * noch ?"); at != std::string::npos; at = texts.find("weder * noch ?", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(refusals(), 2);
+    run("2{Enter}S 1{Enter}J{Enter}{Backspace 3}K?{Enter}{Esc}{Esc}");
+    EXPECT_EQ(refusals(), 3);
+    EXPECT_THAT(positionNames(), ElementsAre("B 1", "S 1"));
 }
 
 TEST_F(MainMenuTest, CopyTakesAllFilesAndLeavesItsSourceAlone) {

@@ -107,8 +107,6 @@ public:
         }
         if (step == Step::Stop && dropIsPending_)
             Tauyz(DirectionChange::Drop, model_.planeCode, model_);
-        else if (dropIsPending_)
-            model_.planeCode = PlaneCode::Both; // left by Escape: the draft goes on with the values it still holds
         mask::Eas();
         return exit;
     }

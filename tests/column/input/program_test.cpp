@@ -139,6 +139,14 @@ TEST_F(ColumnInput, ASaveInTheMiddleKeepsTheNewRowsAndBindings) {
     EXPECT_EQ(entry.control(project::Control::Chapter), 5);
 }
 
+TEST_F(ColumnInput, ASaveInTheMiddleKeepsBothPlanesUntilTheGeneralDataAreLeft) {
+    addColumn("S 1", hallColumn());
+    const ColumnModel before = Kvtrd(dataFile()).value();
+    run(base::concat(
+        modify, "1{Enter}{Click 17 21}y{Enter}{Expect nur noch in einer Richtung}{Press OK}{Menu 118}{Esc}{No}{Esc}"));
+    EXPECT_EQ(Kvtrd(dataFile()).value(), before);
+}
+
 TEST_F(ColumnInput, AnInputWhoseSaveHasFailedIsOfferedForSavingAgain) {
     addColumn("S 1", cantileverColumn());
     const auto allowWriting = [](bool allowed) {

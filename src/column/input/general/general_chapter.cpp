@@ -105,9 +105,9 @@ public:
             step = Step{*next};
             exit = isSkipped(step) ? (exit == FieldExit::Back ? exit : FieldExit::Forward) : edit(step);
         }
-        if (step == Step::Stop && draft_.planeDropIsPending)
+        // After Escape the drop stays pending, so that the save offered then still writes both planes.
+        if (step == Step::Stop && std::exchange(draft_.planeDropIsPending, false))
             Tauyz(DirectionChange::Drop, model_.planeCode, model_);
-        draft_.planeDropIsPending = false;
         mask::Eas();
         return exit;
     }

@@ -12,6 +12,9 @@ struct Draft {
     PolygonMask polygons; ///< those that the work file holds
     /// A chapter of supports or loads has been visited, so a change of the direction has values to carry along.
     bool dependsOnDirection = false;
+    /// A single plane has been chosen in place of both, and its values are dropped when the general data are left.
+    /// Until then the draft still holds both planes, and is saved as such.
+    bool planeDropIsPending = false;
 };
 
 }

@@ -46,7 +46,10 @@ bool Kvtein(MenuState mode, Draft& draft) {
 }
 
 bool writeDraft(const Draft& draft) {
-    writeWorkModel(draft.model);
+    ColumnModel model = draft.model;
+    if (draft.planeDropIsPending)
+        model.planeCode = PlaneCode::Both;
+    writeWorkModel(model);
     return project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
 }
 

@@ -139,6 +139,16 @@ TEST_F(ColumnInput, ASaveInTheMiddleKeepsTheNewRowsAndBindings) {
     EXPECT_EQ(entry.control(project::Control::Chapter), 5);
 }
 
+TEST_F(ColumnInput, ASaveInTheMiddleKeepsBothPlanesUntilTheGeneralDataAreLeft) {
+    addColumn("S 1", hallColumn());
+    const ColumnModel before = Kvtrd(dataFile()).value();
+    for (const std::string_view save : {"{Menu 118}{Esc}{No}{Esc}", "{Esc}{Yes}{Esc}"}) {
+        run(base::concat(modify, "1{Enter}{Click 17 21}y{Enter}{Expect nur noch in einer Richtung}{Press OK}", save));
+        EXPECT_EQ(Kvtrd(dataFile()).value(), before) << save;
+        EXPECT_EQ(planEntry(1).control(project::Control::Interrupted), 1);
+    }
+}
+
 TEST_F(ColumnInput, AnInputWhoseSaveHasFailedIsOfferedForSavingAgain) {
     addColumn("S 1", cantileverColumn());
     const auto allowWriting = [](bool allowed) {

@@ -1,9 +1,11 @@
-// A user who presses anything: the input must neither fail nor hang, and what it lets end can be calculated.
+// A user who presses anything: the input must neither fail nor hang, what it lets end can be calculated, and no
+// binding strays from its load.
 
 #include "chapter_test.h"
 #include "column/input/chapter_driver.h"
 #include "column/model/data_set.h"
 #include "column/model/defects.h"
+#include "column/position/load_fields.h"
 
 #include <random>
 
@@ -26,7 +28,29 @@ std::string randomKeys(std::mt19937& random, int count) {
     return script;
 }
 
-class RandomUser : public ChapterTest, public testing::WithParamInterface<int> {};
+class RandomUser : public ChapterTest, public testing::WithParamInterface<int> {
+protected:
+    /// Binds a vertical force, a moment and two horizontal forces; the bound value names the type of its load.
+    void bindSomeLoads() {
+        project::LoadBind().bindings.clear();
+        bind({1, 2, 1}, static_cast<int>(LoadType::Vertical));
+        bind({2, 4, 4}, static_cast<int>(LoadType::Moment));
+        bind({2, 5, 3}, static_cast<int>(LoadType::Horizontal));
+        bind({3, 3, 3}, static_cast<int>(LoadType::Horizontal));
+    }
+
+    /// Whatever was moved, copied, retyped or deleted, a binding still sits on a value of a load of its own type.
+    void expectBindingsOnTheirLoads() const {
+        for (const auto& [field, binding] : project::LoadBind().bindings) {
+            ASSERT_LE(field.group, model.loadCaseCount());
+            const std::vector<Load>& loads = model.loadCases[field.group - 1].loads;
+            ASSERT_LE(field.row, std::ssize(loads)) << field.group;
+            const LoadType type = loads[field.row - 1].type;
+            EXPECT_EQ(static_cast<int>(type), static_cast<int>(binding.value)) << field.group << "/" << field.row;
+            EXPECT_TRUE(bindingSlot(type, 1) == field.slot || bindingSlot(type, 2) == field.slot) << field.slot;
+        }
+    }
+};
 
 TEST_P(RandomUser, LeavesADraftThatCanBeSaved) {
     std::mt19937 random(GetParam());
@@ -34,12 +58,15 @@ TEST_P(RandomUser, LeavesADraftThatCanBeSaved) {
     runUntilScriptEnds([&] {
         for (;;) {
             load(support::columns::hallColumn());
+            bindSomeLoads();
             model.outputFlags = 0x443E22;
             Kvtinp(draft, Guidance::InOrder);
             EXPECT_EQ(findDefect(model), std::nullopt);
+            expectBindingsOnTheirLoads();
         }
     });
     EXPECT_EQ(Kvtrd(Kvtwr(model)), model);
+    expectBindingsOnTheirLoads();
     EXPECT_EQ(messageTexts(), "");
 }
 

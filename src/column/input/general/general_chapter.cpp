@@ -105,7 +105,8 @@ public:
             step = Step{*next};
             exit = isSkipped(step) ? (exit == FieldExit::Back ? exit : FieldExit::Forward) : edit(step);
         }
-        if (step == Step::Stop && dropIsPending_)
+        // After Escape the drop stays pending, so that the save offered then still writes both planes.
+        if (step == Step::Stop && std::exchange(draft_.planeDropIsPending, false))
             Tauyz(DirectionChange::Drop, model_.planeCode, model_);
         mask::Eas();
         return exit;
@@ -225,11 +226,11 @@ private:
     void followDirection(PlaneCode before) {
         if (model_.planeCode == PlaneCode::Both) {
             show(Message::PlaneAdded);
-            if (!std::exchange(dropIsPending_, false))
+            if (!std::exchange(draft_.planeDropIsPending, false))
                 Tauyz(DirectionChange::Add, before, model_);
-        } else if (before == PlaneCode::Both || dropIsPending_) {
+        } else if (before == PlaneCode::Both || draft_.planeDropIsPending) {
             show(Message::PlaneDropped);
-            dropIsPending_ = true;
+            draft_.planeDropIsPending = true;
         } else {
             show(Message::PlanesExchanged);
             Tauyz(DirectionChange::Exchange, before, model_);
@@ -263,7 +264,6 @@ private:
     FieldMode mode_ = FieldMode::Display;
     int concrete_ = ownConcrete; ///< the entries of the two lists
     int steel_ = ownSteel;
-    bool dropIsPending_ = false;
 };
 
 }

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -102,12 +104,32 @@ std::vector<std::string> VirtualDisplay::on(std::vector<std::string> command) co
     return command;
 }
 
-std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
+namespace {
+
+ProcessResult runXdotool(const VirtualDisplay& display, std::vector<std::string> arguments) {
     // It would wait for ever for a window that does not come.
     arguments.insert(arguments.begin(), {"timeout", "90", "xdotool"});
-    const ProcessResult result = ChildProcess(on(arguments)).finish();
+    return ChildProcess(display.on(arguments)).finish();
+}
+
+}
+
+std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
+    const ProcessResult result = runXdotool(*this, std::move(arguments));
     EXPECT_EQ(result.status, 0) << result.output;
     return result.output;
+}
+
+void VirtualDisplay::focus(const std::string& title) const {
+    constexpr int attempts = 10;
+    ProcessResult result;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        result = runXdotool(*this, {"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+        if (result.status == 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    ADD_FAILURE() << "no window " << title << " takes the keyboard: " << result.output;
 }
 
 }

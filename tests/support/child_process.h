@@ -46,6 +46,9 @@ public:
     [[nodiscard]] std::vector<std::string> on(std::vector<std::string> command) const;
     /// Runs xdotool and gives its output. Fails the test when xdotool fails.
     std::string xdotool(std::vector<std::string> arguments) const;
+    /// Gives the keyboard to the visible window whose title holds `title`, waiting for it to come. A window of that
+    /// title that closes between being found and being focused is passed over. Fails the test when none can be had.
+    void focus(const std::string& title) const;
 
 private:
     ChildProcess server_;

@@ -16,7 +16,7 @@ protected:
 
     /// Waits for the window whose title holds this, and presses these keys, named as X names them, in it.
     void press(const std::string& title, std::string_view keys) {
-        display_.xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+        display_.focus(title);
         std::vector<std::string> command{"key"};
         for (const std::string_view key : base::splitWords(keys))
             command.emplace_back(key);

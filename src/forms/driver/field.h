@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/fixed_text.h"
-#include "forms/driver/field_spec.h"
+#include "forms/driver/field_description.h"
 
 #include <type_traits>
 

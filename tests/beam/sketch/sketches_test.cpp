@@ -1,7 +1,7 @@
 #include "beam/sketch/load_picture.h"
 #include "beam/sketch/sketches.h"
 #include "beam/texts.h"
-#include "forms/driver/field_spec.h"
+#include "forms/driver/field_description.h"
 #include "forms/texts/text_table.h"
 #include "support/beam_models.h"
 #include "support/drawn.h"

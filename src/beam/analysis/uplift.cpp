@@ -3,6 +3,7 @@
 #include "beam/model/stop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace beam {

@@ -19,7 +19,8 @@ struct UpliftOutcome {
     Solution solution; ///< the last one
     int cycles = 1;
 
-    /// The iteration did not end within 21 solutions, or left fewer than about one segment in 21 on the soil.
+    /// The iteration did not end within 21 solutions, left fewer than about one segment in 21 on the soil, or ended
+    /// with a soil that still pulls with more than a tenth of what it carries.
     bool failed = false;
 };
 

@@ -156,7 +156,8 @@ TEST(SharedNode, AMomentBesideAHingeActsOnItsOwnSide) {
     EXPECT_LT(std::max({deviations.deflection, deviations.moment, deviations.shear}), 0.005);
 }
 
-/// Beams with groups of supports, forces and moments less than 1 mm apart, at their ends and inside.
+/// Beams of two parts with groups of supports, forces and moments less than 1 mm apart, at their ends, at the parts'
+/// border and elsewhere.
 class CrowdedBeams {
 public:
     explicit CrowdedBeams(unsigned seed) : random_(seed) {}
@@ -167,12 +168,14 @@ public:
     };
 
     Crowd next() {
-        const int steps = 160 + upTo(120);
+        const int steps = 2 * (80 + upTo(60));
         const float length = 0.05f * static_cast<float>(steps);
         builder_ = BeamBuilder().part(length / 2).part(length / 2).bedding(std::pow(10.0f, between(3.5f, 4.7f)));
         std::vector<float> places;
         for (int group = 1 + upTo(2); group > 0; --group) {
-            const int step = upTo(3) == 0 ? steps * upTo(1) : upTo(steps);
+            // At an end, at the border of the two parts, or anywhere.
+            const int kind = upTo(3);
+            const int step = kind == 0 ? steps * upTo(1) : kind == 1 ? steps / 2 : upTo(steps);
             places.push_back(step == steps ? length : 0.05f * static_cast<float>(step));
             addGroup(places.back(), length);
         }
@@ -271,7 +274,7 @@ TEST(CrowdedBeams, AreCalculatedAsFiniteElementsOrRefusedWithWhatOneNodeCannotCa
         expectOwnReactions(results);
         ++calculated;
     }
-    EXPECT_GT(calculated, 120);
+    EXPECT_GT(calculated, 100);
     EXPECT_GT(refused, 120);
 }
 

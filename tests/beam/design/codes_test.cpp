@@ -37,7 +37,7 @@ TEST(SectionJump, IsReportedOnTheRightOfABorderBetweenDifferentSections) {
     EXPECT_THAT(jumps, ElementsAre(false, false, false, false, true, false));
 }
 
-TEST(Codes, AStripNeedsTheSteelOfARectangleOfItsWidth) {
+TEST(Codes, AStripNeedsTheSteelAndHasTheResistancesOfARectangleOfItsWidth) {
     for (const DesignCode code : {DesignCode::Din1045, DesignCode::PartialFactor}) {
         const Model strip = BeamBuilder().design(code).strip(4, 150, 50).build();
         const Model beam = beamOf(code, rectangle(150, 50));
@@ -48,7 +48,12 @@ TEST(Codes, AStripNeedsTheSteelOfARectangleOfItsWidth) {
                         Dinsch(siteOf(beam), {300, 600}, 0.4f).stirrups[1], 1e-8);
         } else {
             EXPECT_NEAR(O47BIE(siteOf(strip), -300).topArea, O47BIE(siteOf(beam), -300).topArea, 1e-4);
-            EXPECT_NEAR(O47SCH(siteOf(strip), {300, 600}).stirrups, O47SCH(siteOf(beam), {300, 600}).stirrups, 1e-4);
+            EXPECT_NEAR(O47BIE(siteOf(strip), -300).limitMoment, O47BIE(siteOf(beam), -300).limitMoment, 0.01);
+            const PartialFactorShear ofStrip = O47SCH(siteOf(strip), {300, 600});
+            const PartialFactorShear ofBeam = O47SCH(siteOf(beam), {300, 600});
+            EXPECT_NEAR(ofStrip.stirrups, ofBeam.stirrups, 1e-4);
+            EXPECT_NEAR(ofStrip.concreteResistance, ofBeam.concreteResistance, 0.01);
+            EXPECT_NEAR(ofStrip.strutResistance, ofBeam.strutResistance, 0.01);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace support {
 
@@ -202,8 +203,10 @@ public:
             }
         }
         for (const Load& load : beam_.model.loads) {
-            if (load.kind != LoadKind::Line && beam_.cases.contains(load.loadCase))
-                system.load(deflectionAt(load.x) + (load.kind == LoadKind::Moment ? 1 : 0), load.value);
+            if (load.kind == LoadKind::Force && beam_.cases.contains(load.loadCase))
+                system.load(deflectionAt(load.x), load.value);
+            if (load.kind == LoadKind::Moment && beam_.cases.contains(load.loadCase))
+                system.load(slopeAt(load.x), load.value);
         }
         for (const Support& support : beam_.model.supports) {
             if (beam_.cases.contains(support.loadCase))
@@ -225,6 +228,15 @@ private:
     int deflectionAt(Real x) const {
         const auto element = std::ranges::lower_bound(elements, x - samePlace, {}, &Element::start);
         return element == elements.end() ? elements.back().unknowns[2] : element->unknowns[0];
+    }
+
+    /// The rotation on the side of the node on which `x` lies; the two differ at a hinge.
+    int slopeAt(Real x) const {
+        const auto element = std::ranges::lower_bound(elements, x - samePlace, {}, &Element::start);
+        if (element == elements.end())
+            return elements.back().unknowns[3];
+        return x < element->start && element != elements.begin() ? std::prev(element)->unknowns[3]
+                                                                 : element->unknowns[1];
     }
 
     void addSupport(BandSystem& system, const Support& support) const {

@@ -1,10 +1,13 @@
 #include "beam/analysis/computation_model.h"
 
 #include "beam/model/interpolation.h"
+#include "beam/model/node_sharing.h"
+#include "beam/model/stop.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace beam {
 
@@ -40,6 +43,57 @@ float middleOf(const std::vector<Node>& nodes, int segment) {
     return (nodes[segment].x + nodes[segment + 1].x) / 2;
 }
 
+bool isInner(const NodeLayout& layout, int node) {
+    return node > 0 && node + 1 < std::ssize(layout.nodes);
+}
+
+/// The supports on a node, by their indices.
+std::vector<int> supportsOn(const NodeLayout& layout, int node) {
+    std::vector<int> found;
+    for (int i = 0; i < std::ssize(layout.supportNodes); ++i) {
+        if (layout.supportNodes[i] == node)
+            found.push_back(i);
+    }
+    return found;
+}
+
+void checkSharedSupports(const Model& model, const NodeLayout& layout) {
+    const std::vector<int>& at = layout.supportNodes;
+    for (int i = 0; i < std::ssize(at); ++i) {
+        for (int j = i + 1; j < std::ssize(at); ++j) {
+            if (at[i] == at[j] && !mayShareNode(model.supports[i], model.supports[j]))
+                throw Stop{Message::SupportsShareNode, i + 1, j + 1};
+        }
+    }
+}
+
+/// A moment at a hinge inside the beam must stand on one side of it.
+void checkMomentsAtHinges(const Model& model, const NodeLayout& layout) {
+    for (int i = 0; i < std::ssize(model.loads); ++i) {
+        const Load& load = model.loads[i];
+        const int node = layout.loadNodes[i].first;
+        if (load.kind != LoadKind::Moment || !isInner(layout, node))
+            continue;
+        for (const int s : supportsOn(layout, node)) {
+            const Support& support = model.supports[s];
+            if (support.type == SupportType::Hinge && !sideOfHinge(load.x, support.x))
+                throw Stop{Message::MomentOnHinge, i + 1, s + 1};
+        }
+    }
+}
+
+/// The position of an acting hinge inside the beam at a node.
+std::optional<float> hingeAt(const Model& model, LoadCaseSet cases, const NodeLayout& layout, int node) {
+    if (!isInner(layout, node))
+        return std::nullopt;
+    for (const int s : supportsOn(layout, node)) {
+        const Support& support = model.supports[s];
+        if (support.type == SupportType::Hinge && cases.contains(support.loadCase))
+            return support.x;
+    }
+    return std::nullopt;
+}
+
 /// Gathers the acting supports and concentrated loads at their nodes.
 void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, ComputationModel& beam) {
     for (std::size_t i = 0; i < beam.supportNodes.size(); ++i) {
@@ -47,7 +101,8 @@ void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, Computation
         if (!cases.contains(support.loadCase))
             continue;
         Support& joint = beam.actions[beam.supportNodes[i]].support;
-        joint.type = support.type;
+        if (joint.type == SupportType::Unset || isRigid(support))
+            joint.type = support.type;
         joint.rotationalSpring += support.hasRotationalSpring() ? support.rotationalSpring : 0;
         joint.verticalSpring += support.hasVerticalSpring() ? support.verticalSpring : 0;
     }
@@ -55,8 +110,16 @@ void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, Computation
         const Load& load = model.loads[i];
         if (load.kind == LoadKind::Line || !cases.contains(load.loadCase))
             continue;
-        NodeActions& actions = beam.actions[beam.loadNodes[i].first];
-        (load.kind == LoadKind::Force ? actions.force : actions.moment) += load.value * loadFactor;
+        const int node = beam.loadNodes[i].first;
+        NodeActions& actions = beam.actions[node];
+        const float value = load.value * loadFactor;
+        if (load.kind == LoadKind::Force) {
+            actions.force += value;
+            continue;
+        }
+        actions.moment += value;
+        if (const auto hingeX = hingeAt(model, cases, beam, node); hingeX && load.x < *hingeX)
+            actions.momentLeftOfHinge += value;
     }
 }
 
@@ -127,6 +190,8 @@ void Bettmo(const Model& model, ComputationModel& beam) {
 
 ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor) {
     ComputationModel beam{layOutNodes(model, cases)};
+    checkSharedSupports(model, beam);
+    checkMomentsAtHinges(model, beam);
     const int segmentCount = static_cast<int>(beam.nodes.size()) - 1;
     for (int i = 0; i < segmentCount; ++i)
         beam.segments.push_back(segmentAt(model, beam.nodes[i].partNumber, middleOf(beam.nodes, i)));

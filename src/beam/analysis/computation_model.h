@@ -23,7 +23,8 @@ struct NodeActions {
     float force = 0;    ///< the concentrated forces
     float lineLoad = 0; ///< the node's share of the line loads, kN
     float moment = 0;
-    Support support; ///< the type of the last support here, `Unset` without one; the springs of all of them
+    float momentLeftOfHinge = 0; ///< the part of `moment` that stands left of a hinge here; the rest stands right
+    Support support; ///< the type of a rigid support here, else of the last one, `Unset` without one; all springs
 
     float totalForce() const { return force + lineLoad; }
 };
@@ -35,7 +36,8 @@ struct ComputationModel : NodeLayout {
 };
 
 /// Builds the computation model of a combination from a model that has its section values. On soil layers the
-/// bedding is left to the settlement iteration. Throws `Stop` as `layOutNodes` does.
+/// bedding is left to the settlement iteration. Throws `Stop` as `layOutNodes` does, and for supports and moments on
+/// one node that the equations could not tell apart (beam/model/node_sharing.h), whether they act or not.
 ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor);
 
 }

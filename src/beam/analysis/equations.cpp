@@ -93,7 +93,9 @@ void Innenp(EquationSystem& system, const SideTerms& left, const SideTerms& righ
     if (support.holdsSlope()) {
         bothZero(&SideTerms::slope);
     } else if (support.type == SupportType::Hinge) {
-        bothZero(&SideTerms::bending);
+        // No moment passes the hinge; one that stands beside it is taken by the beam on its own side.
+        system.push_back(equation(left.bending, none, node.momentLeftOfHinge));
+        system.push_back(equation(none, right.bending, -(node.moment - node.momentLeftOfHinge)));
     } else {
         continuous(&SideTerms::slope);
         const auto moments = withSpring(left.bending, support.rotationalSpring, left.slope);

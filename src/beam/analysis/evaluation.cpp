@@ -87,10 +87,16 @@ std::vector<Reaction> reactionsOf(const Model& model, LoadCaseSet cases, const C
                                   const Course& course) {
     std::vector<Reaction> reactions;
     for (int i = 0; i < std::ssize(beam.supportNodes); ++i) {
-        if (!cases.contains(model.supports[i].loadCase))
+        const Support& support = model.supports[i];
+        if (!cases.contains(support.loadCase))
             continue;
         const int node = beam.supportNodes[i];
+        // An end has results on its inner side only; inside, both sides have the same deflection.
+        const Side side = node == 0 ? Side::Right : Side::Left;
         const auto forceIn = [&](int set) {
+            if (!support.holdsDeflection())
+                return support.verticalSpring * course.values[{node, side}][set].deflection;
+            // The springs that share the node do not move, so the rigid support takes the node's whole jump.
             const float jump =
                 course.values[{node, Side::Right}][set].shear - course.values[{node, Side::Left}][set].shear;
             return jump + beam.actions[node].totalForce();

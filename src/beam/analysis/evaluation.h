@@ -13,7 +13,9 @@ namespace beam {
 /// Throws `Stop` when such a moment or shear force jumps, or a value is no number.
 Course Reerge(const ComputationModel& beam, const Solutions& solutions);
 
-/// The reactions of the acting supports: the jump of the shear force plus the force that stands on the node.
+/// The reactions of the acting supports, each its own: an elastic one its spring times the deflection, one that holds
+/// the deflection the jump of the shear force plus the force that stands on the node. The model has its columns'
+/// springs in their supports.
 std::vector<Reaction> reactionsOf(const Model& model, LoadCaseSet cases, const ComputationModel& beam,
                                   const Course& course);
 

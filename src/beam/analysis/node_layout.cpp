@@ -1,6 +1,7 @@
 #include "beam/analysis/node_layout.h"
 
 #include "base/numbers.h"
+#include "beam/model/node_sharing.h"
 #include "beam/model/stop.h"
 
 #include <algorithm>
@@ -11,9 +12,6 @@
 namespace beam {
 
 namespace {
-
-/// A position this near to a node is that node, m.
-constexpr float snapDistance = 0.001f;
 
 /// No result point and no halving node is placed this near to the end of a line load, m.
 constexpr float lineLoadClearance = 0.005f;
@@ -79,7 +77,7 @@ private:
 
     /// Finds the node at `x` or inserts one; a node is never made less than it is.
     Node& Teilab(float x, NodeKind kind) {
-        const auto isNear = [x](const Node& node) { return std::abs(node.x - x) < snapDistance; };
+        const auto isNear = [x](const Node& node) { return sharePlace(node.x, x); };
         if (const auto found = std::ranges::find_if(nodes_, isNear); found != nodes_.end()) {
             found->kind = std::max(found->kind, kind);
             return *found;

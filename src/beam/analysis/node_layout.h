@@ -9,7 +9,8 @@ namespace beam {
 
 /// Where the nodes of a beam lie, and at which of them each entry of the model has come to stand.
 ///
-/// A position within 1 mm of a node is moved onto that node. So nobody looks a node up by its position afterwards.
+/// A position within `snapDistance` of a node is moved onto that node. So nobody looks a node up by its position
+/// afterwards.
 struct NodeLayout {
     /// Node indices; the two are the same for a concentrated load.
     struct LoadNodes {

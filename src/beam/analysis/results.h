@@ -11,7 +11,7 @@
 
 namespace beam {
 
-/// The force with which a support pushes the beam up, kN. Supports that share a node each show the whole of it.
+/// The force with which a support pushes the beam up, kN. Supports that share a node each show their own share.
 struct Reaction {
     int supportNumber = 0;
     PerSet<float> force{}; ///< with one bedding set both are equal

@@ -4,6 +4,7 @@
 #include "beam/input/positions.h"
 #include "beam/input/possible_combinations.h"
 #include "beam/model/materials.h"
+#include "beam/model/node_sharing.h"
 #include "beam/texts.h"
 
 #include <algorithm>
@@ -28,7 +29,22 @@ public:
 
     Report& when(bool wrong, TextRange message, std::optional<int> entry = std::nullopt) {
         if (wrong)
-            findings_.push_back({message, entry, chapters_});
+            findings_.push_back({message, entry, std::nullopt, chapters_});
+        return *this;
+    }
+
+    /// A message that names an entry of each table, by their numbers.
+    template <typename Entry, typename Other, typename Test>
+    Report& forEachNumberedPair(const std::vector<Entry>& entries, const std::vector<Other>& others, TextRange message,
+                                Test clash) {
+        for (int number = 1; const Entry& entry : entries) {
+            for (int otherNumber = 1; const Other& other : others) {
+                if (static_cast<const void*>(&entry) != &other && clash(entry, other))
+                    findings_.push_back({message, number, otherNumber, chapters_});
+                ++otherNumber;
+            }
+            ++number;
+        }
         return *this;
     }
 
@@ -239,12 +255,17 @@ Findings supports(const Model& model) {
     if (!model.usesSupports())
         return {};
     constexpr float tolerance = 0.005f;
-    const auto sharePlace = [](const Support& one, const Support& other) {
+    const auto samePlace = [](const Support& one, const Support& other) {
         const bool aboveAndBelow = one.isColumn() && other.isColumn() && one.type != other.type;
-        return one.x == other.x && !aboveAndBelow;
+        return one.x == other.x && !aboveAndBelow && mayShareNode(one, other);
+    };
+    // Reported once, by the first of the two.
+    const auto shareNode = [](const Support& one, const Support& other) {
+        return &one < &other && sharePlace(one.x, other.x) && !mayShareNode(one, other);
     };
     return Report{Chapter::Supports}
-        .forEachPair(model.supports, model.supports, text::supportsCoincide, sharePlace)
+        .forEachPair(model.supports, model.supports, text::supportsCoincide, samePlace)
+        .forEachNumberedPair(model.supports, model.supports, text::supportsShareNode, shareNode)
         .forEach(model.supports, text::supportOffBeam,
                  [&](const Support& support) { return support.x < 0 || support.x > model.length() + tolerance; })
         .forEach(model.supports, text::supportLacksType,
@@ -266,6 +287,11 @@ Findings columns(const Model& model) {
 
 // Loads and combinations
 
+/// A hinge at an end of the beam only lets it turn.
+bool isInnerHinge(const Model& model, const Support& support) {
+    return support.type == SupportType::Hinge && !sharePlace(support.x, 0) && !sharePlace(support.x, model.length());
+}
+
 Findings loads(const Model& model) {
     const auto isOffBeam = [&](float x) { return x < 0 || x > model.length() + positionTolerance; };
     const auto isLine = [](const Load& load) { return load.kind == LoadKind::Line; };
@@ -282,7 +308,12 @@ Findings loads(const Model& model) {
         .forEach(model.loads, text::loadLacksLoadCase,
                  [](const Load& load) { return load.loadCase == LoadCase::Unset; })
         .correctedIn({Chapter::Supports, Chapter::Loads})
-        .forEachPair(model.loads, model.supports, text::momentAtHeldSlope, isTakenBy);
+        .forEachPair(model.loads, model.supports, text::momentAtHeldSlope, isTakenBy)
+        .forEachNumberedPair(
+            model.loads, model.supports, text::momentOnHinge, [&](const Load& load, const Support& hinge) {
+                return model.usesSupports() && load.kind == LoadKind::Moment && isInnerHinge(model, hinge) &&
+                       sharePlace(load.x, hinge.x) && !sideOfHinge(load.x, hinge.x);
+            });
 }
 
 Findings combinations(const Model& model) {

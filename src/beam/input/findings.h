@@ -15,6 +15,8 @@ struct Finding {
     forms::TextRange message;
     /// The number of the part, load and so on that the message names.
     std::optional<int> entry;
+    /// The second entry of a message that names two.
+    std::optional<int> otherEntry;
     /// Where it is corrected, in this order. A finding without a chapter is only a notice.
     std::vector<Chapter> chapters;
 };

@@ -47,7 +47,9 @@ private:
                 continue;
             }
             mask::Eas();
-            const ErrorAnswer answer = forms::errorForm(finding.message, finding.entry);
+            const ErrorAnswer answer = finding.otherEntry
+                                           ? forms::errorForm(finding.message, *finding.entry, *finding.otherEntry)
+                                           : forms::errorForm(finding.message, finding.entry);
             if (answer == ErrorAnswer::Correct)
                 return correct(finding);
             anySkipped_ = true;

@@ -32,15 +32,25 @@ enum class Message {
     Singular = 783,
     DamagedData = 801,
     SettlementDiverges = 802,
+    SupportsShareNode = 821,
+    MomentOnHinge = 825,
 };
 
 /// Inside the calculation a `Stop` is thrown; `Mivork` hands it to its caller as a value.
 struct Stop {
     Message message;
-    int entry = 0; ///< the number of the load, support or column that the text names at its "$"; else 0
+    int entry = 0;      ///< the number of the load, support or column that the text names at its first "$"; else 0
+    int otherEntry = 0; ///< the number at its second "$", where it names two entries
 
     int firstText() const { return static_cast<int>(message); }
-    int lastText() const { return firstText() + (message == Message::ProfilesIncomplete ? 1 : 0); }
+    int lastText() const {
+        switch (message) {
+        case Message::ProfilesIncomplete: return firstText() + 1;
+        case Message::MomentOnHinge: return firstText() + 2;
+        case Message::SupportsShareNode: return firstText() + 3;
+        default: return firstText();
+        }
+    }
 
     bool operator==(const Stop&) const = default;
 };

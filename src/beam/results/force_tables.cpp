@@ -6,7 +6,11 @@
 #include "forms/windows/messages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace beam {
 namespace {
@@ -70,9 +74,40 @@ std::vector<ResultRow> resultRows(const Model& model, const Course& course) {
     return rows;
 }
 
+/// The load factors of all combinations, each once, in ascending order.
+std::vector<float> loadFactorsOf(const Results& results) {
+    std::vector<float> factors;
+    for (const CombinationResults& combination : results.combinations)
+        factors.push_back(combination.loadFactor);
+    std::ranges::sort(factors);
+    factors.erase(std::ranges::unique(factors).begin(), factors.end());
+    return factors;
+}
+
+/// A table head that says by which factors the loads of its values were multiplied, where any factor is not 1, in a
+/// first line indented as the head is.
+std::vector<std::string> headWith(forms::TextRange head, std::span<const float> loadFactors) {
+    std::vector<std::string> lines = forms::Extqel(head);
+    if (std::ranges::all_of(loadFactors, [](float factor) { return factor == 1; }))
+        return lines;
+    std::string note = forms::Extqel(text::factoredLoads.first);
+    for (std::size_t i = 0; i < loadFactors.size(); ++i) {
+        const std::string joint = i == 0 ? "" : base::concat(" ", forms::Extqel(text::factoredLoads.last));
+        note = base::concat(note, joint, base::format("(1X,F4.2)", loadFactors[i]));
+    }
+    std::size_t indent = note.size();
+    for (const std::string& line : lines) {
+        if (!base::isBlank(line))
+            indent = std::min(indent, line.find_first_not_of(' '));
+    }
+    lines.insert(lines.begin(), base::concat(base::blanks(static_cast<int>(indent)), note));
+    return lines;
+}
+
 void writeResults(Report& report, const CombinationResults& combination) {
     const forms::TextRange twoSetsHead = report.model.usesSoilLayers() ? text::layerSetsHead : text::beddingSetsHead;
-    report.file.Drtbue(combination.setCount() == 1 ? text::resultsHead : twoSetsHead);
+    report.file.Drtbue(
+        headWith(combination.setCount() == 1 ? text::resultsHead : twoSetsHead, std::array{combination.loadFactor}));
     for (const ResultRow& row : resultRows(report.model, combination.course))
         report.file.Drzeil(row.line(combination.setCount()));
     report.file.Drleer();
@@ -85,12 +120,12 @@ void Drextr(PrintFile& file, forms::TextNumber label, const Extreme& extreme) {
     file.Drzeil(row.put(35, values.pressure, 8, 2).put(46, values.moment, 9, 2).put(58, values.shear, 9, 2));
 }
 
-void writeExtremes(PrintFile& file, const Extremes& extremes) {
+void writeExtremes(PrintFile& file, const Extremes& extremes, std::span<const float> loadFactors) {
     const auto writePair = [&](Quantity quantity, forms::TextNumber least, forms::TextNumber greatest) {
         Drextr(file, least, extremes[quantity].least);
         Drextr(file, greatest, extremes[quantity].greatest);
     };
-    file.Drtbue(text::extremesHead);
+    file.Drtbue(headWith(text::extremesHead, loadFactors));
     writePair(&Values::deflection, text::leastDeflection, text::greatestDeflection);
     writePair(&Values::pressure, text::leastPressure, text::greatestPressure);
     writePair(&Values::moment, text::leastMoment, text::greatestMoment);
@@ -103,7 +138,7 @@ void writeExtremesOfSets(Report& report, const CombinationResults& combination) 
     for (int set = 0; set < combination.setCount(); ++set) {
         if (combination.setCount() > 1)
             report.file.Drueb2(titles.entry(set + 1), keptWithTable);
-        writeExtremes(report.file, extremesOf(combination.course, set));
+        writeExtremes(report.file, extremesOf(combination.course, set), std::array{combination.loadFactor});
     }
     report.file.Drleer();
 }
@@ -121,9 +156,9 @@ std::array<float, 6> envelopeColumns(const Course& course, NodeSide at) {
     return {least.pressure, greatest.pressure, least.moment, greatest.moment, least.shear, greatest.shear};
 }
 
-void writeEnvelope(PrintFile& file, const Course& course) {
+void writeEnvelope(PrintFile& file, const Course& course, std::span<const float> loadFactors) {
     file.Druebe(text::envelopeTitle, keptWithTable);
-    file.Drtbue(text::envelopeHead);
+    file.Drtbue(headWith(text::envelopeHead, loadFactors));
     for (const NodeSide at : resultSides(course.nodes)) {
         const Node& node = course.nodes[at.node];
         const auto columns = envelopeColumns(course, at);
@@ -143,7 +178,8 @@ void writeReactionRanges(Report& report, const std::vector<ReactionRange>& range
     const bool twoColumns = std::ranges::any_of(
         ranges, [](const ReactionRange& range) { return jumps(range.least, range.greatest, listedSpread); });
     report.file.Druebe(text::reactionRangesTitle, keptWithTable);
-    report.file.Drtbue(twoColumns ? text::reactionRangesHead : text::reactionsHead);
+    report.file.Drtbue(
+        headWith(twoColumns ? text::reactionRangesHead : text::reactionsHead, loadFactorsOf(report.results)));
     for (const ReactionRange& range : ranges)
         report.file.Drzeil(reactionRow(report.model, range.supportNumber, range.least, range.greatest, twoColumns));
     report.file.Drleer();
@@ -173,7 +209,8 @@ void Oaufkr(Report& report, const CombinationResults& combination) {
         return;
     const bool twoSets = combination.setCount() > 1;
     report.Drueb3(text::reactionsTitle, 15, combination.number);
-    report.file.Drtbue(twoSets ? text::reactionsOfSetsHead : text::reactionsHead);
+    report.file.Drtbue(
+        headWith(twoSets ? text::reactionsOfSetsHead : text::reactionsHead, std::array{combination.loadFactor}));
     for (const auto& [supportNumber, force] : combination.reactions)
         report.file.Drzeil(reactionRow(report.model, supportNumber, force[0], force[1], twoSets));
     report.file.Drleer();
@@ -183,9 +220,10 @@ void Oextre(Report& report) {
     if (!report.model.output.isOn(Output::Envelope))
         return;
     const Envelope& envelope = report.results.envelope;
-    writeEnvelope(report.file, envelope.course);
+    const std::vector<float> loadFactors = loadFactorsOf(report.results);
+    writeEnvelope(report.file, envelope.course, loadFactors);
     report.file.Druebe(text::overallExtremesTitle, keptWithTable);
-    writeExtremes(report.file, envelope.extremes);
+    writeExtremes(report.file, envelope.extremes, loadFactors);
     writeReactionRanges(report, envelope.reactions);
 }
 

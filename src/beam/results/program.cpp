@@ -30,11 +30,15 @@ void tellNotCalculated(std::string_view reason) {
 }
 
 std::string reasonOf(const Stop& stop) {
+    std::vector<std::string> lines;
+    for (int number = stop.firstText(); number <= stop.lastText(); ++number)
+        lines.push_back(Extqel(forms::TextNumber{number}));
+    const std::array entries{stop.entry, stop.otherEntry};
+    lines = forms::withNumbers(std::move(lines), std::span(entries).first(stop.otherEntry == 0 ? 1 : 2));
+
     std::string reason;
-    for (int number = stop.firstText(); number <= stop.lastText(); ++number) {
-        const std::string line = forms::withNumber(Extqel(forms::TextNumber{number}), stop.entry);
+    for (const std::string& line : lines)
         reason += base::concat(reason.empty() ? "" : "\n", base::trimRight(line));
-    }
     return reason;
 }
 

@@ -51,13 +51,8 @@ void openWindow(mask::CellArea box, const std::vector<std::string>& lines) {
     }
 }
 
-std::vector<std::string> linesOf(TextRange message, std::optional<int> number) {
-    std::vector<std::string> lines = Extqel(message);
-    if (number) {
-        for (std::string& line : lines)
-            line = withNumber(line, *number);
-    }
-    return lines;
+std::vector<std::string> linesOf(TextRange message, std::span<const int> numbers) {
+    return withNumbers(Extqel(message), numbers);
 }
 
 ErrorAnswer askForAnswer() {
@@ -79,6 +74,20 @@ ErrorAnswer askForAnswer() {
     }
 }
 
+ErrorAnswer showErrorForm(const std::vector<std::string>& lines) {
+    constexpr int firstColumn = 16;
+    constexpr int leastWidth = 52;
+    const mask::CellArea plain = boxFor(lines);
+    const mask::CellArea box{plain.row - 1, std::min(plain.column, firstColumn), plain.rows + 1,
+                             std::max(plain.columns, leastWidth)};
+    openWindow(box, lines);
+    mask::Lmprin({answerRow, firstColumn + 1}, "FEHLER", mask::boxInk);
+    mask::Lmphel(box, mask::BoxPart::Frame);
+    const ErrorAnswer answer = askForAnswer();
+    mask::Lmpaco(mask::Copy::Restore);
+    return answer;
+}
+
 }
 
 void Winerr(TextRange message) {
@@ -86,7 +95,7 @@ void Winerr(TextRange message) {
 }
 
 void Winern(TextRange message, int number) {
-    showMessage(linesOf(message, number));
+    showMessage(linesOf(message, std::array{number}));
 }
 
 void showMessage(const std::vector<std::string>& lines) {
@@ -99,18 +108,11 @@ void showMessage(const std::vector<std::string>& lines) {
 }
 
 ErrorAnswer errorForm(TextRange message, std::optional<int> number) {
-    constexpr int firstColumn = 16;
-    constexpr int leastWidth = 52;
-    const std::vector<std::string> lines = linesOf(message, number);
-    const mask::CellArea plain = boxFor(lines);
-    const mask::CellArea box{plain.row - 1, std::min(plain.column, firstColumn), plain.rows + 1,
-                             std::max(plain.columns, leastWidth)};
-    openWindow(box, lines);
-    mask::Lmprin({answerRow, firstColumn + 1}, "FEHLER", mask::boxInk);
-    mask::Lmphel(box, mask::BoxPart::Frame);
-    const ErrorAnswer answer = askForAnswer();
-    mask::Lmpaco(mask::Copy::Restore);
-    return answer;
+    return number ? showErrorForm(linesOf(message, std::array{*number})) : showErrorForm(Extqel(message));
+}
+
+ErrorAnswer errorForm(TextRange message, int number, int otherNumber) {
+    return showErrorForm(linesOf(message, std::array{number, otherNumber}));
 }
 
 std::string withNumber(std::string text, int number) {
@@ -123,6 +125,23 @@ std::string withNumber(std::string text, int number) {
     text.replace(marker, markerLength, markerLength, ' ');
     base::putAt(text, static_cast<int>(marker) + 2, base::trimLeft(digits));
     return text;
+}
+
+std::vector<std::string> withNumbers(std::vector<std::string> lines, std::span<const int> numbers) {
+    std::size_t next = 0;
+    for (std::string& line : lines) {
+        if (numbers.size() == 1) {
+            line = withNumber(line, numbers.front());
+            continue;
+        }
+        while (next < numbers.size() && line.find("$(I") != std::string::npos) {
+            std::string filled = withNumber(line, numbers[next++]);
+            if (filled == line)
+                break;
+            line = std::move(filled);
+        }
+    }
+    return lines;
 }
 
 }

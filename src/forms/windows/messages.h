@@ -5,6 +5,7 @@
 #include "forms/texts/text_number.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,14 @@ enum class ErrorAnswer {
 /// `Winerr` or `Winern` in error mode: asks how to go on. Confirming at once means `Correct`.
 [[nodiscard]] ErrorAnswer errorForm(TextRange message, std::optional<int> number = std::nullopt);
 
+/// The same for a message that names two entries: the first number takes its first marker, the second the next.
+[[nodiscard]] ErrorAnswer errorForm(TextRange message, int number, int otherNumber);
+
 /// `text` with `number` in the place of a marker such as "$(I2)": a blank, the digits, and blanks for the rest.
 std::string withNumber(std::string text, int number);
+
+/// The lines of a message with `numbers` in its markers, in their order over all lines. A single number takes every
+/// marker, one per line, as `withNumber` does.
+std::vector<std::string> withNumbers(std::vector<std::string> lines, std::span<const int> numbers);
 
 }

@@ -183,7 +183,9 @@ TEST(UnbeddedBeam, TwoColumnsOnOneNodeAddTheirSprings) {
     const double tip = 10 / vertical + 10 * 100 / rotational + 10 * 1000 / (3 * usualStiffness);
     EXPECT_NEAR(valuesAt(results.course, 0).deflection, 10 / vertical, 1e-3 * 10 / vertical);
     EXPECT_NEAR(valuesAt(results.course, 10, Side::Left).deflection, tip, 1e-3 * tip);
-    EXPECT_NEAR(results.reactions.at(1).force[0], 10, 0.01);
+    // Their vertical springs are equal, so each carries half of the load.
+    EXPECT_NEAR(results.reactions.at(0).force[0], 5, 0.01);
+    EXPECT_NEAR(results.reactions.at(1).force[0], 5, 0.01);
 }
 
 TEST(BeddedBeam, FollowsAVaryingModulusInBothSets) {

@@ -80,6 +80,8 @@ const Fault faults[]{
     {[](Model& m) { m.profiles[1].modulusLeft[0] = -1; }, text::beddingNegative, Soil, 2},
     {[](Model& m) { m.profiles[0].modulusRight[0] = 20001; }, text::beddingSetsCross, Soil, 1},
     {[](Model& m) { m.supports[0].x = 10; }, text::supportsCoincide, Supports},
+    {[](Model& m) { m.supports.push_back({SupportType::Fixed, LoadCase::Permanent, 0.0005f}); },
+     text::supportsShareNode, Supports, 1},
     {[](Model& m) { m.supports[1].x = 10.006f; }, text::supportOffBeam, Supports, 2},
     {[](Model& m) { m.supports[0].type = SupportType::Unset; }, text::supportLacksType, Supports, 1},
     {[](Model& m) { m.supports[1].loadCase = LoadCase::Unset; }, text::supportLacksLoadCase, Supports, 2},
@@ -92,6 +94,8 @@ const Fault faults[]{
     {[](Model& m) { m.loads[1].endX = 0; }, text::lineLoadIsReversed, Loads, 2},
     {[](Model& m) { m.loads[0].loadCase = LoadCase::Unset; }, text::loadLacksLoadCase, Loads, 1},
     {[](Model& m) { m.loads[1].kind = LoadKind::Moment; }, text::momentAtHeldSlope, Supports},
+    {[](Model& m) { m.loads[0].kind = LoadKind::Moment, m.supports.push_back({SupportType::Hinge, LoadCase::Permanent, 5.00005f}); },
+     text::momentOnHinge, Supports, 1},
     {[](Model& m) { m.combinations.clear(); }, text::enterCombination, Combinations},
     {[](Model& m) { m.combinations[0].cases = m.combinations[1].cases; }, text::combinationsCoincide, Combinations},
     {[](Model& m) { m.loads.pop_back(); }, text::combinationHasIdleCase, Loads, 2},
@@ -123,6 +127,11 @@ TEST_F(InputChecks, ASoundInputShowsNoWindow) {
     model.supports.push_back({SupportType::ColumnBelow, LoadCase::Permanent, 10});
     model.columns.push_back(model.columns[0]);
     model.columns[1].supportNumber = 3;
+    // Springs and columns share a node with one rigid support; a moment stands beside a hinge.
+    model.supports.push_back({SupportType::Springs, LoadCase::Permanent, 9.9995f, 0, 5000});
+    model.supports.push_back({SupportType::Pinned, LoadCase::Permanent, 10.0009f});
+    model.supports.push_back({SupportType::Hinge, LoadCase::Permanent, 4.9998f, 0, 5000});
+    model.loads[0].kind = LoadKind::Moment;
     EXPECT_EQ(edit(Contrl, ""), InputEnd::Finished);
 
     model.designCode = DesignCode::None;
@@ -135,6 +144,12 @@ TEST_F(InputChecks, ACorrectionIsCheckedAgainAndLaterChecksUseTheNewLength) {
     EXPECT_EQ(edit(Contrl, "{Enter}{PgDn}{Enter}{PgDn}{Enter}{Expect keine Länge}"
                            "{Enter}6{Enter}{PgDn}{Enter}{PgDn}{Enter}"),
               InputEnd::Finished);
+}
+
+TEST_F(InputChecks, TwoSupportsOnOneNodeAreNamedBoth) {
+    model.supports.push_back({SupportType::Pinned, LoadCase::Permanent, 0.0009f});
+    EXPECT_EQ(edit(Contrl, "{Expect stehen Auflager 1}{Expect und Auflager 3}{Esc}{Expect noch Fehler}x"),
+              InputEnd::Escaped);
 }
 
 TEST_F(InputChecks, SkippingEndsWithOneNotice) {

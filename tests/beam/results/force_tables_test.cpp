@@ -139,6 +139,46 @@ TEST_F(ForceTablesTest, ListsTheSpringsOfAColumnAndTheSectionValues) {
     EXPECT_THAT(list.chapter("Auflagerkräfte").tables.at(0).rows.at(0), testing::StartsWith(" 1   Gelenk   "));
 }
 
+TEST_F(ForceTablesTest, EveryTableUnderFactoredLoadsSaysSoInItsHead) {
+    BeamBuilder builder = BeamBuilder().part(10).bedding(20000).support(SupportType::Springs, 5, 30000).force(3, 400);
+    builder.line(0, 10, 20, 20, Live).combination({Permanent}).combination({Permanent, Live});
+    const std::string combinationNote = "Alle Werte aus den Lasten mal Lastfaktor ";
+    const struct {
+        DesignCode code;
+        std::vector<std::string> notes; ///< of the combinations, then of the envelope; none when empty
+    } cases[] = {
+        {DesignCode::PartialFactor,
+         {combinationNote + "1.35", combinationNote + "1.50", combinationNote + "1.35 oder 1.50"}},
+        {DesignCode::Din1045, {}},
+    };
+    for (const auto& [code, notes] : cases) {
+        const PrintedList list = listOf(BeamBuilder(builder).design(code).build());
+        int heads = 0;
+        for (const auto& chapter : list.chapters()) {
+            const bool ofCombination =
+                chapter.heading.ends_with("Kombination  1") || chapter.heading.ends_with("Kombination  2");
+            const bool ofForces =
+                chapter.heading.starts_with("Schnittgrößen") || chapter.heading.starts_with("Auflagerkräfte") ||
+                chapter.heading.starts_with("Grenzwerte") || chapter.heading.starts_with("Extremwerte aus");
+            if (!ofForces)
+                continue;
+            for (const PrintedTable& table : chapter.tables) {
+                SCOPED_TRACE(chapter.heading);
+                ++heads;
+                if (notes.empty()) {
+                    EXPECT_THAT(table.head, testing::Not(testing::Contains(HasSubstr("Lastfaktor"))));
+                    continue;
+                }
+                const std::string& note = ofCombination ? notes.at(chapter.heading.back() - '1') : notes.back();
+                // The note stands first, as far in as the rule under the head.
+                const std::string indent(table.head.back().find_first_not_of(' '), ' ');
+                EXPECT_EQ(base::toUtf8(base::trimRight(table.head.at(0))), indent + note);
+            }
+        }
+        EXPECT_EQ(heads, 2 * 3 + 3);
+    }
+}
+
 TEST_F(ForceTablesTest, AFailedUpliftIterationIsMarkedWhateverTheScope) {
     BeamBuilder builder;
     builder.uplift(UpliftMode::Iterate).part(10).bedding(20000).force(5, 300).line(0, 10, -80, -80, Live);

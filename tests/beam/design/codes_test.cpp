@@ -202,6 +202,8 @@ TEST(GlobalFactorCode, AFlangeThinnerThanTheCompressionZoneLeavesTheWebToCarry) 
     const auto web = Oenbie(siteOf(beamOf(DesignCode::GlobalFactor, rectangle(40, 100))), -tee.moment);
     EXPECT_EQ(hogging.record.topArea, web.record.topArea);
     EXPECT_GT(hogging.record.topArea, tee.force / 55);
+    // The flange alone would be too thin for its cover.
+    EXPECT_NEAR(Oenbie(siteOf(model), 300).record.effectiveDepth, 0.95f, 1e-6);
 }
 
 TEST(GlobalFactorCode, CoversThatAreTooLargeLeaveNoResult) {

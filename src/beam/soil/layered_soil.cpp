@@ -34,8 +34,10 @@ Edge edgeAt(double x, float width, float pointY, std::span<const float> depths) 
     Edge edge{x, width};
     const double near = -double{width} / 2 - pointY;
     const double far = double{width} / 2 - pointY;
+    const SignedCorner farCorner(x, far);
+    const SignedCorner nearCorner(x, near);
     for (std::size_t layer = 0; layer < depths.size(); ++layer)
-        edge.values[layer] = signedCorner(x, far, depths[layer]) - signedCorner(x, near, depths[layer]);
+        edge.values[layer] = farCorner.to(depths[layer]) - nearCorner.to(depths[layer]);
     return edge;
 }
 

@@ -5,20 +5,26 @@
 
 namespace beam {
 
-double Stein0(double a, double b, double depth) {
+SignedCorner::SignedCorner(double x, double y)
+    : a_(std::abs(x)), b_(std::abs(y)), sign_((x < 0) == (y < 0) ? 1 : -1),
+      atSurface_(a_ > 0 && b_ > 0 ? a_ * std::asinh(b_ / a_) + b_ * std::asinh(a_ / b_) : 0) {}
+
+double SignedCorner::to(double depth) const {
     // A corner on the point's own vertical or at the surface adds nothing; the limits of the formula say the same.
-    if (a <= 0 || b <= 0 || depth <= 0)
+    if (a_ <= 0 || b_ <= 0 || depth <= 0)
         return 0;
-    const double diagonal = std::hypot(a, b, depth);
-    const double atDepth = depth / 2 * std::atan(a * b / (depth * diagonal));
-    const double alongA = a * (std::asinh(b / a) - std::asinh(b / std::hypot(a, depth)));
-    const double alongB = b * (std::asinh(a / b) - std::asinh(a / std::hypot(b, depth)));
-    return (atDepth + alongA + alongB) / std::numbers::pi;
+    const double diagonal = std::hypot(a_, b_, depth);
+    const double atDepth = depth / 2 * std::atan(a_ * b_ / (depth * diagonal)) -
+                           a_ * std::asinh(b_ / std::hypot(a_, depth)) - b_ * std::asinh(a_ / std::hypot(b_, depth));
+    return sign_ * (atDepth + atSurface_) / std::numbers::pi;
+}
+
+double Stein0(double a, double b, double depth) {
+    return SignedCorner(a, b).to(depth);
 }
 
 double signedCorner(double x, double y, double depth) {
-    const double integral = Stein0(std::abs(x), std::abs(y), depth);
-    return (x < 0) == (y < 0) ? integral : -integral;
+    return SignedCorner(x, y).to(depth);
 }
 
 double Steinb(const Footing& footing, PlanPoint point, double depth) {

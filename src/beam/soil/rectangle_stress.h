@@ -27,7 +27,21 @@ struct PlanPoint {
 double Stein0(double a, double b, double depth);
 
 /// The same integral for the rectangle between the point and the corner (x, y), taken with the signs of x and y, so
-/// that any rectangle is the sum of four of them: F(x2, y2) − F(x1, y2) − F(x2, y1) + F(x1, y1).
+/// that any rectangle is the sum of four of them: F(x2, y2) − F(x1, y2) − F(x2, y1) + F(x1, y1). Its terms that do
+/// not depend on the depth are found once, for all depths.
+class SignedCorner {
+public:
+    SignedCorner(double x, double y);
+
+    double to(double depth) const;
+
+private:
+    double a_;
+    double b_;
+    double sign_;
+    double atSurface_; ///< a asinh(b/a) + b asinh(a/b)
+};
+
 double signedCorner(double x, double y, double depth);
 
 /// The integral of the stress from 0 to `depth` below `point` per unit pressure on `footing`, m. The point may lie

@@ -24,7 +24,7 @@ struct NodeActions {
     float lineLoad = 0; ///< the node's share of the line loads, kN
     float moment = 0;
     float momentLeftOfHinge = 0; ///< the part of `moment` that stands left of a hinge here; the rest stands right
-    Support support; ///< the type of a rigid support here, else of the last one, `Unset` without one; all springs
+    Support support; ///< the type of a rigid support here, else of the first one, `Unset` without one; all springs
 
     float totalForce() const { return force + lineLoad; }
 };

@@ -309,11 +309,11 @@ Findings loads(const Model& model) {
                  [](const Load& load) { return load.loadCase == LoadCase::Unset; })
         .correctedIn({Chapter::Supports, Chapter::Loads})
         .forEachPair(model.loads, model.supports, text::momentAtHeldSlope, isTakenBy)
-        .forEachNumberedPair(
-            model.loads, model.supports, text::momentOnHinge, [&](const Load& load, const Support& hinge) {
-                return model.usesSupports() && load.kind == LoadKind::Moment && isInnerHinge(model, hinge) &&
-                       sharePlace(load.x, hinge.x) && !sideOfHinge(load.x, hinge.x);
-            });
+        .forEachNumberedPair(model.loads, model.supports, text::momentOnHinge,
+                             [&](const Load& load, const Support& hinge) {
+                                 return model.usesSupports() && load.kind == LoadKind::Moment &&
+                                        isInnerHinge(model, hinge) && !sideOfHinge(load.x, hinge.x);
+                             });
 }
 
 Findings combinations(const Model& model) {

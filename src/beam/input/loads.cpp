@@ -1,5 +1,6 @@
 #include "beam/input/masks.h"
 #include "beam/listing/work_file.h"
+#include "beam/model/node_sharing.h"
 #include "beam/sketch/sketches.h"
 #include "forms/windows/messages.h"
 
@@ -26,7 +27,12 @@ constexpr std::array clashes{
 
 std::optional<Complaint> clashWithSupport(const Model& model, const Load& load) {
     for (const Clash& clash : clashes) {
-        const auto isHit = [&](const Support& support) { return support.type == clash.support && support.x == load.x; };
+        // A moment within a tenth of a millimetre of a hinge leaves open on which side it acts.
+        const auto isHit = [&](const Support& support) {
+            const bool onIt =
+                clash.support == SupportType::Hinge ? !sideOfHinge(load.x, support.x) : support.x == load.x;
+            return support.type == clash.support && onIt;
+        };
         if (model.usesSupports() && load.kind == clash.load && std::ranges::any_of(model.supports, isHit))
             return clash.complaint;
     }

@@ -1,5 +1,6 @@
 #include "beam/input/dependent_rows.h"
 #include "beam/input/masks.h"
+#include "beam/model/node_sharing.h"
 #include "beam/sketch/sketches.h"
 
 #include <algorithm>
@@ -9,10 +10,13 @@ namespace {
 
 constexpr forms::WindowPlace sketchPlace{.rows = 10, .column = 22};
 
-/// Only two columns may share a place, and without a warning only one above and one below the beam.
+/// Only two columns may share a place, and without a warning only one above and one below the beam. Nearer than the
+/// calculation's node snap, only supports that can act on one node may stand.
 std::optional<Complaint> clashWithOthers(const Model& model, const Support& support) {
     std::optional<Complaint> complaint;
     for (const Support& other : model.supports) {
+        if (&other != &support && sharePlace(other.x, support.x) && !mayShareNode(other, support))
+            return Complaint{text::placeHasSupport};
         if (&other == &support || other.x != support.x)
             continue;
         if (!other.isColumn() || !support.isColumn())

@@ -18,6 +18,11 @@
 #include "project/position/work_files.h"
 #include "project/startup/start_up.h"
 
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
 namespace beam {
 namespace {
 

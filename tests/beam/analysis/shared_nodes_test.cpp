@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace beam::checks {
 namespace {
@@ -16,33 +17,51 @@ BeamBuilder beamOn(float modulus) {
     return BeamBuilder().part(10).bedding(modulus);
 }
 
-/// The finite elements of the calculated model, which has the columns' springs in their supports.
-support::FiniteElementBeam elementsOf(const Results& results) {
+/// The position of the node nearest to `x`.
+float nodeOf(const Results& results, float x) {
+    const std::vector<Node>& nodes = results.combinations.front().course.nodes;
+    return std::ranges::min(nodes, {}, [x](const Node& node) { return std::abs(node.x - x); }).x;
+}
+
+/// The finite elements of the calculated model, which has the columns' springs in their supports. `onTheirNodes`
+/// moves the supports and forces onto the nodes on which the calculation has put them: a force moved by a part of a
+/// millimetre turns a long cantilever beside it by some microns, which is the snap's doing and not under test.
+support::FiniteElementBeam elementsOf(const Results& results, bool onTheirNodes = false) {
     std::vector<float> stations;
     for (const NodeSide at : resultSides(results.combinations.front().course.nodes))
         stations.push_back(results.combinations.front().course.nodes[at.node].x);
-    return {results.model, results.model.combinations.front().cases, 0, stations};
+    Model model = results.model;
+    for (Support& support : model.supports)
+        support.x = onTheirNodes ? nodeOf(results, support.x) : support.x;
+    for (Load& load : model.loads)
+        load.x = onTheirNodes && load.kind == LoadKind::Force ? nodeOf(results, load.x) : load.x;
+    return {model, model.combinations.front().cases, 0, stations};
 }
 
 /// The greatest deviation of w, M and Q from the finite elements as a part of their peaks, at the nodes that lie
-/// farther than `clearance` from `x`. Closer to it the finite elements keep apart what the calculation puts on one
-/// node.
-double deviationAwayFrom(const Model& model, float x, float clearance) {
-    const Results results = calculated(model);
-    const support::FiniteElementBeam elements = elementsOf(results);
-    const Course& course = results.combinations.front().course;
+/// farther than `clearance` from every one of `places`. Closer to them the finite elements keep apart what the
+/// calculation puts on one node.
+double deviationAwayFrom(const Results& results, const std::vector<float>& places, float clearance,
+                         bool onTheirNodes = false) {
+    const support::FiniteElementBeam elements = elementsOf(results, onTheirNodes);
+    const auto isNear = [&](float x) {
+        return std::ranges::any_of(places, [&](float place) { return std::abs(x - place) <= clearance; });
+    };
     double worst = 0;
     for (const Quantity quantity : {&Values::deflection, &Values::moment, &Values::shear}) {
-        const auto expected = [&](float at, Side side) { return elements.at(at, side).*quantity; };
-        const auto away = [&](float at, Side side) { return std::abs(at - x) > clearance ? expected(at, side) : 0; };
-        Course far = course;
+        const auto away = [&](float x, Side side) { return isNear(x) ? 0 : elements.at(x, side).*quantity; };
+        Course far = results.combinations.front().course;
         for (const NodeSide at : resultSides(far.nodes)) {
-            if (std::abs(far.nodes[at.node].x - x) <= clearance)
+            if (isNear(far.nodes[at.node].x))
                 far.values[at][0].*quantity = 0;
         }
         worst = std::max(worst, deviation(far, quantity, away));
     }
     return worst;
+}
+
+double deviationAwayFrom(const Model& model, float x, float clearance) {
+    return deviationAwayFrom(calculated(model), {x}, clearance);
 }
 
 TEST(SharedNode, ElasticSupportsEachCarryTheirSpringTimesTheDeflection) {
@@ -135,6 +154,125 @@ TEST(SharedNode, AMomentBesideAHingeActsOnItsOwnSide) {
     const Model atEnd = BeamBuilder(loaded).moment(10, 300).support(Hinge, 10, 50000).build();
     const Values deviations = deviationFromFiniteElements(atEnd);
     EXPECT_LT(std::max({deviations.deflection, deviations.moment, deviations.shear}), 0.005);
+}
+
+/// Beams with groups of supports, forces and moments less than 1 mm apart, at their ends and inside.
+class CrowdedBeams {
+public:
+    explicit CrowdedBeams(unsigned seed) : random_(seed) {}
+
+    struct Crowd {
+        Model model;
+        std::vector<float> places; ///< of the groups
+    };
+
+    Crowd next() {
+        const int steps = 160 + upTo(120);
+        const float length = 0.05f * static_cast<float>(steps);
+        builder_ = BeamBuilder().part(length / 2).part(length / 2).bedding(std::pow(10.0f, between(3.5f, 4.7f)));
+        std::vector<float> places;
+        for (int group = 1 + upTo(2); group > 0; --group) {
+            const int step = upTo(3) == 0 ? steps * upTo(1) : upTo(steps);
+            places.push_back(step == steps ? length : 0.05f * static_cast<float>(step));
+            addGroup(places.back(), length);
+        }
+        for (int count = 1 + upTo(3); count > 0; --count)
+            builder_.force(0.05f * static_cast<float>(upTo(steps)), between(100, 800));
+        return {builder_.build(), places};
+    }
+
+private:
+    int upTo(int greatest) { return static_cast<int>(random_() % (greatest + 1)); }
+    float between(float least, float greatest) {
+        return least + (greatest - least) * static_cast<float>(upTo(1000)) / 1000;
+    }
+
+    /// Up to three supports 0.4 mm apart, inwards from `place`, and perhaps a moment or a force among them.
+    void addGroup(float place, float length) {
+        constexpr std::array types{Fixed, Pinned, Guided, Springs, ColumnAbove, ColumnBelow, Hinge};
+        const float inwards = place == length ? -1.0f : 1.0f;
+        std::optional<float> hinge;
+        for (int i = 0, count = 1 + upTo(2); i < count; ++i) {
+            const float x = place + inwards * 0.0004f * static_cast<float>(i);
+            const SupportType type = types[upTo(types.size() - 1)];
+            if (type == ColumnAbove || type == ColumnBelow)
+                builder_.column(type, x, upTo(1) == 0 ? ColumnEnd::Hinged : ColumnEnd::Fixed);
+            else
+                builder_.support(type, x, std::pow(10.0f, between(4, 6)), std::pow(10.0f, between(3, 6)));
+            if (type == Hinge)
+                hinge = x;
+        }
+        // Beside a hinge on either side, or on it.
+        constexpr std::array besideHinge{-0.0003f, 0.0003f, 0.00005f};
+        if (hinge && upTo(1) == 0)
+            builder_.moment(std::clamp(*hinge + besideHinge[upTo(2)], 0.0f, length), between(-300, 300));
+        else if (upTo(1) == 0)
+            builder_.force(place + inwards * 0.0006f, between(100, 600));
+    }
+
+    std::mt19937 random_;
+    BeamBuilder builder_;
+};
+
+bool isRigid(const Support& support) {
+    return support.type == Fixed || support.type == Pinned || support.type == Guided;
+}
+
+/// A refusal must name what the calculation cannot carry.
+void expectSoundRefusal(const Model& model, const Stop& stop) {
+    ASSERT_TRUE(stop.message == Message::SupportsShareNode || stop.message == Message::MomentOnHinge)
+        << stop.firstText();
+    const Support& support = model.supports.at(stop.otherEntry - 1);
+    if (stop.message == Message::MomentOnHinge) {
+        EXPECT_EQ(support.type, Hinge);
+        EXPECT_LE(std::abs(model.loads.at(stop.entry - 1).x - support.x), 0.0001f);
+        return;
+    }
+    const Support& other = model.supports.at(stop.entry - 1);
+    EXPECT_LT(std::abs(support.x - other.x), 0.001f);
+    EXPECT_TRUE(support.type == Hinge || other.type == Hinge || (isRigid(support) && isRigid(other)));
+}
+
+/// Each elastic support carries its spring times its own deflection.
+void expectOwnReactions(const Results& results) {
+    const support::FiniteElementBeam elements = elementsOf(results, true);
+    const auto& reactions = results.combinations.front().reactions;
+    double greatest = 1;
+    for (const Reaction& reaction : reactions)
+        greatest = std::max(greatest, std::abs(double(reaction.force[0])));
+    for (const Reaction& reaction : reactions) {
+        const Support& support = results.model.supports[reaction.supportNumber - 1];
+        if (support.holdsDeflection())
+            continue;
+        // It stands where the calculation has put it, on the node within the snap.
+        const float x = nodeOf(results, support.x);
+        const Values there = elements.at(x, x == 0 ? Side::Right : Side::Left);
+        EXPECT_NEAR(reaction.force[0], support.verticalSpring * there.deflection, 0.005 * greatest)
+            << reaction.supportNumber;
+    }
+}
+
+TEST(CrowdedBeams, AreCalculatedAsFiniteElementsOrRefusedWithWhatOneNodeCannotCarry) {
+    int calculated = 0;
+    int refused = 0;
+    for (unsigned seed = 0; seed < 400; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto [model, places] = CrowdedBeams(seed).next();
+        const Outcome outcome = Mivork(model);
+        if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+            expectSoundRefusal(model, *stop);
+            ++refused;
+            continue;
+        }
+        const Results& results = std::get<Results>(outcome);
+        EXPECT_LT(deviationAwayFrom(results, places, 0.002f, true), 0.005);
+        EXPECT_LT(imbalance(model), 0.005);
+        EXPECT_LT(listedImbalance(model), 0.005);
+        expectOwnReactions(results);
+        ++calculated;
+    }
+    EXPECT_GT(calculated, 120);
+    EXPECT_GT(refused, 120);
 }
 
 }

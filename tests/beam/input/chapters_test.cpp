@@ -69,6 +69,7 @@ TEST_F(Chapters, AFieldObjectsToWhatCannotBe) {
         {Lasten, "3{Enter}6{Enter}6{Enter}", "rechts von ihrem Anfang"},
         {Lasten, "{Alt+L}{PgDn}", "mindestens eine Last"},
         {Auflag, "{Enter}5", "schon ein Auflager"},
+        {Auflag, "{Enter}2,0009", "schon ein Auflager"},
         {Auflag, "5{Enter}5", "schon ein Stiel"},
         {Lfkomb, "{Alt+L}{PgDn}", "mindestens eine Lastfallkombination"},
     };

@@ -100,6 +100,11 @@ TEST_F(BeamProgramTest, AStopLeavesNoResultAndNoLock) {
     expectStop(Datout(floating), "nicht ausreichend gelagert");
     expectStop(Datout(caseless), "Der Lastfall fehlt bei Last 1");
     expectStop(Datout(shortSoil), "mindestens zwei Stellen");
+    Model crowded = simpleBeam();
+    crowded.hasSupports = Switch::Yes;
+    crowded.supports = {{SupportType::Pinned, LoadCase::Permanent, 2},
+                        {SupportType::Fixed, LoadCase::Permanent, 2.0005f}};
+    expectStop(Datout(crowded), "stehen Auflager 1\nund Auflager 2\nDort wirken nur");
     expectStop(Datout(simpleBeam()).substr(0, 90), "beschädigt");
     expectStop(Datout(simpleBeam()), "zuerst die Position S 1", [&] { bindToColumn(std::nullopt); });
     expectStop(Datout(simpleBeam()), "Lastübernahme ist beschädigt",
@@ -117,7 +122,8 @@ TEST_F(BeamProgramTest, EveryStopHasItsSentence) {
                                   NoCombinations,      PartWithoutLength,   NoParts,
                                   UnknownMainSteel,    UnknownStirrupSteel, ConcreteGradeMissing,
                                   UnknownConcrete,     OutsideSoilProfiles, Singular,
-                                  DamagedData,         SettlementDiverges})
+                                  DamagedData,         SettlementDiverges,  SupportsShareNode,
+                                  MomentOnHinge})
         EXPECT_NE(forms::Extqel(forms::TextNumber{static_cast<int>(message)}), "") << static_cast<int>(message);
 }
 

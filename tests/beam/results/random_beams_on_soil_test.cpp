@@ -305,7 +305,9 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
         ++tally.beams;
         const Outcome outcome = Mivork(model);
         if (const Stop* stop = std::get_if<Stop>(&outcome)) {
-            EXPECT_TRUE(stop->message == Message::TooManyNodes || stop->message == Message::SettlementDiverges)
+            using enum Message;
+            EXPECT_THAT((std::array{TooManyNodes, SettlementDiverges, SupportsShareNode, MomentOnHinge}),
+                        testing::Contains(stop->message))
                 << stop->firstText();
             ++tally.refused;
             continue;

@@ -150,18 +150,37 @@ void Schubb(const Model& model, float width, GlobalFactorShear& row) {
     row.stirrups = isOverstressed ? GlobalFactorShear::impossible : excess * stirrupFactor / (row.leverArm * strength);
 }
 
+/// The compression zone's depth below the compressed face, m: x = h0 |εc| / (|εc| + εs).
+float compressionZone(const Reinforcement& found) {
+    return found.effectiveDepth * -found.concreteStrain / (found.steelStrain - found.concreteStrain);
+}
+
+/// The rectangle that carries the moment. A T's flange lies at the bottom: under a sagging moment it is in tension and
+/// the web's rectangle carries the moment over the full height; under a hogging moment the flange is compressed, and
+/// the T is a rectangle of the flange's width as long as the compression zone stays within the flange. Deeper than
+/// that the web alone carries it, which errs on the safe side.
+Reinforcement designed(const Model& model, const DesignSection& site, float moment) {
+    const auto& [outline, topCover, bottomCover] = site;
+    const bool stretchesTop = isHogging(moment);
+    Rectangle section{.width = outline.width,
+                      .height = outline.height,
+                      .tensionCover = stretchesTop ? topCover : bottomCover,
+                      .compressionCover = stretchesTop ? bottomCover : topCover};
+    if (stretchesTop && outline.flangeWidth > outline.width) {
+        Rectangle flange = section;
+        flange.width = outline.flangeWidth;
+        const Reinforcement found = BendingDesign(model, flange).Biegeb(moment);
+        if (found.effectiveDepth != noResult && compressionZone(found) <= outline.flangeThickness)
+            return found;
+    }
+    return BendingDesign(model, section).Biegeb(moment);
+}
+
 }
 
 WithLeverArm<GlobalFactorBending> Oenbie(const Site& site, float moment) {
-    const auto& [outline, topCover, bottomCover] = site.section;
     const bool stretchesTop = isHogging(moment);
-    const bool onFlange = outline.flangeWidth != 0 && isSagging(moment);
-    const Rectangle section{.width = onFlange ? outline.flangeWidth : outline.width,
-                            .height = onFlange ? outline.flangeThickness : outline.height,
-                            .tensionCover = stretchesTop ? topCover : bottomCover,
-                            .compressionCover = stretchesTop ? bottomCover : topCover};
-
-    const Reinforcement found = BendingDesign(site.model, section).Biegeb(moment);
+    const Reinforcement found = designed(site.model, site.section, moment);
     return {{.place = site.place,
              .moment = moment,
              .effectiveDepth = found.effectiveDepth,

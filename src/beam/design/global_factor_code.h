@@ -7,7 +7,8 @@
 
 namespace beam {
 
-/// The longitudinal steel. A T section under a positive moment is designed as its flange alone.
+/// The longitudinal steel. A T section, whose flange lies at the bottom, is designed on its web under a sagging moment
+/// and with its flange under a hogging one; the lever arm is that of the rectangle designed.
 WithLeverArm<GlobalFactorBending> Oenbie(const Site& site, float moment);
 
 /// The stirrups; `noResult` without a lever arm.

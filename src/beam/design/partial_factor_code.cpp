@@ -76,7 +76,7 @@ PartialFactorBending O47BIE(const Site& site, float moment) {
             .depthRatio = found.depthRatio,
             .leverArm = found.leverArm,
             .steelStrain = found.steelStrain,
-            .limitMoment = found.limitMoment};
+            .limitMoment = found.limitMoment * section.widthFactor()};
 }
 
 PartialFactorShear O47SCH(const Site& site, Forces forces) {
@@ -106,8 +106,8 @@ PartialFactorShear O47SCH(const Site& site, Forces forces) {
             .status = found.status,
             .moment = forces.moment,
             .shear = shear,
-            .concreteResistance = found.concreteResistance,
-            .strutResistance = found.strutResistance,
+            .concreteResistance = found.concreteResistance * section.widthFactor(),
+            .strutResistance = found.strutResistance * section.widthFactor(),
             .strutAngle = found.strutAngle,
             .stirrups = found.stirrups * scale,
             .minimumStirrups = found.minimumStirrups * scale,

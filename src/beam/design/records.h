@@ -115,7 +115,7 @@ struct PartialFactorBending {
     bool operator==(const PartialFactorBending&) const = default;
 };
 
-/// The two resistances of a strip are those of 1 m width.
+/// Forces, resistances and steel of a strip are those of its whole width, as for a beam.
 struct PartialFactorShear {
     Place place;
     family::ShearStatus status = family::ShearStatus::Designed;

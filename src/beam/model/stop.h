@@ -28,8 +28,6 @@ enum class Message {
     UnknownStirrupSteel = 773,
     ConcreteGradeMissing = 776,
     UnknownConcrete = 777,
-    PointBesideFooting = 778,
-    TooManySublayers = 779,
     OutsideSoilProfiles = 780,
     Singular = 783,
     DamagedData = 801,

@@ -10,33 +10,28 @@
 namespace beam {
 
 /// The layered soil under a row of footings. A footing settles by the mean of its two characteristic points, at 0.13
-/// and 0.87 of its length and width, where a rigid and a limp footing settle alike.
+/// and 0.87 of its length and width, where a rigid and a limp footing settle alike. Each layer is compressed by the
+/// stress from all footings, integrated exactly over its thickness, over its stiffness modulus; the soil's own weight
+/// adds to the stress before and after loading alike and so drops out.
 ///
-/// What a unit pressure on each footing does below each point depends on the geometry alone. It is found once, here,
-/// and serves every cycle of every combination.
+/// What a unit pressure on each footing does to each footing depends on the geometry and the moduli alone. It is found
+/// once, here, and serves every cycle of every combination.
 class LayeredSoil {
 public:
-    /// Throws `Stop` when the soil profiles do not reach a point or cannot be divided there.
+    /// Throws `Stop` when the soil profiles do not reach a point.
     LayeredSoil(const Model& model, std::span<const Footing> footings, const Progress& progress = ignoreProgress);
 
     /// 2 when the two moduli of any layer differ, else 1.
-    int setCount() const;
+    int setCount() const { return setCount_; }
 
     /// The settlement of every footing in m under these pressures in kN/m2, with the moduli of one bedding set.
     std::vector<float> Setzen(std::span<const float> pressures, int set) const;
 
 private:
-    struct SoilColumn {
-        std::vector<Sublayer> sublayers;
-        Stresses ownWeight;
-        std::vector<Stresses> perUnitPressure; ///< of each footing
-    };
-
-    static SoilColumn Inisez(const Model& model, std::span<const Footing> footings, PlanPoint point);
-    static Stresses Lassez(const SoilColumn& column, std::span<const float> pressures);
-
-    std::vector<SoilLayer> layers_;
-    std::vector<std::array<SoilColumn, 2>> columns_; ///< below the two points of each footing
+    std::size_t footingCount_;
+    int setCount_;
+    /// Per bedding set, row by row: the settlement of each footing per unit pressure on each footing, m3/kN.
+    PerSet<std::vector<double>> flexibility_;
 };
 
 }

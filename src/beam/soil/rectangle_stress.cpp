@@ -1,83 +1,39 @@
 #include "beam/soil/rectangle_stress.h"
 
-#include "base/numbers.h"
-#include "beam/model/stop.h"
-
-#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace beam {
 
-namespace {
+SignedCorner::SignedCorner(double x, double y)
+    : a_(std::abs(x)), b_(std::abs(y)), sign_((x < 0) == (y < 0) ? 1 : -1),
+      atSurface_(a_ > 0 && b_ > 0 ? a_ * std::asinh(b_ / a_) + b_ * std::asinh(a_ / b_) : 0) {}
 
-constexpr float twoPi = 6.28318f;
-
-/// Counterclockwise, from the corner with the least x and y.
-template <typename Value>
-using PerCorner = std::array<Value, 4>;
-
-/// The footing's corners as seen from the point.
-PerCorner<PlanPoint> Transf(const Footing& footing, PlanPoint point) {
-    const float start = footing.start - point.x;
-    const float end = footing.start + footing.length - point.x;
-    const float near = -footing.width / 2 - point.y;
-    const float far = footing.width / 2 - point.y;
-    return {{{start, near}, {end, near}, {end, far}, {start, far}}};
-}
-
-/// The longer and the shorter side of the rectangle between the point and a corner.
-std::pair<float, float> Abrech(PlanPoint corner) {
-    const float along = std::abs(corner.x);
-    const float across = std::abs(corner.y);
-    return {std::max(along, across), std::min(along, across)};
-}
-
-bool sameSign(float a, float b) {
-    return (a > 0) == (b > 0) && (a < 0) == (b < 0);
-}
-
-/// Whether each corner's rectangle is added or taken away.
-PerCorner<float> cornerSigns(const PerCorner<PlanPoint>& corners) {
-    const PlanPoint least = corners[0];
-    const PlanPoint greatest = corners[2];
-    const bool withinLength = !sameSign(least.x, greatest.x);
-    const bool withinWidth = !sameSign(least.y, greatest.y);
-    const bool footingLiesBefore = greatest.x <= 0;
-
-    if (withinLength && withinWidth)
-        return {1, 1, 1, 1};
-    if (withinLength)
-        throw Stop{Message::PointBesideFooting};
-    if (withinWidth)
-        return footingLiesBefore ? PerCorner<float>{1, -1, -1, 1} : PerCorner<float>{-1, 1, 1, -1};
-
-    // Outside in both directions: the nearest and the farthest corner add.
-    return sameSign(least.x, least.y) ? PerCorner<float>{1, -1, 1, -1} : PerCorner<float>{-1, 1, -1, 1};
-}
-
-}
-
-float Stein0(float a, float b, float depth) {
-    using base::square;
-    if (depth <= 0)
+double SignedCorner::to(double depth) const {
+    // A corner on the point's own vertical or at the surface adds nothing; the limits of the formula say the same.
+    if (a_ <= 0 || b_ <= 0 || depth <= 0)
         return 0;
-    const float diagonal = std::sqrt(square(depth) + square(a) + square(b));
-    const float angle = std::atan(a * b / (depth * diagonal));
-    const float inverseSquares = 1 / (square(a) + square(depth)) + 1 / (square(b) + square(depth));
-    return (angle + a * b * depth / diagonal * inverseSquares) / twoPi;
+    const double diagonal = std::hypot(a_, b_, depth);
+    const double atDepth = depth / 2 * std::atan(a_ * b_ / (depth * diagonal)) -
+                           a_ * std::asinh(b_ / std::hypot(a_, depth)) - b_ * std::asinh(a_ / std::hypot(b_, depth));
+    return sign_ * (atDepth + atSurface_) / std::numbers::pi;
 }
 
-Stresses Steinb(const Footing& footing, PlanPoint point, const std::vector<Sublayer>& sublayers) {
-    const auto corners = Transf(footing, point);
-    const auto signs = cornerSigns(corners);
+double Stein0(double a, double b, double depth) {
+    return SignedCorner(a, b).to(depth);
+}
 
-    Stresses stresses{};
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const auto [a, b] = Abrech(corners[corner]);
-        for (std::size_t i = 0; i < sublayers.size(); ++i)
-            stresses[i] += signs[corner] * Stein0(a, b, sublayers[i].middle());
-    }
-    return stresses;
+double signedCorner(double x, double y, double depth) {
+    return SignedCorner(x, y).to(depth);
+}
+
+double Steinb(const Footing& footing, PlanPoint point, double depth) {
+    const double start = double{footing.start} - point.x;
+    const double end = start + footing.length;
+    const double near = -double{footing.width} / 2 - point.y;
+    const double far = double{footing.width} / 2 - point.y;
+    return signedCorner(end, far, depth) - signedCorner(start, far, depth) - signedCorner(end, near, depth) +
+           signedCorner(start, near, depth);
 }
 
 }

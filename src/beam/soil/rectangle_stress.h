@@ -1,8 +1,7 @@
 #pragma once
 
-// The vertical stress that a uniformly loaded rectangle causes in an elastic half-space.
-
-#include "beam/soil/sublayers.h"
+// The compression of an elastic half-space under a uniformly loaded rectangle on its surface: the vertical stress
+// by Boussinesq, integrated over the depth in closed form.
 
 namespace beam {
 
@@ -19,11 +18,34 @@ struct PlanPoint {
     float y = 0;
 };
 
-/// Steinbrenner's formula: stress / pressure at `depth` below a corner of a rectangle with the sides `a` and `b`.
-float Stein0(float a, float b, float depth);
+/// Steinbrenner's settlement integral below a corner of a rectangle with the sides `a` and `b`:
+///
+///     ∫ σz/p dz from 0 to z = [ z/2 · atan(ab / (zR)) + a (asinh(b/a) − asinh(b/√(a²+z²)))
+///                                                    + b (asinh(a/b) − asinh(a/√(b²+z²))) ] / π,   R = √(a²+b²+z²)
+///
+/// in m. Divided by a stiffness modulus it is the compression of the soil down to `depth` per unit pressure.
+double Stein0(double a, double b, double depth);
 
-/// The stresses below `point` per unit of pressure on `footing`, put together from four rectangles that each have a
-/// corner at the point. Throws `Stop` for a point that lies beside the footing's long edge.
-Stresses Steinb(const Footing& footing, PlanPoint point, const std::vector<Sublayer>& sublayers);
+/// The same integral for the rectangle between the point and the corner (x, y), taken with the signs of x and y, so
+/// that any rectangle is the sum of four of them: F(x2, y2) − F(x1, y2) − F(x2, y1) + F(x1, y1). Its terms that do
+/// not depend on the depth are found once, for all depths.
+class SignedCorner {
+public:
+    SignedCorner(double x, double y);
+
+    double to(double depth) const;
+
+private:
+    double a_;
+    double b_;
+    double sign_;
+    double atSurface_; ///< a asinh(b/a) + b asinh(a/b)
+};
+
+double signedCorner(double x, double y, double depth);
+
+/// The integral of the stress from 0 to `depth` below `point` per unit pressure on `footing`, m. The point may lie
+/// anywhere: inside, on an edge or outside.
+double Steinb(const Footing& footing, PlanPoint point, double depth);
 
 }

@@ -27,55 +27,71 @@ std::vector<double> solve(Matrix rows) {
     return solution;
 }
 
-/// Beam and soil solved together in one system, for one force on one layer.
+/// A free beam of one section on one layer under point loads; m, kN.
+struct CoupledBeam {
+    double length = 10;
+    double stiffness = usualStiffness; ///< EI, kNm2; the builder's rectangles are as stiff as they are wide
+    double width = 1;
+    double depth = 6; ///< of the layer's bottom
+    double modulus = 10000;
+    std::vector<std::pair<double, double>> forces{{3.75, 1000}}; ///< where and how much
+};
+
+/// Beam and soil solved together in one system, the soil's flexibility in closed form.
 class CoupledSolution {
 public:
-    static constexpr double length = 10, depth = 6, force = 1000, forceX = 3.75;
-
-    /// `width` in m; the beam is 60 cm high.
-    CoupledSolution(double soilModulus, double width) : width_(width) {
+    explicit CoupledSolution(const CoupledBeam& beam) : beam_(beam), strip_(beam.length / strips) {
         // Unknown: the strips' pressures, and the deflection and slope at the left end.
         Matrix rows;
         std::vector<double> forces(strips + 3), moments(strips + 3);
         for (int i = 0; i < strips; ++i) {
             auto& row = rows.emplace_back();
             for (int j = 0; j < strips; ++j)
-                row.push_back(settlement(i, j) / soilModulus + strip * width_ * bent(centre(i) - centre(j)));
-            row.insert(row.end(), {-1, -centre(i), force * bent(centre(i) - forceX)});
-            forces[i] = strip * width_;
-            moments[i] = strip * width_ * centre(i);
+                row.push_back(settlement(i, j) / beam.modulus + strip_ * beam.width * bent(centre(i) - centre(j)));
+            double loaded = 0;
+            for (const auto& [x, force] : beam.forces)
+                loaded += force * bent(centre(i) - x);
+            row.insert(row.end(), {-1, -centre(i), loaded});
+            forces[i] = strip_ * beam.width;
+            moments[i] = strip_ * beam.width * centre(i);
         }
-        forces.back() = force;
-        moments.back() = force * forceX;
+        for (const auto& [x, force] : beam.forces) {
+            forces.back() += force;
+            moments.back() += force * x;
+        }
         rows.insert(rows.end(), {forces, moments});
         unknowns_ = solve(rows);
     }
 
     double deflection(double x) const {
-        double sum = unknowns_[strips] + unknowns_[strips + 1] * x + force * bent(x - forceX);
+        double sum = unknowns_[strips] + unknowns_[strips + 1] * x;
+        for (const auto& [at, force] : beam_.forces)
+            sum += force * bent(x - at);
         for (int j = 0; j < strips; ++j)
-            sum -= unknowns_[j] * strip * width_ * bent(x - centre(j));
+            sum -= unknowns_[j] * strip_ * beam_.width * bent(x - centre(j));
         return sum;
     }
 
     double moment(double x) const {
-        double sum = -force * std::max(x - forceX, 0.0);
+        double sum = 0;
+        for (const auto& [at, force] : beam_.forces)
+            sum -= force * std::max(x - at, 0.0);
         for (int j = 0; j < strips; ++j)
-            sum += unknowns_[j] * strip * width_ * std::max(x - centre(j), 0.0);
+            sum += unknowns_[j] * strip_ * beam_.width * std::max(x - centre(j), 0.0);
         return sum;
     }
 
 private:
     static constexpr int strips = 40;
-    static constexpr double strip = length / strips;
 
-    static double centre(int i) { return (i + 0.5) * strip; }
+    double centre(int i) const { return (i + 0.5) * strip_; }
 
     /// The deflection that a unit force leaves at this distance to its right.
-    double bent(double distance) const { return std::pow(std::max(distance, 0.0), 3) / (6 * width_ * usualStiffness); }
+    double bent(double distance) const { return std::pow(std::max(distance, 0.0), 3) / (6 * beam_.stiffness); }
 
     /// Steinbrenner's closed integral over the depth, for a corner; odd in both sides.
-    static double corner(double a, double b) {
+    double corner(double a, double b) const {
+        const double depth = beam_.depth;
         const double top = std::hypot(a, b);
         const double bottom = std::hypot(a, b, depth);
         const auto term = [&](double side) {
@@ -88,18 +104,19 @@ private:
     double settlement(int at, int loaded) const {
         double sum = 0;
         for (const double offset : {-0.37, 0.37}) {
-            const double start = centre(loaded) - strip / 2 - centre(at) - offset * strip;
-            for (const double side : {0.13 * width_, 0.87 * width_})
-                sum += corner(start + strip, side) - corner(start, side);
+            const double start = centre(loaded) - strip_ / 2 - centre(at) - offset * strip_;
+            for (const double side : {0.13 * beam_.width, 0.87 * beam_.width})
+                sum += corner(start + strip_, side) - corner(start, side);
         }
         return sum / 2;
     }
 
-    double width_;
+    CoupledBeam beam_;
+    double strip_;
     std::vector<double> unknowns_;
 };
 
-/// The greatest deviations that the sublayers allow, as parts of the peaks.
+/// The greatest deviations that the settlement iteration's 1/50 allows, as parts of the peaks.
 struct Tolerances {
     double deflection;
     double moment = 0.02;
@@ -114,18 +131,38 @@ void expectCoupledSolution(const Course& course, int set, const CoupledSolution&
 
 TEST(Settlement, AgreesWithACoupledSolution) {
     const BeamBuilder beam = BeamBuilder().part(10, rectangle(200, 60)).force(3.75f, 1000);
-    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, {10000, 2}, {0.005});
+    const CoupledBeam wide{.stiffness = 2 * usualStiffness, .width = 2};
+    CoupledBeam stiffer = wide;
+    stiffer.modulus = 14000;
+    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, CoupledSolution(wide), {0.005});
 
     // The set that converges first ends the iteration, which leaves the other one a little less exact.
     const Course twoSets = courseOf(BeamBuilder(beam).layers({{6, 10000, 14000}}));
-    expectCoupledSolution(twoSets, 0, {10000, 2}, {0.01});
-    expectCoupledSolution(twoSets, 1, {14000, 2}, {0.01});
+    expectCoupledSolution(twoSets, 0, CoupledSolution(wide), {0.01});
+    expectCoupledSolution(twoSets, 1, CoupledSolution(stiffer), {0.01});
 }
 
-TEST(Settlement, IsCoarseWhereTheSublayersAreAsThickAsTheBeamIsWide) {
-    // Sublayers of 30 cm: the stress under a point changes much within one of them.
+TEST(Settlement, IsExactUnderANarrowBeamAndOnAThickLayer) {
+    // The stress under a point changes much within the depth of a beam's width.
     const Course narrow = courseOf(BeamBuilder().part(10, rectangle(30, 60)).force(3.75f, 1000).layers({{6, 10000}}));
-    expectCoupledSolution(narrow, 0, {10000, 0.3}, {0.07, 0.25});
+    expectCoupledSolution(narrow, 0, CoupledSolution({.stiffness = 0.3 * usualStiffness, .width = 0.3}), {0.01});
+
+    // 20 m of soil under a beam of 8 m with its loads near the ends: a fine integration gives min M = -609.9 kNm.
+    Section stiffness = rectangle(80, 60);
+    stiffness.elasticity = 3e7f;
+    stiffness.inertia = 0.014f;
+    Model model = BeamBuilder().part(8, stiffness).force(7.9f, 900).force(2, 700).layers({{20, 40000}}).build();
+    model.parts[0].shape = SectionShape::Stiffness;
+    const CoupledSolution coupled({.length = 8,
+                                   .stiffness = 3e7 * 0.014,
+                                   .width = 0.8,
+                                   .depth = 20,
+                                   .modulus = 40000,
+                                   .forces = {{7.9, 900}, {2, 700}}});
+    const Course thick = calculated(model).combinations.front().course;
+    expectCoupledSolution(thick, 0, coupled, {0.01});
+    const auto [least, greatest] = extremesOf(thick, 0)[&Values::moment];
+    EXPECT_NEAR(least.values.moment, -609.9, 0.02 * 609.9);
 }
 
 TEST(Settlement, EveryCombinationRunsItsOwnCyclesAndLiftsOff) {

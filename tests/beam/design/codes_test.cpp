@@ -37,7 +37,7 @@ TEST(SectionJump, IsReportedOnTheRightOfABorderBetweenDifferentSections) {
     EXPECT_THAT(jumps, ElementsAre(false, false, false, false, true, false));
 }
 
-TEST(Codes, AStripNeedsTheSteelOfARectangleOfItsWidth) {
+TEST(Codes, AStripNeedsTheSteelAndHasTheResistancesOfARectangleOfItsWidth) {
     for (const DesignCode code : {DesignCode::Din1045, DesignCode::PartialFactor}) {
         const Model strip = BeamBuilder().design(code).strip(4, 150, 50).build();
         const Model beam = beamOf(code, rectangle(150, 50));
@@ -48,7 +48,12 @@ TEST(Codes, AStripNeedsTheSteelOfARectangleOfItsWidth) {
                         Dinsch(siteOf(beam), {300, 600}, 0.4f).stirrups[1], 1e-8);
         } else {
             EXPECT_NEAR(O47BIE(siteOf(strip), -300).topArea, O47BIE(siteOf(beam), -300).topArea, 1e-4);
-            EXPECT_NEAR(O47SCH(siteOf(strip), {300, 600}).stirrups, O47SCH(siteOf(beam), {300, 600}).stirrups, 1e-4);
+            EXPECT_NEAR(O47BIE(siteOf(strip), -300).limitMoment, O47BIE(siteOf(beam), -300).limitMoment, 0.01);
+            const PartialFactorShear ofStrip = O47SCH(siteOf(strip), {300, 600});
+            const PartialFactorShear ofBeam = O47SCH(siteOf(beam), {300, 600});
+            EXPECT_NEAR(ofStrip.stirrups, ofBeam.stirrups, 1e-4);
+            EXPECT_NEAR(ofStrip.concreteResistance, ofBeam.concreteResistance, 0.01);
+            EXPECT_NEAR(ofStrip.strutResistance, ofBeam.strutResistance, 0.01);
         }
     }
 }
@@ -148,10 +153,57 @@ TEST(GlobalFactorCode, AHoggingMomentUsesTheTopCover) {
     EXPECT_EQ(hogging.bottomArea, Oenbie(siteOf(turned), 300).record.topArea);
 }
 
-TEST(GlobalFactorCode, OnlyARealSaggingMomentIsDesignedOnTheFlange) {
-    const Model model = beamOf(DesignCode::GlobalFactor, tee(40, 90, 150, 30));
-    EXPECT_FLOAT_EQ(Oenbie(siteOf(model), 50).record.effectiveDepth, 0.25f);
-    EXPECT_FLOAT_EQ(Oenbie(siteOf(model), 1.0e-9f).record.effectiveDepth, 0.85f);
+/// A rectangle of B 300 designed by hand at a concrete strain in per mille, the steel of grade 55 at 4 per mille: a
+/// parabola up to 2 per mille with 22.5 MN/m2, cut at the flange's underside when the rectangle is a T's flange.
+struct HandDesign {
+    double force = 0;    ///< of the concrete, kN
+    double leverArm = 0; ///< m
+    double moment = 0;   ///< the service moment, kNm
+
+    HandDesign(double width, double depth, double strain, double webWidth = 0, double flange = 1e9) {
+        const double zone = depth * strain / (strain + 4);
+        constexpr int steps = 2000;
+        double aboutFace = 0;
+        for (int i = 0; i < steps; ++i) {
+            const double y = zone * (i + 0.5) / steps; // from the compressed face
+            const double ratio = strain * (1 - y / zone) / 2;
+            const double slice = 22500 * ratio * (2 - ratio) * (y < flange ? width : webWidth) * zone / steps;
+            force += slice;
+            aboutFace += slice * y;
+        }
+        leverArm = depth - aboutFace / force;
+        moment = force * leverArm / 1.7;
+    }
+};
+
+TEST(GlobalFactorCode, ATeeIsDesignedOnItsWebWhenSaggingAndOnItsFlangeWhenHogging) {
+    // An inverted T 40/100 with a flange 200 x 30 cm at the bottom; the steel's centre 5 cm from either face.
+    const Model model = beamOf(DesignCode::GlobalFactor, tee(40, 100, 200, 30));
+
+    const HandDesign web(0.4, 0.95, 1.4);
+    const auto sagging = Oenbie(siteOf(model), static_cast<float>(web.moment));
+    EXPECT_NEAR(sagging.record.bottomArea, web.force / 55, 0.01 * web.force / 55);
+    EXPECT_NEAR(sagging.leverArm, web.leverArm, 0.01 * web.leverArm);
+    EXPECT_EQ(sagging.record.topArea, 0);
+    EXPECT_NEAR(Oensch(siteOf(model), 400, sagging.leverArm).tau0, 0.4 / (0.4 * web.leverArm), 0.01);
+
+    // 19 cm of compression zone lie within the flange.
+    const HandDesign flange(2, 0.95, 1);
+    const auto hogging = Oenbie(siteOf(model), static_cast<float>(-flange.moment));
+    EXPECT_NEAR(hogging.record.topArea, flange.force / 55, 0.01 * flange.force / 55);
+    EXPECT_NEAR(hogging.leverArm, flange.leverArm, 0.01 * flange.leverArm);
+}
+
+TEST(GlobalFactorCode, AFlangeThinnerThanTheCompressionZoneLeavesTheWebToCarry) {
+    // 25 cm of compression zone under a flange of 15 cm: the real T needs less steel than its web alone would.
+    const Model model = beamOf(DesignCode::GlobalFactor, tee(40, 100, 200, 15));
+    const HandDesign tee(2, 0.95, 1.4, 0.4, 0.15);
+    const auto hogging = Oenbie(siteOf(model), static_cast<float>(-tee.moment));
+    const auto web = Oenbie(siteOf(beamOf(DesignCode::GlobalFactor, rectangle(40, 100))), -tee.moment);
+    EXPECT_EQ(hogging.record.topArea, web.record.topArea);
+    EXPECT_GT(hogging.record.topArea, tee.force / 55);
+    // The flange alone would be too thin for its cover.
+    EXPECT_NEAR(Oenbie(siteOf(model), 300).record.effectiveDepth, 0.95f, 1e-6);
 }
 
 TEST(GlobalFactorCode, CoversThatAreTooLargeLeaveNoResult) {

@@ -1,0 +1,344 @@
+#include "calculation_fixture.h"
+
+#include "beam/analysis/calculation.h"
+#include "support/layered_soil_beam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+namespace beam {
+namespace {
+
+using support::BeamBuilder;
+using support::PrintedList;
+using support::PrintedTable;
+
+/// Beams of one to three parts on given bedding or on one to eight layers, one bedding set, no design, soil tension
+/// allowed on layers. Supports, springs, columns, hinges, forces and moments fall on a grid of 5 cm, near each other
+/// and on part borders; 31 result points evenly along the beam.
+class RandomBeams {
+public:
+    explicit RandomBeams(unsigned seed) : random_(seed) {}
+
+    Model next() {
+        builder_ = BeamBuilder();
+        const bool onLayers = upTo(1) == 0;
+        builder_.uplift(!onLayers && upTo(2) == 0 ? UpliftMode::Iterate : UpliftMode::AllowTension);
+        borders_ = {0};
+        for (int count = 1 + upTo(2); count > 0; --count) {
+            const float width = between(60, 160);
+            const float height = between(50, 100);
+            const float length = 0.05f * static_cast<float>(60 + upTo(120));
+            builder_.part(length, upTo(2) == 0 ? support::tee(40, height, width, between(20, 35))
+                                               : support::rectangle(width, height));
+            borders_.push_back(borders_.back() + length);
+        }
+        length_ = builder_.build().length();
+        borders_.back() = length_;
+        if (onLayers)
+            builder_.layers({{1, 10000}});
+        else
+            builder_.bedding(std::pow(10.0f, between(3.5f, 5)));
+        for (int count = upTo(3); count > 0; --count)
+            addSupport();
+        builder_.force(place(), between(200, 900));
+        for (int count = upTo(5); count > 0; --count)
+            addLoad();
+        for (int point = 1; point <= 31; ++point)
+            builder_.point(onGrid(length_ * static_cast<float>(point) / 32));
+        Model model = builder_.build();
+        if (onLayers)
+            layLayers(model);
+        return model;
+    }
+
+    int upTo(int greatest) { return static_cast<int>(random_() % (greatest + 1)); }
+    float between(float least, float greatest) {
+        return least + (greatest - least) * static_cast<float>(upTo(1000)) / 1000;
+    }
+
+private:
+    static float onGrid(float x) { return 0.05f * std::round(x / 0.05f); }
+
+    /// Anywhere, at a part border, or next to or at a place already taken.
+    float place() {
+        float x = onGrid(between(0, length_));
+        switch (upTo(3)) {
+        case 0: x = borders_[upTo(static_cast<int>(borders_.size()) - 1)]; break;
+        case 1:
+            if (!taken_.empty())
+                x = taken_[upTo(static_cast<int>(taken_.size()) - 1)] + 0.05f * static_cast<float>(upTo(2) - 1);
+            break;
+        default: break;
+        }
+        x = std::clamp(onGrid(x), 0.0f, length_);
+        taken_.push_back(x);
+        return x;
+    }
+
+    /// One to eight layers, whose bottoms lie a little deeper or higher at the right end.
+    void layLayers(Model& model) {
+        const SoilLayer first = model.layers.front();
+        model.layers.clear();
+        const float scale = between(0.7f, 1.3f);
+        float depth = 0;
+        for (int layer = 0, count = 1 + upTo(7); layer < count; ++layer) {
+            depth += between(0.3f, 4);
+            const float modulus = between(5000, 80000);
+            model.layers.push_back({first.name, {modulus, modulus}, between(17, 21)});
+            model.profiles[0].layerDepth[layer] = depth;
+            model.profiles[1].layerDepth[layer] = depth * scale;
+        }
+    }
+
+    void addSupport() {
+        constexpr std::array types{SupportType::Fixed,      SupportType::Pinned, SupportType::Guided,
+                                   SupportType::Springs,    SupportType::Hinge,  SupportType::ColumnBelow,
+                                   SupportType::ColumnAbove};
+        const SupportType type = types[upTo(6)];
+        float x = place();
+        if (std::ranges::count(supportPlaces_, x) > 0 || (type == SupportType::Hinge && (x <= 0 || x >= length_)))
+            return;
+        supportPlaces_.push_back(x);
+        if (type == SupportType::ColumnBelow || type == SupportType::ColumnAbove)
+            builder_.column(type, x, upTo(1) == 0 ? ColumnEnd::Hinged : ColumnEnd::Fixed);
+        else
+            builder_.support(type, x, std::pow(10.0f, between(3, 7)), std::pow(10.0f, between(2, 6)));
+    }
+
+    void addLoad() {
+        const LoadCase loadCase = upTo(1) == 0 ? LoadCase::Permanent : LoadCase::Live;
+        const int kind = upTo(2);
+        if (kind == 0) {
+            builder_.moment(place(), between(-300, 300), loadCase);
+        } else if (kind == 1) {
+            const float a = place(), b = place();
+            if (a != b)
+                builder_.line(std::min(a, b), std::max(a, b), between(0, 150), between(0, 150), loadCase);
+        } else {
+            builder_.force(place(), between(-50, 600), loadCase);
+        }
+    }
+
+    std::mt19937 random_;
+    BeamBuilder builder_;
+    float length_ = 0;
+    std::vector<float> borders_;
+    std::vector<float> taken_;
+    std::vector<float> supportPlaces_;
+};
+
+/// Where a case was refused or disagreed, and by how much.
+struct Deviations {
+    double pulled = 0;    ///< the independent solution's `pulledShare`
+    double moment = 0;    ///< from the independent solution, as a part of its peak
+    double pressure = 0;  ///< likewise
+    double imbalance = 0; ///< of the printed list's forces, as a part of the loads
+};
+
+/// The list's rows of x, p and M, and the reactions' x and A.
+struct PrintedResults {
+    std::vector<double> x, pressure, moment;
+    std::vector<double> reactionX, reaction;
+
+    explicit PrintedResults(const PrintedList& list) {
+        const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
+        x = results.numbers(1, 7);
+        pressure = results.numbers(19, 30);
+        moment = results.numbers(31, 42);
+        const auto headings = list.headings();
+        if (std::ranges::any_of(headings,
+                                [](const std::string& heading) { return heading.starts_with("Auflagerkr"); })) {
+            const PrintedTable& reactions = list.chapter("Auflagerkräfte").tables.at(0);
+            reactionX = reactions.numbers(25, 31);
+            reaction = reactions.numbers(36, 45);
+        }
+    }
+};
+
+/// The soil's force between two printed rows, kN. On given bedding the pressure follows the smooth deflection, along
+/// the parabola through both rows and a third on the same side of any jump; on layers it jumps from footing to footing
+/// and runs straight between the rows.
+double soilForce(const Model& model, const PrintedResults& printed, std::size_t i) {
+    const std::vector<double>& x = printed.x;
+    const std::vector<double>& p = printed.pressure;
+    const double start = x[i], end = x[i + 1];
+    if (end <= start)
+        return 0;
+    std::size_t third = i;
+    if (model.usesSoilLayers())
+        third = i;
+    else if (i + 2 < x.size() && x[i + 2] > end)
+        third = i + 2;
+    else if (i > 0 && x[i - 1] < start)
+        third = i - 1;
+    const auto pressureAt = [&](double at) {
+        if (third == i)
+            return p[i] + (p[i + 1] - p[i]) * (at - start) / (end - start);
+        const std::array<std::size_t, 3> rows{i, i + 1, third};
+        double sum = 0;
+        for (const std::size_t row : rows) {
+            double basis = 1;
+            for (const std::size_t other : rows) {
+                if (other != row)
+                    basis *= (at - x[other]) / (x[row] - x[other]);
+            }
+            sum += basis * p[row];
+        }
+        return sum;
+    };
+    constexpr std::array<std::pair<double, double>, 3> gauss{
+        {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
+    double force = 0;
+    for (const auto& [t, weight] : gauss) {
+        const double at = start + t * (end - start);
+        force += weight * (end - start) * pressureAt(at) * support::widthAt(model, at);
+    }
+    return force;
+}
+
+/// The loads of the only combination less the printed soil pressures and reactions, as a part of the loads.
+double imbalanceOf(const Model& model, const PrintedResults& printed) {
+    const LoadCaseSet cases = model.combinations.front().cases;
+    double loads = 0;
+    for (const Load& load : model.loads) {
+        if (!cases.contains(load.loadCase))
+            continue;
+        if (load.kind == LoadKind::Force)
+            loads += load.value;
+        if (load.kind == LoadKind::Line)
+            loads += (load.value + load.endValue) / 2 * (load.endX - load.x);
+    }
+    double carried = 0;
+    for (std::size_t i = 0; i + 1 < printed.x.size(); ++i)
+        carried += soilForce(model, printed, i);
+    for (const double reaction : printed.reaction)
+        carried += reaction;
+    return std::abs(loads - carried) / std::abs(loads);
+}
+
+/// The independent solution at the printed rows; a row that stands twice at one place is left, then right of it.
+Deviations deviationsOf(const Model& model, const PrintedResults& printed) {
+    std::vector<float> stations(printed.x.begin(), printed.x.end());
+    const LoadCaseSet cases = model.combinations.front().cases;
+    double pulled = 0;
+    const auto reference = [&]() -> std::function<Values(double, Side)> {
+        if (model.usesSoilLayers()) {
+            auto solution = std::make_shared<support::LayeredSoilBeam>(model, cases, 0, stations);
+            pulled = solution->pulledShare();
+            return [solution](double x, Side side) { return solution->at(x, side); };
+        }
+        auto solution =
+            std::make_shared<support::FiniteElementBeam>(support::withColumnsAsSprings(model), cases, 0, stations);
+        return [solution](double x, Side side) { return solution->at(x, side); };
+    }();
+
+    double peakMoment = 0, peakPressure = 0, worstMoment = 0, worstPressure = 0;
+    for (std::size_t i = 0; i < printed.x.size(); ++i) {
+        const bool twice = (i > 0 && printed.x[i - 1] == printed.x[i]);
+        const bool first = i + 1 < printed.x.size() && printed.x[i + 1] == printed.x[i];
+        const Values wanted = reference(printed.x[i], first || !twice ? Side::Left : Side::Right);
+        const Values other = reference(printed.x[i], Side::Right);
+        peakMoment = std::max({peakMoment, std::abs(double{wanted.moment}), std::abs(double{other.moment})});
+        peakPressure = std::max({peakPressure, std::abs(double{wanted.pressure})});
+        worstMoment = std::max(worstMoment, std::min(std::abs(printed.moment[i] - wanted.moment),
+                                                     std::abs(printed.moment[i] - other.moment)));
+        worstPressure = std::max(worstPressure, std::abs(printed.pressure[i] - wanted.pressure));
+    }
+    // The list rounds to 0.01 kNm; a beam that hardly bends is compared with a peak of at least 1 kNm.
+    return {pulled, worstMoment / std::max(peakMoment, 1.0), worstPressure / std::max(peakPressure, 1.0),
+            imbalanceOf(model, printed)};
+}
+
+/// What a run found, for its summary.
+struct Tally {
+    int beams = 0, refused = 0, tipped = 0, onLayers = 0, beyondModuli = 0;
+    Deviations onBedding, withinModuli, beyond;
+
+    void add(const Model& model, const Deviations& found) {
+        Deviations& worst = !model.usesSoilLayers() ? onBedding : found.pulled <= pulledLimit ? withinModuli : beyond;
+        worst = {std::max(worst.pulled, found.pulled), std::max(worst.moment, found.moment),
+                 std::max(worst.pressure, found.pressure), std::max(worst.imbalance, found.imbalance)};
+        onLayers += model.usesSoilLayers() ? 1 : 0;
+        beyondModuli += model.usesSoilLayers() && found.pulled > pulledLimit ? 1 : 0;
+    }
+
+    /// Up to this share of pulled soil a bedding modulus can follow the soil.
+    static constexpr double pulledLimit = 0.005;
+};
+
+TEST(LayeredSoilBeam, MatchesTheThickLayerOfAFineIntegration) {
+    // 8 m, EI = 3e7 x 0.014 kNm2, 80 cm wide, 20 m of Es = 40000 kN/m2: min M = -609.9 kNm at fine sublayers.
+    Section section = support::rectangle(80, 60);
+    section.elasticity = 3e7f;
+    section.inertia = 0.014f;
+    Model model = BeamBuilder().part(8, section).force(7.9f, 900).force(2, 700).layers({{20, 40000}}).build();
+    model.parts[0].shape = SectionShape::Stiffness;
+    std::vector<float> stations;
+    for (int i = 0; i <= 160; ++i)
+        stations.push_back(0.05f * static_cast<float>(i));
+    const support::LayeredSoilBeam reference(model, model.combinations.front().cases, 0, stations);
+    double least = 0;
+    for (const float x : stations)
+        least = std::min(least, double{reference.at(x, Side::Right).moment});
+    EXPECT_NEAR(least, -609.9, 0.01 * 609.9);
+}
+
+class RandomBeamsOnSoilTest : public BeamCalculationTest {
+protected:
+    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one.
+    static std::pair<unsigned, unsigned> seeds() {
+        if (const char* one = std::getenv("TESSORA_RANDOM_SEED"))
+            return {static_cast<unsigned>(std::atoi(one)), static_cast<unsigned>(std::atoi(one)) + 1};
+        const char* count = std::getenv("TESSORA_RANDOM_BEAMS");
+        return {0, count ? static_cast<unsigned>(std::atoi(count)) : 40};
+    }
+};
+
+TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists) {
+    Tally tally;
+    for (auto [seed, end] = seeds(); seed < end; ++seed) {
+        SCOPED_TRACE(seed);
+        const Model model = RandomBeams(seed).next();
+        ++tally.beams;
+        const Outcome outcome = Mivork(model);
+        if (const Stop* stop = std::get_if<Stop>(&outcome)) {
+            using enum Message;
+            EXPECT_THAT((std::array{TooManyNodes, SettlementDiverges, SupportsShareNode, MomentOnHinge}),
+                        testing::Contains(stop->message))
+                << stop->firstText();
+            ++tally.refused;
+            continue;
+        }
+        const PrintedList list = listOf(model);
+        // A beam that tips over on soil without tension is listed with the warning, and no solution is right.
+        if (std::get<Results>(outcome).combinations.front().upliftFailed) {
+            EXPECT_TRUE(list.mentions("ACHTUNG: Die Abhebe-Iteration findet keine L"));
+            ++tally.tipped;
+            continue;
+        }
+
+        const Deviations found = deviationsOf(model, PrintedResults(list));
+        tally.add(model, found);
+        if (!model.usesSoilLayers()) {
+            EXPECT_LT(found.moment, 0.01);
+            EXPECT_LT(found.imbalance, 0.005);
+        } else if (found.pulled <= Tally::pulledLimit) {
+            EXPECT_LT(found.moment, 0.03);
+        }
+    }
+    const auto show = [](const char* name, const Deviations& worst) {
+        std::printf("%s: worst moment %.4f, pressure %.4f, imbalance %.4f\n", name, worst.moment, worst.pressure,
+                    worst.imbalance);
+    };
+    std::printf("%d beams, %d on layers, %d of them beyond bedding moduli; %d refused, %d tipped over\n", tally.beams,
+                tally.onLayers, tally.beyondModuli, tally.refused, tally.tipped);
+    show("on bedding", tally.onBedding);
+    show("on layers", tally.withinModuli);
+    show("beyond moduli", tally.beyond);
+}
+
+}
+}

@@ -18,6 +18,8 @@
 #include "project/position/work_files.h"
 #include "project/startup/start_up.h"
 
+#include <algorithm>
+
 namespace beam {
 namespace {
 
@@ -105,9 +107,15 @@ int writeList(const Results& results) {
     return pictureCount;
 }
 
-void markList(bool present, int pictureCount) {
+void markList(bool present, int pictureCount, bool proved = true) {
     compos().setFile(project::kind::list, present);
     compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    compos().control(project::Control::Unproved) = proved ? 0 : 1;
+}
+
+/// A combination whose uplift iteration found no contact area lists the results of a restart, which prove nothing.
+bool isProved(const Results& results) {
+    return std::ranges::none_of(results.combinations, &CombinationResults::upliftFailed);
 }
 
 /// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.
@@ -130,7 +138,7 @@ bool calculateAndList() {
     const std::optional<Results> results = model ? calculate(*model) : std::nullopt;
     if (!results)
         return false;
-    markList(true, writeList(*results));
+    markList(true, writeList(*results), isProved(*results));
     project::Plwr();
     return true;
 }

@@ -65,7 +65,9 @@ std::string stateOf(const ListedPosition& position, const std::vector<ListedPosi
     if (!entry.isCalculated())
         return "nicht berechnet";
     const std::optional<std::string> source = overtakingSource(position, positions);
-    return source ? base::concat("veraltet (", *source, " nicht aktuell)") : "berechnet";
+    if (source)
+        return base::concat("veraltet (", *source, " nicht aktuell)");
+    return entry.isUnproved() ? "berechnet, nicht nachgewiesen" : "berechnet";
 }
 
 /// "26/12/2026 14:05:09" becomes "26.12.2026 14:05".

@@ -97,10 +97,13 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
 TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
     const PrintedList list = listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(2500).build());
     EXPECT_TRUE(list.mentions("ÜBERLASTET"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
     EXPECT_EQ(list.rowsOf("AUFLAGERKRÄFTE").size(), 3u);
     EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
     EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 2500, 0.01);
     EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
+    listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(1500).build());
+    EXPECT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
 }
 
 TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
@@ -155,6 +158,7 @@ TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
         return;
     }
     EXPECT_FALSE(list.mentions("stabil"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
     EXPECT_THAT(list.rowsOf("BEMESSUNG"), testing::IsEmpty());
     EXPECT_TRUE(list.mentions("kein Nachweis"));
     EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));

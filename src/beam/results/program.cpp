@@ -4,6 +4,7 @@
 #include "beam/analysis/scratch_file.h"
 #include "beam/listing/input_listing.h"
 #include "beam/listing/work_file.h"
+#include "beam/results/proof.h"
 #include "beam/results/report.h"
 #include "beam/results/result_lists.h"
 #include "family/services/messages.h"
@@ -17,8 +18,6 @@
 #include "project/chain/position_list.h"
 #include "project/position/work_files.h"
 #include "project/startup/start_up.h"
-
-#include <algorithm>
 
 namespace beam {
 namespace {
@@ -111,11 +110,6 @@ void markList(bool present, int pictureCount, bool proved = true) {
     compos().setFile(project::kind::list, present);
     compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
     compos().control(project::Control::Unproved) = proved ? 0 : 1;
-}
-
-/// A combination whose uplift iteration found no contact area lists the results of a restart, which prove nothing.
-bool isProved(const Results& results) {
-    return std::ranges::none_of(results.combinations, &CombinationResults::upliftFailed);
 }
 
 /// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.

@@ -169,26 +169,25 @@ TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
 }
 
 TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
-    const auto shapes = [&](PlaneCode planes, float forceZ) {
-        const PrintedList list = listFor(ColumnBuilder()
-                                             .segment(4, rectangle(0.5f, 0.25f))
-                                             .imperfection(0.027f)
-                                             .planes(planes)
-                                             .vertical(700)
-                                             .horizontal(10, forceZ)
-                                             .build());
+    const auto shapes = [&](PlaneCode planes, float vertical, float forceZ) {
+        ColumnBuilder column = ColumnBuilder().segment(4, rectangle(0.5f, 0.25f)).imperfection(0.027f).planes(planes);
+        if (vertical > 0)
+            column.vertical(vertical);
+        const PrintedList list = listFor(column.horizontal(10, forceZ).build());
         std::string found;
         for (const std::string_view plane : {"wy", "wz"}) {
-            for (const std::string_view shape : {"affin zur Biegelinie I. Ordnung", "wie unter gleichm"}) {
+            for (const std::string_view shape :
+                 {"affin zur Biegelinie I. Ordnung", "affin zur ersten Knickfigur", "wie unter gleichm"}) {
                 if (list.mentions(base::concat("Vorverformung ", plane, " ", shape)))
-                    found += base::concat(plane, ":", shape.substr(0, 5), " ");
+                    found += base::concat(plane, ":", shape.substr(0, 14), " ");
             }
         }
         return found;
     };
-    EXPECT_EQ(shapes(PlaneCode::Both, 0), "wy:affin wz:wie u ");
-    EXPECT_EQ(shapes(PlaneCode::Both, 5), "wy:affin wz:affin ");
-    EXPECT_EQ(shapes(PlaneCode::ZX, 0), "wz:wie u ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 0), "wy:affin zur Bieg wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 5), "wy:affin zur Bieg wz:affin zur Bieg ");
+    EXPECT_EQ(shapes(PlaneCode::ZX, 700, 0), "wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 0, 0), "wy:affin zur Bieg wz:wie unter glei ");
 }
 
 TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {

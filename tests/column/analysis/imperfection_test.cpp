@@ -3,6 +3,7 @@
 #include "calculated.h"
 
 #include <numbers>
+#include <random>
 
 namespace support::columns {
 namespace {
@@ -79,6 +80,52 @@ TEST(Imperfection, PlanesThatBothBendShareTheAmplitude) {
     const ResultPoint& head = results.points.front();
     EXPECT_NEAR(head.imperfY, e0 * 0.6, 1e-5);
     EXPECT_NEAR(head.imperfZ, e0 * 0.8, 1e-5);
+}
+
+// In the shape of the first buckling mode, an imperfection grows by 1 / (1 - N / Ncr) everywhere: the closed form of
+// an elastic column, whatever its supports and segments.
+TEST(Imperfection, AStraightElasticColumnAmplifiesItLikeItsBucklingMode) {
+    constexpr double rigidity = 3e7 * 0.0001;
+    const struct {
+        Supports head;
+        Supports foot;
+        double eulerLoads; ///< times pi² EI / L²
+    } supports[] = {{freeEnd, fixedSupports, 0.25},
+                    {pinned, pinned, 1},
+                    {pinned, fixedSupports, 2.0457},
+                    {fixedSupports, fixedSupports, 4}};
+    std::mt19937 random(17);
+    const auto between = [&](double low, double high) {
+        return low + (high - low) * std::uniform_real_distribution<double>()(random);
+    };
+    Section section = elasticRectangle(0.2f, 0.2f);
+    section.dim3 = 0.0001f;
+    section.dim4 = 0.01f;
+    for (int trial = 0; trial < 40; ++trial) {
+        const auto& [head, foot, eulerLoads] = supports[trial % 4];
+        // Fine enough that the chords of the elements follow the mode within 1 %.
+        const int segments = 2 + trial / 4 % 2;
+        const double length = between(3, 10);
+        const double share = between(0.05, 0.9);
+        const auto amplitude = static_cast<float>(between(0.005, 0.05));
+        ColumnBuilder column;
+        for (int s = 0; s < segments; ++s)
+            column.segment(static_cast<float>(length / segments), section);
+        const double load = share * eulerLoads * pi * pi * rigidity / (length * length);
+        column.head(head).foot(foot).imperfection(amplitude).factors(1, 0).vertical(static_cast<float>(load));
+        const CaseResults results = calculated(column.horizontal(0.001f, 0));
+        SCOPED_TRACE(testing::Message() << trial << ": " << segments << " segments, N / Ncr = " << share);
+
+        ASSERT_EQ(results.result, CaseResult::Converged);
+        double largest = 0;
+        double deflected = 0;
+        for (const ResultPoint& point : results.points) {
+            largest = std::max(largest, std::abs(double{point.imperfZ}));
+            deflected = std::max(deflected, std::abs(double{point.secondOrder.wz}));
+        }
+        EXPECT_NEAR(largest, amplitude, 1e-6);
+        EXPECT_WITHIN(deflected, amplitude / (1 - share), 0.02);
+    }
 }
 
 }

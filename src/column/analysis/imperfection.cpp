@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace column {
 namespace {
@@ -51,38 +52,57 @@ std::vector<float> unitLineLoadShape(const Mesh& mesh, const Plane& plane, std::
     return shape;
 }
 
+/// The deflection that the axial forces of `loading` add to an imperfection of the largest value 1 in `shape`, beyond
+/// what they do at the offsets of segments. Nothing when the column is unstable under them.
+std::optional<std::vector<float>> addedDeflection(const Mesh& mesh, const Plane& plane, const Loading& loading,
+                                                  std::span<const ElementState> elements,
+                                                  std::span<const float> shape) {
+    std::vector<ElementState> imperfect = straightened(elements);
+    const PlaneSolution offsetsOnly = Schngr(mesh, plane, loading, imperfect);
+    Ugwaus(mesh, shape, 1 / std::abs(extremeOf(shape)), imperfect);
+    const PlaneSolution solution = Schngr(mesh, plane, loading, imperfect);
+    if (!offsetsOnly.stable || !solution.stable)
+        return std::nullopt;
+    std::vector<float> added;
+    for (int p = 0; p < mesh.pointCount; ++p) {
+        const PlanePoint& point = solution.points[p];
+        added.push_back(point.deflection - point.preDeformation - offsetsOnly.points[p].deflection);
+    }
+    return added;
+}
+
 /// The first buckling shape of a plane under the first-order axial forces, by inverse iteration from `shape`: the
 /// deflection that the axial forces add to an imperfection in the shape of the last estimate is the next one. The
 /// shape does not depend on the scale of the axial forces, so they are scaled to leave the column stable and to add
-/// between a tenth and ten times the imperfection. What the axial forces do at the offsets of segments is taken off.
+/// between a tenth and ten times the imperfection, which lets the higher shapes die out within a few estimates.
 std::vector<float> bucklingShape(const Mesh& mesh, const Plane& plane, std::span<const ResultPoint> points,
                                  std::span<const ElementState> elements, std::vector<float> shape) {
     Loading loading{.cycle = Cycle::SecondOrder};
     for (const ResultPoint& point : points)
         loading.axialForces.push_back(point.firstOrder.n);
-    std::vector<ElementState> imperfect = straightened(elements);
     const auto rescale = [&loading](float factor) {
         for (float& force : loading.axialForces)
             force *= factor;
     };
     constexpr int estimates = 12;
-    constexpr int rescalings = 60;
-    for (int step = 0, estimate = 0; step < rescalings + estimates && estimate < estimates; ++step) {
-        const PlaneSolution offsetsOnly = Schngr(mesh, plane, loading, straightened(elements));
-        Ugwaus(mesh, shape, 1 / std::abs(extremeOf(shape)), imperfect);
-        const PlaneSolution solution = Schngr(mesh, plane, loading, imperfect);
-        std::vector<float> added;
-        for (int p = 0; p < mesh.pointCount; ++p) {
-            const PlanePoint& point = solution.points[p];
-            added.push_back(point.deflection - point.preDeformation - offsetsOnly.points[p].deflection);
-        }
-        const float growth = std::abs(extremeOf(added));
-        if (!offsetsOnly.stable || !solution.stable || growth > 10) {
+    constexpr int trials = 60;
+    constexpr float largestScale = 1e6f; // beyond it the compression is too slight to buckle the column
+    float scale = 1;
+    for (int trial = 0, estimate = 0; trial < trials && estimate < estimates; ++trial) {
+        if (std::abs(extremeOf(shape)) <= straight)
+            break;
+        const std::optional<std::vector<float>> added = addedDeflection(mesh, plane, loading, elements, shape);
+        const float growth = added ? std::abs(extremeOf(*added)) : 0;
+        if (!added || growth > 10) {
             rescale(0.5f);
-        } else if (growth < 0.1f && step < rescalings) {
+            scale *= 0.5f;
+        } else if (growth < 0.1f && estimate == 0 && scale < largestScale) {
             rescale(4);
-        } else if (growth > straight) {
-            shape = std::move(added);
+            scale *= 4;
+        } else if (growth < 1e-4f) {
+            break; // single precision would leave nothing but noise
+        } else {
+            shape = *added;
             ++estimate;
         }
     }

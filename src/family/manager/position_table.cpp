@@ -67,7 +67,9 @@ std::string stateOf(const ListedPosition& position, const std::vector<ListedPosi
     const std::optional<std::string> source = overtakingSource(position, positions);
     if (source)
         return base::concat("veraltet (", *source, " nicht aktuell)");
-    return entry.isUnproved() ? "berechnet, nicht nachgewiesen" : "berechnet";
+    // The control integer that says so may mean something else to the family's other programs.
+    const bool unproved = entry.isUnproved() && findProgramPair(entry.code);
+    return unproved ? "berechnet, nicht nachgewiesen" : "berechnet";
 }
 
 /// "26/12/2026 14:05:09" becomes "26.12.2026 14:05".

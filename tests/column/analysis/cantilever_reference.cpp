@@ -84,7 +84,7 @@ Line imperfectionOf(const CantileverReference& column, const Bending& bending, c
 std::optional<CantileverReference::Equilibrium> CantileverReference::solve(double steelArea) const {
     const double step = length / intervals;
     const Line initialY = bendsInY ? afterCreep(*this, y, imperfectionOf(*this, y, z)) : Line{};
-    const Line initialZ = afterCreep(*this, z, imperfectionOf(*this, z, y));
+    const Line initialZ = bendsInZ ? afterCreep(*this, z, imperfectionOf(*this, z, y)) : Line{};
 
     const FibreSection fibres = section(steelArea, steelYields ? steelStrength : 1e9f);
     Line deflectionY{};

@@ -35,6 +35,9 @@ struct CantileverReference {
     Bending y;
     Bending z;
     double imperfection = 0;
+    /// A plane that is not calculated is not imperfect either.
+    bool bendsInY = true;
+    bool bendsInZ = true;
     bool steelYields = false; ///< while the column bends; at its capacity it always does
     Creep creep;
 

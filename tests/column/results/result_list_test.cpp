@@ -97,10 +97,13 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
 TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
     const PrintedList list = listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(2500).build());
     EXPECT_TRUE(list.mentions("ÜBERLASTET"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
     EXPECT_EQ(list.rowsOf("AUFLAGERKRÄFTE").size(), 3u);
     EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
     EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 2500, 0.01);
     EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
+    listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(1500).build());
+    EXPECT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
 }
 
 TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
@@ -134,6 +137,57 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoSecondOrderOn) {
                 testing::StartsWith(std::string("UNGÜLTIG"_cp)));
     const auto withFailedCases = support::allColumnTables | static_cast<std::uint32_t>(OutputFlag::DesignOfFailedCases);
     EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
+}
+
+// An L section under biaxial bending that the iteration does not bring to rest. An independent solution needs
+// 44.5 cm² for it; with the 26.53 cm² of its most economical pass the column loses equilibrium at 0.68 times the loads.
+TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(9.1f, lShape(0.7f, 0.5f, 0.2f))
+                                  .imperfection(0.0607f)
+                                  .selfWeight()
+                                  .vertical(397)
+                                  .horizontal(13.02f, -0.71f)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.concreteModulus = 34000;
+    position.model.sections.front().sectionCode = 0;
+    const PrintedList list = listFor(position);
+    if (!std::ranges::count(list.headings(), "ACHTUNG: LASTFALL  1 IST NICHT NACHGEWIESEN")) {
+        EXPECT_GT(numberAt(list.rowsOf("BEMESSUNG").back(), 32, 40), 0.95 * 44.5);
+        return;
+    }
+    EXPECT_FALSE(list.mentions("stabil"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
+    EXPECT_THAT(list.rowsOf("BEMESSUNG"), testing::IsEmpty());
+    EXPECT_TRUE(list.mentions("kein Nachweis"));
+    EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
+    EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 397 + 25 * 0.2 * 9.1, 0.05);
+    EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
+    EXPECT_EQ(exported(number, ReactionKind::AddedMomentZ), std::nullopt);
+    EXPECT_EQ(base::splitLines(readFile(positionFile(number, kind::reactionText))).size(), 5u);
+}
+
+TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
+    const auto shapes = [&](PlaneCode planes, float vertical, float forceZ) {
+        ColumnBuilder column = ColumnBuilder().segment(4, rectangle(0.5f, 0.25f)).imperfection(0.027f).planes(planes);
+        if (vertical > 0)
+            column.vertical(vertical);
+        const PrintedList list = listFor(column.horizontal(10, forceZ).build());
+        std::string found;
+        for (const std::string_view plane : {"wy", "wz"}) {
+            for (const std::string_view shape :
+                 {"affin zur Biegelinie I. Ordnung", "affin zur ersten Knickfigur", "wie unter gleichm"}) {
+                if (list.mentions(base::concat("Vorverformung ", plane, " ", shape)))
+                    found += base::concat(plane, ":", shape.substr(0, 14), " ");
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 0), "wy:affin zur Bieg wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 5), "wy:affin zur Bieg wz:affin zur Bieg ");
+    EXPECT_EQ(shapes(PlaneCode::ZX, 700, 0), "wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 0, 0), "wy:affin zur Bieg wz:wie unter glei ");
 }
 
 TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {

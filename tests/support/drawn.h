@@ -76,7 +76,9 @@ public:
         std::vector<std::pair<Label, Label>> pairs;
         for (auto first = labels.begin(); first != labels.end(); ++first) {
             for (auto second = std::next(first); second != labels.end(); ++second) {
-                if (first->inkLength > 0 && second->inkLength > 0 && !continues(*first, *second) &&
+                // A text written again over itself, as an emphasis is, covers nothing else.
+                const bool again = first->text == second->text && isNear(first->at, second->at);
+                if (first->inkLength > 0 && second->inkLength > 0 && !again && !continues(*first, *second) &&
                     !continues(*second, *first) && cover(*first, *second, clearance))
                     pairs.emplace_back(*first, *second);
             }

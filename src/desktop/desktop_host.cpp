@@ -159,14 +159,21 @@ public:
         return question && box->clickedButton() == confirm;
     }
 
+    /// A notice that stands already takes the new text, so that a progress does not flicker.
     void showNotice(const Message& notice) override {
-        notice_ = messageBox(notice, nullptr);
-        notice_->setModal(false);
-        notice_->show();
+        if (notice_ && notice_->isVisible() && notice_->windowTitle() == toQt(notice.title)) {
+            notice_->setText(toQt(notice.text));
+        } else {
+            notice_ = messageBox(notice, nullptr);
+            notice_->setModal(false);
+            notice_->show();
+        }
         QApplication::processEvents();
     }
 
+    /// A notice stands until the next dialog.
     std::optional<int> runDialog(Dialog& dialog) override {
+        notice_.reset();
         DialogWindow shown(dialog, window_ ? window_->canvas().cell() : standardCell, dialogParent());
         const auto kept = dialog.table ? keptFrames_.find(dialog.title) : keptFrames_.end();
         if (dialog.place && window_)

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Checks what the compiler cannot: which room includes which, and that no UTF-8 literal reaches the screen."""
+"""Checks what the compiler cannot: which room includes which, that no UTF-8 literal reaches the screen, and that a
+unit is written one way in every text that the programs show or print."""
 import re
 import sys
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
+DATA = SOURCES.parent / "data"
+# Code page 437 has the square but no higher power: m², while m3 and m4 keep their digit.
+SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")
 COMMENT_OR_LITERAL = re.compile(
     r"""//[^\n]* | /\*.*?\*/ | (?<![0-9a-fA-F])U?'(?:\\.|[^'\\\n])+'
       | (?P<text>(?:(?:R"(?P<fence>\w*)\(.*?\)(?P=fence)" | U?"(?:\\.|[^"\\\n])*")(?:_cp)?\s*)+)""",
@@ -43,9 +47,16 @@ def literal_faults(code):
             yield f"{text.strip()} needs the suffix _cp"
 
 
+def unit_faults():
+    for path in sorted(DATA.rglob("*.txt")) + sorted(DATA.rglob("*.TXT")):
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if not line.startswith("//") and SQUARE_WITHOUT_SIGN.search(line):
+                yield f"{path.relative_to(DATA.parent).as_posix()}:{number}: write m² for m2"
+
+
 def main():
     rooms = declared_rooms()
-    faults = []
+    faults = list(unit_faults())
     for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         name, code = path.relative_to(SOURCES).as_posix(), path.read_text(encoding="utf-8")
         room = room_of(name, rooms)

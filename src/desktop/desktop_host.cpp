@@ -15,6 +15,7 @@
 
 #include <array>
 #include <clocale>
+#include <map>
 #include <utility>
 
 namespace desktop {
@@ -158,18 +159,30 @@ public:
         return question && box->clickedButton() == confirm;
     }
 
+    /// A notice that stands already takes the new text, so that a progress does not flicker.
     void showNotice(const Message& notice) override {
-        notice_ = messageBox(notice, nullptr);
-        notice_->setModal(false);
-        notice_->show();
+        if (notice_ && notice_->isVisible() && notice_->windowTitle() == toQt(notice.title)) {
+            notice_->setText(toQt(notice.text));
+        } else {
+            notice_ = messageBox(notice, nullptr);
+            notice_->setModal(false);
+            notice_->show();
+        }
         QApplication::processEvents();
     }
 
+    /// A notice stands until the next dialog.
     std::optional<int> runDialog(Dialog& dialog) override {
+        notice_.reset();
         DialogWindow shown(dialog, window_ ? window_->canvas().cell() : standardCell, dialogParent());
+        const auto kept = dialog.table ? keptFrames_.find(dialog.title) : keptFrames_.end();
         if (dialog.place && window_)
             shown.placeContentsAt(window_->canvas().mapToGlobal(QPoint(dialog.place->x, dialog.place->y)));
+        else if (kept != keptFrames_.end())
+            shown.keepFrame(kept->second);
         const std::optional<int> button = shown.run();
+        if (dialog.table)
+            keptFrames_.insert_or_assign(dialog.title, shown.geometry());
         returnKeyboard();
         return button;
     }
@@ -210,6 +223,8 @@ private:
     bool tickDue_ = false;
     std::unique_ptr<ProgramWindow> window_;
     std::unique_ptr<QMessageBox> notice_;
+    /// A table's dialog, such as the manager, comes back where the user left it and as large, whatever its rows.
+    std::map<std::string, QRect, std::less<>> keptFrames_;
 };
 
 }

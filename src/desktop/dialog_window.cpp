@@ -236,6 +236,12 @@ void DialogWindow::placeContentsAt(QPoint corner) {
     setGeometry(frame);
 }
 
+void DialogWindow::keepFrame(QRect frame) {
+    if (table_)
+        table_->setMinimumWidth(tableSize.width());
+    setGeometry(frame);
+}
+
 std::optional<int> DialogWindow::run() {
     setModal(true);
     show();

@@ -23,6 +23,8 @@ public:
 
     /// Puts the contents' top left corner at this point of the screen, as far as the dialog stays on it.
     void placeContentsAt(QPoint corner);
+    /// Shows the dialog in `frame`, where it stood before, whatever room its rows would now ask for.
+    void keepFrame(QRect frame);
     /// The index of the button that closed the dialog.
     std::optional<int> run();
 

@@ -89,7 +89,7 @@ void replaceProcess(const ProgramCall& call) {
     }
 }
 
-std::optional<int> runAndWait(const ProgramCall& call) {
+std::optional<int> runAndWait(const ProgramCall& call, const std::function<void()>& whileWaiting) {
     const std::optional<std::string> program = installedProgram(call.name);
     if (!program)
         return std::nullopt;
@@ -98,10 +98,16 @@ std::optional<int> runAndWait(const ProgramCall& call) {
     const ArgumentVector arguments(*program, call.arguments);
     if (::posix_spawn(&child, program->c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
         return std::nullopt;
+    constexpr useconds_t pollMicroseconds = 100000;
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
+    for (pid_t ended = 0; ended != child;) {
+        ended = ::waitpid(child, &status, whileWaiting ? WNOHANG : 0);
+        if (ended < 0 && errno != EINTR)
             return std::nullopt;
+        if (ended == 0) {
+            whileWaiting();
+            ::usleep(pollMicroseconds);
+        }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : statusAfterSignal + WTERMSIG(status);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ void noteFailure();
 void replaceProcess(const ProgramCall& call);
 
 /// Starts a program and waits for the end of its chain. Gives the exit status (128 + n after signal n); none when
-/// it cannot be started.
-[[nodiscard]] std::optional<int> runAndWait(const ProgramCall& call);
+/// it cannot be started. `whileWaiting`, where given, is called about ten times a second until then.
+[[nodiscard]] std::optional<int> runAndWait(const ProgramCall& call, const std::function<void()>& whileWaiting = {});
 
 /// Starts a program of the desktop, found through PATH, on its own. False when there is none of that name.
 bool startDesktopProgram(std::string_view name);

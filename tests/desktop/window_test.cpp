@@ -133,4 +133,19 @@ TEST_F(Desktop, ADialogAndAQuestionAreAnsweredByKeys) {
     EXPECT_EQ(probe->finish().output, "yes\n") << "Escape must not answer the question";
 }
 
+TEST_F(Desktop, ATableComesBackWithTheSizeAndPlaceItHad) {
+    start("table");
+    const auto frameOf = [this] {
+        const std::string window = focus("^Tabelle$");
+        const std::string frame = display.xdotool({"getwindowgeometry", window});
+        return frame.substr(frame.find('\n')); // without the window's number
+    };
+    const std::string first = frameOf();
+    display.xdotool({"key", "Return"});
+    ASSERT_EQ(probe->readLine(), "closed");
+    EXPECT_EQ(frameOf(), first) << "the longer rows must not widen it";
+    display.xdotool({"key", "Return"});
+    EXPECT_EQ(probe->finish().output, "closed\n");
+}
+
 }

@@ -90,7 +90,8 @@ TEST_F(FormDriver, FieldsFollowTheModel) {
 }
 
 TEST_F(FormDriver, TheFourthAttemptBeyondALimitStands) {
-    host.play("0{Enter}{Expect zu klein}x11{Enter}{Expect zu gross}x12{Enter}{Expect zu gross}x13{Enter}");
+    host.play("0{Enter}{Expect zu klein}{Expect Kleinster Wert: 1.000}x11{Enter}{Expect zu gross}"
+              "{Expect Größter Wert: 10.000}x12{Enter}{Expect zu gross}x13{Enter}");
     host.play("10{Enter}{Enter}");
     EXPECT_EQ(run([&] {
                   return Fields{Field::number({10, 20}, "F7.3", length).atLeast(1).atMost(10),

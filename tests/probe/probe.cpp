@@ -1,4 +1,5 @@
-// probe events | dialog | write NAME SIZE | chain PROGRAM ARGUMENT… | start PROGRAM ARGUMENT… | echo ARGUMENT… | throw
+// probe events | dialog | table | write NAME SIZE | chain PROGRAM ARGUMENT… | start PROGRAM ARGUMENT… | echo ARGUMENT…
+// | throw
 
 #include "base/text.h"
 #include "files/opener.h"
@@ -81,12 +82,28 @@ int runDialog() {
     return 0;
 }
 
+/// Shows a table twice, the second time with far longer rows, as the manager does after a calculation.
+int runTableTwice() {
+    for (const std::string_view description : {"kurz", "eine Beschreibung, die weit breiter ist als die erste und als "
+                                                       "das ganze Fenster, in dem die Tabelle zuerst stand"}) {
+        platform::Dialog dialog{.title = "Tabelle",
+                                .table = {{.headings = {"Position", "Beschreibung", "Stand"},
+                                           .rows = {{"S 1", std::string(description), "berechnet"}}}},
+                                .buttons = {{"OK"}}};
+        platform::host().runDialog(dialog);
+        report("closed");
+    }
+    return 0;
+}
+
 int run(const Arguments& arguments) {
     const std::string& command = arguments.at(0);
     if (command == "events")
         return reportEvents();
     if (command == "dialog")
         return runDialog();
+    if (command == "table")
+        return runTableTwice();
     if (command == "throw")
         throw std::runtime_error(std::string("Stütze knickt"_cp));
     if (command == "write") {

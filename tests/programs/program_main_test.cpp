@@ -3,6 +3,7 @@
 #include "platform/drives.h"
 #include "platform/installation.h"
 #include "platform/locks.h"
+#include "platform/process.h"
 #include "support/child_process.h"
 #include "support/installation.h"
 
@@ -55,6 +56,16 @@ TEST_F(ProgramMain, ASecondChainIsRefusedButAStartedProgramSharesTheLock) {
         expectFailure(probe({"echo"}), "läuft bereits");
     }
     EXPECT_EQ(probe({"echo"}).status, 0);
+}
+
+TEST_F(ProgramMain, AWaitingCallerIsCalledBackWhileTheProgramRunsAndGetsItsStatus) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    for (const auto& [command, status] : {std::pair("echo", 0), std::pair("throw", 1)}) {
+        int calls = 0;
+        EXPECT_EQ(platform::runAndWait({"probe", {command}}, [&calls] { ++calls; }), status) << command;
+        EXPECT_GE(calls, 1) << command;
+    }
 }
 
 TEST_F(ProgramMain, WhatKeepsAProgramFromWorkingIsSaidAndFailsIt) {

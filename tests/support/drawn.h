@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 
@@ -29,6 +30,18 @@ public:
         std::string text;
         PlotPoint at;
         float angle = 0;
+        PlotPoint cell{meta::unitFactor, meta::unitFactor}; ///< a character's width and height on the page
+        int firstInk = 0;                                   ///< blanks before the first character
+        int inkLength = 0;                                  ///< characters from the first to the last that is not blank
+
+        /// The corners of the area that its characters take, widened by `margin` on every side: bottom left, bottom
+        /// right, top right, top left.
+        [[nodiscard]] std::array<PlotPoint, 4> corners(float margin = 0) const {
+            const PlotPoint start = at + turned({cell.x * static_cast<float>(firstInk) - margin, -margin}, angle);
+            const PlotPoint along = turned({cell.x * static_cast<float>(inkLength) + 2 * margin, 0}, angle);
+            const PlotPoint up = turned({0, cell.y + 2 * margin}, angle);
+            return {start, start + along, start + along + up, start + up};
+        }
     };
 
     explicit Drawn(std::span<const meta::Record> records) {
@@ -57,6 +70,22 @@ public:
         return found == labels.end() ? Label{} : *found;
     }
 
+    /// The pairs of labels whose character cells come nearer to one another than `clearance` of a character, where a
+    /// descender or the printed glyph's height would make them touch.
+    [[nodiscard]] std::vector<std::pair<Label, Label>> overlappingLabels(float clearance = 0.05f) const {
+        std::vector<std::pair<Label, Label>> pairs;
+        for (auto first = labels.begin(); first != labels.end(); ++first) {
+            for (auto second = std::next(first); second != labels.end(); ++second) {
+                // A text written again over itself, as an emphasis is, covers nothing else.
+                const bool again = first->text == second->text && isNear(first->at, second->at);
+                if (first->inkLength > 0 && second->inkLength > 0 && !again && !continues(*first, *second) &&
+                    !continues(*second, *first) && cover(*first, *second, clearance))
+                    pairs.emplace_back(*first, *second);
+            }
+        }
+        return pairs;
+    }
+
     std::vector<PlotSegment> lines; ///< without those of no length
     std::vector<Label> labels;
     std::vector<meta::Arc> arcs;
@@ -70,13 +99,79 @@ private:
             lines.push_back({at_, line.point});
         at_ = line.point;
     }
-    void take(const meta::TextStyle& style) { angle_ = style.angle; }
-    void take(const meta::Text& text) { labels.push_back({text.line, at_, angle_}); }
+    void take(const meta::Window& window) { window_ = window.area; }
+    void take(const meta::ScaleMode& mode) {
+        constexpr float millimetresPerInch = 25.4f;
+        sizeFactor_ = mode.value != 0 ? std::max(window_.width(), window_.height()) / millimetresPerInch : 1;
+    }
+    /// As the page shows it.
+    void take(const meta::TextStyle& style) {
+        const auto extentOf = [this](float size) {
+            return std::clamp(size / sizeFactor_, 0.1f, 10.0f) * meta::unitFactor;
+        };
+        angle_ = style.angle;
+        cell_ = {extentOf(style.width), extentOf(style.height)};
+    }
+    void take(const meta::Text& text) {
+        const std::string_view shown = text.counted();
+        const std::size_t first = shown.find_first_not_of(' ');
+        const int firstInk = first == std::string_view::npos ? 0 : static_cast<int>(first);
+        const int inkLength =
+            first == std::string_view::npos ? 0 : static_cast<int>(shown.find_last_not_of(' ') - first + 1);
+        labels.push_back({text.line, at_, angle_, cell_, firstInk, inkLength});
+    }
     void take(const meta::Arc& arc) { arcs.push_back(arc); }
     void take(const auto&) {}
 
+    /// Whether `next` goes on where `label` ends, raised by at most a character, as a raised digit does.
+    static bool continues(const Label& label, const Label& next) {
+        const PlotPoint end = label.at + turned({label.cell.x * static_cast<float>(label.text.size()), 0}, label.angle);
+        const PlotPoint offset = turned(next.at - end, -label.angle);
+        return next.angle == label.angle && std::abs(offset.x) < 1e-2f && offset.y >= 0 && offset.y <= label.cell.y;
+    }
+
+    /// Whether no axis of either rectangle separates them, each grown by `clearance` of its smaller cell side.
+    static bool cover(const Label& a, const Label& b, float clearance) {
+        const auto grown = [clearance](const Label& label) {
+            return label.corners(clearance * std::min(label.cell.x, label.cell.y));
+        };
+        const std::array<PlotPoint, 4> first = grown(a);
+        const std::array<PlotPoint, 4> second = grown(b);
+        const auto separates = [&](PlotPoint axis) {
+            const auto range = [axis](const std::array<PlotPoint, 4>& corners) {
+                float low = INFINITY;
+                float high = -INFINITY;
+                for (const PlotPoint corner : corners) {
+                    const float along = corner.x * axis.x + corner.y * axis.y;
+                    low = std::min(low, along);
+                    high = std::max(high, along);
+                }
+                return std::pair(low, high);
+            };
+            const auto [lowA, highA] = range(first);
+            const auto [lowB, highB] = range(second);
+            return highA <= lowB || highB <= lowA;
+        };
+        for (const std::array<PlotPoint, 4>* corners : {&first, &second}) {
+            for (int side = 0; side < 2; ++side) {
+                const PlotPoint edge = (*corners)[side + 1] - (*corners)[side];
+                if ((edge.x != 0 || edge.y != 0) && separates({-edge.y, edge.x}))
+                    return false;
+            }
+        }
+        return true;
+    }
+
     PlotPoint at_;
     float angle_ = 0;
+    PlotWindow window_;
+    float sizeFactor_ = 1;
+    PlotPoint cell_{meta::unitFactor, meta::unitFactor};
 };
+
+inline void PrintTo(const Drawn::Label& label, std::ostream* out) {
+    *out << '"' << label.text << "\" at ";
+    PrintTo(label.at, out);
+}
 
 }

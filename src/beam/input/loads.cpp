@@ -68,6 +68,12 @@ Fields loadFields(Load& load, Row row, const Model& model) {
         if (load.kind == LoadKind::Line)
             unbind();
     };
+    // The value had the unit of the old kind, kN, kN/m or kNm, and means nothing in the new one.
+    const auto changeKind = [&load, unbind, previous = load.kind] {
+        unbind();
+        if (load.kind != previous)
+            load.value = load.endValue = 0;
+    };
     const auto proposeEndValue = [&load, row] {
         if (row.isNew)
             load.endValue = load.value;
@@ -76,7 +82,7 @@ Fields loadFields(Load& load, Row row, const Model& model) {
         Field::shown(inColumn(3), "I3", row.number),
         Field::choice(inColumn(7), text::loadKinds, load.kind)
             .help(help::loadKind)
-            .onChange(unbind)
+            .onChange(changeKind)
             .onEnter(unbindLineLoad)
             .redraws(),
         positionField(26, load.x, model).help(help::loadPlace).check([&model, &load] {

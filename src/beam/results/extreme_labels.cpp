@@ -16,9 +16,10 @@ using forms::Window;
 /// Finds each number a place beside its peak at which it can be read.
 class LabelPlaces {
 public:
-    explicit LabelPlaces(const Window& world)
-        : world_(world), characterWidth_(characterWidthIn(world)), lineHeight_(world.height() / 40), lowest_(world.top),
-          highest_(world.bottom) {}
+    /// `textHeight` is that of the written characters, in world units.
+    LabelPlaces(const Window& world, float textHeight)
+        : world_(world), characterWidth_(characterWidthIn(world)),
+          lineHeight_(std::max(world.height() / 40, 1.15f * textHeight)), lowest_(world.top), highest_(world.bottom) {}
 
     void occupy(const Window& text) { taken_.push_back(text); }
 
@@ -131,8 +132,12 @@ std::vector<CurvePoint> labelledPeaks(std::vector<CurvePoint> peaks) {
 void Ppbex2(forms::Graphics& graphics, std::span<const Curve> curves, float threshold, float zeroY,
             const std::function<std::string(float value)>& numberOf, forms::Pen pen,
             std::span<const forms::Window> written) {
+    // The characters are 1.3 x 2.54 page units high; a low picture has fewer world units to a page unit.
+    constexpr float textHeightOnPage = 1.3f * 2.54f;
+    const Window& world = graphics.world();
+    const float pagePerWorld = (graphics.Grafby(world.top) - graphics.Grafby(world.bottom)) / world.height();
     std::vector<CurvePoint> peaks;
-    LabelPlaces places(graphics.world());
+    LabelPlaces places(world, textHeightOnPage / pagePerWorld);
     for (const Window& text : written)
         places.occupy(text);
     for (const Curve& curve : curves) {

@@ -12,6 +12,7 @@ namespace {
 
 using base::pi;
 using forms::Direction;
+using forms::Window;
 
 void add(std::vector<Load>& sums, const Load& load) {
     const auto same = std::ranges::find_if(sums, [&load](const Load& sum) {
@@ -91,6 +92,12 @@ public:
         }
     }
 
+    /// Draws one of the loads again, over its share of the sums, with all its values.
+    void highlight(const Load& load, Pen pen) {
+        highlighting_ = true;
+        draw(load, LoadLabels::All, pen);
+    }
+
     /// One bar, with the forces on its left and the line loads on its right.
     void drawLegend(Pen pen) {
         const float tick = width_ / 200;
@@ -110,13 +117,30 @@ private:
         graphics_.polyline({{x - width_ / 160, y}, {x, level_}, {x + width_ / 160, y}}, pen);
     }
 
-    /// In a low window the value starts as much below `start` as it needs to end inside the frame.
+    /// In a low window the value starts as much below `start` as it needs to end inside the frame. A value that would
+    /// cover one written before moves to the left beside it.
     void writeUpward(Point start, float value, Pen pen) {
-        constexpr float characterPitch = 3; // page units
+        constexpr float characterPitch = 3;  // page units along the text
+        constexpr float characterHeight = 4; // page units across it, with a gap
+        constexpr int furthestMoves = 4;
         const std::string label = valueLabel(value);
-        const float top = graphics_.world().top;
-        const float pitch = characterPitch * height_ / (graphics_.Grafby(top) - graphics_.Grafby(top - height_));
-        start.y = std::min(start.y, top - (label.size() + 1) * pitch);
+        const Window& world = graphics_.world();
+        const float pitch = characterPitch * height_ / (graphics_.Grafby(world.top) - graphics_.Grafby(world.bottom));
+        const float across = characterHeight * width_ / (graphics_.Grafbx(world.right) - graphics_.Grafbx(world.left));
+        start.y = std::min(start.y, world.top - (label.size() + 1) * pitch);
+        // Written upward, the characters stand to the left of their base line.
+        const auto boxAt = [&](float x) { return Window{x - across, x, start.y, start.y + label.size() * pitch}; };
+        // The highlighted load is written again over its own value in the sum.
+        const auto covers = [&](const Window& box) {
+            return std::ranges::any_of(written_, [&](const WrittenValue& other) {
+                const Window& taken = other.box;
+                return box.left < taken.right && taken.left < box.right && box.bottom < taken.top &&
+                       taken.bottom < box.top && !(highlighting_ && box == taken && other.label == label);
+            });
+        };
+        for (int move = 0; move < furthestMoves && covers(boxAt(start.x)); ++move)
+            start.x -= across;
+        written_.push_back({boxAt(start.x), label});
         graphics_.Gratxt(start, label, pen, Direction::Up);
     }
 
@@ -206,6 +230,12 @@ private:
     Extremes moments_;
     Extremes forces_;
     Extremes lines_;
+    struct WrittenValue {
+        Window box;
+        std::string label;
+    };
+    std::vector<WrittenValue> written_; ///< upward, so far
+    bool highlighting_ = false;
 };
 
 }
@@ -243,7 +273,7 @@ void Pplast(Graphics& graphics, const Model& model, Storey storey, LoadLabels la
     for (const Load& sum : sums)
         drawing.draw(sum, labels, sum.kind == LoadKind::Line ? pens.line : pens.concentrated);
     if (highlights)
-        drawing.draw(model.loads[highlightedLoad - 1], LoadLabels::All, pens.emphasis);
+        drawing.highlight(model.loads[highlightedLoad - 1], pens.emphasis);
 }
 
 }

@@ -96,8 +96,15 @@ public:
             for (DiagramStation& station : *curve)
                 station.value *= unit_.factor;
         }
-        const ResultPoint& labelled = results.points.at(labelledStation());
-        labelDepth_ = nodeDepths(model).at(labelled.segmentNo - 1) + abscissaOf(labelled, model);
+        // The station before the foot, unless that is the head, where the axis symbol stands.
+        const auto depthOf = [&](std::size_t station) {
+            const ResultPoint& point = results.points.at(station);
+            return nodeDepths(model).at(point.segmentNo - 1) + abscissaOf(point, model);
+        };
+        labelledStation_ = results.points.size() - 2;
+        if (depthOf(labelledStation_) <= 0)
+            ++labelledStation_;
+        labelDepth_ = depthOf(labelledStation_);
     }
 
     void draw(WorldPlot& plot, std::string_view title) const {
@@ -120,25 +127,26 @@ public:
 
 private:
     ValueRange range() const { return widened(widened({}, firstOrder_), secondOrder_); }
-    std::size_t labelledStation() const { return firstOrder_.size() - 2; }
-
     /// Names a curve at the end of a leader that points away from the base line, and to the foot if it can.
     /// Keeps clear of a name at the height `taken`, and returns its own height.
     std::optional<float> label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise,
                                std::optional<float> taken) const {
-        const float value = curve[labelledStation()].value;
+        const float value = curve[labelledStation_].value;
         if (!std::isfinite(value))
             return std::nullopt;
         const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
         constexpr float run = 7;
         const bool hasRoom = start.x + run + widthOf(name) <= plot.viewport().right;
-        // The labels of two neighbouring diagrams share the gap between them.
-        const float overhang = rise - 3;
-        float endY = std::clamp(start.y + ((value >= 0) == quantity_.flipped ? -rise : rise),
-                                plot.viewport().bottom - overhang, plot.viewport().top + overhang);
+        // A name may reach down into the gap below the diagram, but not up to the heading that stands above it.
+        const float lowest = plot.viewport().bottom - (rise - 3);
+        const float highest = plot.viewport().top;
+        float endY = std::clamp(start.y + ((value >= 0) == quantity_.flipped ? -rise : rise), lowest, highest);
         constexpr float lineSpacing = 3.5f;
-        if (taken && std::abs(endY - *taken) < lineSpacing)
-            endY = *taken + std::copysign(lineSpacing, endY - *taken);
+        if (taken && std::abs(endY - *taken) < lineSpacing) {
+            const float above = *taken + lineSpacing;
+            const float below = *taken - lineSpacing;
+            endY = (endY >= *taken && above <= highest) || below < lowest ? above : below;
+        }
         const PlotPoint leader{hasRoom ? run : -run, endY - start.y};
         drawBy(plot, start, {leader});
         write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);
@@ -149,6 +157,7 @@ private:
     Curve firstOrder_;
     Curve secondOrder_; ///< empty when there is none
     Unit unit_;
+    std::size_t labelledStation_ = 0;
     float labelDepth_ = 0;
 };
 
@@ -185,11 +194,12 @@ void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& result
         drawDiagramAxes(plot, plane);
         title.clear();
     }
-    // The diagrams may fill a page of their own, far from the list's warning.
+    // The diagrams may fill a page of their own, far from the list's warning. It stands on the line of the first
+    // heading, above the highest that a curve's name may reach.
     if (!isProved(results.result)) {
         constexpr std::string_view warning = "UNGÜLTIG: NICHT NACHGEWIESEN"_cp;
         constexpr float roomForCurveNames = 35;
-        write(plot, {plot.window().right - roomForCurveNames - widthOf(warning), plot.window().top - 4}, warning);
+        write(plot, {plot.window().right - roomForCurveNames - widthOf(warning), plot.window().top - 3}, warning);
     }
 }
 

@@ -91,7 +91,9 @@ void drawAxes(WorldPlot& plot, const Figure& figure) {
     const PlotPoint reach = plot.Mwtran(figure.dimensionPoints.back()) - origin;
     write(plot, drawArrow(plot, origin - PlotPoint{0, overhang}, reach.y + 2 * overhang, upward) + PlotPoint{1, -1},
           "z");
-    write(plot, drawArrow(plot, origin - PlotPoint{overhang, 0}, reach.x + 2 * overhang, 0) - PlotPoint{1, 3.54f}, "y");
+    // Below the arrow and ending at its tip, clear of the dimension chain's labels beyond it.
+    const PlotPoint tipY = drawArrow(plot, origin - PlotPoint{overhang, 0}, reach.x + 2 * overhang, 0);
+    write(plot, tipY - PlotPoint{widthOf("y"), 3.54f}, "y");
 }
 
 }

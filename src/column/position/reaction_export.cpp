@@ -39,6 +39,15 @@ void addSecondOrder(std::vector<family::Reaction>& reactions, const Supports& fo
     add(foot.rotationZ, "Mz II. Ord.", ReactionKind::SecondOrderMomentZ, moments.mz);
 }
 
+/// The binding dialog and the lists offer a load case by this name. A named case is known by its name; the
+/// reactions' own names say which order they are of.
+std::string loadName(int number, std::string_view caseName, bool hasFactor) {
+    const std::string_view name = base::trim(caseName);
+    if (!name.empty())
+        return base::concat(std::to_string(number), ' ', name);
+    return base::padded(std::to_string(number), 2) + (hasFactor ? "- Th.I.& II.O." : "- Th.I.Ord.");
+}
+
 family::SupportReactions footReactions(const ColumnModel& model, std::span<const FootForces> forces) {
     family::SupportReactions foot{.name = std::string("Stützenfuß"_cp)};
     for (int index = 0; index < model.loadCaseCount(); ++index) {
@@ -46,7 +55,7 @@ family::SupportReactions footReactions(const ColumnModel& model, std::span<const
         const FootForces ofCase = index < std::ssize(forces) ? forces[index] : FootForces();
         const bool hasFactor = loadCaseFactor(loadCase) != 0;
         family::LoadReactions& load = foot.loads.emplace_back();
-        load.name = base::padded(std::to_string(index + 1), 2) + (hasFactor ? "- Th.I.& II.O." : "- Th.I.Ord.");
+        load.name = loadName(index + 1, loadCase.name.view(), hasFactor);
         addFirstOrder(load.reactions, model.footSupports(), ofCase);
         if (hasFactor)
             addSecondOrder(load.reactions, model.footSupports(), serviceMoments(ofCase, loadCase));

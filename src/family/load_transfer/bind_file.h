@@ -2,6 +2,7 @@
 
 // The bindings of a position's input fields (its file of kind 16).
 
+#include "base/code_page.h"
 #include "family/load_transfer/reactions.h"
 
 #include <compare>
@@ -23,9 +24,9 @@ struct FieldIndex {
 
 enum class FieldKind : std::int32_t { NotBindable = 0, Force = 1, Moment = 2, Bimoment = 3 };
 
-/// "kN", "kNm" or "kNm2".
+/// "kN", "kNm" or "kNm²".
 constexpr std::string_view unitOf(FieldKind kind) {
-    return kind == FieldKind::Bimoment ? "kNm2" : kind == FieldKind::Moment ? "kNm" : "kN";
+    return kind == FieldKind::Bimoment ? "kNm²"_cp : kind == FieldKind::Moment ? "kNm" : "kN";
 }
 
 /// Where a field takes its value from.

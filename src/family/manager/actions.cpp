@@ -7,11 +7,13 @@
 #include "files/path_table.h"
 #include "platform/drives.h"
 #include "platform/host.h"
+#include "project/chain/batch_list.h"
 #include "project/chain/chain_state.h"
 #include "project/chain/registers.h"
 #include "project/installation/set_up.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace family::manager {
 namespace {
@@ -117,12 +119,36 @@ void calculatePosition(const PlanEntry& position) {
         Error_Message(report.name + ": " + report.text);
 }
 
+/// Stands while a batch runs, also between the windows of its programs, and names the position in hand.
+class BatchProgress {
+public:
+    void show() {
+        const std::vector<BatchEntry> entries = readBatchList();
+        const auto inHand = std::ranges::find_if(entries.rbegin(), entries.rend(), std::not_fn(&BatchEntry::isWaiting));
+        std::string text = "Die Positionen werden berechnet.";
+        if (inHand != entries.rend())
+            text += base::concat("\nIn Arbeit: ", inHand->name.trimmed());
+        if (text != shown_)
+            platform::host().showNotice({platform::MessageKind::Information, "Alle berechnen", text});
+        platform::host().showProgress();
+        shown_ = std::move(text);
+    }
+
+private:
+    std::string shown_;
+};
+
 void calculateAll(const std::vector<ListedPosition>& positions) {
     std::vector<std::string> names;
     for (const ListedPosition& position : positions)
         names.push_back(position.entry.name.trimmed());
-    if (const ChainRunner runner; runner.isReady())
-        showReports(calculate(runner, names));
+    ChainRunner runner;
+    if (!runner.isReady())
+        return;
+    BatchProgress progress;
+    progress.show();
+    runner.whileWaiting([&progress] { progress.show(); });
+    showReports(calculate(runner, names));
 }
 
 void chooseProject(const Project& project) {

@@ -31,7 +31,7 @@ ChainRunner::ChainRunner() {
 
 bool ChainRunner::run(const platform::ProgramCall& call) const {
     ::setenv(waitingVariable, "1", true);
-    const std::optional<int> status = platform::runAndWait(call);
+    const std::optional<int> status = platform::runAndWait(call, whileWaiting_);
     ::unsetenv(waitingVariable);
 
     // The user may have changed the project meanwhile.

@@ -3,6 +3,7 @@
 #include "platform/locks.h"
 #include "platform/process.h"
 
+#include <functional>
 #include <optional>
 
 namespace family::manager {
@@ -20,8 +21,12 @@ public:
     /// user has been told.
     bool run(const platform::ProgramCall& call) const;
 
+    /// Called about ten times a second while a chain runs, to show its progress.
+    void whileWaiting(std::function<void()> show) { whileWaiting_ = std::move(show); }
+
 private:
     platform::ChainLock lock_;
+    std::function<void()> whileWaiting_;
 };
 
 /// Whether this process belongs to a chain for which a manager is waiting.

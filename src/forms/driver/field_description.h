@@ -43,6 +43,7 @@ struct Complaint {
 
     TextRange message; ///< empty when the check has told the user itself
     Weight weight = Weight::Doubt;
+    std::string detail; ///< a further line, such as the limit that the value passes
 };
 using Check = std::function<std::optional<Complaint>()>;
 

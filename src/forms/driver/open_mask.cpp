@@ -1,11 +1,13 @@
 #include "forms/driver/open_mask.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "forms/texts/text_table.h"
 #include "forms/windows/messages.h"
 #include "forms/windows/screen_windows.h"
 #include "mask/fields/choices.h"
+#include "mask/fields/number_format.h"
 #include "mask/screen/images.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
@@ -29,12 +31,19 @@ void runIfGiven(const std::function<void()>& action) {
         action();
 }
 
-/// Tests the value just entered against the field's limits.
+/// The limit as the field writes its numbers.
+std::string limitText(const FieldSpec& field, float limit) {
+    const mask::NumberFormat format = mask::NumberFormat::parse(field.format);
+    return std::string(base::trim(base::formatFixed(limit, 24, std::max(format.decimals, 0))));
+}
+
+/// Tests the value just entered against the field's limits, and names the limit.
 std::optional<Complaint> Qelm03(const FieldSpec& field) {
     if (field.lowest && field.shownValue() < *field.lowest)
-        return Complaint{valueTooSmall};
+        return Complaint{valueTooSmall, Weight::Doubt, "Kleinster Wert: " + limitText(field, *field.lowest)};
     if (field.highest && field.shownValue() > *field.highest)
-        return Complaint{valueTooLarge};
+        return Complaint{valueTooLarge, Weight::Doubt,
+                         base::concat("Größter Wert: "_cp, limitText(field, *field.highest))};
     return std::nullopt;
 }
 
@@ -58,8 +67,12 @@ public:
             return false;
         const bool refused = complaint->weight == Weight::Refusal;
         count_ += complaint->weight == Weight::Warning ? mostMessagesPerField : 1;
-        if (!complaint->message.empty() && (refused || count_ <= mostMessagesPerField))
-            Winerr(complaint->message);
+        if (!complaint->message.empty() && (refused || count_ <= mostMessagesPerField)) {
+            std::vector<std::string> lines = Extqel(complaint->message);
+            if (!complaint->detail.empty())
+                lines.push_back(complaint->detail);
+            showMessage(lines);
+        }
         if (refused)
             takeBack(field);
         return refused || count_ <= field.insistence;

@@ -31,6 +31,13 @@ void writeLines(std::string_view text, bool valueKnown, MaskLine remark) {
         files::printList().writeLine(base::trimRight(line));
 }
 
+/// The engineer knows a project by its name; drive and folder say where it lies only when it has none.
+std::string projectTitle(std::string_view directory) {
+    const std::string name = family::Get_Project_Name(directory);
+    return name.empty() ? base::concat(family::Get_Volume_Name(directory), " - ", family::Get_Gruppe_Name(directory))
+                        : name;
+}
+
 /// All sources lie in the position's own project, so one heading serves a whole table.
 void writeHeading() {
     constexpr int linesKeptTogether = 8;
@@ -38,9 +45,7 @@ void writeHeading() {
     Zeilzn(ListCode::KeepTogether, linesKeptTogether);
     Zeilzn(ListCode::TableHead);
     files::printList().writeLine(base::trimRight(mask::msktxt(Title)));
-    files::printList().writeLine(base::concat(family::Get_Volume_Name(directory), " - ",
-                                              family::Get_Gruppe_Name(directory), " - ",
-                                              family::Get_Project_Name(directory)));
+    files::printList().writeLine(projectTitle(directory));
     Zeilzn(ListCode::TableRows);
 }
 

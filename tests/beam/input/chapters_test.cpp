@@ -185,6 +185,16 @@ TEST_F(Chapters, ABindingMovesWithItsLoadAndEndsWithItsKind) {
     EXPECT_EQ(bindingOf(2), 0);
 }
 
+TEST_F(Chapters, ALoadThatChangesItsKindLosesItsValue) {
+    model = plainBeam().force(1, 1).force(2, 1216).build();
+    (void)edit(Lasten, "{Enter 4}2{Enter}{Esc}");
+    EXPECT_EQ(model.loads[1].value, 1216) << "the same kind keeps its value";
+    (void)edit(Lasten, "{Enter 4}3{Enter}{Esc}");
+    EXPECT_EQ(model.loads[1].kind, LoadKind::Line);
+    EXPECT_EQ(model.loads[1].value, 0) << "1216 kN must not stand as 1216 kN/m";
+    EXPECT_EQ(model.loads[1].endValue, 0);
+}
+
 TEST_F(Chapters, AColumnStaysWithItsSupport) {
     model = plainBeam()
                 .column(SupportType::ColumnAbove, 2, ColumnEnd::Hinged)

@@ -3,6 +3,8 @@
 #include "calculation_fixture.h"
 #include "support/drawn.h"
 
+#include <random>
+
 namespace beam {
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(DiagramsTest, FollowTheirSwitchesAndTwoSetsGetALegend) {
     EXPECT_EQ(list.headings().back(), "Grenzlinien der Biegemomente");
     EXPECT_THAT(pictureOf(list.chapters().back().pictures.at(0)).texts(),
                 testing::Not(Contains("weicher Boden (min)")));
+}
+
+TEST_F(DiagramsTest, NoTwoLabelsAlongThePageCoverOneAnother) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> share(0, 1);
+    for (int beam = 0; beam < 30; ++beam) {
+        const float length = 4 + 8 * share(random);
+        BeamBuilder builder;
+        builder.part(length).bedding(10000 + 50000 * share(random));
+        // Neighbouring forces of like size give peaks of like height close together.
+        const float first = length * share(random);
+        const float load = 100 + 900 * share(random);
+        builder.force(first, load).force(std::min(first + 0.2f + 0.6f * share(random), length), load * 0.98f);
+        builder.force(length * share(random), 100 + 900 * share(random));
+        const auto list = listOf(builder.build());
+        ASSERT_EQ(list.chapter("Zustandslinien").pictures.size(), 3u);
+        for (const std::string& name : list.chapter("Zustandslinien").pictures) {
+            for (const auto& [first, second] : pictureOf(name).overlappingLabels()) {
+                if (first.angle == 0 && second.angle == 0)
+                    ADD_FAILURE() << "beam " << beam << ", " << name << ": " << testing::PrintToString(first) << " and "
+                                  << testing::PrintToString(second);
+            }
+        }
+    }
 }
 
 TEST(ExtremeLabels, MarkEndsAndTurnsButNoRippleAndOneASide) {

@@ -76,6 +76,17 @@ TEST_F(Sketches, LoadsAreDrawnToScaleAndLabelledByMode) {
     EXPECT_THAT(input, Not(Contains("25.0")));
 }
 
+TEST_F(Sketches, LoadLabelsStayClearOfOneAnother) {
+    // A row copied from the one above it adds its load at the same place, and the sketch highlights the copy.
+    const Model model = BeamBuilder().part(4).force(2, 1216).force(2, 1216).line(2, 4, 1216, 1216).build();
+    for (const Drawn& picture :
+         {drawn(Plasta, model), drawn([](Graphics&into, const Model&shown) { Plaste(into, shown, 2); }, model),
+          drawn([](Graphics&into, const Model&shown) { Plaste(into, shown, 3); }, model)}) {
+        for (const auto& [first, second] : picture.overlappingLabels())
+            ADD_FAILURE() << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+    }
+}
+
 TEST_F(Sketches, BeddingHangsBelowTheBeam) {
     const Drawn picture = drawn(Pbettm, BeamBuilder().part(10).bedding(30000).build());
     EXPECT_TRUE(picture.hasLine(at(0, 0.1f), at(10, 0.1f)));

@@ -185,6 +185,24 @@ TEST_F(ColumnPictures, AnyColumnGivesPicturesThatStayOnTheirPage) {
     }
 }
 
+TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
+    std::mt19937 random(11);
+    for (int column = 0; column < 40; ++column) {
+        draw(randomColumn(random));
+        for (const CasePictures& pictures : table.cases) {
+            for (const Picture& diagrams : {pictures.diagramsYX, pictures.diagramsZX}) {
+                if (diagrams.content != PictureContent::Drawn)
+                    continue;
+                for (const auto& [first, second] : read(diagrams).overlappingLabels()) {
+                    if (first.text.starts_with("Th.") || second.text.starts_with("Th."))
+                        ADD_FAILURE() << "column " << column << ", " << diagrams.fileName << ": "
+                                      << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {
     ColumnPosition position = post().planes(PlaneCode::ZX).vertical(100).horizontal(0, 5).build();
     position.model.segments.back().jointSupports = {rigidSupport, rigidSupport, -250000, rigidSupport};

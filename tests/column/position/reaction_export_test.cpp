@@ -22,17 +22,18 @@ TEST_F(ReactionExport, NamesFollowTheFootSupportsAndTheLoadFactors) {
     ColumnBuilder builder;
     builder.segment(3, rectangle(0.3f, 0.3f)).foot({.displacementY = rigidSupport, .rotationZ = -5000}).vertical(1);
     for (int loadCaseNo = 2; loadCaseNo <= 10; ++loadCaseNo)
-        builder.loadCase("").factors(1.75f, 0).vertical(1).factors(1.5f, 0).vertical(1);
+        builder.loadCase(loadCaseNo == 10 ? " Wind" : "").factors(1.75f, 0).vertical(1).factors(1.5f, 0).vertical(1);
     ASSERT_TRUE(PONDO(builder.build().model));
 
     const family::ReactionData data = family::LoadSerializeData("Arb17").content;
     EXPECT_FALSE(data.calculated);
     const family::SupportReactions& foot = data.supports.at(0);
     EXPECT_EQ(foot.name, "Stützenfuß"_cp);
-    EXPECT_EQ(foot.loads.at(0).name, "1 - Th.I.& II.O.");
+    EXPECT_EQ(foot.loads.at(0).name, "1 Vollast");
     EXPECT_THAT(namesOf(foot.loads[0]),
                 ElementsAre("N  I. Ord. 1", "Mz I. Ord. 10", "Qy I. Ord. 2", "Mz zus. II. Ord. 13", "Mz II. Ord. 16"));
-    EXPECT_EQ(foot.loads.at(9).name, "10- Th.I.Ord.");
+    EXPECT_EQ(foot.loads.at(8).name, "9 - Th.I.Ord.");
+    EXPECT_EQ(foot.loads.at(9).name, "10 Wind");
     EXPECT_THAT(namesOf(foot.loads[9]), ElementsAre("N  I. Ord. 1", "Mz I. Ord. 10", "Qy I. Ord. 2"));
 }
 

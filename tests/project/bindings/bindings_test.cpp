@@ -104,6 +104,8 @@ TEST_F(Bindings, TheListNamesSourceFactorAndLoad) {
         files::endList();
         return base::toUtf8(readFile("list"));
     };
+    writeFile("C:\\TESSORA\\W1\\$.NAM", "Halle Nord\r\n");
+    EXPECT_THAT(list(), HasSubstr("aus Projekt\nHalle Nord\n"));
     EXPECT_THAT(list(), HasSubstr("V1     Pos. S 1               LF 1 - Th.I.Ord.\n"
                                   "       Stützenfuß             N  I. Ord.               =    800.00\n"
                                   "       Faktor    0.500        angesetzte Last          =    400.00\n"

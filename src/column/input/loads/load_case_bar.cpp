@@ -16,7 +16,7 @@ using Kind = CaseRequest::Kind;
 
 constexpr Cell firstCaseCell{4, 40};
 constexpr mask::TextField nameField{{6, 40}, 20};
-constexpr mask::Button impactButton{{2, 31}, 16, " LF= Anprallast ", 6};
+constexpr mask::Button impactButton{{2, 31}, 16, " LF= Anpralllast", 6};
 constexpr mask::Button deleteButton{{6, 61}, 9, " LF ENTF ", 5};
 constexpr mask::Button copyButton{{6, 70}, 10, " LF KOPIE ", 5};
 

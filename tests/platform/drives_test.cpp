@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +45,51 @@ TEST_F(Drives, ALinkedFolderIsADrive) {
     writeFile("N:\\x", "on the server");
     EXPECT_EQ(presentDrives(), "CN");
     EXPECT_TRUE(fs::exists(installation.folder() + "/shared/x"));
+}
+
+/// Whoever can write a shared project folder can plant a link there, to a file of the user's or to another folder.
+TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
+    const std::string outside = installation.folder() + "/outside";
+    fs::create_directory(outside);
+    ASSERT_FALSE(replaceRealFile(outside + "/profile", "anna's"));
+    writeFile("C:\\P\\PLANN", "plan");
+    fs::create_symlink(outside + "/profile", realPath("C:\\P\\dat0001.017").value());
+    fs::create_symlink(outside + "/missing", realPath("C:\\P\\dat0001.003").value());
+    fs::create_directory_symlink(outside, realPath("C:\\P\\D1").value());
+    for (const char* path : {"C:\\P\\dat0001.017", "C:\\P\\DAT0001.003", "C:\\P\\D1\\profile", "C:\\P\\d1\\new"}) {
+        SCOPED_TRACE(path);
+        std::error_code error;
+        EXPECT_EQ(platform::readFile(path, &error), std::nullopt);
+        EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+        EXPECT_EQ(replaceFile(path, "reactions"), std::errc::too_many_symbolic_link_levels);
+        EXPECT_EQ(writeObstacle(path), std::errc::too_many_symbolic_link_levels);
+        EXPECT_FALSE(fileExists(path));
+    }
+    EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+    EXPECT_FALSE(fs::exists(outside + "/missing"));
+    EXPECT_FALSE(fs::exists(outside + "/new"));
+    EXPECT_THAT(findFiles("C:\\P\\*"), ElementsAre("PLANN"));
+
+    // A replacement by the real path replaces the link, and a removal removes the link alone.
+    ASSERT_FALSE(replaceRealFile(installation.folder() + "/C/P/dat0001.017", "reactions"));
+    EXPECT_EQ(readFile("C:\\P\\dat0001.017"), "reactions");
+    EXPECT_FALSE(removeFiles("C:\\P\\dat0001.*"));
+    EXPECT_THAT(findFiles("C:\\P\\*"), ElementsAre("PLANN"));
+    EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+}
+
+TEST_F(Drives, OnlyAPlainFileIsRead) {
+    writeFile("C:\\P\\PLANN", "plan");
+    ASSERT_EQ(::mkfifo(realPath("C:\\P\\POSITN").value().c_str(), 0666), 0);
+    fs::create_directory(realPath("C:\\P\\dat0001.001").value());
+    const std::pair<const char*, std::errc> cases[] = {{"C:\\P\\POSITN", std::errc::no_such_device_or_address},
+                                                       {"C:\\P\\dat0001.001", std::errc::is_a_directory}};
+    for (const auto& [path, reason] : cases) {
+        std::error_code error;
+        EXPECT_EQ(platform::readFile(path, &error), std::nullopt) << path;
+        EXPECT_EQ(error, reason) << path;
+    }
+    EXPECT_EQ(readRealFile("/dev/null"), std::nullopt);
 }
 
 TEST_F(Drives, WildcardsDeleteTheMatchingFilesOnly) {

@@ -2,6 +2,7 @@
 #include "family/services/file_services.h"
 #include "family/services/position_lock.h"
 #include "platform/drives.h"
+#include "platform/holder.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
@@ -43,7 +44,7 @@ TEST_F(Services, ALockIsTakenAndReleasedByItsOwnerAlone) {
     becomeUser("bernd");
     EXPECT_FALSE(LockPosition(2, project));
     UnLockPosition(2, project);
-    EXPECT_EQ(readFile(planFile), planList("anna"));
+    EXPECT_EQ(readFile(planFile), planList(base::concat("anna", '\0', platform::encode(platform::thisHolder()))));
 
     becomeUser("anna");
     EXPECT_TRUE(UnLockPosition(2, project));

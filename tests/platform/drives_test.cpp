@@ -1,12 +1,15 @@
 #include "platform/drives.h"
 
 #include "base/code_page.h"
+#include "platform/holder.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +93,30 @@ TEST_F(Drives, OnlyAPlainFileIsRead) {
         EXPECT_EQ(error, reason) << path;
     }
     EXPECT_EQ(readRealFile("/dev/null"), std::nullopt);
+}
+
+TEST_F(Drives, AStartRemovesOnlyTheTemporariesOfItsOwnEndedProcesses) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const Holder self = thisHolder();
+    const auto temporary = [](const Holder& writer) { return ".new-" + encode(writer) + "-42"; };
+    const std::string killed = temporary({self.host, self.installation, child});
+    const std::vector<std::string> kept{temporary(self), temporary({self.host, "0000ff", child}), ".new-42",
+                                        temporary({"0000ff", self.installation, child})};
+    for (const std::string& name : kept)
+        writeFile("C:\\TESSORA\\W1\\D1\\" + name, "kept");
+    writeFile("C:\\TESSORA\\W1\\D1\\" + killed, "half");
+    writeFile("C:\\TESSORA\\X9R\\" + killed, "half");
+    ASSERT_FALSE(replaceRealFile(installation.folder() + "/ini/" + killed, "half"));
+
+    removeAbandonedTemporaries(installation.folder());
+    EXPECT_FALSE(fileExists("C:\\TESSORA\\W1\\D1\\" + killed));
+    EXPECT_FALSE(fileExists("C:\\TESSORA\\X9R\\" + killed));
+    EXPECT_FALSE(fs::exists(installation.folder() + "/ini/" + killed));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fileExists("C:\\TESSORA\\W1\\D1\\" + name)) << name;
 }
 
 TEST_F(Drives, WildcardsDeleteTheMatchingFilesOnly) {

@@ -176,17 +176,26 @@ protected:
         return call - 1;
     }
 
+    /// One pass over a column and a beam; a long run, TESSORA_ROUNDS=5, passes over every position further.
+    static std::vector<int> slotsOfRound(int round) {
+        if (round == 0)
+            return {S3, F1};
+        return {S1, S2, S3, S4, F1, F2};
+    }
+
     static constexpr int struckBit = 1;
     static constexpr int silentBit = 2;
 };
 
 TEST_F(LeftPosition, AColleagueSavesAfterAnyKillOfAnInputOrACalculation) {
     int kills = 0;
-    for (const int slot : {S3, F1}) {
-        const std::string name = planEntry(slot).name.trimmed();
-        kills += killAtEveryPoint(slot, [&] { return run([&] { return inputOf(slot, name); }, saveAtOnce); });
-        handOver(slot);
-        kills += killAtEveryPoint(slot, [slot] { return run([slot] { return calculationOf(slot); }); });
+    for (int round = 0; round < setting("TESSORA_ROUNDS", 1); ++round) {
+        for (const int slot : slotsOfRound(round)) {
+            const std::string name = planEntry(slot).name.trimmed();
+            kills += killAtEveryPoint(slot, [&] { return run([&] { return inputOf(slot, name); }, saveAtOnce); });
+            handOver(slot);
+            kills += killAtEveryPoint(slot, [slot] { return run([slot] { return calculationOf(slot); }); });
+        }
     }
     std::printf("%d kills\n", kills);
     EXPECT_GT(kills, 20);
@@ -194,9 +203,11 @@ TEST_F(LeftPosition, AColleagueSavesAfterAnyKillOfAnInputOrACalculation) {
 
 TEST_F(LeftPosition, AColleagueSavesAfterACalculationFailedOnAnyCall) {
     int failures = 0;
-    for (const int slot : {S4, F1}) {
-        handOver(slot);
-        failures += failEveryCall(slot);
+    for (int round = 0; round < setting("TESSORA_ROUNDS", 1); ++round) {
+        for (const int slot : slotsOfRound(round)) {
+            handOver(slot);
+            failures += failEveryCall(slot);
+        }
     }
     std::printf("%d failed calls\n", failures);
     EXPECT_GT(failures, 10);

@@ -24,7 +24,7 @@ namespace kind = project::kind;
 
 constexpr std::string_view saveAtOnce = "8{Enter}";
 /// Far more than any of the programs needs here.
-constexpr unsigned longestRun = 60;
+constexpr unsigned longestRun = 30;
 
 class PlantedFile : public ExampleProjectTest {
 protected:
@@ -32,9 +32,13 @@ protected:
     enum class Program { Save, Calculation, ListOutput };
 
     PlantedFile() {
+        // A save that cannot succeed asks again whether to try once more, as long as the user says yes.
+        affirmations = 10;
         fs::create_directories(outside());
         EXPECT_FALSE(platform::replaceRealFile(outside() + "/.profile", profile));
     }
+
+    ~PlantedFile() override { affirmations = std::numeric_limits<int>::max(); }
 
     std::string outside() const { return installation.folder() + "/home-of-anna"; }
 
@@ -66,12 +70,16 @@ protected:
 
     /// Runs the program in a process of its own, which is killed when it hangs. Gives whether it ended by itself and
     /// either succeeded or told the user why not.
-    static bool endsExplained(int slot, Program program) {
+    static bool endsExplained(int slot, const std::string& name, Program program) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(longestRun);
-            const Outcome outcome = runProgram(slot, program);
-            ::_exit(outcome.status == 0 || outcome.toldUser ? 0 : 1);
+            try {
+                const Outcome outcome = runProgram(slot, name, program);
+                ::_exit(outcome.status == 0 || outcome.toldUser ? 0 : 1);
+            } catch (...) {
+                ::_exit(2);
+            }
         }
         int status = 0;
         EXPECT_EQ(::waitpid(child, &status, 0), child);
@@ -80,8 +88,7 @@ protected:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-    static Outcome runProgram(int slot, Program program) {
-        const std::string name = planEntry(slot).name.trimmed();
+    static Outcome runProgram(int slot, const std::string& name, Program program) {
         switch (program) {
         case Program::Save: return run([&] { return inputOf(slot, name); }, saveAtOnce);
         case Program::Calculation: return run([slot] { return calculationOf(slot); });
@@ -112,12 +119,14 @@ TEST_F(PlantedFile, NeitherLeadsAProgramOutOfTheInstallationNorHoldsItUp) {
         const auto planted = static_cast<Plant>(dice() % 5);
         const std::vector<std::string> paths = pathsOf(slot);
         const std::string path = paths[dice() % paths.size()];
-        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << path);
+        const std::string name = planEntry(slot).name.trimmed();
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << path << ", plant " << static_cast<int>(planted)
+                                        << ", program " << static_cast<int>(program));
         if (program != Program::Save)
             handOver(slot);
         plant(planted, path);
 
-        EXPECT_TRUE(endsExplained(slot, program));
+        EXPECT_TRUE(endsExplained(slot, name, program));
         expectOutsideUntouched();
         fs::remove_all(path);
         restore(original);

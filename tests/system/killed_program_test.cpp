@@ -120,6 +120,10 @@ namespace {
 class LeftPosition : public ExampleProjectTest {
 protected:
     static void expectColleagueSaves(int slot) {
+        // A save that failed may have ended in a temporary one, which leaves the input interrupted: it opens in its
+        // chapter and cannot be saved at once.
+        if (planEntry(slot).isInterrupted())
+            return;
         becomeUser("bernd");
         const std::string name = planEntry(slot).name.trimmed();
         const Outcome saved = run([&] { return inputOf(slot, name); }, saveAtOnce);
@@ -152,15 +156,15 @@ protected:
         return point - 1;
     }
 
-    /// Fails each I/O call of the calculation in turn, in a process of its own whose end the colleague sees.
-    int failEveryCall(int slot) {
+    /// Fails each I/O call of the program in turn, in a process of its own whose end the colleague sees.
+    int failEveryCall(int slot, const std::function<Outcome()>& program) {
         const Snapshot before = snapshot();
         int call = 1;
         for (;; ++call) {
             const pid_t child = ::fork();
             if (child == 0) {
                 const platform::WriteFault fault(call);
-                const Outcome outcome = run([slot] { return calculationOf(slot); });
+                const Outcome outcome = program();
                 ::_exit((fault.struck() ? struckBit : 0) | (outcome.status == 0 || outcome.toldUser ? 0 : silentBit));
             }
             int status = 0;
@@ -201,12 +205,14 @@ TEST_F(LeftPosition, AColleagueSavesAfterAnyKillOfAnInputOrACalculation) {
     EXPECT_GT(kills, 20);
 }
 
-TEST_F(LeftPosition, AColleagueSavesAfterACalculationFailedOnAnyCall) {
+TEST_F(LeftPosition, AColleagueSavesAfterASaveOrACalculationFailedOnAnyCall) {
     int failures = 0;
     for (int round = 0; round < setting("TESSORA_ROUNDS", 1); ++round) {
         for (const int slot : slotsOfRound(round)) {
+            const std::string name = planEntry(slot).name.trimmed();
+            failures += failEveryCall(slot, [&] { return run([&] { return inputOf(slot, name); }, saveAtOnce); });
             handOver(slot);
-            failures += failEveryCall(slot);
+            failures += failEveryCall(slot, [slot] { return run([slot] { return calculationOf(slot); }); });
         }
     }
     std::printf("%d failed calls\n", failures);

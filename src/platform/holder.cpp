@@ -31,9 +31,9 @@ std::string hostName() {
     return ::gethostname(name.data(), name.size() - 1) == 0 ? name.data() : "";
 }
 
-Holder thisProcess() {
+Holder holderIn(const std::string& installation) {
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::weakly_canonical(installationFolder(), ignored);
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(installation, ignored);
     const std::string host = hostName();
     return {digest(host), digest(host + '\n' + folder.native()), ::getpid()};
 }
@@ -45,10 +45,13 @@ bool isDigest(std::string_view text) {
 }
 
 const Holder& thisHolder() {
-    // A forked process is another holder.
-    static Holder holder = thisProcess();
-    if (holder.process != ::getpid())
-        holder = thisProcess();
+    // A forked process is another holder, and so is a test's process in its next installation.
+    static std::string installation = installationFolder();
+    static Holder holder = holderIn(installation);
+    if (holder.process != ::getpid() || installation != installationFolder()) {
+        installation = installationFolder();
+        holder = holderIn(installation);
+    }
     return holder;
 }
 

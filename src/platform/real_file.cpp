@@ -162,19 +162,20 @@ std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
 }
 
 void removeAbandonedTemporaries(const std::string& folder) {
-    std::error_code error;
     // The drives' own links are followed, as the programs follow them; those below them are not.
-    for (const fs::directory_entry& top : fs::directory_iterator(folder, error)) {
-        if (!top.is_directory(error))
-            continue;
-        auto entry = fs::recursive_directory_iterator(top.path(), fs::directory_options::skip_permission_denied, error);
-        for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code error;
+    for (auto top = fs::directory_iterator(folder, error); !error && top != fs::directory_iterator();
+         top.increment(error)) {
+        std::error_code below;
+        auto entry =
+            fs::recursive_directory_iterator(top->path(), fs::directory_options::skip_permission_denied, below);
+        for (; !below && entry != fs::recursive_directory_iterator(); entry.increment(below)) {
             if (entry.depth() >= deepestTemporary)
                 entry.disable_recursion_pending();
-            if (entry->is_regular_file(error) && isAbandonedTemporary(entry->path().filename().native()))
+            std::error_code ignored;
+            if (isAbandonedTemporary(entry->path().filename().native()) && entry->is_regular_file(ignored))
                 ::unlink(entry->path().c_str());
         }
-        error.clear();
     }
 }
 

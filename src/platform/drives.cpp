@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view separators = "\\/";
 
 const std::error_code invalidPath = std::make_error_code(std::errc::invalid_argument);
+const std::error_code linkedPath = std::make_error_code(std::errc::too_many_symbolic_link_levels);
 
 bool isAllowedInName(char character) {
     return static_cast<unsigned char>(character) >= ' ' &&
@@ -76,6 +77,11 @@ fs::path entryNamed(const fs::path& folder, std::string_view name) {
     return spellings.empty() ? exact : folder / std::ranges::min(spellings);
 }
 
+bool isLink(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
 std::optional<struct stat> statusOf(std::string_view path) {
     const std::optional<std::string> real = realPath(path);
     struct stat status {};
@@ -93,7 +99,10 @@ bool matches(std::string_view pattern, std::string_view name) {
            matches(pattern.substr(1), name.substr(1));
 }
 
-std::vector<fs::path> matchingFiles(std::string_view pattern) {
+/// Links are found only to be removed: unlinking one removes the link alone.
+enum class Links { Skipped, Found };
+
+std::vector<fs::path> matchingFiles(std::string_view pattern, Links links = Links::Skipped) {
     const std::string_view directory = directoryOf(pattern);
     const std::string_view namePattern = base::trimRight(pattern.substr(directory.size()));
     const std::optional<std::string> folder = realPath(directory);
@@ -106,7 +115,9 @@ std::vector<fs::path> matchingFiles(std::string_view pattern) {
         if (entry.starts_with('.') || !matches(namePattern, base::fromUtf8(entry)))
             continue;
         std::error_code ignored;
-        if (const fs::path file = fs::path(*folder) / entry; fs::is_regular_file(file, ignored))
+        const fs::path file = fs::path(*folder) / entry;
+        const fs::file_status status = fs::symlink_status(file, ignored);
+        if (fs::is_regular_file(status) || (links == Links::Found && fs::is_symlink(status)))
             files.push_back(file);
     }
     std::ranges::sort(files);
@@ -115,16 +126,27 @@ std::vector<fs::path> matchingFiles(std::string_view pattern) {
 
 }
 
-std::optional<std::string> realPath(std::string_view path) {
+std::optional<std::string> realPath(std::string_view path, std::error_code* error) {
     const std::string full = absolute(base::trimRight(path));
     const char drive = base::toUpper(full.front());
     const auto names = namesOf(std::string_view(full).substr(2));
+    if (error)
+        *error = invalidPath;
     if (drive < 'A' || drive > 'Z' || !names)
         return std::nullopt;
 
+    // The drive may be a link to a shared folder. Whoever can write there could lead a link below it anywhere.
     fs::path real = entryNamed(installationFolder(), std::string(1, drive));
-    for (const std::string_view name : *names)
+    for (const std::string_view name : *names) {
         real = entryNamed(real, name);
+        if (isLink(real)) {
+            if (error)
+                *error = linkedPath;
+            return std::nullopt;
+        }
+    }
+    if (error)
+        *error = {};
     return real;
 }
 
@@ -157,29 +179,31 @@ std::optional<Timestamp> modificationTime(std::string_view path) {
 }
 
 std::error_code writeObstacle(std::string_view path) {
-    const std::optional<std::string> real = realPath(path);
-    return real ? realWriteObstacle(*real) : invalidPath;
+    std::error_code error;
+    const std::optional<std::string> real = realPath(path, &error);
+    return real ? realWriteObstacle(*real) : error;
 }
 
 std::optional<std::string> readFile(std::string_view path, std::error_code* error) {
-    if (const std::optional<std::string> real = realPath(path))
+    std::error_code pathError;
+    if (const std::optional<std::string> real = realPath(path, &pathError))
         return readRealFile(*real, error);
     if (error)
-        *error = invalidPath;
+        *error = pathError;
     return std::nullopt;
 }
 
 std::error_code replaceFile(std::string_view path, std::string_view bytes, Durability durability) {
-    const std::optional<std::string> real = realPath(path);
-    return real ? replaceRealFile(*real, bytes, durability) : invalidPath;
+    std::error_code error;
+    const std::optional<std::string> real = realPath(path, &error);
+    return real ? replaceRealFile(*real, bytes, durability) : error;
 }
 
 std::error_code makeDirectory(std::string_view path) {
-    const std::optional<std::string> real = realPath(path);
-    if (!real)
-        return invalidPath;
     std::error_code error;
-    fs::create_directories(*real, error);
+    const std::optional<std::string> real = realPath(path, &error);
+    if (real)
+        fs::create_directories(*real, error);
     return error;
 }
 
@@ -192,7 +216,7 @@ std::vector<std::string> findFiles(std::string_view pattern) {
 
 std::error_code removeFiles(std::string_view pattern) {
     std::error_code firstError;
-    for (const fs::path& file : matchingFiles(pattern)) {
+    for (const fs::path& file : matchingFiles(pattern, Links::Found)) {
         if (::unlink(file.c_str()) != 0 && !firstError)
             firstError = lastError();
     }

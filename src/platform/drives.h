@@ -16,8 +16,9 @@ namespace platform {
 inline constexpr std::string_view currentDirectory = "C:\\TESSORA\\X9R\\";
 
 /// The real path, spelt like the folders and the file that exist already. None for a path that would leave its
-/// drive or holds a character that no name may have.
-[[nodiscard]] std::optional<std::string> realPath(std::string_view path);
+/// drive, holds a character that no name may have, or passes a link below the drive's own folder; `error` then says
+/// which.
+[[nodiscard]] std::optional<std::string> realPath(std::string_view path, std::error_code* error = nullptr);
 
 /// The letters of the drives that exist, in alphabetical order.
 [[nodiscard]] std::string presentDrives();

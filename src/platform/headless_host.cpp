@@ -154,7 +154,9 @@ bool HeadlessHost::showMessage(const Message& message) {
     if (input != script_.end() && std::holds_alternative<step::Answer>(*input))
         runObservers();
     const auto answer = takeStep<step::Answer>();
-    return answer ? answer->yes : affirms_;
+    if (answer)
+        return answer->yes;
+    return affirmationsLeft_ > 0 && affirmationsLeft_-- > 0;
 }
 
 std::optional<int> HeadlessHost::runDialog(Dialog& dialog) {

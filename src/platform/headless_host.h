@@ -5,6 +5,7 @@
 #include "platform/script.h"
 
 #include <deque>
+#include <limits>
 #include <set>
 
 namespace platform {
@@ -25,8 +26,9 @@ public:
     /// From now on time passes only by `pause`, `{Wait}` and a held mouse button.
     void setClock(const DateTime& time);
     void setScreenSize(Size size) { screenSize_ = size; }
-    /// For a run that nobody attends: a question that the script does not answer is answered with yes.
-    void affirmQuestions() { affirms_ = true; }
+    /// For a run that nobody attends: a question that the script does not answer is answered with yes, up to `times`
+    /// times, and then with no.
+    void affirmQuestions(int times = std::numeric_limits<int>::max()) { affirmationsLeft_ = times; }
     /// Keeps messages off the standard error.
     void beQuiet() { quiet_ = true; }
 
@@ -100,7 +102,7 @@ private:
     int beeps_ = 0;
     int progressUpdates_ = 0;
     bool quiet_ = false;
-    bool affirms_ = false;
+    int affirmationsLeft_ = 0;
 };
 
 }

@@ -89,8 +89,11 @@ FileLock::~FileLock() {
 }
 
 ChainLock::ChainLock() {
+    const std::optional<std::string> workDirectory = realPath(currentDirectory);
+    if (!workDirectory)
+        return;
     // Without O_CLOEXEC: the descriptor, and the lock with it, passes to the next program.
-    Descriptor directory(::open(realPath(currentDirectory).value().c_str(), O_RDONLY | O_DIRECTORY));
+    Descriptor directory(::open(workDirectory->c_str(), O_RDONLY | O_DIRECTORY));
     if (!directory.isOpen())
         return;
     if (inheritedLockOn(directory)) {
@@ -101,6 +104,8 @@ ChainLock::ChainLock() {
         state_ = State::Held;
         ownDescriptor_ = directory.release();
         ::setenv(chainLockVariable, std::to_string(ownDescriptor_).c_str(), true);
+        // No other chain of this installation runs now, so nothing else of it is being replaced.
+        removeAbandonedTemporaries(installationFolder());
     }
 }
 

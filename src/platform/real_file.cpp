@@ -1,6 +1,8 @@
 #include "platform/real_file.h"
 
+#include "base/text.h"
 #include "platform/descriptor.h"
+#include "platform/holder.h"
 
 #include <array>
 #include <fcntl.h>
@@ -18,6 +20,24 @@ constexpr mode_t readWriteForAll = 0666;
 constexpr mode_t permissionBits = 0777;
 
 WriteFault* livingFault = nullptr;
+
+constexpr std::string_view temporaryPrefix = ".new-";
+/// Deep enough for every folder that the programs write: drive, TESSORA, project, data directory.
+constexpr int deepestTemporary = 6;
+
+/// Names its writer, so that a later start can tell an abandoned one. Process numbers repeat between the machines
+/// that share a drive, hence the random part.
+std::string temporaryName() {
+    return base::concat(temporaryPrefix, encode(thisHolder()), '-', std::to_string(std::random_device()()));
+}
+
+bool isAbandonedTemporary(std::string_view name) {
+    if (!name.starts_with(temporaryPrefix))
+        return false;
+    name.remove_prefix(temporaryPrefix.size());
+    const std::optional<Holder> writer = decodeHolder(name.substr(0, name.rfind('-')));
+    return writer && isThisInstallation(*writer) && hasEnded(*writer);
+}
 
 /// Makes a system call, unless a `WriteFault` takes its place.
 template <typename Call>
@@ -42,7 +62,7 @@ std::error_code writeAll(const Descriptor& file, std::string_view bytes) {
 /// permissions, so a failure is none of the replacement.
 void copyPermissions(const fs::path& old, const Descriptor& file) {
     struct stat status {};
-    if (::stat(old.c_str(), &status) != 0)
+    if (::lstat(old.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return;
     [[maybe_unused]] const int groupKept = ::fchown(file.number(), static_cast<uid_t>(-1), status.st_gid);
     ::fchmod(file.number(), status.st_mode & permissionBits);
@@ -82,10 +102,22 @@ std::error_code writeProtection(const fs::path& path) {
     return writable ? std::error_code() : std::make_error_code(std::errc::permission_denied);
 }
 
-std::error_code readAll(const std::string& path, std::string& bytes) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.isOpen())
+/// A FIFO or a device would keep the program waiting for ever, and a link leads out of the installation.
+std::error_code checkRegularFile(const Descriptor& file) {
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
         return lastError();
+    if (S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode))
+        return std::make_error_code(std::errc::no_such_device_or_address);
+    return {};
+}
+
+std::error_code readAll(const std::string& path, std::string& bytes) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (const std::error_code error = checkRegularFile(file))
+        return error;
     std::array<char, 65536> buffer;
     while (const ssize_t count = ::read(file.number(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR)
@@ -113,23 +145,38 @@ std::error_code realWriteObstacle(const std::string& path) {
 }
 
 std::error_code replaceRealFile(const std::string& path, std::string_view bytes, Durability durability) {
-    // A link stays a link: it is the file behind it that is replaced.
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(fs::absolute(path), error);
+    // The rename replaces the name in its folder; a link there is replaced, never what it points to.
+    const fs::path target = fs::absolute(path);
     // Renaming would pass over a write protection of the file itself.
-    if (!error)
-        error = realWriteObstacle(target);
+    std::error_code error = realWriteObstacle(target);
     if (error)
         return error;
 
-    // Process numbers repeat between the machines that share a drive.
-    const fs::path temporary = target.parent_path() / (".new-" + std::to_string(std::random_device()()));
+    const fs::path temporary = target.parent_path() / temporaryName();
     error = writeAndRename(temporary, target, bytes, durability);
     if (error)
         ::unlink(temporary.c_str());
     else if (durability == Durability::Flushed)
         flushFolder(target.parent_path());
     return error;
+}
+
+void removeAbandonedTemporaries(const std::string& folder) {
+    // The drives' own links are followed, as the programs follow them; those below them are not.
+    std::error_code error;
+    for (auto top = fs::directory_iterator(folder, error); !error && top != fs::directory_iterator();
+         top.increment(error)) {
+        std::error_code below;
+        auto entry =
+            fs::recursive_directory_iterator(top->path(), fs::directory_options::skip_permission_denied, below);
+        for (; !below && entry != fs::recursive_directory_iterator(); entry.increment(below)) {
+            if (entry.depth() >= deepestTemporary)
+                entry.disable_recursion_pending();
+            std::error_code ignored;
+            if (isAbandonedTemporary(entry->path().filename().native()) && entry->is_regular_file(ignored))
+                ::unlink(entry->path().c_str());
+        }
+    }
 }
 
 WriteFault::WriteFault(int failingCall) : callsToGo_(failingCall) {

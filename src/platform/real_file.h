@@ -30,6 +30,10 @@ enum class Durability {
 /// That there is no such file is no error.
 [[nodiscard]] std::error_code removeRealFile(const std::string& path);
 
+/// Removes the temporary files of replacements that this installation's processes left when they were killed, from
+/// every folder below `folder`.
+void removeAbandonedTemporaries(const std::string& folder);
+
 /// While it lives, one system call of the file replacements fails as on a full disk. To fail each in turn:
 ///
 ///     for (int call = 1;; ++call) { WriteFault fault(call); save(); if (!fault.struck()) break; … }

@@ -1,11 +1,15 @@
 #include "platform/drives.h"
 
 #include "base/code_page.h"
+#include "platform/holder.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +48,75 @@ TEST_F(Drives, ALinkedFolderIsADrive) {
     writeFile("N:\\x", "on the server");
     EXPECT_EQ(presentDrives(), "CN");
     EXPECT_TRUE(fs::exists(installation.folder() + "/shared/x"));
+}
+
+/// Whoever can write a shared project folder can plant a link there, to a file of the user's or to another folder.
+TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
+    const std::string outside = installation.folder() + "/outside";
+    fs::create_directory(outside);
+    ASSERT_FALSE(replaceRealFile(outside + "/profile", "anna's"));
+    writeFile("C:\\P\\PLANN", "plan");
+    fs::create_symlink(outside + "/profile", realPath("C:\\P\\dat0001.017").value());
+    fs::create_symlink(outside + "/missing", realPath("C:\\P\\dat0001.003").value());
+    fs::create_directory_symlink(outside, realPath("C:\\P\\D1").value());
+    for (const char* path : {"C:\\P\\dat0001.017", "C:\\P\\DAT0001.003", "C:\\P\\D1\\profile", "C:\\P\\d1\\new"}) {
+        SCOPED_TRACE(path);
+        std::error_code error;
+        EXPECT_EQ(platform::readFile(path, &error), std::nullopt);
+        EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+        EXPECT_EQ(replaceFile(path, "reactions"), std::errc::too_many_symbolic_link_levels);
+        EXPECT_EQ(writeObstacle(path), std::errc::too_many_symbolic_link_levels);
+        EXPECT_FALSE(fileExists(path));
+    }
+    EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+    EXPECT_FALSE(fs::exists(outside + "/missing"));
+    EXPECT_FALSE(fs::exists(outside + "/new"));
+    EXPECT_THAT(findFiles("C:\\P\\*"), ElementsAre("PLANN"));
+
+    // A replacement by the real path replaces the link, and a removal removes the link alone.
+    ASSERT_FALSE(replaceRealFile(installation.folder() + "/C/P/dat0001.017", "reactions"));
+    EXPECT_EQ(readFile("C:\\P\\dat0001.017"), "reactions");
+    EXPECT_FALSE(removeFiles("C:\\P\\dat0001.*"));
+    EXPECT_THAT(findFiles("C:\\P\\*"), ElementsAre("PLANN"));
+    EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+}
+
+TEST_F(Drives, OnlyAPlainFileIsRead) {
+    writeFile("C:\\P\\PLANN", "plan");
+    ASSERT_EQ(::mkfifo(realPath("C:\\P\\POSITN").value().c_str(), 0666), 0);
+    fs::create_directory(realPath("C:\\P\\dat0001.001").value());
+    const std::pair<const char*, std::errc> cases[] = {{"C:\\P\\POSITN", std::errc::no_such_device_or_address},
+                                                       {"C:\\P\\dat0001.001", std::errc::is_a_directory}};
+    for (const auto& [path, reason] : cases) {
+        std::error_code error;
+        EXPECT_EQ(platform::readFile(path, &error), std::nullopt) << path;
+        EXPECT_EQ(error, reason) << path;
+    }
+    EXPECT_EQ(readRealFile("/dev/null"), std::nullopt);
+}
+
+TEST_F(Drives, AStartRemovesOnlyTheTemporariesOfItsOwnEndedProcesses) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const Holder self = thisHolder();
+    const auto temporary = [](const Holder& writer) { return ".new-" + encode(writer) + "-42"; };
+    const std::string killed = temporary({self.host, self.installation, child});
+    const std::vector<std::string> kept{temporary(self), temporary({self.host, "0000ff", child}), ".new-42",
+                                        temporary({"0000ff", self.installation, child})};
+    for (const std::string& name : kept)
+        writeFile("C:\\TESSORA\\W1\\D1\\" + name, "kept");
+    writeFile("C:\\TESSORA\\W1\\D1\\" + killed, "half");
+    writeFile("C:\\TESSORA\\X9R\\" + killed, "half");
+    ASSERT_FALSE(replaceRealFile(installation.folder() + "/ini/" + killed, "half"));
+
+    removeAbandonedTemporaries(installation.folder());
+    EXPECT_FALSE(fileExists("C:\\TESSORA\\W1\\D1\\" + killed));
+    EXPECT_FALSE(fileExists("C:\\TESSORA\\X9R\\" + killed));
+    EXPECT_FALSE(fs::exists(installation.folder() + "/ini/" + killed));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fileExists("C:\\TESSORA\\W1\\D1\\" + name)) << name;
 }
 
 TEST_F(Drives, WildcardsDeleteTheMatchingFilesOnly) {

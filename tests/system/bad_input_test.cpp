@@ -217,3 +217,17 @@ TEST_F(BadInput, WhateverIsPressedEveryPositionStaysReadableAndFree) {
 }
 
 }
+
+namespace {
+
+TEST_F(BadInput, AnEmptyBindFileIsRefusedAndKept) {
+    const std::string bindFile = positionFile(F1, kind::bindings);
+    ASSERT_FALSE(readFile(bindFile).empty());
+    writeFile(bindFile, "");
+    const Outcome saved = run([] { return inputOf(F1, "F1"); }, "8{Enter}");
+    // As a cut or garbled one is.
+    EXPECT_THAT(saved.messages, testing::HasSubstr("Old version of file!"));
+    EXPECT_EQ(readFile(bindFile), "");
+}
+
+}

@@ -79,7 +79,7 @@ ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& 
     platform::HeadlessHost user;
     user.beQuiet();
     user.setClock({2026, 12, 21, 14, 5, 9});
-    user.affirmQuestions();
+    user.affirmQuestions(affirmations);
     user.play(script);
     const platform::HostScope scope(user);
     platform::resetProcessRecords();

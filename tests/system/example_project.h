@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -40,6 +41,9 @@ protected:
     /// Runs a program as a new process would, with a user of its own who answers every question with yes.
     /// An exception other than the program's end or its script's fails the test.
     static Outcome run(const std::function<int()>& program, std::string_view script = {});
+
+    /// How often the user of `run` answers yes before saying no; without a limit by default.
+    static inline int affirmations = std::numeric_limits<int>::max();
 
     /// A whole number from the environment, with which a long run is asked for.
     static int setting(const char* variable, int standard);

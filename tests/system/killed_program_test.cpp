@@ -4,6 +4,7 @@
 #include "system/example_project.h"
 
 #include "family/load_transfer/reactions.h"
+#include "platform/real_file.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -109,6 +110,113 @@ TEST_F(KilledProgram, WhileAColumnIsCalculated) {
 TEST_F(KilledProgram, WhileABeamIsCalculated) {
     handOver(F1);
     killAtEveryPoint(F1, [] { return run([] { return calculationOf(F1); }); });
+}
+
+}
+
+namespace {
+
+/// A colleague on the same host, who finds the position as a killed or failed program of anna's left it.
+class LeftPosition : public ExampleProjectTest {
+protected:
+    static void expectColleagueSaves(int slot) {
+        // A save that failed may have ended in a temporary one, which leaves the input interrupted: it opens in its
+        // chapter and cannot be saved at once.
+        if (planEntry(slot).isInterrupted())
+            return;
+        becomeUser("bernd");
+        const std::string name = planEntry(slot).name.trimmed();
+        const Outcome saved = run([&] { return inputOf(slot, name); }, saveAtOnce);
+        EXPECT_TRUE(saved.status == 0 && !saved.toldUser && !saved.waitsForInput) << saved.messages;
+        EXPECT_TRUE(planEntry(slot).authorship.owner.isBlank());
+        becomeUser("anna");
+    }
+
+    /// Runs the program in a process of its own, as the manager does; gives whether it was killed.
+    static bool endsAt(const std::function<void()>& prepare, const std::function<Outcome()>& program) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            prepare();
+            ::_exit(program().status);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// Kills the program before each change in turn, from the one right after it has entered its lock on.
+    int killAtEveryPoint(int slot, const std::function<Outcome()>& program) {
+        const Snapshot before = snapshot();
+        int point = 1;
+        for (; endsAt([point] { changesUntilKill = point; }, program); ++point) {
+            SCOPED_TRACE(testing::Message() << "killed before change " << point);
+            expectColleagueSaves(slot);
+            restore(before);
+        }
+        return point - 1;
+    }
+
+    /// Fails each I/O call of the program in turn, in a process of its own whose end the colleague sees.
+    int failEveryCall(int slot, const std::function<Outcome()>& program) {
+        const Snapshot before = snapshot();
+        int call = 1;
+        for (;; ++call) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const platform::WriteFault fault(call);
+                const Outcome outcome = program();
+                ::_exit((fault.struck() ? struckBit : 0) | (outcome.status == 0 || outcome.toldUser ? 0 : silentBit));
+            }
+            int status = 0;
+            EXPECT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status)) << call;
+            EXPECT_FALSE(WEXITSTATUS(status) & silentBit) << "a failure of call " << call << " was not told";
+            if (!WIFEXITED(status) || !(WEXITSTATUS(status) & struckBit))
+                break;
+            SCOPED_TRACE(testing::Message() << "failed call " << call);
+            expectColleagueSaves(slot);
+            restore(before);
+        }
+        return call - 1;
+    }
+
+    /// One pass over a column and a beam; a long run, TESSORA_ROUNDS=5, passes over every position further.
+    static std::vector<int> slotsOfRound(int round) {
+        if (round == 0)
+            return {S3, F1};
+        return {S1, S2, S3, S4, F1, F2};
+    }
+
+    static constexpr int struckBit = 1;
+    static constexpr int silentBit = 2;
+};
+
+TEST_F(LeftPosition, AColleagueSavesAfterAnyKillOfAnInputOrACalculation) {
+    int kills = 0;
+    for (int round = 0; round < setting("TESSORA_ROUNDS", 1); ++round) {
+        for (const int slot : slotsOfRound(round)) {
+            const std::string name = planEntry(slot).name.trimmed();
+            kills += killAtEveryPoint(slot, [&] { return run([&] { return inputOf(slot, name); }, saveAtOnce); });
+            handOver(slot);
+            kills += killAtEveryPoint(slot, [slot] { return run([slot] { return calculationOf(slot); }); });
+        }
+    }
+    std::printf("%d kills\n", kills);
+    EXPECT_GT(kills, 20);
+}
+
+TEST_F(LeftPosition, AColleagueSavesAfterASaveOrACalculationFailedOnAnyCall) {
+    int failures = 0;
+    for (int round = 0; round < setting("TESSORA_ROUNDS", 1); ++round) {
+        for (const int slot : slotsOfRound(round)) {
+            const std::string name = planEntry(slot).name.trimmed();
+            failures += failEveryCall(slot, [&] { return run([&] { return inputOf(slot, name); }, saveAtOnce); });
+            handOver(slot);
+            failures += failEveryCall(slot, [slot] { return run([slot] { return calculationOf(slot); }); });
+        }
+    }
+    std::printf("%d failed calls\n", failures);
+    EXPECT_GT(failures, 10);
 }
 
 }

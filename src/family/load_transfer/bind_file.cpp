@@ -57,13 +57,14 @@ void SetIPathName(base::RecordWriter& record, std::string_view source) {
 
 Loaded<std::vector<LoadBinding>> LoadBindSerializeData(std::string_view file) {
     std::vector<LoadBinding> bindings;
-    const TransferStatus status = readTransferFile(file, signature, [&](base::SequentialReader& records) {
-        for (const int count = InitBindData(records); std::ssize(bindings) < count;) {
-            base::RecordReader record = records.nextRecord();
-            bindings.push_back(GetIBindStructData(record));
-            bindings.back().source = GetIPathName(record);
-        }
-    });
+    const TransferStatus status =
+        readTransferFile(file, signature, EmptyFile::IsDamaged, [&](base::SequentialReader& records) {
+            for (const int count = InitBindData(records); std::ssize(bindings) < count;) {
+                base::RecordReader record = records.nextRecord();
+                bindings.push_back(GetIBindStructData(record));
+                bindings.back().source = GetIPathName(record);
+            }
+        });
     if (status != TransferStatus::Ok)
         return {status};
     return {status, std::move(bindings)};

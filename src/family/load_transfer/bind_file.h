@@ -46,7 +46,7 @@ struct LoadBinding {
     double value = 0; ///< Without the factor: the fixed value, or the reaction when it was last fetched.
 };
 
-/// Reads a bind file. A missing or empty file holds no bindings; a damaged one is OldVersion.
+/// Reads a bind file. A missing file holds no bindings; an empty or damaged one is OldVersion.
 Loaded<std::vector<LoadBinding>> LoadBindSerializeData(std::string_view file);
 
 /// Replaces a bind file whole.

@@ -99,7 +99,8 @@ std::string nameOf(const auto* node) {
 
 Loaded<ReactionData> LoadSerializeData(std::string_view file) {
     ReactionData data;
-    const TransferStatus status = readTransferFile(file, signature, [&](auto& records) { data = decode(records); });
+    const TransferStatus status =
+        readTransferFile(file, signature, EmptyFile::HoldsNothing, [&](auto& records) { data = decode(records); });
     if (status != TransferStatus::Ok)
         return {status};
     return {status, std::move(data)};

@@ -4,7 +4,7 @@
 
 namespace family {
 
-TransferStatus readTransferFile(std::string_view file, std::string_view signature,
+TransferStatus readTransferFile(std::string_view file, std::string_view signature, EmptyFile empty,
                                 const std::function<void(base::SequentialReader&)>& decode) {
     if (!platform::fileExists(file))
         return TransferStatus::Ok;
@@ -12,7 +12,7 @@ TransferStatus readTransferFile(std::string_view file, std::string_view signatur
     if (!bytes)
         return TransferStatus::CannotOpen;
     if (bytes->empty())
-        return TransferStatus::Ok;
+        return empty == EmptyFile::HoldsNothing ? TransferStatus::Ok : TransferStatus::OldVersion;
     try {
         base::SequentialReader records(*bytes);
         if (records.nextRecord().nextText(base::length(signature)) != signature)

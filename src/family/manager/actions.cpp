@@ -76,8 +76,11 @@ std::optional<Project> createNamedProject(char drive, const std::string& name) {
     const CreatedProject created = createProject(drive, name);
     if (!created.error)
         return Project{drive, created.number, name};
-    if (created.error == std::errc::no_space_on_device)
+    if (created.error == project::noProjectNumberFree)
         Error_Message("Das Laufwerk fasst keine weiteren Projekte.");
+    else if (created.error == std::errc::no_space_on_device)
+        Error_Message(
+            base::concat("Auf dem Laufwerk ", drive, ": ist kein Platz mehr frei.\nDas Projekt wurde nicht angelegt."));
     else if (created.error == std::errc::file_exists)
         Error_Message("Auf dem Laufwerk gibt es schon ein Projekt dieses Namens.");
     else

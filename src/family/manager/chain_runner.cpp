@@ -20,13 +20,28 @@ void releaseLastPosition() {
         UnLockPosition(last->number, last->directory);
 }
 
+/// A chain that ends on a failure, or is killed before it names its position in `arbi`, leaves its lock behind. Its
+/// processes have ended, so the locks that name them are released, in the project where the chain ended and in the
+/// one that it worked on last.
+void releaseLocksOfTheChain() {
+    const std::optional<project::CurrentPosition> last = project::readArbi();
+    if (last && !last->directory.empty())
+        releaseEndedLocks(last->directory);
+    const std::string current = files::Pfadget(files::Directory::Project);
+    if (!current.empty() && (!last || current != last->directory))
+        releaseEndedLocks(current);
+}
+
 }
 
 ChainRunner::ChainRunner() {
-    if (isReady())
+    if (isReady()) {
         files::Pfadx();
-    else
+        // Chains of this host that ended before the manager could clear up after them.
+        releaseLocksOfTheChain();
+    } else {
         Error_Message(platform::whyNotHeld(lock_.state()));
+    }
 }
 
 bool ChainRunner::run(const platform::ProgramCall& call) const {
@@ -37,6 +52,8 @@ bool ChainRunner::run(const platform::ProgramCall& call) const {
     // The user may have changed the project meanwhile.
     files::Pfadx();
     batch::clearBrokenChain();
+    if (status != 0)
+        releaseLocksOfTheChain();
     if (!status) {
         Error_Message(platform::cannotStart(call));
     } else if (*status != 0 && *status != platform::failureStatus) {

@@ -22,6 +22,11 @@ std::string_view reasonOf(std::error_code error) {
     case std::errc::filename_too_long: return "Der Dateiname ist zu lang.";
     case std::errc::invalid_argument: return "Der Dateiname ist ungültig."_cp;
     case std::errc::bad_message: return "Die Datei ist beschädigt oder unvollständig."_cp;
+    case std::errc::too_many_symbolic_link_levels:
+        return "Der Pfad führt über einen Verweis, dem nicht gefolgt wird."_cp;
+    case std::errc::is_a_directory:
+    case std::errc::no_such_device_or_address:
+        return "An Stelle der Datei steht ein Verzeichnis oder eine Gerätedatei."_cp;
     case std::errc::device_or_resource_busy: return "Die Datei wird von einem anderen Programm benutzt.";
     default: return "Die Datei kann nicht gelesen oder geschrieben werden.";
     }

@@ -3,9 +3,12 @@
 #include "base/text.h"
 #include "family/services/messages.h"
 #include "platform/drives.h"
+#include "platform/holder.h"
 #include "platform/host.h"
 #include "platform/locks.h"
 #include "platform/process.h"
+
+#include <tuple>
 
 namespace family {
 
@@ -24,6 +27,19 @@ std::optional<std::size_t> ownerPlace(const std::optional<std::string>& planList
     if (!planList || position < 1 || planList->size() < position * entryLength)
         return std::nullopt;
     return (position - 1) * entryLength + ownerOffset;
+}
+
+/// The owner field holds the user's name, a NUL and the holder, as far as the name leaves room for it.
+constexpr std::size_t longestHolder = 22;
+
+std::string_view holderPart(std::string_view ownerField) {
+    const std::size_t nul = ownerField.find('\0');
+    return nul == std::string_view::npos ? std::string_view() : base::trim(ownerField.substr(nul + 1));
+}
+
+/// The name as a lock spells it: cut so that the holder fits behind it.
+std::string lockName() {
+    return get_name().substr(0, ownerWidth - 1 - longestHolder);
 }
 
 std::string ownerOf(int position, std::string_view directory) {
@@ -61,7 +77,21 @@ bool isFreeOwner(std::string_view ownerField) {
 }
 
 bool isForeignOwner(std::string_view ownerField) {
-    return !isFreeOwner(ownerField) && !base::equalPadded(base::beforeNul(ownerField), get_name());
+    if (isFreeOwner(ownerField))
+        return false;
+    const std::string_view name = base::beforeNul(ownerField);
+    // A name alone is a lock of an older plan list, or one that a temporary save keeps: the user's own.
+    const std::optional<platform::Holder> holder = platform::decodeHolder(holderPart(ownerField));
+    if (!holder)
+        return !base::equalPadded(name, get_name());
+    // Whoever finds a lock whose process has ended on this host takes it over.
+    if (platform::hasEnded(*holder))
+        return false;
+    return !platform::isThisInstallation(*holder) || !base::equalPadded(name, lockName());
+}
+
+std::string lockOwner() {
+    return base::concat(lockName(), '\0', platform::encode(platform::thisHolder()));
 }
 
 bool IsPositionLocked(int position, std::string_view directory) {
@@ -69,12 +99,31 @@ bool IsPositionLocked(int position, std::string_view directory) {
 }
 
 bool LockPosition(int position, std::string_view directory) {
-    return changeOwner(position, directory, get_name());
+    return changeOwner(position, directory, lockOwner());
 }
 
 bool UnLockPosition(int position, std::string_view directory) {
     const std::string owner = ownerOf(position, directory);
     return isFreeOwner(owner) || isForeignOwner(owner) || changeOwner(position, directory, "");
+}
+
+void releaseEndedLocks(std::string_view directory) {
+    const std::string path = planListIn(directory);
+    const platform::FileLock lock(path);
+    std::optional<std::string> planList = lock.held() ? platform::readFile(path) : std::nullopt;
+    bool released = false;
+    for (int position = 1; ownerPlace(planList, position); ++position) {
+        const std::size_t place = *ownerPlace(planList, position);
+        const std::string_view owner = std::string_view(*planList).substr(place, ownerWidth);
+        const std::optional<platform::Holder> holder = platform::decodeHolder(holderPart(owner));
+        if (!isFreeOwner(owner) && holder && platform::hasEnded(*holder)) {
+            planList->replace(place, ownerWidth, ownerWidth, ' ');
+            released = true;
+        }
+    }
+    // Nobody waits for this: whoever finds such a lock later takes it over all the same.
+    if (released)
+        std::ignore = platform::replaceFile(path, *planList);
 }
 
 void Message_LockPosition() {

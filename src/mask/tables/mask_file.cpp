@@ -117,11 +117,10 @@ void makeCurrent(const MaskElement& element) {
         settxt(line, element.lines[line - 1]);
 }
 
+/// In a message box of its own: a box on the mask that waited for a key took the key that the user typed next, and
+/// with it the first letter of a name.
 void reportFault(std::string_view message) {
-    const ScreenImage screen = pacopy();
-    drawTextBox({.row = 15, .column = 13}, base::padded(message, messageWidth));
-    Lmtama();
-    screen.putrect();
+    family::Error_Message(base::padded(message, messageWidth));
 }
 
 ListEntry pullDownEntry(const std::string& line, int width, Emphasis emphasis) {

@@ -14,7 +14,9 @@
 #include "project/position/current_position.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <tuple>
 
 namespace project {
 namespace {
@@ -73,11 +75,11 @@ std::string cataloguePath(char drive) {
     return familyDirectory(drive) + "cpr00000.000";
 }
 
-/// Names the drive's projects and one more, so that no entry outlives its project.
-std::string catalogue(const Project& added) {
+/// Names the drive's projects and those added, so that no entry outlives its project.
+std::string catalogue(char drive, std::initializer_list<Project> added) {
     constexpr int keyWidth = 19;
-    std::vector<Project> projects = projectsOn(added.drive);
-    projects.push_back(added);
+    std::vector<Project> projects = projectsOn(drive);
+    projects.insert(projects.end(), added);
     LineWriter lines;
     for (const Project& project : projects) {
         lines.text(base::padded("$NAME:", keyWidth) + project.name);
@@ -96,19 +98,49 @@ bool isNameTaken(char drive, std::string_view name) {
 }
 
 /// The plan list comes last: it is what makes the folder a project.
-std::error_code writeProject(const Project& project) {
+std::error_code writeProjectFiles(const Project& project) {
     const std::string directory = project.dataDirectory();
     const std::string nameLine = LineWriter().text(project.name).bytes();
     std::error_code error = platform::makeDirectory(directory);
     if (!error)
         error = platform::replaceFile(projectNameFile(project.drive, project.number), nameLine);
     if (!error)
-        error = platform::replaceFile(cataloguePath(project.drive), catalogue(project));
+        error = platform::replaceFile(cataloguePath(project.drive), catalogue(project.drive, {project}));
     if (!error)
         error = createMissing({{base::concat(directory, projectControlName), Ssteun({})},
                                {base::concat(directory, planListName),
                                 base::blanks(standardPageCount * slotsPerPage * PlanEntry::recordLength)}});
     return error ? error : renewNameIndex(directory);
+}
+
+/// What of a project is not there yet: its name file and its folders, from the inside out. A folder that is missing
+/// now will hold only what this creation puts into it.
+std::vector<std::string> missingPartsOf(const Project& project) {
+    const std::string nameFile = projectNameFile(project.drive, project.number);
+    std::vector<std::string> missing;
+    for (const std::string& folder : {project.dataDirectory(), std::string(platform::directoryOf(nameFile))}) {
+        if (!platform::directoryExists(folder))
+            missing.push_back(folder);
+    }
+    if (!platform::fileExists(nameFile))
+        missing.insert(missing.begin(), nameFile);
+    return missing;
+}
+
+/// A project that cannot be completed, as on a full disk, leaves nothing of itself behind: not even an entry in the
+/// catalogue, which would name it to the next user.
+std::error_code writeProject(const Project& project) {
+    const std::vector<std::string> missing = missingPartsOf(project);
+    const std::error_code error = writeProjectFiles(project);
+    if (!error)
+        return error;
+    for (const std::string& path : missing) {
+        std::error_code ignored;
+        if (const std::optional<std::string> real = platform::realPath(path))
+            std::filesystem::remove_all(*real, ignored);
+    }
+    std::ignore = platform::replaceFile(cataloguePath(project.drive), catalogue(project.drive, {}));
+    return error;
 }
 
 /// `numberToTake` is asked while the catalogue is held, and gives 0 when no number is free.
@@ -122,7 +154,7 @@ CreatedProject createProject(char drive, std::string_view name, const std::funct
         return {.error = std::make_error_code(std::errc::permission_denied)};
     const int number = numberToTake();
     if (number == 0)
-        return {.error = std::make_error_code(std::errc::no_space_on_device)};
+        return {.error = noProjectNumberFree};
     if (isNumberTaken(drive, number) || isNameTaken(drive, name))
         return {number, std::make_error_code(std::errc::file_exists)};
     return {number, writeProject({drive, number, std::string(name)})};

@@ -22,9 +22,12 @@ std::optional<int> freeProjectNumber(char drive);
 /// `file_exists`, and nothing is changed, when the drive has a project of that number or name.
 [[nodiscard]] std::error_code createProject(char drive, int number, std::string_view name);
 
+/// Every project number of the drive is in use. A full disk is `no_space_on_device`.
+inline const std::error_code noProjectNumberFree = std::make_error_code(std::errc::result_out_of_range);
+
 struct CreatedProject {
     int number = 0;
-    /// As above; `no_space_on_device` when every number is in use.
+    /// As above, or `noProjectNumberFree`. A project that cannot be written whole leaves nothing behind.
     std::error_code error;
 };
 

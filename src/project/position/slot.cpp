@@ -27,7 +27,7 @@ PositionName unusedName(const PlanList& list, const PositionName& wanted) {
 PlanEntry reservation(const PositionName& name) {
     const std::string user = family::get_name();
     const std::string date = family::modify_date(base::concat(projectDirectory(), planListName));
-    PlanEntry entry{.authorship = {user, user, date, date}, .name = name, .code = compos().code};
+    PlanEntry entry{.authorship = {family::lockOwner(), user, date, date}, .name = name, .code = compos().code};
     entry.control(Control::Interrupted) = 1;
     return entry;
 }

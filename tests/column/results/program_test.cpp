@@ -69,7 +69,7 @@ TEST_F(CalculationProgram, GivesUpWithoutLeavingOldResults) {
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.message);
         ASSERT_EQ(calculate(number).status, 0);
-        const std::string sound = platform::readFile(fault.file).value_or("");
+        const std::optional<std::string> sound = platform::readFile(fault.file);
         writeFile(fault.file, fault.bytes);
         const std::string data = stored(kind::data);
 
@@ -79,7 +79,11 @@ TEST_F(CalculationProgram, GivesUpWithoutLeavingOldResults) {
         EXPECT_THAT(messageTexts(), HasSubstr(fault.message));
         EXPECT_EQ(stored(kind::data), data);
         expectGivenUp(number);
-        writeFile(fault.file, sound);
+        // A position without bindings has no bind file, and an empty one would be a damaged one.
+        if (sound)
+            writeFile(fault.file, *sound);
+        else
+            platform::removeFiles(fault.file);
     }
 }
 

@@ -20,7 +20,8 @@ TEST_F(LoadTransfer, FilesReadBackAndNoPartOfOnePassesForTheWhole) {
         EXPECT_EQ(LoadSerializeData("Arb17").content, data);
     }
 
-    for (std::size_t size = 1; size < readFile("Arb16").size(); ++size) {
+    // An empty bind file has lost its bindings, while a calculation empties the reaction file on purpose.
+    for (std::size_t size = 0; size < readFile("Arb16").size(); ++size) {
         writeFile("cut", readFile("Arb16").substr(0, size));
         EXPECT_EQ(LoadBindSerializeData("cut").status, TransferStatus::OldVersion) << size;
     }

@@ -2,11 +2,14 @@
 #include "family/services/file_services.h"
 #include "family/services/position_lock.h"
 #include "platform/drives.h"
+#include "platform/holder.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -43,7 +46,7 @@ TEST_F(Services, ALockIsTakenAndReleasedByItsOwnerAlone) {
     becomeUser("bernd");
     EXPECT_FALSE(LockPosition(2, project));
     UnLockPosition(2, project);
-    EXPECT_EQ(readFile(planFile), planList("anna"));
+    EXPECT_EQ(readFile(planFile), planList(base::concat("anna", '\0', platform::encode(platform::thisHolder()))));
 
     becomeUser("anna");
     EXPECT_TRUE(UnLockPosition(2, project));
@@ -54,6 +57,56 @@ TEST_F(Services, ALockIsTakenAndReleasedByItsOwnerAlone) {
     const platform::WriteFault fault(2);
     EXPECT_FALSE(LockPosition(2, project));
     EXPECT_THAT(messageTexts(), HasSubstr("PLANN"));
+}
+
+/// A process that has run on this host and ended.
+long endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Services, ALockOfAnEndedProcessOnThisHostIsNobodys) {
+    const platform::Holder self = platform::thisHolder();
+    const platform::Holder otherInstallation{self.host, "000000", self.process};
+    const platform::Holder otherHost{"000000", "000000", endedProcess()};
+    const auto owner = [](std::string_view name, const platform::Holder& holder) {
+        return base::concat(name, '\0', platform::encode(holder));
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {owner("anna", self), false},
+        {owner("bernd", self), true},
+        {owner("bernd", {self.host, self.installation, endedProcess()}), false},
+        {owner("anna", {self.host, "000000", endedProcess()}), false},
+        // The same login in another installation that still runs.
+        {owner("anna", otherInstallation), true},
+        // Whether a process of another host still runs cannot be seen from here.
+        {owner("bernd", otherHost), true},
+        {owner("anna", otherHost), true},
+        {"anna\0garbled"s, false},
+        {"bernd\0garbled"s, true},
+    };
+    for (const auto& [field, locked] : cases) {
+        SCOPED_TRACE(base::toUtf8(field));
+        writeFile(planFile, planList(field));
+        EXPECT_EQ(IsPositionLocked(2, project), locked);
+        EXPECT_EQ(LockPosition(2, project), !locked);
+        releaseEndedLocks(project);
+        UnLockPosition(2, project);
+        EXPECT_EQ(readFile(planFile), planList(locked ? field : ""));
+    }
+}
+
+TEST_F(Services, TheLocksOfEndedProcessesAreReleasedAtOnce) {
+    const platform::Holder self = platform::thisHolder();
+    const std::string running = planList(base::concat("anna", '\0', platform::encode(self)));
+    const std::string ended = base::concat("bernd", '\0', platform::encode({self.host, "0000ff", endedProcess()}));
+    writeFile(planFile, std::string(running).replace(2 * 400 + 95, 50, base::padded(ended, 50)));
+    releaseEndedLocks(project);
+    EXPECT_EQ(readFile(planFile), std::string(running).replace(2 * 400 + 95, 50, 50, ' '));
+    EXPECT_EQ(messageTexts(), "");
 }
 
 TEST_F(Services, WriteProtectionJudgesTheDirectory) {

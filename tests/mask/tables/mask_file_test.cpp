@@ -1,6 +1,7 @@
 #include "mask/tables/mask_file.h"
 
 #include "mask/fields/next_field.h"
+#include "mask/window/events.h"
 #include "support/mask_screen.h"
 
 #include <gmock/gmock.h>
@@ -104,9 +105,13 @@ TEST_F(MaskFile, ReportsFaultsAndPutsTheScreenBack) {
         {"..\\test.msk", 6, " Lesefehler in ..\\test.msk  Nr.:   6/  4 - ERROR=    84 "},
     };
     for (const auto& [file, number, message] : cases) {
-        host.then([&, expected = message] { EXPECT_EQ(shown({15, 13}, 56), expected); }).play("{Enter}");
+        host.play("N");
         rdmsk(file, number);
+        ASSERT_FALSE(host.messages().empty());
+        EXPECT_EQ(host.messages().back().text, base::trim(message));
         EXPECT_TRUE(base::isBlank(host.screen().row(15)));
+        // The key that the user typed next is still there for the field.
+        EXPECT_EQ(waitevent().character, 'N');
     }
     EXPECT_EQ(shown({2, 2}, 5), "Anfan");
 }

@@ -33,7 +33,10 @@ protected:
         });
     }
 
-    std::string owner() const { return planEntry(number).authorship.owner.trimmed(); }
+    /// The name of the user who holds the position.
+    std::string owner() const {
+        return std::string(base::trim(base::beforeNul(planEntry(number).authorship.owner.view())));
+    }
 
     const int number = addPosition("S 1", "K.517", "Modell");
 };

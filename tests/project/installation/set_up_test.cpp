@@ -1,6 +1,7 @@
 #include "project/installation/set_up.h"
 
 #include "files/chain.h"
+#include "platform/drives.h"
 #include "project/chain/chain_state.h"
 #include "project/installation/projects.h"
 #include "support/project.h"
@@ -35,6 +36,24 @@ TEST_F(SetUpTest, NothingThatExistsIsOverwritten) {
     EXPECT_EQ(Lstapcom().positionNumber, 7);
     EXPECT_EQ(plannh().positions().size(), 1u);
     EXPECT_EQ(projread().value().name, "HALLE");
+}
+
+TEST_F(SetUpTest, AProjectThatCannotBeWrittenWholeLeavesNothing) {
+    const std::string catalogue = readFile("C:\\TESSORA\\cpr00000.000");
+    int call = 1;
+    for (;; ++call) {
+        const platform::WriteFault fault(call);
+        const std::error_code error = createProject('C', 2, "ZWEI");
+        if (!fault.struck())
+            break;
+        SCOPED_TRACE(call);
+        EXPECT_EQ(error, std::errc::no_space_on_device);
+        EXPECT_FALSE(platform::directoryExists("C:\\TESSORA\\W2\\"));
+        EXPECT_EQ(readFile("C:\\TESSORA\\cpr00000.000"), catalogue);
+        EXPECT_THAT(projectsOn('C'), testing::ElementsAre(Project{'C', 1, "HALLE"}));
+    }
+    EXPECT_GT(call, 10);
+    EXPECT_THAT(projectsOn('C'), testing::ElementsAre(Project{'C', 1, "HALLE"}, Project{'C', 2, "ZWEI"}));
 }
 
 TEST_F(SetUpTest, NameCannotLeadOutOfAFolder) {

@@ -31,7 +31,7 @@ TEST_F(MainMenuTest, PositionIsCreatedSavedAndReopened) {
 
     becomeUser("bernd");
     host.play("2{Enter}{Expect S 1}{Enter}{Enter}{Enter}{Expect Achse B}{PgDn}{Enter}{Expect erste}").then([&] {
-        EXPECT_EQ(planEntry(1).authorship.owner.trimmed(), "bernd");
+        EXPECT_EQ(base::beforeNul(planEntry(1).authorship.owner.view()), "bernd");
         EXPECT_TRUE(mask::isEnabled(mask::Command::Save));
     });
     run("zweite{Enter}{Esc}");

@@ -107,7 +107,7 @@ TEST_F(SaveTest, TwoNewPositionsOfOneSlotAndNameBothSurvive) {
     EXPECT_THAT(messageTexts(), HasSubstr("S 1 (2)"));
     EXPECT_EQ(dataOf(1), "von Bernd");
     EXPECT_EQ(dataOf(2), "von Anna");
-    EXPECT_EQ(planEntry(1).authorship.owner.trimmed(), "bernd");
+    EXPECT_EQ(base::beforeNul(planEntry(1).authorship.owner.view()), "bernd");
 }
 
 TEST_F(SaveTest, TwoInstallationsOnOneDriveSaveAtTheSameTime) {
@@ -162,7 +162,7 @@ TEST_F(SaveTest, AnotherUsersPositionOpensButIsNotSaved) {
     EXPECT_EQ(host.messages().size(), 3u);
     EXPECT_EQ(dataOf(number), "von Bernd");
     EXPECT_THAT(platform::findFiles(base::concat(projectDirectory, "dat*")), ElementsAre("dat0001.001"));
-    EXPECT_EQ(planEntry(number).authorship.owner.trimmed(), "bernd");
+    EXPECT_EQ(base::beforeNul(planEntry(number).authorship.owner.view()), "bernd");
 }
 
 TEST_F(SaveTest, WhatTheHolderHasSavedMeanwhileIsNotOverwritten) {

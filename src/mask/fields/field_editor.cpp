@@ -177,6 +177,11 @@ Reaction FieldEditor::Lmchkz(EditKey key) {
     case EditKey::Backspace: return change(EditText::Change::DeleteLeft);
     case EditKey::Home: edit_.toStart(); break;
     case EditKey::End: edit_.toEnd(); break;
+    case EditKey::TextEnd:
+        if (request_.format)
+            return refuse();
+        edit_.toTextEnd();
+        break;
     case EditKey::Help:
         if (hasHelp())
             Lmhelp(HelpKind::Help);

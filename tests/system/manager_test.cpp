@@ -193,6 +193,23 @@ TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
     EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("Last aus S1 veraltet (S1 nicht aktuell)"));
 }
 
+TEST_F(ManagerTest, AnInputSavedOnlyTemporarilyKeepsTheListsOfThePositionsThatTakeItsLoads) {
+    ASSERT_EQ(rzman({"--calculate", "S1", "F1"}).status, 0);
+    const ProcessResult saved = play("{DoubleClick S1}{Press Beenden}\n[ralk1]\n1{Enter}{Esc}{Yes}");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    ASSERT_TRUE(planEntry(S1).isInterrupted());
+    const std::string list = readFile(positionFile(F1, kind::list));
+
+    const ProcessResult batch = rzman({"--calculate", "S1", "F1"});
+    EXPECT_NE(batch.status, 0);
+    EXPECT_THAT(batch.output, AllOf(HasSubstr("S1 ist nur vorläufig gespeichert: Eingabe abschließen"),
+                                    Not(HasSubstr("Berechnen Sie zuerst"))));
+    EXPECT_TRUE(planEntry(F1).isCalculated());
+    EXPECT_EQ(readFile(positionFile(F1, kind::list)), list);
+    EXPECT_TRUE(fs::exists(pdfPath("F1")));
+    EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("veraltet (S1 nicht aktuell)"));
+}
+
 TEST_F(ManagerTest, TwoWhoCreateProjectsAtTheSameMomentGetOneEach) {
     constexpr int projectsEach = 15;
     const auto start = [this](const std::string& user) {

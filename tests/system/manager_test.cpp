@@ -281,9 +281,11 @@ TEST_F(ManagerTest, ALoadBoundInTheMainMenuToAnotherPositionsReactionIsListedWit
         {PgDn}{Enter}{PgDn}{Enter}{PgDn}{Enter}{Expect Hauptmenü}4{Enter}S1{Enter})");
     EXPECT_EQ(result.status, 0) << result.output;
 
-    const std::string list = pdfText("S1");
-    EXPECT_THAT(list, HasSubstr("V1         Pos. S2"));
-    const std::regex bound(R"(N I\. Ord\. += +(\d+\.\d\d)\n +Faktor +0\.500 +angesetzte Last += +(\d+\.\d\d))");
+    // An input listing is shown, but not put among the PDFs, where it would pass for the results.
+    EXPECT_FALSE(fs::exists(pdfPath("S1")));
+    const std::string list = base::toUtf8(readFile(positionFile(S1, kind::list)));
+    EXPECT_THAT(list, testing::ContainsRegex(R"(V1 +Pos\. S2)"));
+    const std::regex bound(R"(N +I\. Ord\. += +(\d+\.\d\d)\n +Faktor +0\.500 +angesetzte Last += +(\d+\.\d\d))");
     std::smatch values;
     ASSERT_TRUE(std::regex_search(list, values, bound)) << list;
     EXPECT_NEAR(std::stod(values[1]), footForceOfS2, 0.01);

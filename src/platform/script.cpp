@@ -73,6 +73,11 @@ struct Instruction {
 std::optional<KeyPress> keyNamed(std::string_view name) {
     if (const auto key = namedKeys.find(name); key != namedKeys.end())
         return key->second;
+    constexpr std::string_view control = "Ctrl+";
+    if (name.starts_with(control)) {
+        if (const auto key = namedKeys.find(name.substr(control.size())); key != namedKeys.end())
+            return KeyPress{.key = key->second.key, .character = key->second.character, .control = true};
+    }
     const std::string_view modifier = name.substr(0, name.size() - 1);
     if (modifier != "Alt+" && modifier != "Ctrl+")
         return std::nullopt;

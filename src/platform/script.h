@@ -13,7 +13,7 @@
 // line ends, the blanks that begin a line, and lines that begin with '#' are skipped. All else stands in braces:
 //
 //   {Enter} {Esc} {Tab} {Backspace} {Home} {End} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Ins} {Del} {Space}
-//   {F1} {F11} {F12} {Alt+E} {Ctrl+V} {{}      a key; {Down 3} presses it three times
+//   {F1} {F11} {F12} {Alt+E} {Ctrl+V} {Ctrl+Right} {{}      a key; {Down 3} presses it three times
 //   {Click 8 30} {RightClick 8 30}             a click on row 8, column 30
 //   {MouseDown 8 30} {MouseMove 9 30} {MouseUp 9 30}
 //   {Menu 118} {Close}                         a menu command; the window's close box

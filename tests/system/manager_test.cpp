@@ -207,6 +207,23 @@ TEST_F(ManagerTest, AResultThatAChangedSourceHasOvertakenIsShownOutdated) {
     EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("Last aus S1 veraltet (S1 nicht aktuell)"));
 }
 
+TEST_F(ManagerTest, AnInputSavedOnlyTemporarilyKeepsTheListsOfThePositionsThatTakeItsLoads) {
+    ASSERT_EQ(rzman({"--calculate", "S1", "F1"}).status, 0);
+    const ProcessResult saved = play("{DoubleClick S1}{Press Beenden}\n[ralk1]\n1{Enter}{Esc}{Yes}");
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    ASSERT_TRUE(planEntry(S1).isInterrupted());
+    const std::string list = readFile(positionFile(F1, kind::list));
+
+    const ProcessResult batch = rzman({"--calculate", "S1", "F1"});
+    EXPECT_NE(batch.status, 0);
+    EXPECT_THAT(batch.output, AllOf(HasSubstr("S1 ist nur vorläufig gespeichert: Eingabe abschließen"),
+                                    Not(HasSubstr("Berechnen Sie zuerst"))));
+    EXPECT_TRUE(planEntry(F1).isCalculated());
+    EXPECT_EQ(readFile(positionFile(F1, kind::list)), list);
+    EXPECT_TRUE(fs::exists(pdfPath("F1")));
+    EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("veraltet (S1 nicht aktuell)"));
+}
+
 TEST_F(ManagerTest, TwoWhoCreateProjectsAtTheSameMomentGetOneEach) {
     constexpr int projectsEach = 15;
     const auto start = [this](const std::string& user) {
@@ -278,9 +295,11 @@ TEST_F(ManagerTest, ALoadBoundInTheMainMenuToAnotherPositionsReactionIsListedWit
         {PgDn}{Enter}{PgDn}{Enter}{PgDn}{Enter}{Expect Hauptmenü}4{Enter}S1{Enter})");
     EXPECT_EQ(result.status, 0) << result.output;
 
-    const std::string list = pdfText("S1");
-    EXPECT_THAT(list, HasSubstr("V1         Pos. S2"));
-    const std::regex bound(R"(N I\. Ord\. += +(\d+\.\d\d)\n +Faktor +0\.500 +angesetzte Last += +(\d+\.\d\d))");
+    // An input listing is shown, but not put among the PDFs, where it would pass for the results.
+    EXPECT_FALSE(fs::exists(pdfPath("S1")));
+    const std::string list = base::toUtf8(readFile(positionFile(S1, kind::list)));
+    EXPECT_THAT(list, testing::ContainsRegex(R"(V1 +Pos\. S2)"));
+    const std::regex bound(R"(N +I\. Ord\. += +(\d+\.\d\d)\n +Faktor +0\.500 +angesetzte Last += +(\d+\.\d\d))");
     std::smatch values;
     ASSERT_TRUE(std::regex_search(list, values, bound)) << list;
     EXPECT_NEAR(std::stod(values[1]), footForceOfS2, 0.01);

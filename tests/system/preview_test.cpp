@@ -7,7 +7,11 @@ namespace {
 using PrintPreview = support::ProjectTest;
 
 TEST_F(PrintPreview, OpensOnADisplayWhenThePdfIsWrittenAndEndsByEscape) {
-    writeFile(positionFile(addPosition("S 1", "K.517", "data"), project::kind::list), "Zeile\n\\   2   0   1 \n");
+    const int number = addPosition("S 1", "K.517", "data");
+    writeFile(positionFile(number, project::kind::list), "Zeile\n\\   2   0   1 \n");
+    project::PlanEntry calculated = planEntry(number);
+    calculated.setFile(project::kind::list, true);
+    setPlanEntry(number, calculated);
     const support::VirtualDisplay display;
     support::ChildProcess program(display.on({support::programPath("zurn32"), "/prj", "C:\\HALLE", "/pos", "S 1"}));
 

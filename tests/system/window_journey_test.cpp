@@ -1,6 +1,7 @@
 // From the first key to the printed page: the real programs in real windows on a virtual display.
 
 #include "base/text.h"
+#include "column/model/data_set.h"
 #include "support/child_process.h"
 #include "support/project.h"
 
@@ -9,6 +10,9 @@
 #include <regex>
 
 namespace {
+
+using testing::ElementsAre;
+using testing::Field;
 
 class WindowJourney : public support::ProjectTest {
 protected:
@@ -38,6 +42,17 @@ protected:
             largest = std::max(largest, std::stod((*match)[1]));
         EXPECT_GT(largest, 0) << text;
         return largest;
+    }
+
+    /// Escape asks whether the manager is to end.
+    void quitManager() {
+        press(managerWindow, "Escape");
+        press("^Tessora$", "Return");
+        expectEnd();
+    }
+
+    static column::ColumnModel storedColumn() {
+        return column::Kvtrd(readFile(positionFile(1, project::kind::data))).value();
     }
 
     static constexpr const char* columnWindow = "TH. II. O.";
@@ -87,8 +102,42 @@ TEST_F(WindowJourney, AColumnAndTheBeamThatCarriesItAreTypedCalculatedAndPrinted
     start("rzman");
     press(managerWindow, "Return");
     press(columnWindow, "8 Return");
-    press(managerWindow, "Escape");
+    quitManager();
+}
+
+TEST_F(WindowJourney, NothingTypedIsLostToAMessageAListABatchOrTheDescription) {
+    // A column with an imperfection, typed at full speed: the message about a bending load must not take a key.
+    // The support at the head is chosen with the arrow keys.
+    start("ralk1");
+    press(columnWindow, "1 Return S 1 Return Return Next Return Next Up 0 comma 0 1 Return Next Return "
+                        "Return 0 comma 3 Return 0 comma 3 Return Next Return 1 Return Next Return "
+                        "Down Down Return 5 0 0 Return Next Return "
+                        "Return v Return Return 1 2 0 0 Return Return Return Return h Return Return 1 0 Return "
+                        "Next Return Next Return Return Escape");
     expectEnd();
+    const column::ColumnModel typed = storedColumn();
+    EXPECT_EQ(typed.imperfection, 0.01f);
+    EXPECT_EQ(typed.headSupports.displacementY, -500);
+    ASSERT_EQ(typed.loadCases.size(), 1u);
+    EXPECT_THAT(typed.loadCases[0].loads,
+                ElementsAre(Field(&column::Load::value2, 1200), Field(&column::Load::value1, 10)));
+
+    // Saved only temporarily, it stays so through a batch, which passes it by.
+    start("rzman");
+    press(managerWindow, "Return");
+    press(columnWindow, "1 Return Escape");
+    press("^Eingabe abgebrochen$", "Return");
+    press(managerWindow, "Tab Tab Tab Tab space");
+    press("^Berechnung$", "Return");
+    EXPECT_TRUE(planEntry(1).isInterrupted());
+    EXPECT_EQ(storedColumn(), typed);
+
+    // The description is changed through the manager.
+    press(managerWindow, "Return");
+    press(columnWindow, "Prior A c h s e space B Return Next Return 8 Return");
+    quitManager();
+    EXPECT_THAT(readFile(positionFile(1, project::kind::description)), testing::StartsWith("Achse B"));
+    EXPECT_EQ(storedColumn(), typed);
 }
 
 }

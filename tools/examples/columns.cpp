@@ -14,10 +14,12 @@ constexpr Supports pinned = {.displacementY = rigidSupport, .displacementZ = rig
 /// From the face to the axis of a bar, m.
 constexpr float cover = 0.05f;
 
+/// With the choices of the output chapter that give them: all tables (bit 2) and all pictures (bit 6).
 std::uint32_t allTablesAndPictures() {
     constexpr auto first = static_cast<std::uint32_t>(OutputFlag::GeneralData);
     constexpr auto last = static_cast<std::uint32_t>(OutputFlag::ResultDiagrams);
-    return 2 * last - first;
+    constexpr std::uint32_t choices = 1u << 2 | 1u << 6;
+    return (2 * last - first) | choices;
 }
 
 /// One storey of B 35 and BSt 500, reinforced alike over its height.

@@ -10,9 +10,11 @@
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/text.h"
+#include "project/menu/description_editor.h"
 #include "project/position/current_position.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace beam {
 namespace {
@@ -29,15 +31,22 @@ public:
 
     /// None after Escape.
     std::optional<int> ask() const {
-        mask::Eas();
-        mask::drawTextBox({4, 25}, " DIREKTANSPRUNG DER EINGABEZIELE ");
-        while (true) {
+        for (bool shown = false;;) {
+            if (!std::exchange(shown, true)) {
+                mask::Eas();
+                mask::drawTextBox({4, 25}, " DIREKTANSPRUNG DER EINGABEZIELE ");
+            }
             auto entry = static_cast<float>(proposed_);
             const FieldExit exit = offer(entry);
             if (exit == FieldExit::Escape)
                 return std::nullopt;
             if (exit == FieldExit::Enter)
                 return base::nint(entry);
+            // A position opened by name passes its description by, so it is reached from here.
+            if (exit == FieldExit::PageUp) {
+                static_cast<void>(project::describePosition());
+                shown = false;
+            }
         }
     }
 

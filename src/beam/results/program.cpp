@@ -16,6 +16,7 @@
 #include "platform/drives.h"
 #include "project/chain/chain.h"
 #include "project/chain/position_list.h"
+#include "project/plan/plan_list.h"
 #include "project/position/work_files.h"
 #include "project/startup/start_up.h"
 
@@ -54,6 +55,10 @@ std::string reasonOfUnresolved(int loadNumber) {
     const std::string source = project::bindingSource(loadField(loadNumber));
     if (base::isBlank(source))
         return line;
+    // A source whose input is unfinished cannot be calculated until that input is.
+    const std::optional<project::ListedPosition> listed = project::plannh().find(source);
+    if (listed && listed->entry.isInterrupted() && !listed->entry.isCalculated())
+        return base::concat(line, "\nDie Position ", base::trimRight(source), ' ', Extqel(text::sourceUnfinished), '.');
     return base::concat(line, '\n', Extqel(text::calculateSourceFirst), ' ', base::trimRight(source), '.');
 }
 

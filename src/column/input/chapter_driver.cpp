@@ -6,9 +6,11 @@
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
 #include "mask/tables/mask_file.h"
+#include "project/menu/description_editor.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace column::input {
 namespace {
@@ -30,9 +32,11 @@ void lockLaterEntries(mask::SelectionList& list, int chosen) {
 
 /// The chapter menu. Nothing after Escape, or when its mask is damaged.
 std::optional<int> Ms0(int proposed) {
-    mask::Eas();
-    mask::rdmsk(menuFile, menuMask);
-    for (;;) {
+    for (bool shown = false;;) {
+        if (!std::exchange(shown, true)) {
+            mask::Eas();
+            mask::rdmsk(menuFile, menuMask);
+        }
         mask::endFocusMove();
         mask::rdpull(1);
         std::optional<mask::SelectionList>& list = mask::nextField().list;
@@ -47,6 +51,11 @@ std::optional<int> Ms0(int proposed) {
             return std::nullopt;
         if (!mask::focusMoving() && (exit == FieldExit::Enter || exit == FieldExit::Forward))
             return chosen;
+        // A position opened by name passes its description by, so it is reached from here.
+        if (exit == FieldExit::PageUp) {
+            static_cast<void>(project::describePosition());
+            shown = false;
+        }
     }
 }
 

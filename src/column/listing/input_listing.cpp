@@ -5,6 +5,7 @@
 #include "column/model/output_flags.h"
 #include "column/position/load_fields.h"
 #include "column/position/work_files.h"
+#include "family/services/messages.h"
 #include "files/list_control.h"
 #include "project/bindings/bindings.h"
 #include "project/position/current_position.h"
@@ -38,6 +39,10 @@ bool Stein() {
     printChapters(texts, *model, *polygons);
     Zeilzn(files::ListCode::EndOfList);
     project::lw_frei();
+    // A list without some of its headings could be read wrongly, so it is not handed on.
+    if (!texts.complete())
+        family::Error_Message("Die Texte der Eingabeliste (STKOPF.TXT) sind unvollständig.\n"
+                              "Es wurde keine Liste erstellt."_cp);
     return bindingsKnown && texts.complete();
 }
 

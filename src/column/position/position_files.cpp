@@ -73,7 +73,12 @@ bool ralkl() {
     if (!polygons)
         return false;
     writeWorkModel(*model);
-    writeWorkPolygons(*polygons);
+    if (const std::error_code error = replaceWorkPolygons(*polygons)) {
+        platform::host().showMessage(
+            {.title = std::string(fileFaultCaption), .text = "#### RALKL: FEHLER SCHREIBEN ARB2 ####"});
+        family::Error_Message_Openan(files::fullName(Directory::Work, "ARB2"), error);
+        return false;
+    }
     return true;
 }
 

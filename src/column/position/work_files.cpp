@@ -44,6 +44,13 @@ void writeWorkPolygons(const Polygons& polygons) {
         files::writeFile(Directory::Work, polygonsName, encodePolygonWorkFile(polygons));
 }
 
+std::error_code replaceWorkPolygons(const Polygons& polygons) {
+    const std::string path = files::fullName(Directory::Work, polygonsName);
+    if (polygons.empty())
+        return platform::removeFiles(path);
+    return platform::replaceFile(path, encodePolygonWorkFile(polygons), platform::Durability::Scratch);
+}
+
 bool tryWriteWorkPolygons(const Polygons& polygons) {
     return !platform::replaceFile(files::fullName(Directory::Work, polygonsName), encodePolygonWorkFile(polygons),
                                   platform::Durability::Scratch);

@@ -7,6 +7,7 @@
 #include "column/model/polygon.h"
 
 #include <optional>
+#include <system_error>
 
 namespace column {
 
@@ -20,6 +21,9 @@ void writeWorkModel(const ColumnModel& model);
 
 /// Without polygons ARB2 is removed.
 void writeWorkPolygons(const Polygons& polygons);
+
+/// As `writeWorkPolygons`, but a failure is given back to the caller, which tells the user.
+[[nodiscard]] std::error_code replaceWorkPolygons(const Polygons& polygons);
 
 /// For an input, which must go on after a failure: false, without a message, when ARB2 stays as it was.
 [[nodiscard]] bool tryWriteWorkPolygons(const Polygons& polygons);

@@ -126,6 +126,11 @@ std::string pdfPath(const Project& project, const ListedPosition& position) {
     return concat(pdfFolder(project), '/', safeFileName(position.entry.name.view()), ".pdf");
 }
 
+ListDocument withOutdatedPdf(ListDocument list, const std::string& path) {
+    list.faults.push_back(concat("Die Datei ", base::fromUtf8(path), " ist veraltet."));
+    return list;
+}
+
 }
 
 ListDocument writeListPdf(const Project& project, const ListedPosition& position, PageNumbering numbering) {
@@ -133,6 +138,9 @@ ListDocument writeListPdf(const Project& project, const ListedPosition& position
     ListDocument result;
     if (const std::optional<std::string> bytes = platform::readFile(listPath(project, position))) {
         result = typeset(parseList(*bytes), project, position, numbering);
+        // An input listing stands where the results' list belongs, and among the PDFs it would pass for it.
+        if (!position.entry.isCalculated())
+            return removeListPdf(project, position) ? result : withOutdatedPdf(std::move(result), path);
         std::error_code error = platform::makeRealFolder(pdfFolder(project));
         if (!error)
             error = platform::replaceRealFile(path, encodePdf(result.document), platform::Durability::Scratch);
@@ -145,9 +153,7 @@ ListDocument writeListPdf(const Project& project, const ListedPosition& position
         result.faults.emplace_back("Die Liste fehlt oder kann nicht gelesen werden.");
     }
     // An earlier PDF would pass for this list's.
-    if (!removeListPdf(project, position))
-        result.faults.push_back(concat("Die Datei ", base::fromUtf8(path), " ist veraltet."));
-    return result;
+    return removeListPdf(project, position) ? result : withOutdatedPdf(std::move(result), path);
 }
 
 bool removeListPdf(const Project& project, const ListedPosition& position) {

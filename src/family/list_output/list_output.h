@@ -23,7 +23,8 @@ struct ListDocument {
     [[nodiscard]] bool isWhole() const { return faults.empty(); }
 };
 
-/// Sets the list of a position on pages and writes the PDF. Without a list, an earlier PDF is removed.
+/// Sets the list of a position on pages and writes the PDF of a calculated one. Without a PDF, an earlier one is
+/// removed.
 [[nodiscard]] ListDocument writeListPdf(const project::Project& project, const project::ListedPosition& position,
                                         PageNumbering numbering);
 

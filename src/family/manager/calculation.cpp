@@ -10,6 +10,7 @@
 #include "project/chain/chain.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace family::manager {
@@ -37,23 +38,44 @@ public:
 
     [[nodiscard]] const std::vector<BatchEntry>& entries() const { return entries_; }
 
+    /// The source, only saved temporarily and without results, that keeps a position from being calculated.
+    [[nodiscard]] std::optional<std::string> blockingSource(int number) const {
+        const auto found = blocked_.find(number);
+        return found == blocked_.end() ? std::nullopt : std::optional(found->second);
+    }
+
 private:
     void add(const std::string& name) {
         const std::optional<ListedPosition> position = findNamed(list_, name);
         if (!position || !visited_.insert(position->number).second)
             return;
+        std::optional<std::string> unfinished;
         for (const LoadBinding& binding : LoadBindSerializeData(fileOf(*position, kind::bindings)).content) {
-            if (binding.takesReaction())
-                add(binding.source);
+            if (!binding.takesReaction())
+                continue;
+            add(binding.source);
+            if (!unfinished && isUnfinishedWithoutResults(binding.source))
+                unfinished = base::trimRight(binding.source);
         }
-        if (std::ranges::any_of(names_, [&](const std::string& wanted) { return base::equalPadded(wanted, name); }))
+        if (std::ranges::none_of(names_, [&](const std::string& wanted) { return base::equalPadded(wanted, name); }))
+            return;
+        // Its calculation would find no reaction, and it would lose the list that it has.
+        if (unfinished)
+            blocked_.emplace(position->number, *unfinished);
+        else
             entries_.push_back({position->entry.name, position->entry.code, position->number});
+    }
+
+    [[nodiscard]] bool isUnfinishedWithoutResults(const std::string& name) const {
+        const std::optional<ListedPosition> source = findNamed(list_, name);
+        return source && source->entry.isInterrupted() && !source->entry.isCalculated();
     }
 
     const std::vector<std::string>& names_;
     const PlanList list_ = plannh();
     std::set<int> visited_;
     std::vector<BatchEntry> entries_;
+    std::map<int, std::string> blocked_;
 };
 
 /// The batch program takes the entries in their order.
@@ -132,12 +154,19 @@ CalculationReport failed(const std::string& name, const std::optional<ListedPosi
 }
 
 std::vector<CalculationReport> calculate(const ChainRunner& runner, const std::vector<std::string>& names) {
-    const std::vector<BatchEntry> handled = runWithoutOutput(runner, CalculationOrder(names).entries());
+    const CalculationOrder order(names);
+    const std::vector<BatchEntry> handled = runWithoutOutput(runner, order.entries());
 
     const PlanList list = plannh();
     std::vector<CalculationReport> reports;
     for (const std::string& name : names) {
         const std::optional<ListedPosition> position = findNamed(list, name);
+        if (const auto source = position ? order.blockingSource(position->number) : std::nullopt) {
+            reports.push_back(
+                {name, false,
+                 base::concat("NICHT berechnet, ", *source, " ist nur vorläufig gespeichert: Eingabe abschließen"_cp)});
+            continue;
+        }
         const auto entry = position ? std::ranges::find(handled, position->number, &BatchEntry::number) : handled.end();
         const EntryState state = entry == handled.end() ? EntryState::Unknown : batch::stateOf(*entry);
         if (state == EntryState::Started && position->entry.isCalculated())

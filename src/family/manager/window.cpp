@@ -47,14 +47,21 @@ public:
     void run() {
         while (true) {
             refresh();
-            const int button = platform::host().runDialog(dialog_).value_or(Quit);
-            if (button == Quit)
+            const std::optional<int> button = platform::host().runDialog(dialog_);
+            if (button == Quit || (!button && confirmsQuitting()))
                 return;
-            perform(static_cast<Button>(button));
+            if (button)
+                perform(static_cast<Button>(*button));
         }
     }
 
 private:
+    /// Escape and the close box may be meant for a window that has just closed, such as a preview.
+    static bool confirmsQuitting() {
+        return platform::host().showMessage(
+            {platform::MessageKind::Question, "Tessora", "Die Projektverwaltung beenden?"});
+    }
+
     void react(DialogChange change) {
         if (change.part == DialogChange::Part::Table)
             return enableButtons();

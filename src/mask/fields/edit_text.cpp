@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace mask {
 
 EditText::EditText(std::string text, Entry entry)
@@ -62,6 +64,11 @@ bool EditText::Lmmocu(Direction direction) {
 void EditText::erase(int position) {
     text_.erase(position - 1, 1);
     text_.push_back(' ');
+}
+
+void EditText::toTextEnd() {
+    const std::size_t last = text_.find_last_not_of(' ');
+    cursor_ = last == std::string::npos ? 1 : std::min(static_cast<int>(last) + 2, width());
 }
 
 }

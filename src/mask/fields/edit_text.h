@@ -38,6 +38,8 @@ public:
 
     void toStart() { cursor_ = 1; }
     void toEnd() { cursor_ = width(); }
+    /// Behind the last character that is not blank, within the field; at the start of a blank field.
+    void toTextEnd();
 
 private:
     void erase(int position);

@@ -106,6 +106,7 @@ private:
     bool offersDigit(char digit) const;
     void store(char character);
     void markMatchingEntry();
+    void showPointedEntry();
     void openList(SelectionList list, EntryIndex current);
     void closeList();
 
@@ -177,6 +178,11 @@ Reaction FieldEditor::Lmchkz(EditKey key) {
     case EditKey::Backspace: return change(EditText::Change::DeleteLeft);
     case EditKey::Home: edit_.toStart(); break;
     case EditKey::End: edit_.toEnd(); break;
+    case EditKey::TextEnd:
+        if (request_.format)
+            return refuse();
+        edit_.toTextEnd();
+        break;
     case EditKey::Help:
         if (hasHelp())
             Lmhelp(HelpKind::Help);
@@ -199,7 +205,7 @@ Reaction FieldEditor::moveSideways(EditText::Direction direction, FieldExit atEd
 
 Reaction FieldEditor::moveInList(int direction, FieldExit atEdge) {
     switch (list_ ? list_->step(direction) : OpenList::Step::Left) {
-    case OpenList::Step::Moved: return stay;
+    case OpenList::Step::Moved: showPointedEntry(); return stay;
     case OpenList::Step::Blocked: return refuse();
     case OpenList::Step::Left: break;
     }
@@ -252,6 +258,17 @@ void FieldEditor::store(char character) {
 void FieldEditor::markMatchingEntry() {
     if (list_)
         list_->markTyped((request_.format ? Lmpuln : Lmpuls)(list_->visibleEntries(), edit_.text()));
+}
+
+/// What the field shows is what Enter takes: the entry to which the arrow keys have moved.
+void FieldEditor::showPointedEntry() {
+    const EntryIndex pointed = list_->pointedEntry();
+    if (!pointed || listIs(ListKind::CheckList))
+        return;
+    const ListEntry& entry = list_->entry(*pointed);
+    edit_ =
+        freshText(request_.format ? request_.format->show(entry.value) : base::padded(entry.fieldText, edit_.width()));
+    untouched_ = true;
 }
 
 Reaction FieldEditor::react(Hotkey hotkey) {

@@ -15,6 +15,7 @@ EditKey specialKey(int scanCode) {
     case scan::del: return EditKey::Delete;
     case scan::home: return EditKey::Home;
     case scan::end: return EditKey::End;
+    case scan::controlRight: return EditKey::TextEnd;
     case scan::left: return EditKey::Left;
     case scan::right: return EditKey::Right;
     case scan::up: return EditKey::Up;

@@ -17,6 +17,7 @@ enum class EditKey {
     Delete,
     Home,
     End,
+    TextEnd, ///< Ctrl+Right
     Left,
     Right,
     Up,

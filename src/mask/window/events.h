@@ -60,6 +60,7 @@ inline constexpr int down = 80;
 inline constexpr int pageDown = 81;
 inline constexpr int insert = 82;
 inline constexpr int del = 83;
+inline constexpr int controlRight = 116;
 
 /// With `EventCode::AltKey`: 1 to 9, 0 and ß follow each other from here. A letter has its place on a QWERTY keyboard.
 inline constexpr int altOne = 120;

@@ -117,6 +117,8 @@ std::optional<Command> commandOf(KeyPress key) {
 std::optional<WindowEvent> eventOf(KeyPress key) {
     if (key.alt && key.key != Key::Character)
         return std::nullopt;
+    if (key.control && key.key == Key::Right)
+        return WindowEvent{scan::controlRight, 39, EventCode::SpecialKey, EventKind::KeyDown};
     for (const SpecialKey& special : specialKeys) {
         if (special.key == key.key)
             return WindowEvent{special.scan, special.virtualKey, EventCode::SpecialKey, EventKind::KeyDown};

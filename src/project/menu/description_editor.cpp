@@ -1,5 +1,6 @@
 #include "project/menu/description_editor.h"
 
+#include "mask/fields/next_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/buttons.h"
 #include "mask/screen/status_line.h"
@@ -17,6 +18,8 @@ namespace {
 using mask::FieldExit;
 
 constexpr int frameAndBarWidth = 5;
+/// The entry that the help files of both programs give the description.
+constexpr int descriptionHelp = 201;
 
 /// The mask's lines come in pairs: row, column and width, then the text.
 void showHints() {
@@ -30,6 +33,7 @@ void showHints() {
 FieldExit editLine(Description& description, int row, mask::Cell cell, mask::FieldMode mode) {
     std::string text(description[row].view());
     const mask::TextField field{cell, descriptionWidth, description[std::max(row - 1, 1)]};
+    mask::nextField().helpNumber = -descriptionHelp;
     const FieldExit exit = mask::Alfein(field, mode, text);
     if (exit == FieldExit::Enter)
         description[row] = text;

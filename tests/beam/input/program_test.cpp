@@ -194,6 +194,13 @@ TEST_F(BeamInput, APositionOnTheCommandLineIsModifiedAtOnceAndItsBindingsAreSave
     EXPECT_THAT(column(bindings, &family::LoadBinding::field), testing::ElementsAre(loadField(1)));
 }
 
+TEST_F(BeamInput, TheDescriptionOfANamedPositionIsReachedFromTheChapterMenu) {
+    store("F1", support::foundationBeam());
+    EXPECT_EQ(
+        run("{PgUp}{F1}{Expect 25 Zeilen zur Position}{Press OK}Achse C{Enter}{PgDn}{Enter}8{Enter}", "F1").status, 0);
+    EXPECT_THAT(readFile(positionFile(1, project::kind::description)), testing::StartsWith("Achse C"));
+}
+
 TEST_F(BeamInput, ASaveInTheMiddleKeepsEachBindingWithItsLoad) {
     store("F1", support::BeamBuilder().part(10).bedding(20000).force(2, 1).force(5, 1).force(8, 1).build());
     bindLoads(positionFile(1, project::kind::bindings), {2});

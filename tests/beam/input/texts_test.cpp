@@ -71,8 +71,9 @@ std::vector<Model> variedBeams() {
 using BeamHelp = BeamProgramTest;
 
 TEST_F(BeamHelp, EveryFieldHasATopicAndEveryTopicAField) {
-    run(create("NEU") + "{F1}{Press OK}{Esc}{Esc}");
-    std::size_t requests = 1;
+    // The description, then the menu of the new position.
+    run("1{Enter}NEU{Enter}{Enter}{F1}{Press OK}{PgDn}{Enter}{Expect DIREKTANSPRUNG}{F1}{Press OK}{Esc}{Esc}");
+    std::size_t requests = 2;
     atEachRepetition = [&] { ++requests; };
     for (const Model& beam : variedBeams()) {
         const std::string name = "F" + std::to_string(requests);

@@ -120,6 +120,12 @@ TEST_F(BeamProgramTest, AStopLeavesNoResultAndNoLock) {
     expectStop(Datout(crowded), "stehen Auflager 1\nund Auflager 2\nDort wirken nur");
     expectStop(Datout(simpleBeam()).substr(0, 90), "beschädigt");
     expectStop(Datout(simpleBeam()), "zuerst die Position S 1", [&] { bindToColumn(std::nullopt); });
+    expectStop(Datout(simpleBeam()), "S 1 ist nur vorläufig gespeichert: Eingabe abschließen", [&] {
+        bindToColumn(std::nullopt);
+        project::PlanEntry unfinished = planEntry(number + 1);
+        unfinished.control(Control::Interrupted) = 1;
+        setPlanEntry(number + 1, unfinished);
+    });
     expectStop(Datout(simpleBeam()), "Lastübernahme ist beschädigt",
                [&] { writeFile(positionFile(number, kind::bindings), "rubbish"); });
 }

@@ -50,6 +50,19 @@ TEST_F(LoadChapters, OtherTablesLeaveTheBindingsAlone) {
     EXPECT_EQ(bindings(), before);
 }
 
+// A message between two fields would take the keys typed for the next one.
+TEST_F(LoadChapters, AnImperfectionAsksForABendingLoadOnlyWhenTheTableIsLeft) {
+    ColumnBuilder column;
+    column.segment(1, rectangle(0.3f, 0.3f)).foot({-1, -1, -1, -1});
+    column.imperfection(0.01f).loadCase("Vollast").selfWeight();
+    load(column.build());
+    host.play("v{Enter}1{Enter}1200{Enter}{Enter}{Enter}").then([this] { EXPECT_TRUE(host.dialogs().empty()); });
+    run(editLoads, "{PgDn}{Enter}{Esc}");
+    ASSERT_EQ(host.dialogs().size(), 1u);
+    EXPECT_THAT(host.dialogs().front().lines.at(1), testing::HasSubstr("biegt"));
+    EXPECT_EQ(loads(1).front(), (Load{LoadType::Vertical, 1, 1, 0, 1200, 1.75f, 0}));
+}
+
 TEST_F(LoadChapters, AForceThatBecomesAWeightLosesItsBinding) {
     run(editLoads, "e{Enter}{PgDn 2}");
     EXPECT_EQ(loads(1).front(), (Load{LoadType::Vertical, 1, 2, 25, 0, 1.75f, 0}));

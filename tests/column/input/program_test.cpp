@@ -168,6 +168,14 @@ TEST_F(ColumnInput, ANamedPositionIsOpenedAtOnceAndEndsTheProgram) {
     EXPECT_EQ(Kvtrd(dataFile()).value().segment(1).length, 7.5f);
 }
 
+TEST_F(ColumnInput, TheDescriptionOfANamedPositionIsReachedFromTheChapterMenuAndHasItsHelp) {
+    addColumn("S 1", cantileverColumn());
+    run(R"({PgUp}{Expect Positionsbeschreibung}{F1}{Expect 25 Zeilen zur Position}{Press OK}
+        Achse B{Enter}{PgDn}{Enter}{Expect Eingabe ändern}{PgUp}{Esc}{Expect Eingabe ändern}8{Enter})",
+        {"S 1"});
+    EXPECT_THAT(readFile(positionFile(1, kind::description)), testing::StartsWith("Achse B"));
+}
+
 TEST_F(ColumnInput, HandsOverToTheListOutputAndToTheCalculation) {
     addColumn("S 1", hallColumn());
     EXPECT_THAT(base::toUpper(run("4{Enter}S 1{Enter}").next.value().name), testing::StartsWith("ZURN32"));

@@ -106,6 +106,14 @@ TEST_F(Tables, NoSpringIsStoredAsFreeOrRigid) {
     EXPECT_EQ(model.footSupports(), fixedSupports);
 }
 
+TEST_F(Tables, ASupportChosenWithTheArrowsIsTheOneShownAndAZeroSpringIsRefusedWithItsReason) {
+    run(editSupports,
+        R"({Down 2}{Expect EL}{Enter}{Enter}{Expect Feder ungleich 0}{Press OK}-5{Enter}{Expect größer als 0}{Press OK}500{Enter}
+        {Down 2}{Up}{Enter}{PgDn 2})");
+    EXPECT_EQ(model.headSupports.displacementY, -500);
+    EXPECT_EQ(model.headSupports.displacementZ, rigidSupport);
+}
+
 TEST_F(Tables, BothSpringsAtTheFootFollowTheirFooting) {
     run(editSupports, R"({Click 9 57}e{Enter}j{Enter}{Enter 4}
         e{Enter}j{Enter}0.5{Enter}0.8{Enter}100000{Enter}{Expect 5270}{Enter}{Expect EL   13492}

@@ -189,8 +189,9 @@ TEST_F(InputListing, ReportsTheFirstFaultOfItsTextsAndWritesNowhereElse) {
         writeFile("STKOPF.TXT", title + oddBlocks);
         list(hallColumn());
         EXPECT_FALSE(whole);
-        ASSERT_EQ(host.messages().size(), before + 2);
+        ASSERT_EQ(host.messages().size(), before + 3);
         EXPECT_THAT(host.messages()[before].text, HasSubstr(fault));
+        EXPECT_THAT(host.messages().back().text, HasSubstr("keine Liste erstellt"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "column/position/position_files.h"
 
 #include "column/position/work_files.h"
+#include "files/opener.h"
 #include "platform/drives.h"
 #include "project/position/current_position.h"
 #include "support/column_project.h"
@@ -69,6 +70,12 @@ TEST_F(PositionFiles, ADamagedFileIsReportedAndNothingIsSavedOverIt) {
         EXPECT_EQ(stored(fileKind), whole.substr(0, 60));
         writeFile(positionFile(number, fileKind), whole);
     }
+}
+
+TEST_F(PositionFiles, APolygonWorkFileThatCannotBeWrittenStopsTheOpeningWithItsOwnMessage) {
+    ASSERT_FALSE(platform::makeDirectory(files::fullName(files::Directory::Work, "ARB2")));
+    EXPECT_FALSE(ralkl());
+    EXPECT_THAT(messageTexts(), HasSubstr("#### RALKL: FEHLER SCHREIBEN ARB2 ####"));
 }
 
 TEST_F(PositionFiles, DataSetAndPolygonsAreSavedTogetherOrNotAtAll) {

@@ -16,6 +16,12 @@ class ListTest : public support::ProjectTest {
 protected:
     using enum files::ListCode;
 
+    ListTest() {
+        project::PlanEntry calculated = planEntry(number);
+        calculated.setFile(project::kind::list, true);
+        setPlanEntry(number, calculated);
+    }
+
     void control(files::ListCode code, int subCode = 0, std::string_view text = " ") {
         line(base::format("('\\',I4,I4,I4,A)", code, subCode, base::length(text), text));
     }

@@ -68,6 +68,20 @@ TEST_F(ListPdf, AnEarlierPdfNeverPassesForTheNewOne) {
     EXPECT_FALSE(platform::readRealFile(path));
 }
 
+TEST_F(ListPdf, AnInputListingIsShownButNeverPassesForTheResultsAmongThePdfs) {
+    const std::string path = endAndSet().pdfPath;
+    ASSERT_TRUE(platform::readRealFile(path));
+    project::PlanEntry inputOnly = planEntry(number);
+    inputOnly.setFile(project::kind::list, false);
+    setPlanEntry(number, inputOnly);
+
+    const ListDocument set = writeListPdf(*project::projread(), {number, inputOnly}, {});
+    EXPECT_TRUE(set.isWhole());
+    EXPECT_THAT(set.document.pages, Not(IsEmpty()));
+    EXPECT_EQ(set.pdfPath, "");
+    EXPECT_FALSE(platform::readRealFile(path));
+}
+
 int run(const std::vector<std::string>& arguments) {
     return Zurn32(arguments);
 }

@@ -81,6 +81,14 @@ TEST_F(ManagerWindowTest, DoesNotApplyAButtonToAnotherProjectThanTheOneShown) {
     EXPECT_FALSE(platform::fileExists("STAP"));
 }
 
+TEST_F(ManagerWindowTest, AsksBeforeEscapeOrTheCloseBoxEndsIt) {
+    host.play("{Cancel}{No}{Expect Projektverwaltung}{Cancel}{Yes}");
+    EXPECT_EQ(runWindow(), 0);
+    EXPECT_EQ(host.stepsLeft(), 0u);
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_THAT(host.messages().back().text, HasSubstr("beenden?"));
+}
+
 TEST_F(ManagerWindowTest, InitialisingAgainRenewsOnlyTheProgramsOwnData) {
     addPosition("S1", columnPair.code, "data");
     const std::string planList = plannh().bytes();

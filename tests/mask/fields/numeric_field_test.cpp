@@ -51,6 +51,7 @@ TEST_F(NumberField, FollowsTheKeys) {
         {"9{Down}", Forward, 3.14159f},
         {"{Right}", Forward, 3.14159f},
         {"{Home}{Left}", Back, 3.14159f},
+        {"{Ctrl+Right}{Enter}", Enter, 3.14f, 1},
         {"9{Esc}", Escape, 3.14159f},
         {"9{Close}", Escape, 3.14159f},
     };

@@ -188,5 +188,25 @@ TEST_F(List, OfTextsMatchesWhatIsTyped) {
     EXPECT_EQ(host.beeps(), 1);
 }
 
+TEST_F(List, ShowsInTheFieldTheEntryThatTheArrowsReach) {
+    const SelectionList supports{
+        .cell = {10, 40},
+        .width = 12,
+        .entries = {{" Frei", "FR", 0, {2, 1}}, {" Starr", "ST", 0, {2, 1}}, {" Elastisch", "EL", 0, {2, 1}}}};
+    std::string text = "FR";
+    nextField().list = supports;
+    host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 3), "ST "); });
+    host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 3), "EL "); });
+    host.play("{Enter}");
+    Alfein({{10, 30}, 3}, FieldMode::Edit, text);
+    EXPECT_EQ(text, "EL ");
+
+    host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 2), " 3"); });
+    host.play("{Up 2}").then([&] { EXPECT_EQ(shown({10, 30}, 2), " 1"); });
+    host.play("5{Enter}");
+    EXPECT_EQ(choose(numbers(6, 1), ""), Enter);
+    EXPECT_EQ(value, 5) << "a digit typed after the arrows replaces the entry shown";
+}
+
 }
 }

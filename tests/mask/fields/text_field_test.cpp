@@ -43,6 +43,26 @@ TEST_F(NameField, FollowsTheKeys) {
     }
 }
 
+TEST_F(NameField, CtrlRightGoesBehindTheLastCharacter) {
+    const struct {
+        const char* before;
+        const char* script;
+        std::string_view after;
+    } cases[] = {
+        {"Ab", "{Ctrl+Right}c{Enter}", "Abc   "},
+        {"A b", "{Ctrl+Right}c{Enter}", "A bc  "},
+        {"", "{Right 3}{Ctrl+Right}c{Enter}", "c     "},
+        {"Achse!", "{Ctrl+Right}x{Enter}", "Achsex"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.script);
+        std::string text = expected.before;
+        host.play(expected.script);
+        EXPECT_EQ(Alfein(name, FieldMode::Edit, text), Enter);
+        EXPECT_EQ(text, expected.after);
+    }
+}
+
 TEST_F(NameField, HandsOutAnEditThatWasNotTakenOnlyWhenAsked) {
     std::string text = "Achse";
     host.play("x{Down}");

@@ -88,12 +88,6 @@ void LoadEditor::store() {
     Lastzp(table(), group_, loadCase());
 }
 
-/// The check speaks at once, but lets the user go on.
-void LoadEditor::fieldConfirmed() {
-    if (const std::optional<Fault> fault = check().fault)
-        show(fault->message);
-}
-
 void LoadEditor::rowDeleted(int row) {
     if (group_ == LoadGroup::Forces)
         closeGapInBindings({loadCaseNo_, row});

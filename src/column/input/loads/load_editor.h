@@ -27,7 +27,6 @@ private:
     ButtonAnswer offerButtons(FieldMode mode) override;
     void pageShown() override;
     void store() override;
-    void fieldConfirmed() override;
     void rowDeleted(int row) override;
     void typeChanged(int row) override;
 

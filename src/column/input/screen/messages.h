@@ -56,6 +56,7 @@ enum class Message {
     ImperfectionNeedsBending = 60,
     PolygonUsedTwice = 61,
     CircleCoverTooLarge = 62,
+    SpringIsZero = 63,
 };
 
 enum class Help {

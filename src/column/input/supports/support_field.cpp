@@ -111,10 +111,9 @@ private:
     }
 
     std::optional<FieldResult> editValue(Kind kind) {
-        const mask::NumericField number{valueArea().origin(),
-                                        valueFormat,
-                                        {isRotation() ? -999999.9f : 1, largestValue},
-                                        shownValue(field_.takeOver)};
+        // The field admits every number that it can show, so that each refusal below can give its reason.
+        const mask::NumericField number{
+            valueArea().origin(), valueFormat, {-largestValue, largestValue}, shownValue(field_.takeOver)};
         for (;;) {
             float value = shownValue(field_.value());
             offer(field_.help);
@@ -125,11 +124,13 @@ private:
                 keepWalkInField();
                 return exit;
             }
-            if (value != 0) {
+            // A spring or a coupling only pulls a node back, while a rotational spring may take stiffness away.
+            if (value > 0 || (value < 0 && isRotation())) {
                 field_.value() = kind == Kind::Coupled ? value : springValue(value);
                 return exit;
             }
             mask::Belmsk();
+            show(value == 0 ? Message::SpringIsZero : Message::NotPositive);
         }
     }
 

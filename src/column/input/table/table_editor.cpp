@@ -94,10 +94,8 @@ TableEditor::Outcome TableEditor::visitField() {
         showPage();
         return std::nullopt;
     }
-    if (result.exit == FieldExit::Enter) {
+    if (result.exit == FieldExit::Enter)
         store();
-        fieldConfirmed();
-    }
     return moveOn(result.exit);
 }
 

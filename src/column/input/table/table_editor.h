@@ -76,7 +76,6 @@ protected:
     virtual void pageShown() {}
     /// Follows each of the changes below.
     virtual void store() {}
-    virtual void fieldConfirmed() {}
     virtual void rowAdded() {}
     virtual void rowDeleted(int /*row*/) {}
     /// The type field was edited and left; the row now has the type `type`.

@@ -24,6 +24,7 @@ using Ending = std::optional<CaseResult>;
 
 struct Equilibrium {
     Ending instability;
+    bool underCreep = false;    ///< the instability is that of the creep cycle
     bool momentsSettled = true; ///< no moment above 1 kNm changed by more than 10 %
 };
 
@@ -33,6 +34,10 @@ bool hasMoved(float momentBefore, float moment) {
 
 CaseResult whileUncracked(CaseResult instability) {
     return instability == CaseResult::UnstableZX ? CaseResult::UncrackedUnstableZX : CaseResult::UncrackedUnstableYX;
+}
+
+CaseResult underCreep(CaseResult instability) {
+    return instability == CaseResult::UnstableZX ? CaseResult::CreepUnstableZX : CaseResult::CreepUnstableYX;
 }
 
 /// The course of the stiffness over two passes decides how far the next one may go.
@@ -137,8 +142,10 @@ private:
         while (!ending) {
             Equilibrium equilibrium = solve();
             // Beyond its buckling load the column creeps against the load, which would relieve it.
-            if (!equilibrium.instability)
+            if (!equilibrium.instability && creepInstability_) {
                 equilibrium.instability = creepInstability_;
+                equilibrium.underCreep = true;
+            }
 
             if (equilibrium.instability && state_.pass.number > 0)
                 ending = stabilityStep(*equilibrium.instability);
@@ -162,6 +169,8 @@ private:
             keepIfBest();
 
         const bool converged = equilibrium.momentsSettled && levelling.converged && change_.converged;
+        if (equilibrium.underCreep)
+            return underCreep(*equilibrium.instability);
         if (equilibrium.instability)
             return converged ? *equilibrium.instability : whileUncracked(*equilibrium.instability);
         if (converged || (everLimited_ && change_.limitHit && !change_.increased))

@@ -7,6 +7,7 @@
 #include "column/analysis/imperfection.h"
 #include "column/analysis/levelling.h"
 #include "column/analysis/plane_solution.h"
+#include "column/analysis/stability_proof.h"
 #include "column/analysis/stiffness_pass.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ public:
         const bool creep = creeps();
         if (creep)
             solveCreep();
-        const CaseResult result = iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder);
+        const CaseResult result = proven(iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder));
         return {.result = result, .creep = creep, .hasSecondOrder = true, .points = std::move(state_.points)};
     }
 
@@ -78,6 +79,18 @@ private:
     bool creeps() const {
         return state_.mesh.model.creepCoefficient > 0 &&
                std::ranges::any_of(loadCase_.loads, [](const Load& load) { return load.permanentFactor > 0; });
+    }
+
+    /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
+    /// so its result only stands once the steel is proven on the stable branch.
+    CaseResult proven(CaseResult result) {
+        const bool cracks = std::ranges::any_of(
+            state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
+        if (!cracks || (result != CaseResult::Converged && result != CaseResult::BestPassTaken))
+            return result;
+        if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))
+            return *shortfall;
+        return resultOfPoints();
     }
 
     OrderResult& currentOrder(ResultPoint& point) const {

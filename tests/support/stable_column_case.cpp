@@ -216,8 +216,9 @@ std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<Sect
 }
 
 /// The imperfection takes the shape of the first-order deflection, its largest resultant scaled to e0; a plane that
-/// is examined but does not deflect takes the shape under a uniform transverse load instead. Creep adds the
-/// deflection under the permanent loads with the creep stiffness, times 0.8 φ / (4 - 0.4 φ).
+/// is examined but does not deflect takes the shape under a uniform transverse load instead. Creep acts on the whole
+/// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
+/// under those loads with the creep stiffness.
 void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
     const std::size_t nodeCount = model_.segments.size() * elementsPerSegment_ + 1;
     const auto gross = elasticLaws(std::vector<double>(geometry_.size(), 1.0));
@@ -267,8 +268,8 @@ void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderRei
     }
     const double creepShare = 0.8 * phi / (4 - 0.4 * phi);
     for (std::size_t k = 0; k < nodeCount; ++k) {
-        initialY_[k] += creepShare * permanent.v[k];
-        initialZ_[k] += creepShare * permanent.w[k];
+        initialY_[k] += creepShare * (permanent.v[k] + initialY_[k]);
+        initialZ_[k] += creepShare * (permanent.w[k] + initialZ_[k]);
     }
 }
 

@@ -100,13 +100,14 @@ TEST(StableColumn, AmplifiesASineImperfectionBy1Over1MinusNOverNcr) {
 
 TEST(StableColumnCase, ShapesTheImperfectionAfterTheFirstOrderAndAddsCreep) {
     // A 4 m cantilever under H = 10 kN alone, of which 0.7 is permanent: the creep cycle bends the head by
-    // 0.7 H L³ / (3 EI_c) with EI_c = (0.6 + 0.2 · 1.0) E I, and creep adds 0.8 φ / (4 - 0.4 φ) = 0.5 of that.
+    // 0.7 H L³ / (3 EI_c) with EI_c = (0.6 + 0.2 · 1.0) E I, and creep adds 0.8 φ / (4 - 0.4 φ) = 0.5 of that and of
+    // the imperfection.
     columns::ColumnBuilder builder;
     builder.segment(4, columns::rectangle(0.3f, 0.3f)).imperfection(0.02f).creep(2).planes(column::PlaneCode::ZX);
     const columns::ColumnPosition position = builder.horizontal(0, 10).build();
     const StableColumnCase reference(position.model, position.polygons, 0, {1.0});
     const double creepStiffness = 0.8 * 30e6 * std::pow(0.3, 4) / 12;
-    const double creep = 0.5 * 0.7 * 10 * 64 / (3 * creepStiffness);
+    const double creep = 0.5 * (0.7 * 10 * 64 / (3 * creepStiffness) + 0.02);
     ASSERT_TRUE(reference.hasInitialShape());
     EXPECT_NEAR(reference.initialZ().front(), 0.02 + creep, 1e-3 * creep);
     EXPECT_NEAR(reference.initialZ().back(), 0, 1e-9);

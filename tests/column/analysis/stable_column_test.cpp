@@ -141,5 +141,57 @@ TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
     EXPECT_NEAR(square.solve({4.0 / square.steelArea(0, 1)}).loadFactor, 0.97, 0.01);
 }
 
+TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
+    // Loaded along the diagonal, a circle and an L of equal legs deflect along it; the circle as far as when it is
+    // loaded along z alone with the same resultant.
+    const auto diagonal = [](auto section) {
+        columns::ColumnBuilder builder;
+        builder.segment(6, section).imperfection(0.04f);
+        columns::ColumnPosition position = builder.selfWeight().vertical(700).horizontal(6, 6).build();
+        position.model.concreteStrength = 23;
+        position.model.steelStrainLimit = -5;
+        return position;
+    };
+    const columns::ColumnPosition circle = diagonal(columns::circle(0.5f));
+    const columns::ColumnPosition angle = diagonal(columns::lShape(0.6f, 0.6f, 0.25f));
+    for (const columns::ColumnPosition* position : {&circle, &angle}) {
+        const StableColumnCase reference(position->model, position->polygons);
+        const StableColumn::Equilibrium equilibrium = reference.solve({1.5});
+        ASSERT_TRUE(equilibrium.reached());
+        EXPECT_GT(equilibrium.v.front(), 0.01);
+        EXPECT_NEAR(equilibrium.v.front(), equilibrium.w.front(), 1e-4 * equilibrium.w.front());
+        const StableColumn::EndForces& foot = equilibrium.ends.back()[1];
+        EXPECT_NEAR(std::abs(foot.my), std::abs(foot.mz), 1e-4 * std::abs(foot.my));
+    }
+    columns::ColumnPosition alongZ = circle;
+    alongZ.model.planeCode = column::PlaneCode::ZX;
+    alongZ.model.loadCases[0].loads.back() = {column::LoadType::Horizontal, 1, 1, 0, 6 * std::sqrt(2.0f), 1.75f, 0.7f};
+    const StableColumn::Equilibrium diagonalOne = StableColumnCase(circle.model, circle.polygons).solve({1.5});
+    const StableColumn::Equilibrium straightOne = StableColumnCase(alongZ.model, alongZ.polygons).solve({1.5});
+    EXPECT_NEAR(std::hypot(diagonalOne.v.front(), diagonalOne.w.front()), straightOne.w.front(),
+                1e-3 * straightOne.w.front());
+    EXPECT_NEAR(diagonalOne.largestMoment(), straightOne.largestMoment(), 2e-3 * straightOne.largestMoment());
+}
+
+TEST(StableColumnCase, LetsTheImperfectionActWhereTheFirstOrderShapeIsZero) {
+    // Pinned, 0.25 x 0.25 m, 8 m, B 25, V = 250 kN centric, e0 = 0.027 m: the shape under a uniform transverse load
+    // carries e0 at mid-height, and then 7.62 cm² are needed where the uncracked column alone has 16.6 kNm.
+    columns::Section section = columns::rectangle(0.25f, 0.25f);
+    section.sectionCode = 0;
+    columns::ColumnBuilder builder;
+    builder.segment(8, section).imperfection(0.027f).planes(column::PlaneCode::ZX);
+    builder.head(columns::pinned).foot(columns::pinned);
+    columns::ColumnPosition position = builder.vertical(250).build();
+    position.model.steelStrainLimit = -5;
+    const StableColumnCase reference(position.model, position.polygons);
+    const std::vector<double>& shape = reference.initialZ();
+    EXPECT_NEAR(shape[shape.size() / 2], 0.027, 1e-6);
+    EXPECT_NEAR(shape.front(), 0, 1e-9);
+    const std::optional<double> share = reference.leastShare({0.4}, {0.4});
+    ASSERT_TRUE(share);
+    EXPECT_NEAR(reference.steelArea(0, 0.4 * *share), 7.62, 0.15);
+    EXPECT_GT(reference.solve({0.4 * *share}).largestMoment(), 16.6);
+}
+
 }
 }

@@ -192,63 +192,61 @@ bool StableColumn::isFixed(int dof) const {
     return (alongY ? !bendsY : !bendsZ) || support(dof) == -1;
 }
 
-/// The residual of internal and external forces and the tangent, at the load factor `factor`.
-bool StableColumn::assemble(State& state, double factor) const {
+/// Adds the internal forces of element `e` and its tangent, the geometric part with the axial force at `factor`.
+bool StableColumn::addElement(State& state, std::size_t e, double factor) const {
     const int n = static_cast<int>(state.u.size());
-    std::ranges::fill(state.stiffness, 0.0);
-    std::ranges::fill(state.residual, 0.0);
     const std::vector<double>& u = state.u;
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        const Element& element = elements[e];
-        const int top = static_cast<int>(e) * dofsPerNode;
-        const std::array<int, 4> dofsV{top, top + 1, top + 4, top + 5};
-        const std::array<int, 4> dofsW{top + 2, top + 3, top + 6, top + 7};
-        std::array<double, 8>& forces = state.elementForces[e];
-        forces.fill(0);
-        for (std::size_t g = 0; g < gaussPoints.size(); ++g) {
-            const auto [xi, share] = gaussPoints[g];
-            const double weight = share * element.length;
-            const Shape shape(xi, element.length);
-            const double axial = secondOrder ? factor * std::lerp(element.axialTop, element.axialBottom, xi) : 0;
-            double slopeV = element.initialSlopeY;
-            double slopeW = element.initialSlopeZ;
-            double curvatureV = 0;
-            double curvatureW = 0;
-            for (int i = 0; i < 4; ++i) {
-                slopeV += shape.slope[i] * u[dofsV[i]];
-                slopeW += shape.slope[i] * u[dofsW[i]];
-                curvatureV += shape.curvature[i] * u[dofsV[i]];
-                curvatureW += shape.curvature[i] * u[dofsW[i]];
-            }
-            // A deflection w towards z shortens the fibres at +z: curvatureY = -w''. One towards y: curvatureZ = v''.
-            const std::optional<SectionResponse> response =
-                element.law->respond(axial, -curvatureW, curvatureV, state.centres[e][g]);
-            if (!response)
-                return false;
-            state.centres[e][g] = response->centre;
-            const auto& d = response->tangent;
-            for (int i = 0; i < 4; ++i) {
-                forces[i] += weight * (response->mz * shape.curvature[i] + axial * slopeV * shape.slope[i]);
-                forces[4 + i] += weight * (-response->my * shape.curvature[i] + axial * slopeW * shape.slope[i]);
-                for (int j = 0; j < 4; ++j) {
-                    const double cc = weight * shape.curvature[i] * shape.curvature[j];
-                    const double geometric = weight * axial * shape.slope[i] * shape.slope[j];
-                    state.stiffness[dofsV[i] * n + dofsV[j]] += cc * d[3] + geometric;
-                    state.stiffness[dofsW[i] * n + dofsW[j]] += cc * d[0] + geometric;
-                    state.stiffness[dofsV[i] * n + dofsW[j]] -= cc * d[2];
-                    state.stiffness[dofsW[i] * n + dofsV[j]] -= cc * d[1];
-                }
-            }
-        }
+    const Element& element = elements[e];
+    const int top = static_cast<int>(e) * dofsPerNode;
+    const std::array<int, 4> dofsV{top, top + 1, top + 4, top + 5};
+    const std::array<int, 4> dofsW{top + 2, top + 3, top + 6, top + 7};
+    std::array<double, 8>& forces = state.elementForces[e];
+    forces.fill(0);
+    for (std::size_t g = 0; g < gaussPoints.size(); ++g) {
+        const auto [xi, share] = gaussPoints[g];
+        const double weight = share * element.length;
+        const Shape shape(xi, element.length);
+        const double axial = secondOrder ? factor * std::lerp(element.axialTop, element.axialBottom, xi) : 0;
+        double slopeV = element.initialSlopeY;
+        double slopeW = element.initialSlopeZ;
+        double curvatureV = 0;
+        double curvatureW = 0;
         for (int i = 0; i < 4; ++i) {
-            state.residual[dofsV[i]] += forces[i];
-            state.residual[dofsW[i]] += forces[4 + i];
+            slopeV += shape.slope[i] * u[dofsV[i]];
+            slopeW += shape.slope[i] * u[dofsW[i]];
+            curvatureV += shape.curvature[i] * u[dofsV[i]];
+            curvatureW += shape.curvature[i] * u[dofsW[i]];
+        }
+        // A deflection w towards z shortens the fibres at +z: curvatureY = -w''. One towards y: curvatureZ = v''.
+        const std::optional<SectionResponse> response =
+            element.law->respond(axial, -curvatureW, curvatureV, state.centres[e][g]);
+        if (!response)
+            return false;
+        state.centres[e][g] = response->centre;
+        const auto& d = response->tangent;
+        for (int i = 0; i < 4; ++i) {
+            forces[i] += weight * (response->mz * shape.curvature[i] + axial * slopeV * shape.slope[i]);
+            forces[4 + i] += weight * (-response->my * shape.curvature[i] + axial * slopeW * shape.slope[i]);
+            for (int j = 0; j < 4; ++j) {
+                const double cc = weight * shape.curvature[i] * shape.curvature[j];
+                const double geometric = weight * axial * shape.slope[i] * shape.slope[j];
+                state.stiffness[dofsV[i] * n + dofsV[j]] += cc * d[3] + geometric;
+                state.stiffness[dofsW[i] * n + dofsW[j]] += cc * d[0] + geometric;
+                state.stiffness[dofsV[i] * n + dofsW[j]] -= cc * d[2];
+                state.stiffness[dofsW[i] * n + dofsV[j]] -= cc * d[1];
+            }
         }
     }
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        state.residual[k * dofsPerNode] -= factor * nodes[k].forceY;
-        state.residual[k * dofsPerNode + 2] -= factor * nodes[k].forceZ;
+    for (int i = 0; i < 4; ++i) {
+        state.residual[dofsV[i]] += forces[i];
+        state.residual[dofsW[i]] += forces[4 + i];
     }
+    return true;
+}
+
+/// Springs add to the diagonal; a rigid support, or a plane that is not examined, holds its freedom at 0.
+void StableColumn::applySupports(State& state) const {
+    const int n = static_cast<int>(state.u.size());
     for (int dof = 0; dof < n; ++dof) {
         if (isFixed(dof)) {
             for (int k = 0; k < n; ++k)
@@ -257,9 +255,23 @@ bool StableColumn::assemble(State& state, double factor) const {
             state.residual[dof] = 0;
         } else {
             state.stiffness[dof * n + dof] -= support(dof);
-            state.residual[dof] -= support(dof) * u[dof];
+            state.residual[dof] -= support(dof) * state.u[dof];
         }
     }
+}
+
+/// The residual of internal and external forces and the tangent, at the load factor `factor`.
+bool StableColumn::assemble(State& state, double factor) const {
+    std::ranges::fill(state.stiffness, 0.0);
+    std::ranges::fill(state.residual, 0.0);
+    for (std::size_t e = 0; e < elements.size(); ++e)
+        if (!addElement(state, e, factor))
+            return false;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        state.residual[k * dofsPerNode] -= factor * nodes[k].forceY;
+        state.residual[k * dofsPerNode + 2] -= factor * nodes[k].forceZ;
+    }
+    applySupports(state);
     return true;
 }
 

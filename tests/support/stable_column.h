@@ -120,6 +120,8 @@ struct StableColumn {
 private:
     struct State;
     [[nodiscard]] bool assemble(State& state, double factor) const;
+    [[nodiscard]] bool addElement(State& state, std::size_t e, double factor) const;
+    void applySupports(State& state) const;
     [[nodiscard]] bool newton(State& state, double factor) const;
     [[nodiscard]] bool isFixed(int dof) const;
     [[nodiscard]] double support(int dof) const;

@@ -220,6 +220,11 @@ std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<Sect
 /// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
 /// under those loads with the creep stiffness.
 void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
+    formImperfection();
+    addCreep(firstOrderReinf);
+}
+
+void StableColumnCase::formImperfection() {
     const std::size_t nodeCount = model_.segments.size() * elementsPerSegment_ + 1;
     const auto gross = elasticLaws(std::vector<double>(geometry_.size(), 1.0));
     const StableColumn first = bar(pointersTo(gross), Loading::FirstOrder);
@@ -227,33 +232,36 @@ void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderRei
     initialY_.assign(nodeCount, 0.0);
     initialZ_.assign(nodeCount, 0.0);
     const double e0 = model_.imperfection;
-    if (e0 > 0) {
-        double largest = 0;
-        for (std::size_t k = 0; k < nodeCount; ++k)
-            largest = std::max(largest, std::hypot(firstOrder.v[k], firstOrder.w[k]));
-        if (largest > 1e-20)
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                initialY_[k] = firstOrder.v[k] * e0 / largest;
-                initialZ_[k] = firstOrder.w[k] * e0 / largest;
-            }
-        for (const bool alongY : {true, false}) {
-            std::vector<double>& shape = alongY ? initialY_ : initialZ_;
-            if (!(alongY ? first.bendsY : first.bendsZ) || largestMagnitude(shape) >= 0.01 * e0)
-                continue;
-            StableColumn uniform = first;
-            for (std::size_t k = 0; k < nodeCount; ++k) {
-                const double share = (k == 0 ? 0 : uniform.elements[k - 1].length / 2) +
-                                     (k + 1 == nodeCount ? 0 : uniform.elements[k].length / 2);
-                uniform.nodes[k].forceY = alongY ? share : 0;
-                uniform.nodes[k].forceZ = alongY ? 0 : share;
-            }
-            const StableColumn::Equilibrium bent = uniform.solve();
-            const std::vector<double>& deflection = alongY ? bent.v : bent.w;
-            const double size = largestMagnitude(deflection);
-            for (std::size_t k = 0; k < nodeCount && size > 0; ++k)
-                shape[k] = deflection[k] * e0 / size;
+    if (e0 <= 0)
+        return;
+    double largest = 0;
+    for (std::size_t k = 0; k < nodeCount; ++k)
+        largest = std::max(largest, std::hypot(firstOrder.v[k], firstOrder.w[k]));
+    if (largest > 1e-20)
+        for (std::size_t k = 0; k < nodeCount; ++k) {
+            initialY_[k] = firstOrder.v[k] * e0 / largest;
+            initialZ_[k] = firstOrder.w[k] * e0 / largest;
         }
+    for (const bool alongY : {true, false}) {
+        std::vector<double>& shape = alongY ? initialY_ : initialZ_;
+        if (!(alongY ? first.bendsY : first.bendsZ) || largestMagnitude(shape) >= 0.01 * e0)
+            continue;
+        StableColumn uniform = first;
+        for (std::size_t k = 0; k < nodeCount; ++k) {
+            const double share = (k == 0 ? 0 : uniform.elements[k - 1].length / 2) +
+                                 (k + 1 == nodeCount ? 0 : uniform.elements[k].length / 2);
+            uniform.nodes[k].forceY = alongY ? share : 0;
+            uniform.nodes[k].forceZ = alongY ? 0 : share;
+        }
+        const StableColumn::Equilibrium bent = uniform.solve();
+        const std::vector<double>& deflection = alongY ? bent.v : bent.w;
+        const double size = largestMagnitude(deflection);
+        for (std::size_t k = 0; k < nodeCount && size > 0; ++k)
+            shape[k] = deflection[k] * e0 / size;
     }
+}
+
+void StableColumnCase::addCreep(const std::vector<double>& firstOrderReinf) {
     const double phi = model_.creepCoefficient;
     if (phi <= 0 || std::ranges::none_of(loads_.loads, [](const Load& load) { return load.permanentFactor > 0; }))
         return;
@@ -267,7 +275,7 @@ void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderRei
         return;
     }
     const double creepShare = 0.8 * phi / (4 - 0.4 * phi);
-    for (std::size_t k = 0; k < nodeCount; ++k) {
+    for (std::size_t k = 0; k < initialY_.size(); ++k) {
         initialY_[k] += creepShare * (permanent.v[k] + initialY_[k]);
         initialZ_[k] += creepShare * (permanent.w[k] + initialZ_[k]);
     }

@@ -47,6 +47,8 @@ private:
 
     [[nodiscard]] StableColumn bar(const std::vector<const SectionLaw*>& laws, Loading loading) const;
     void formInitialShape(const std::vector<double>& firstOrderReinf);
+    void formImperfection();
+    void addCreep(const std::vector<double>& firstOrderReinf);
     [[nodiscard]] std::vector<std::unique_ptr<SectionLaw>> elasticLaws(const std::vector<double>& shares) const;
 
     const column::ColumnModel& model_;

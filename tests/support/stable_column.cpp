@@ -29,22 +29,26 @@ struct Shape {
           curvature{(-6 + 12 * xi) / (h * h), (-4 + 6 * xi) / h, (6 - 12 * xi) / (h * h), (-2 + 6 * xi) / h} {}
 };
 
-/// In place; false when the matrix is not positive definite.
+/// Freedoms of one element reach no further apart than this, so the tangent is a band.
+constexpr int halfBand = 2 * dofsPerNode - 1;
+
+/// In place, within the band; false when the matrix is not positive definite.
 bool choleskyFactor(std::vector<double>& a, int n) {
     double largest = 0;
     for (int i = 0; i < n; ++i)
         largest = std::max(largest, a[i * n + i]);
     for (int j = 0; j < n; ++j) {
+        const int first = std::max(0, j - halfBand);
         double pivot = a[j * n + j];
-        for (int k = 0; k < j; ++k)
+        for (int k = first; k < j; ++k)
             pivot -= a[j * n + k] * a[j * n + k];
         if (!(pivot > 1e-13 * largest))
             return false;
         const double root = std::sqrt(pivot);
         a[j * n + j] = root;
-        for (int i = j + 1; i < n; ++i) {
+        for (int i = j + 1; i < std::min(n, j + halfBand + 1); ++i) {
             double sum = a[i * n + j];
-            for (int k = 0; k < j; ++k)
+            for (int k = std::max(first, i - halfBand); k < j; ++k)
                 sum -= a[i * n + k] * a[j * n + k];
             a[i * n + j] = sum / root;
         }
@@ -54,12 +58,12 @@ bool choleskyFactor(std::vector<double>& a, int n) {
 
 std::vector<double> choleskySolve(const std::vector<double>& l, int n, std::vector<double> b) {
     for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < i; ++k)
+        for (int k = std::max(0, i - halfBand); k < i; ++k)
             b[i] -= l[i * n + k] * b[k];
         b[i] /= l[i * n + i];
     }
     for (int i = n - 1; i >= 0; --i) {
-        for (int k = i + 1; k < n; ++k)
+        for (int k = i + 1; k < std::min(n, i + halfBand + 1); ++k)
             b[i] -= l[k * n + i] * b[k];
         b[i] /= l[i * n + i];
     }
@@ -315,7 +319,7 @@ bool StableColumn::newton(State& state, double factor) const {
     return false;
 }
 
-StableColumn::Equilibrium StableColumn::solve(double target) const {
+StableColumn::Equilibrium StableColumn::solve(double target, double resolution) const {
     const int n = static_cast<int>(nodes.size()) * dofsPerNode;
     State state{.u = std::vector<double>(n, 0.0),
                 .centres = std::vector<std::array<double, 3>>(elements.size(), {-1e-4, -1e-4, -1e-4}),
@@ -327,7 +331,7 @@ StableColumn::Equilibrium StableColumn::solve(double target) const {
     double step = target / 8;
     std::vector<double> before = state.u; // at the factor before, to extrapolate from
     double stepBefore = 0;
-    while (factor < target && step > target / 2048) {
+    while (factor < target && step > target * resolution) {
         const double next = std::min(factor + step, target);
         State trial = state;
         if (stepBefore > 0)

@@ -114,8 +114,8 @@ struct StableColumn {
     bool bendsZ = true;
     bool secondOrder = true; ///< false: the axial forces do not enter
 
-    /// Steps the load factor from 0 to `target`.
-    [[nodiscard]] Equilibrium solve(double target = 1) const;
+    /// Steps the load factor from 0 to `target`, halving a step that fails down to `resolution` times the target.
+    [[nodiscard]] Equilibrium solve(double target = 1, double resolution = 1.0 / 2048) const;
 
 private:
     struct State;

@@ -281,7 +281,8 @@ void StableColumnCase::addCreep(const std::vector<double>& firstOrderReinf) {
     }
 }
 
-StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& reinf) const {
+StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& reinf, double target,
+                                                  double resolution) const {
     if (!hasInitialShape_)
         return {};
     const bool yields = model_.steelStrainLimit < 0;
@@ -298,7 +299,14 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
         laws.push_back(
             std::make_unique<ReinforcedLaw>(g.fibres(bending, area), g.fibres(ultimate, area), g.points, limits));
     }
-    return bar(pointersTo(laws), Loading::Factored).solve();
+    return bar(pointersTo(laws), Loading::Factored).solve(target, resolution);
+}
+
+double StableColumnCase::largestDeflection(const StableColumn::Equilibrium& equilibrium) const {
+    double largest = 0;
+    for (std::size_t k = 0; k < equilibrium.v.size(); ++k)
+        largest = std::max(largest, std::hypot(equilibrium.v[k] + initialY_[k], equilibrium.w[k] + initialZ_[k]));
+    return largest;
 }
 
 std::optional<double> StableColumnCase::leastShare(const std::vector<double>& reinf,

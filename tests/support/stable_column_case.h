@@ -22,8 +22,12 @@ public:
                      std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
     ~StableColumnCase();
 
-    /// The equilibrium under the factored loads with each segment's reinforcement in percent.
-    [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf) const;
+    /// The equilibrium under `target` times the factored loads with each segment's reinforcement in percent; a
+    /// limit below the target is found to `resolution` times the target.
+    [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf, double target = 1,
+                                                  double resolution = 1.0 / 2048) const;
+    /// The largest resultant deflection with the initial shape, m.
+    [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
 
     /// The least factor t on `reinf` with which the factored loads are carried on the stable branch, each segment's
     /// reinforcement being t·reinf kept between `floor` and the section's maximum; found by bisection to 0.5 %.

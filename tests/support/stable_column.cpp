@@ -10,13 +10,12 @@ namespace {
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr int dofsPerNode = 4; ///< v, v', w, w'
 
-/// Three Gauss points on [0, 1].
+/// Two Gauss points on [0, 1], exact for the cubic of a curvature that runs linearly along the element.
 struct GaussPoint {
     double position;
     double weight;
 };
-constexpr std::array<GaussPoint, 3> gaussPoints{
-    {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
+constexpr std::array<GaussPoint, 2> gaussPoints{{{0.2113248654051871, 0.5}, {0.7886751345948129, 0.5}}};
 
 /// Cubic Hermite shape functions of an element of length h at ξ = x / h, for (u_top, u'_top, u_bottom, u'_bottom).
 struct Shape {
@@ -175,7 +174,8 @@ double StableColumn::Equilibrium::largestMoment() const {
 
 struct StableColumn::State {
     std::vector<double> u;
-    std::vector<std::array<double, 3>> centres; ///< per element and Gauss point, the start of the next search
+    std::vector<std::array<double, gaussPoints.size()>>
+        centres; ///< per element and Gauss point, the start of the next search
     std::vector<double> stiffness;
     std::vector<double> residual;
     std::vector<std::array<double, 8>> elementForces; ///< v plane, then w plane
@@ -322,13 +322,13 @@ bool StableColumn::newton(State& state, double factor) const {
 StableColumn::Equilibrium StableColumn::solve(double target, double resolution) const {
     const int n = static_cast<int>(nodes.size()) * dofsPerNode;
     State state{.u = std::vector<double>(n, 0.0),
-                .centres = std::vector<std::array<double, 3>>(elements.size(), {-1e-4, -1e-4, -1e-4}),
+                .centres = std::vector<std::array<double, gaussPoints.size()>>(elements.size(), {-1e-4, -1e-4}),
                 .stiffness = std::vector<double>(static_cast<std::size_t>(n) * n),
                 .residual = std::vector<double>(n),
                 .elementForces = std::vector<std::array<double, 8>>(elements.size())};
     Equilibrium equilibrium;
     double factor = 0;
-    double step = target / 8;
+    double step = target / 4;
     std::vector<double> before = state.u; // at the factor before, to extrapolate from
     double stepBefore = 0;
     while (factor < target && step > target * resolution) {
@@ -342,7 +342,7 @@ StableColumn::Equilibrium StableColumn::solve(double target, double resolution) 
             stepBefore = next - factor;
             state = std::move(trial);
             factor = next;
-            step = std::min(step * 1.5, target / 4);
+            step = std::min(step * 1.5, target / 2);
         } else {
             step /= 2;
         }
@@ -361,17 +361,48 @@ void StableColumn::finish(State& state, double target, Equilibrium& equilibrium)
         equilibrium.w.push_back(state.u[k * dofsPerNode + 2]);
     }
     // The end moments are the element's own forces at its rotations (integrated by parts).
-    equilibrium.carried = equilibrium.reached(target);
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const auto& f = state.elementForces[e];
         const double axialTop = secondOrder ? factor * elements[e].axialTop : 0;
         const double axialBottom = secondOrder ? factor * elements[e].axialBottom : 0;
-        const std::array<EndForces, 2> ends{EndForces{axialTop, f[5], -f[1]}, EndForces{axialBottom, -f[7], f[3]}};
-        equilibrium.ends.push_back(ends);
-        if (equilibrium.carried)
-            for (const EndForces& end : ends)
-                equilibrium.carried = equilibrium.carried && elements[e].law->carries(end.n, end.my, end.mz);
+        equilibrium.ends.push_back({EndForces{axialTop, f[5], -f[1]}, EndForces{axialBottom, -f[7], f[3]}});
     }
+    equilibrium.carried = equilibrium.reached(target) && carriesAll(equilibrium.ends);
+}
+
+/// Along a section, what it carries falls with the moment and the compression: its ends with the three largest
+/// moments and the most compressed one decide.
+bool StableColumn::carriesAll(const std::vector<std::array<EndForces, 2>>& ends) const {
+    struct End {
+        const SectionLaw* law;
+        EndForces forces;
+    };
+    std::vector<End> all;
+    for (std::size_t e = 0; e < elements.size(); ++e)
+        for (const EndForces& end : ends[e])
+            all.push_back({elements[e].law, end});
+    std::ranges::sort(all, std::greater{}, [](const End& end) { return std::hypot(end.forces.my, end.forces.mz); });
+    std::vector<const SectionLaw*> laws;
+    for (const Element& element : elements)
+        if (std::ranges::find(laws, element.law) == laws.end())
+            laws.push_back(element.law);
+    for (const SectionLaw* law : laws) {
+        int checked = 0;
+        const End* mostCompressed = nullptr;
+        for (const End& end : all) {
+            if (end.law != law)
+                continue;
+            if (checked < 3 && !law->carries(end.forces.n, end.forces.my, end.forces.mz))
+                return false;
+            ++checked;
+            if (!mostCompressed || end.forces.n < mostCompressed->forces.n)
+                mostCompressed = &end;
+        }
+        if (mostCompressed &&
+            !law->carries(mostCompressed->forces.n, mostCompressed->forces.my, mostCompressed->forces.mz))
+            return false;
+    }
+    return true;
 }
 
 }

@@ -100,7 +100,7 @@ struct StableColumn {
     };
     struct Equilibrium {
         double loadFactor = 0; ///< the largest reached on the stable branch, at most the target
-        bool carried = false;  ///< every element end carries its forces (only judged at the target)
+        bool carried = false;  ///< every section carries its forces (only judged at the target)
         std::vector<double> v; ///< m, at the nodes, without the initial shape
         std::vector<double> w;
         std::vector<std::array<EndForces, 2>> ends; ///< top and bottom of each element
@@ -126,6 +126,7 @@ private:
     [[nodiscard]] bool isFixed(int dof) const;
     [[nodiscard]] double support(int dof) const;
     void finish(State& state, double target, Equilibrium& equilibrium) const;
+    [[nodiscard]] bool carriesAll(const std::vector<std::array<EndForces, 2>>& ends) const;
 };
 
 }

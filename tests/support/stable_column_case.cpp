@@ -328,15 +328,30 @@ std::optional<double> StableColumnCase::leastShare(const std::vector<double>& re
         const StableColumn::Equilibrium equilibrium = solve(trial);
         return equilibrium.reached() && equilibrium.carried;
     };
-    if (!carried(high))
-        return {};
-    if (carried(low))
-        return low;
-    while (high > 1.005 * low) {
-        const double middle = std::sqrt(low * high);
-        (carried(middle) ? high : low) = middle;
+    // Outwards from the listed steel in steps of 10 % until the least steel is bracketed, then by halving.
+    constexpr double stride = 1.1;
+    double below = 1;
+    double above = 1;
+    if (carried(1)) {
+        do {
+            above = below;
+            below = std::max(below / stride, low);
+        } while (below > low && carried(below));
+        if (below <= low && carried(low))
+            return low;
+    } else {
+        do {
+            below = above;
+            above = std::min(above * stride, high);
+        } while (above < high && !carried(above));
+        if (above >= high && !carried(high))
+            return {};
     }
-    return high;
+    while (above > 1.01 * below) {
+        const double middle = std::sqrt(below * above);
+        (carried(middle) ? above : below) = middle;
+    }
+    return above;
 }
 
 }

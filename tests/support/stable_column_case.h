@@ -30,7 +30,7 @@ public:
     [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
 
     /// The least factor t on `reinf` with which the factored loads are carried on the stable branch, each segment's
-    /// reinforcement being t·reinf kept between `floor` and the section's maximum; found by bisection to 0.5 %.
+    /// reinforcement being t·reinf kept between `floor` and the section's maximum; found by bisection to 1 %.
     /// Nothing when the maximum does not carry them.
     [[nodiscard]] std::optional<double> leastShare(const std::vector<double>& reinf,
                                                    const std::vector<double>& floor) const;

@@ -1,0 +1,243 @@
+#include "column/analysis/stable_equilibrium.h"
+
+#include "column/analysis/stiffness_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace column {
+namespace {
+
+constexpr int leastFieldsPerSegment = 16;
+constexpr int roundLimit = 200;
+/// Of the largest moment, and kNm: the moments settle when no round changes any of them by more.
+constexpr float settledShare = 1e-3f;
+constexpr float settledMoment = 5e-3f;
+constexpr float leastStep = 0.125f;
+
+int fieldsPerElement(const Mesh& mesh) {
+    int fields = 1;
+    for (const MeshSegment& segment : mesh.segments)
+        fields = std::max(fields, (leastFieldsPerSegment + segment.elements - 1) / segment.elements);
+    return fields;
+}
+
+class SecantPath {
+public:
+    SecantPath(const CaseState& state, const Loading& loading, std::span<const float> steel)
+        : state_(state), mesh_(state.mesh), loading_(loading), steel_(steel),
+          fieldsPerElement_(fieldsPerElement(mesh_)) {
+        for (const PlaneState& planeState : state.planes)
+            fields_.push_back(uncrackedFields(planeState));
+        shapeImperfection();
+    }
+
+    /// A section that falls short of its forces on the way may still carry those of the equilibrium, so only the
+    /// settled state decides.
+    EquilibriumSearch run() {
+        std::vector<PlaneSolution> before;
+        bool carried = true;
+        for (int round = 0; round < roundLimit; ++round) {
+            std::vector<PlaneSolution> solutions;
+            for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+                solutions.push_back(
+                    solveFields(mesh_, state_.planes[plane].plane, loading_, fields_[plane], fieldsPerElement_));
+                if (!solutions.back().stable || runsAway(solutions.back()))
+                    return unstable(state_.planes[plane].plane);
+            }
+            if (round > 0 && settled(before, solutions)) {
+                if (!carried)
+                    return {.shortfall = Shortfall::Overloaded};
+                return {.found = equilibriumOf(solutions)};
+            }
+            carried = takeSecants(solutions);
+            before = std::move(solutions);
+        }
+        return unstable(mostDeflected(before));
+    }
+
+private:
+    std::vector<ElementState> uncrackedFields(const PlaneState& planeState) const {
+        std::vector<ElementState> fields;
+        mesh_.forEachElement([&](const MeshSegment& segment, int element, int) {
+            const float inertia = segment.crossSection.values.*planeState.plane.inertia;
+            fields.insert(fields.end(), fieldsPerElement_,
+                          {.inertia = inertia, .preInclination = planeState.elements[element].preInclination});
+        });
+        return fields;
+    }
+
+    /// The imperfection follows the first-order deflection, which is straight only along an element's chord. Within
+    /// each element the fields take the shape of that deflection, and the element keeps its inclination as a whole.
+    void shapeImperfection() {
+        const std::vector<std::vector<float>> shapes = firstOrderShapes();
+        float largest = 0;
+        for (const MeshSegment& segment : mesh_.segments) {
+            for (int k = 0; k <= segment.elements; ++k) {
+                const int at = fieldPoint(segment, segment.firstElement) + k * fieldsPerElement_;
+                float squares = 0;
+                for (const std::vector<float>& shape : shapes)
+                    squares += shape[at] * shape[at];
+                largest = std::max(largest, std::sqrt(squares));
+            }
+        }
+        constexpr float straight = 1e-20f;
+        if (largest <= straight)
+            return;
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane)
+            curveFields(fields_[plane], shapes[plane], mesh_.model.imperfection / largest);
+    }
+
+    /// The first-order deflection of each plane at the ends of the fields.
+    std::vector<std::vector<float>> firstOrderShapes() const {
+        const Loading firstOrder = {loading_.loads, Cycle::FirstOrder, loading_.axialForces};
+        std::vector<std::vector<float>> shapes;
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+            std::vector<ElementState> straight = fields_[plane];
+            for (ElementState& field : straight)
+                field.preInclination = 0;
+            const PlaneSolution solution =
+                solveFields(mesh_, state_.planes[plane].plane, firstOrder, straight, fieldsPerElement_);
+            shapes.emplace_back();
+            for (const PlanePoint& point : solution.points)
+                shapes.back().push_back(point.deflection);
+        }
+        return shapes;
+    }
+
+    void curveFields(std::vector<ElementState>& fields, const std::vector<float>& shape, float scale) const {
+        mesh_.forEachElement([&](const MeshSegment& segment, int element, int) {
+            const int upper = fieldPoint(segment, element);
+            const float elementSlope = (shape[upper] - shape[upper + fieldsPerElement_]) / segment.elementLength;
+            const float fieldLength = segment.elementLength / static_cast<float>(fieldsPerElement_);
+            for (int f = 0; f < fieldsPerElement_; ++f) {
+                const float fieldSlope = (shape[upper + f] - shape[upper + f + 1]) / fieldLength;
+                fields[element * fieldsPerElement_ + f].preInclination += scale * (fieldSlope - elementSlope);
+            }
+        });
+    }
+
+    static EquilibriumSearch unstable(const Plane& plane) {
+        return {.shortfall = Shortfall::Unstable, .unstablePlane = plane.unstable};
+    }
+
+    /// A head that deflects farther than a fifth of the column has left any state that concrete could carry, and a
+    /// system of equations that is all but singular can give such values without showing a negative pivot.
+    bool runsAway(const PlaneSolution& solution) const {
+        const float length = mesh_.length(1, mesh_.model.segmentCount());
+        return std::ranges::any_of(
+            solution.points, [&](const PlanePoint& point) { return !(std::abs(point.deflection) < 0.2f * length); });
+    }
+
+    const Plane& mostDeflected(const std::vector<PlaneSolution>& solutions) const {
+        std::size_t most = 0;
+        float largest = -1;
+        for (std::size_t plane = 0; plane < solutions.size(); ++plane) {
+            for (const PlanePoint& point : solutions[plane].points) {
+                if (std::abs(point.deflection) > largest) {
+                    largest = std::abs(point.deflection);
+                    most = plane;
+                }
+            }
+        }
+        return state_.planes[most].plane;
+    }
+
+    /// Also slows the steps down while the moments swing: a field that cracks in one round and closes in the next
+    /// would never settle otherwise.
+    bool settled(const std::vector<PlaneSolution>& before, const std::vector<PlaneSolution>& now) {
+        float largest = 0;
+        float change = 0;
+        double swing = 0; // the changes of this round times those of the round before
+        std::vector<float> changes;
+        for (std::size_t plane = 0; plane < now.size(); ++plane) {
+            for (std::size_t p = 0; p < now[plane].points.size(); ++p) {
+                const float moment = now[plane].points[p].moment;
+                changes.push_back(moment - before[plane].points[p].moment);
+                largest = std::max(largest, std::abs(moment));
+                change = std::max(change, std::abs(changes.back()));
+                if (!lastChanges_.empty())
+                    swing += static_cast<double>(changes.back()) * lastChanges_[changes.size() - 1];
+            }
+        }
+        // A shortened step changes the moments by as much less.
+        const bool done = change <= step_ * (settledShare * largest + settledMoment);
+        if (swing < 0)
+            step_ = std::max(step_ / 2, leastStep);
+        lastChanges_ = std::move(changes);
+        return done;
+    }
+
+    /// The place of the field's upper end among the points of a plane solution.
+    int fieldPoint(const MeshSegment& segment, int element) const {
+        return element * fieldsPerElement_ + segment.number - 1;
+    }
+
+    /// Gives every field of a designed section the secant stiffness of its middle. False where a section does not
+    /// carry its forces.
+    bool takeSecants(const std::vector<PlaneSolution>& solutions) {
+        const section::Materials materials = materialsOf(mesh_.model);
+        const section::StiffnessRules rules = stiffnessRulesOf(mesh_.model);
+        bool carried = true;
+        mesh_.forEachElement([&](const MeshSegment& segment, int element, int point) {
+            if (!segment.section.isDesigned())
+                return;
+            for (int f = 0; f < fieldsPerElement_; ++f) {
+                OrderResult middle = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
+                const int upper = fieldPoint(segment, element) + f;
+                for (std::size_t plane = 0; plane < solutions.size(); ++plane) {
+                    const std::vector<PlanePoint>& ends = solutions[plane].points;
+                    middle.*state_.planes[plane].plane.moment = (ends[upper].moment + ends[upper + 1].moment) / 2;
+                }
+                const section::Stiffness stiffness =
+                    crackedStiffness(segment.crossSection, materials, rules, sectionForces(middle), steel_[point]);
+                carried = carried && stiffness.status == section::StiffnessStatus::Found;
+                for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+                    const section::AxisStiffness& axis = stiffness.*state_.planes[plane].plane.stiffness;
+                    ElementState& field = fields_[plane][element * fieldsPerElement_ + f];
+                    field.inertia += (axis.rigidity / mesh_.modulus() - field.inertia) * step_;
+                    field.addedCurvature += (axis.curvatureOffset - field.addedCurvature) * step_;
+                }
+            }
+        });
+        return carried;
+    }
+
+    /// The results at the points of the column, which are the upper ends of the elements and the segments' feet.
+    StableEquilibrium equilibriumOf(const std::vector<PlaneSolution>& solutions) const {
+        StableEquilibrium equilibrium;
+        for (const MeshSegment& segment : mesh_.segments) {
+            for (int k = 0; k <= segment.elements; ++k) {
+                const int p = segment.firstPoint + k;
+                const int at = fieldPoint(segment, segment.firstElement) + k * fieldsPerElement_;
+                OrderResult result = {.n = loading_.axialForces[p], .reinf = steel_[p]};
+                for (std::size_t plane = 0; plane < solutions.size(); ++plane) {
+                    const Plane& which = state_.planes[plane].plane;
+                    const PlanePoint& solved = solutions[plane].points[at];
+                    result.*which.moment = solved.moment;
+                    result.*which.shear = solved.shear;
+                    result.*which.deflection = solved.deflection;
+                }
+                equilibrium.points.push_back(result);
+            }
+        }
+        return equilibrium;
+    }
+
+    const CaseState& state_;
+    const Mesh& mesh_;
+    const Loading& loading_;
+    std::span<const float> steel_;
+    int fieldsPerElement_;
+    std::vector<std::vector<ElementState>> fields_; ///< for each calculated plane
+    float step_ = 1;                                ///< the share of the way to the new stiffness that a round goes
+    std::vector<float> lastChanges_;                ///< of the moments in the round before, plane after plane
+};
+
+}
+
+EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading, std::span<const float> steel) {
+    return SecantPath(state, loading, steel).run();
+}
+
+}

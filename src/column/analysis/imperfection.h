@@ -8,10 +8,23 @@
 
 namespace column {
 
+/// Where the imperfection of a plane takes its shape from.
+enum class ImperfectionShape {
+    None,         ///< no imperfection was given
+    FirstOrder,   ///< the first-order deflection; the largest resultant of these planes is the amplitude
+    UnitLineLoad, ///< the deflection under an even transverse load, its largest value the amplitude
+};
+
+/// The shape of the imperfection in the plane of `deflection`, from the first-order results of a case. A plane that
+/// the loads bend by less than 1 % of the other would otherwise stay almost straight, however slender it is.
+ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float OrderResult::*deflection,
+                                    float amplitude);
+
 /// Gives the elements the inclinations of a deflected `shape` (a value for each point), times `scale`.
 void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::span<ElementState> elements);
 
-/// Pre-deforms the column like its first-order deflection, the largest resultant being the model's imperfection.
+/// Pre-deforms every plane that is calculated by the model's imperfection, in the shape that `imperfectionShape`
+/// chooses.
 void applyImperfection(CaseState& state);
 
 /// Adds the creep of the deflection under permanent load, which the second-order results hold, to the imperfection.

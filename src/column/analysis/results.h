@@ -19,7 +19,7 @@ enum class CaseResult {
     UncrackedUnstableZX = 3, ///< in second order, already with the stiffness of the gross sections
     UncrackedUnstableYX = 4,
     NoSolution = 5,          ///< no convergence and no usable pass, or a point for which no design was found
-    BestPassTaken = 6,       ///< no convergence; the results are those of the safe pass with the least steel
+    BestPassTaken = 6,       ///< no convergence; the results are those of the pass with the least steel
     StabilityNotReached = 7, ///< still unstable at the last pass
     SectionOverloaded = 8,   ///< a point needs more than the maximum reinforcement
     NotCalculated = 9,       ///< a polygon cannot be read
@@ -27,9 +27,10 @@ enum class CaseResult {
     CreepUnstableYX = 11,    ///< the same; also when both planes are unstable
 };
 
-/// Whether forces and reinforcement of the case may be relied on.
+/// Whether forces and reinforcement of the case may be relied on. A pass that the iteration has not confirmed is no
+/// equilibrium, however little steel it needs.
 constexpr bool isProved(CaseResult result) {
-    return result == CaseResult::Converged || result == CaseResult::BestPassTaken;
+    return result == CaseResult::Converged;
 }
 
 /// The outcome at a point. The numbers are stored; the list prints them plus one.

@@ -43,6 +43,7 @@ enum class Block {
     DeformationsWithoutCreep = 82,
     DesignLegend = 83,
     DesignHead = 84,
+    ImperfectionShapes = 85,
     Verdicts = 90,
     Warnings = 91,
     EnvelopeNote = 93,

@@ -1,6 +1,7 @@
 #include "column/results/case_tables.h"
 
 #include "base/format.h"
+#include "column/analysis/imperfection.h"
 #include "column/results/design_table.h"
 #include "column/results/verdict.h"
 
@@ -62,6 +63,7 @@ public:
             printPoints(results.creep ? Block::DeformationsWithCreep : Block::DeformationsWithoutCreep,
                         CaseChapter::SecondOrderDeformations, points,
                         results.creep ? deformationsWithCreep : deformationsWithoutCreep);
+            printImperfectionShapes(points);
         }
     }
 
@@ -101,6 +103,25 @@ private:
         for (const ResultPoint& point : points)
             head.printRow(pointLabel(labels, point) + values(point));
         endTable();
+    }
+
+    /// Which shape the imperfection of each calculated plane has taken.
+    void printImperfectionShapes(Points points) const {
+        const ColumnModel& model = listed_.model;
+        const TextBlock shapes = texts_.Ardtxt(Block::ImperfectionShapes);
+        const struct {
+            bool calculated;
+            float OrderResult::*deflection;
+            int firstOrderLine;
+        } planes[] = {{model.bendsInYX(), &OrderResult::wy, 1}, {model.bendsInZX(), &OrderResult::wz, 2}};
+        for (const auto& [calculated, deflection, firstOrderLine] : planes) {
+            constexpr int lineOfEvenLoad = 2;
+            switch (calculated ? imperfectionShape(points, deflection, model.imperfection) : ImperfectionShape::None) {
+            case ImperfectionShape::None: break;
+            case ImperfectionShape::FirstOrder: shapes.print(firstOrderLine); break;
+            case ImperfectionShape::UnitLineLoad: shapes.print(firstOrderLine + lineOfEvenLoad); break;
+            }
+        }
     }
 
     static void printSecondOrderReactions(const TextBlock& head, const std::optional<ServiceMoments>& moments) {

@@ -7,7 +7,7 @@
 namespace column {
 namespace {
 
-enum WarningLine { NotProved = 1, NotConverged, DoNotUse, NoReactions, NoSecondOrderReactions };
+enum WarningLine { NotProved = 1, DoNotUse, NoReactions, NoSecondOrderReactions };
 
 }
 
@@ -33,16 +33,14 @@ int verdictLine(CaseResult result) {
 }
 
 void printWarning(ListingTexts& texts, CaseResult result, int loadCaseNo) {
-    if (result == CaseResult::Converged)
+    if (isProved(result))
         return;
     TextBlock warnings = texts.Ardtxt(Block::Warnings);
-    const WarningLine heading = isProved(result) ? NotConverged : NotProved;
-    warnings.fill(heading, base::format("(I2)", loadCaseNo));
+    warnings.fill(NotProved, base::format("(I2)", loadCaseNo));
     keepTogether(4);
-    Zeilzn(files::ListCode::Heading, 0, base::trimRight(warnings.line(heading)));
+    Zeilzn(files::ListCode::Heading, 0, base::trimRight(warnings.line(NotProved)));
     texts.Ardtxt(Block::Verdicts).print(verdictLine(result));
-    if (!isProved(result))
-        warnings.print(DoNotUse);
+    warnings.print(DoNotUse);
     emptyLines();
 }
 

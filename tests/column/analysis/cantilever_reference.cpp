@@ -66,15 +66,33 @@ Line afterCreep(const CantileverReference& column, const Bending& bending, const
     return plus(imperfection, 0.8 * coefficient / (4 - 0.4 * coefficient), deflection);
 }
 
+/// In the shape of the first-order deflection, the resultant at the head being the imperfection. A direction that
+/// the loads bend by less than 1 % of the other takes the imperfection by itself, in the shape of an even transverse
+/// load, w ~ 6 s² - 4 s³ + s⁴ with s the share of the height, towards the little that they bend it.
+Line imperfectionOf(const CantileverReference& column, const Bending& bending, const Bending& other) {
+    const Line shape = firstOrderShape(column, bending);
+    const double otherHead = firstOrderShape(column, other).back();
+    const auto bends = [](double head, double across) {
+        return head != 0 && std::abs(head) >= 0.01 * std::abs(across);
+    };
+    if (bends(shape.back(), otherHead)) {
+        const double resultant = bends(otherHead, shape.back()) ? std::hypot(shape.back(), otherHead) : shape.back();
+        return plus({}, column.imperfection / std::abs(resultant), shape);
+    }
+    Line evenLoad{};
+    for (int i = 0; i <= intervals; ++i) {
+        const double s = 1.0 * i / intervals;
+        evenLoad[i] = (6 * s * s - 4 * s * s * s + s * s * s * s) / 3;
+    }
+    return plus({}, shape.back() < 0 ? -column.imperfection : column.imperfection, evenLoad);
+}
+
 }
 
 std::optional<CantileverReference::Equilibrium> CantileverReference::solve(double steelArea) const {
     const double step = length / intervals;
-    const Line shapeY = firstOrderShape(*this, y);
-    const Line shapeZ = firstOrderShape(*this, z);
-    const double scale = imperfection / std::hypot(shapeY.back(), shapeZ.back());
-    const Line initialY = afterCreep(*this, y, plus({}, scale, shapeY));
-    const Line initialZ = afterCreep(*this, z, plus({}, scale, shapeZ));
+    const Line initialY = bendsInY ? afterCreep(*this, y, imperfectionOf(*this, y, z)) : Line{};
+    const Line initialZ = afterCreep(*this, z, imperfectionOf(*this, z, y));
 
     const FibreSection fibres = section(steelArea, steelYields ? steelStrength : 1e9f);
     Line deflectionY{};

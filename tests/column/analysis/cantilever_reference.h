@@ -36,6 +36,7 @@ struct CantileverReference {
     Bending y;
     Bending z;
     double imperfection = 0;
+    bool bendsInY = true;     ///< false: only the plane of z is calculated, and only it is imperfect
     bool steelYields = false; ///< while the column bends; at its capacity it always does
     Creep creep;
 

@@ -37,6 +37,9 @@ struct Cantilever {
         ColumnBuilder column;
         std::visit([&](const auto& shape) { column.segment(segmentLength, shape); }, section);
         column.imperfection(imperfection).creep(creep).vertical(vertical).horizontal(forceY, forceZ);
+        // Both planes would each be imperfect by e0, and the comparison is with the plane that the loads bend.
+        if (forceY == 0)
+            column.planes(PlaneCode::ZX);
         return column.moment(-vertical * eccentricityZ, 0);
     }
 
@@ -63,6 +66,7 @@ struct Cantilever {
                 .y = {1.75 * forceY, 0, stored.values.inertiaZ},
                 .z = {1.75 * forceZ, eccentricityZ, stored.values.inertiaY},
                 .imperfection = imperfection,
+                .bendsInY = forceY != 0,
                 .steelYields = steelYields,
                 .creep = {creep, 0.7 / 1.75, creepModulus}};
     }

@@ -136,6 +136,57 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoSecondOrderOn) {
     EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
 }
 
+// An L section under biaxial bending that the iteration does not bring to rest. An independent solution needs
+// 44.5 cm² for it; with the 26.53 cm² of its most economical pass the column loses equilibrium at 0.68 times the loads.
+TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(9.1f, lShape(0.7f, 0.5f, 0.2f))
+                                  .imperfection(0.0607f)
+                                  .selfWeight()
+                                  .vertical(397)
+                                  .horizontal(13.02f, -0.71f)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.concreteModulus = 34000;
+    position.model.sections.front().sectionCode = 0;
+    const PrintedList list = listFor(position);
+    if (!std::ranges::count(list.headings(), "ACHTUNG: LASTFALL  1 IST NICHT NACHGEWIESEN")) {
+        EXPECT_GT(numberAt(list.rowsOf("BEMESSUNG").back(), 32, 40), 0.95 * 44.5);
+        return;
+    }
+    EXPECT_FALSE(list.mentions("stabil"));
+    EXPECT_THAT(list.rowsOf("BEMESSUNG"), testing::IsEmpty());
+    EXPECT_TRUE(list.mentions("kein Nachweis"));
+    EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
+    EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 397 + 25 * 0.2 * 9.1, 0.05);
+    EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
+    EXPECT_EQ(exported(number, ReactionKind::AddedMomentZ), std::nullopt);
+    EXPECT_EQ(base::splitLines(readFile(positionFile(number, kind::reactionText))).size(), 5u);
+}
+
+TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
+    const auto shapes = [&](PlaneCode planes, float forceZ) {
+        const PrintedList list = listFor(ColumnBuilder()
+                                             .segment(4, rectangle(0.5f, 0.25f))
+                                             .imperfection(0.027f)
+                                             .planes(planes)
+                                             .vertical(700)
+                                             .horizontal(10, forceZ)
+                                             .build());
+        std::string found;
+        for (const std::string_view plane : {"wy", "wz"}) {
+            for (const std::string_view shape : {"affin zur Biegelinie I. Ordnung", "wie unter gleichm"}) {
+                if (list.mentions(base::concat("Vorverformung ", plane, " ", shape)))
+                    found += base::concat(plane, ":", shape.substr(0, 5), " ");
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(shapes(PlaneCode::Both, 0), "wy:affin wz:wie u ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 5), "wy:affin wz:affin ");
+    EXPECT_EQ(shapes(PlaneCode::ZX, 0), "wz:wie u ");
+}
+
 TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {
     ColumnBuilder slender = ColumnBuilder().segment(12, rectangle(0.2f, 0.2f)).planes(PlaneCode::YX);
     slender.vertical(5).horizontal(0.1f, 0).loadCase("").vertical(400).horizontal(1, 0);

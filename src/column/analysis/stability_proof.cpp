@@ -48,7 +48,7 @@ public:
                 continue;
             for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
                 const ResultPoint& point = state.points[p];
-                least_[p] = std::max({segment.section.minReinf, point.firstOrder.reinf, state.history[p].floor});
+                least_[p] = std::max({segment.section.minReinf, point.firstOrder.reinf, point.envelopeBefore.reinf});
                 most_[p] = std::max(segment.section.maxReinf, least_[p]);
             }
         }
@@ -158,7 +158,7 @@ private:
     /// Takes over the proven state, with the strains of its points.
     std::optional<CaseResult> adopt(const Attempt& proven) {
         const section::Materials materials = materialsOf(state_.mesh.model);
-        const section::StiffnessRules rules = stiffnessRulesOf(state_.mesh.model);
+        const section::StiffnessRules rules = preciseStiffnessRules(state_.mesh.model);
         for (const MeshSegment& segment : state_.mesh.segments) {
             for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
                 ResultPoint& point = state_.points[p];
@@ -175,7 +175,8 @@ private:
     CaseState& state_;
     const Loading& loading_;
     std::vector<float> designed_; ///< by the iteration, percent
-    std::vector<float> least_;    ///< the first-order steel, the minimum and the floor; negative where not designed
+    std::vector<float>
+        least_; ///< the minimum, the first-order steel and that of earlier cases; negative where not designed
     std::vector<float> most_;
     float lowest_ = 1; ///< factors on the designed steel: below and above these nothing changes
     float highest_ = 1;

@@ -1,22 +1,24 @@
 #include "column/analysis/stable_equilibrium.h"
 
+#include "column/analysis/imperfection.h"
 #include "column/analysis/stiffness_pass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace column {
 namespace {
 
-constexpr int leastFieldsPerSegment = 16;
+constexpr int leastFieldsPerSegment = 8;
 constexpr int roundLimit = 200;
 /// Of the largest moment, and kNm: the moments settle when no round changes any of them by more.
 constexpr float settledShare = 2e-3f;
 constexpr float settledMoment = 5e-3f;
 constexpr float leastStep = 0.125f;
 /// Of the largest moment: a field whose moments have changed by less keeps its secant stiffness.
-constexpr float reuseShare = 2e-4f;
+constexpr float reuseShare = 5e-4f;
 
 int fieldsPerElement(const Mesh& mesh) {
     int fields = 1;
@@ -32,7 +34,7 @@ public:
           fieldsPerElement_(fieldsPerElement(mesh_)) {
         for (const PlaneState& planeState : state.planes)
             fields_.push_back(uncrackedFields(planeState));
-        secants_.resize(mesh_.elementCount * fieldsPerElement_);
+        secants_.resize(mesh_.elementCount * (fieldsPerElement_ + 1));
         shapeImperfection();
     }
 
@@ -41,6 +43,7 @@ public:
     EquilibriumSearch run() {
         std::vector<PlaneSolution> before;
         bool carried = true;
+        int firstRound = 0;
         for (int round = 0; round < roundLimit; ++round) {
             std::vector<PlaneSolution> solutions;
             for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
@@ -49,10 +52,14 @@ public:
                 if (!solutions.back().stable || runsAway(solutions.back()))
                     return unstable(state_.planes[plane].plane);
             }
-            if (round > 0 && settled(before, solutions)) {
+            if (round > firstRound && settled(before, solutions)) {
                 if (!carried)
                     return {.shortfall = Shortfall::Overloaded};
-                return {.found = equilibriumOf(solutions)};
+                if (precise_)
+                    return {.found = equilibriumOf(solutions)};
+                refine();
+                firstRound = round + 1;
+                continue;
             }
             carried = takeSecants(solutions);
             before = std::move(solutions);
@@ -61,6 +68,28 @@ public:
     }
 
 private:
+    /// Until the column has settled, its fields are twice as long and its sections meet their moments roughly; then
+    /// each field is halved, keeping its stiffness, and the sections meet their moments closely.
+    void refine() {
+        const std::vector<std::vector<ElementState>> coarse = std::exchange(fields_, {});
+        fieldsPerElement_ *= 2;
+        for (const PlaneState& planeState : state_.planes)
+            fields_.push_back(uncrackedFields(planeState));
+        shapeImperfection();
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+            for (std::size_t field = 0; field < fields_[plane].size(); ++field) {
+                const ElementState& whole = coarse[plane][field / 2];
+                fields_[plane][field].inertia = whole.inertia;
+                fields_[plane][field].addedCurvature = whole.addedCurvature;
+            }
+        }
+        precise_ = true;
+        rules_ = preciseStiffnessRules(mesh_.model);
+        secants_.assign(mesh_.elementCount * (fieldsPerElement_ + 1), std::nullopt);
+        lastChanges_.clear();
+        largestChanges_.clear();
+    }
+
     std::vector<ElementState> uncrackedFields(const PlaneState& planeState) const {
         std::vector<ElementState> fields;
         mesh_.forEachElement([&](const MeshSegment& segment, int element, int) {
@@ -71,25 +100,32 @@ private:
         return fields;
     }
 
-    /// The imperfection follows the first-order deflection, which is straight only along an element's chord. Within
-    /// each element the fields take the shape of that deflection, and the element keeps its inclination as a whole.
+    /// Where the imperfection follows the first-order deflection, that is straight only along an element's chord.
+    /// Within each element the fields take the shape of the deflection, and the element keeps its inclination as a
+    /// whole. The amplitude is the largest resultant of the planes that follow it, as the iteration takes it.
     void shapeImperfection() {
-        const std::vector<std::vector<float>> shapes = firstOrderShapes();
+        const float amplitude = mesh_.model.imperfection;
+        std::vector<bool> follows;
+        for (const PlaneState& planeState : state_.planes)
+            follows.push_back(imperfectionShape(state_.points, planeState.plane.deflection, amplitude) ==
+                              ImperfectionShape::FirstOrder);
         float largest = 0;
-        for (const MeshSegment& segment : mesh_.segments) {
-            for (int k = 0; k <= segment.elements; ++k) {
-                const int at = fieldPoint(segment, segment.firstElement) + k * fieldsPerElement_;
-                float squares = 0;
-                for (const std::vector<float>& shape : shapes)
-                    squares += shape[at] * shape[at];
-                largest = std::max(largest, std::sqrt(squares));
+        for (const ResultPoint& point : state_.points) {
+            float squares = 0;
+            for (std::size_t plane = 0; plane < follows.size(); ++plane) {
+                if (follows[plane])
+                    squares += std::pow(point.firstOrder.*state_.planes[plane].plane.deflection, 2.0f);
             }
+            largest = std::max(largest, std::sqrt(squares));
         }
         constexpr float straight = 1e-20f;
         if (largest <= straight)
             return;
-        for (std::size_t plane = 0; plane < fields_.size(); ++plane)
-            curveFields(fields_[plane], shapes[plane], mesh_.model.imperfection / largest);
+        const std::vector<std::vector<float>> shapes = firstOrderShapes();
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+            if (follows[plane])
+                curveFields(fields_[plane], shapes[plane], amplitude / largest);
+        }
     }
 
     /// The first-order deflection of each plane at the ends of the fields.
@@ -164,8 +200,14 @@ private:
                     swing += static_cast<double>(changes.back()) * lastChanges_[changes.size() - 1];
             }
         }
-        // A shortened step changes the moments by as much less.
-        const bool done = change <= step_ * (settledShare * largest + settledMoment);
+        // Near the limit of the column the moments creep up by a ratio ρ close to 1 from round to round, and what
+        // remains is change · ρ / (1 − ρ). ρ is taken over two rounds, as the section searches leave some noise.
+        largestChanges_.push_back(change);
+        const std::size_t rounds = largestChanges_.size();
+        const float earlier = rounds > 2 ? largestChanges_[rounds - 3] : 0;
+        const float ratio = rounds <= 2 ? 1 : earlier > 0 ? std::sqrt(change / earlier) : 0;
+        const float tolerance = settledShare * largest + settledMoment;
+        const bool done = change <= tolerance && ratio < 1 && change * ratio / (1 - ratio) <= tolerance;
         if (swing < 0)
             step_ = std::max(step_ / 2, leastStep);
         lastChanges_ = std::move(changes);
@@ -177,8 +219,9 @@ private:
         return element * fieldsPerElement_ + segment.number - 1;
     }
 
-    /// Gives every field of a designed section the secant stiffness of its middle. False where a section does not
-    /// carry its forces.
+    /// Gives the fields of every designed element the stiffness of the element's sections at their ends, with its steel
+    /// and its axial force. A field's curvature is the mean of those at its ends, which the secant stiffness of a
+    /// middle would miss where the section yields. False where a section does not carry its forces.
     bool takeSecants(const std::vector<PlaneSolution>& solutions) {
         float largest = 0;
         for (const PlaneSolution& solution : solutions) {
@@ -186,39 +229,60 @@ private:
                 largest = std::max(largest, std::abs(point.moment));
         }
         bool carried = true;
+        std::vector<section::Stiffness> ends(fieldsPerElement_ + 1);
         mesh_.forEachElement([&](const MeshSegment& segment, int element, int point) {
             if (!segment.section.isDesigned())
                 return;
-            for (int f = 0; f < fieldsPerElement_; ++f) {
-                OrderResult middle = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
-                const int upper = fieldPoint(segment, element) + f;
-                for (std::size_t plane = 0; plane < solutions.size(); ++plane) {
-                    const std::vector<PlanePoint>& ends = solutions[plane].points;
-                    middle.*state_.planes[plane].plane.moment = (ends[upper].moment + ends[upper + 1].moment) / 2;
-                }
-                const section::Stiffness& stiffness =
-                    secantAt(segment, element * fieldsPerElement_ + f, middle, steel_[point], reuseShare * largest);
-                carried = carried && stiffness.status == section::StiffnessStatus::Found;
-                for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
-                    const section::AxisStiffness& axis = stiffness.*state_.planes[plane].plane.stiffness;
-                    ElementState& field = fields_[plane][element * fieldsPerElement_ + f];
-                    field.inertia += (axis.rigidity / mesh_.modulus() - field.inertia) * step_;
-                    field.addedCurvature += (axis.curvatureOffset - field.addedCurvature) * step_;
-                }
+            for (int end = 0; end <= fieldsPerElement_; ++end) {
+                OrderResult forces = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
+                for (std::size_t plane = 0; plane < solutions.size(); ++plane)
+                    forces.*state_.planes[plane].plane.moment = momentAt(solutions, plane, segment, element, end);
+                ends[end] = secantAt(segment, element * (fieldsPerElement_ + 1) + end, forces, steel_[point],
+                                     reuseShare * largest);
+                carried = carried && ends[end].status == section::StiffnessStatus::Found;
             }
+            for (std::size_t plane = 0; plane < fields_.size(); ++plane)
+                stiffenFields(solutions, plane, segment, element, ends);
         });
         return carried;
     }
 
-    /// The secant stiffness of a field, searched anew only once its moments have moved by more than `tolerance`.
-    const section::Stiffness& secantAt(const MeshSegment& segment, int field, const OrderResult& middle, float steel,
+    float momentAt(const std::vector<PlaneSolution>& solutions, std::size_t plane, const MeshSegment& segment,
+                   int element, int end) const {
+        return solutions[plane].points[fieldPoint(segment, element) + end].moment;
+    }
+
+    /// With the chain's curvature κ = offset − M/EI at each end: the field's EI is the harmonic mean of its ends' and
+    /// its offset makes its mean curvature the mean of theirs.
+    void stiffenFields(const std::vector<PlaneSolution>& solutions, std::size_t plane, const MeshSegment& segment,
+                       int element, const std::vector<section::Stiffness>& ends) {
+        const Plane& which = state_.planes[plane].plane;
+        for (int f = 0; f < fieldsPerElement_; ++f) {
+            const section::AxisStiffness& upper = ends[f].*which.stiffness;
+            const section::AxisStiffness& lower = ends[f + 1].*which.stiffness;
+            const float upperMoment = which.rotationSign * momentAt(solutions, plane, segment, element, f);
+            const float lowerMoment = which.rotationSign * momentAt(solutions, plane, segment, element, f + 1);
+            const float rigidity = 2 * upper.rigidity * lower.rigidity / (upper.rigidity + lower.rigidity);
+            const float meanCurvature = (upper.curvatureOffset - upperMoment / upper.rigidity + lower.curvatureOffset -
+                                         lowerMoment / lower.rigidity) /
+                                        2;
+            const float offset = meanCurvature + (upperMoment + lowerMoment) / 2 / rigidity;
+            ElementState& field = fields_[plane][element * fieldsPerElement_ + f];
+            field.inertia += (rigidity / mesh_.modulus() - field.inertia) * step_;
+            field.addedCurvature += (offset - field.addedCurvature) * step_;
+        }
+    }
+
+    /// The secant stiffness at an end of a field, searched anew only once its moments have moved by more than
+    /// `tolerance`.
+    const section::Stiffness& secantAt(const MeshSegment& segment, int end, const OrderResult& forces, float steel,
                                        float tolerance) {
-        std::optional<Secant>& known = secants_[field];
-        if (known && std::abs(known->forces.my - middle.my) <= tolerance &&
-            std::abs(known->forces.mz - middle.mz) <= tolerance)
+        std::optional<Secant>& known = secants_[end];
+        if (known && std::abs(known->forces.my - forces.my) <= tolerance &&
+            std::abs(known->forces.mz - forces.mz) <= tolerance)
             return known->stiffness;
-        known = Secant{middle, crackedStiffness(segment.crossSection, materialsOf(mesh_.model),
-                                                stiffnessRulesOf(mesh_.model), sectionForces(middle), steel)};
+        known = Secant{forces, crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_,
+                                                sectionForces(forces), steel)};
         return known->stiffness;
     }
 
@@ -250,12 +314,15 @@ private:
     int fieldsPerElement_;
     std::vector<std::vector<ElementState>> fields_; ///< for each calculated plane
     struct Secant {
-        OrderResult forces; ///< at the middle of the field
+        OrderResult forces;
         section::Stiffness stiffness;
     };
     std::vector<std::optional<Secant>> secants_; ///< the last of each field
-    float step_ = 1;                             ///< the share of the way to the new stiffness that a round goes
-    std::vector<float> lastChanges_;             ///< of the moments in the round before, plane after plane
+    bool precise_ = false;
+    section::StiffnessRules rules_ = stiffnessRulesOf(mesh_.model);
+    float step_ = 1;                    ///< the share of the way to the new stiffness that a round goes
+    std::vector<float> lastChanges_;    ///< of the moments in the round before, plane after plane
+    std::vector<float> largestChanges_; ///< of each round
 };
 
 }

@@ -135,6 +135,12 @@ section::StiffnessRules stiffnessRulesOf(const ColumnModel& model) {
     return {.limits = {.steel = std::abs(model.steelStrainLimit)}, .steelYields = model.steelStrainLimit < 0};
 }
 
+section::StiffnessRules preciseStiffnessRules(const ColumnModel& model) {
+    section::StiffnessRules rules = stiffnessRulesOf(model);
+    rules.momentShare = 0.001f;
+    return rules;
+}
+
 void useGrossStiffness(CaseState& state) {
     for (PlaneState& planeState : state.planes) {
         state.mesh.forEachElement([&](const MeshSegment& segment, int element, int) {

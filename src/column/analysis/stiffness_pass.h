@@ -24,6 +24,9 @@ struct StiffnessChange {
 /// The strain limits and the steel law of the model's stiffness.
 [[nodiscard]] section::StiffnessRules stiffnessRulesOf(const ColumnModel& model);
 
+/// The same with strain states that meet their moments ten times as closely, for a proof near the column's limit.
+[[nodiscard]] section::StiffnessRules preciseStiffnessRules(const ColumnModel& model);
+
 /// Gives every element the stiffness of its gross section.
 void useGrossStiffness(CaseState& state);
 

@@ -7,6 +7,7 @@
 #include "column/analysis/imperfection.h"
 #include "column/analysis/levelling.h"
 #include "column/analysis/plane_solution.h"
+#include "column/analysis/stability_proof.h"
 #include "column/analysis/stiffness_pass.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ using Ending = std::optional<CaseResult>;
 
 struct Equilibrium {
     Ending instability;
+    bool underCreep = false;    ///< the instability is that of the creep cycle
     bool momentsSettled = true; ///< no moment above 1 kNm changed by more than 10 %
 };
 
@@ -33,6 +35,10 @@ bool hasMoved(float momentBefore, float moment) {
 
 CaseResult whileUncracked(CaseResult instability) {
     return instability == CaseResult::UnstableZX ? CaseResult::UncrackedUnstableZX : CaseResult::UncrackedUnstableYX;
+}
+
+CaseResult underCreep(CaseResult instability) {
+    return instability == CaseResult::UnstableZX ? CaseResult::CreepUnstableZX : CaseResult::CreepUnstableYX;
 }
 
 /// The course of the stiffness over two passes decides how far the next one may go.
@@ -65,7 +71,7 @@ public:
         const bool creep = creeps();
         if (creep)
             solveCreep();
-        const CaseResult result = iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder);
+        const CaseResult result = proven(iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder));
         return {.result = result, .creep = creep, .hasSecondOrder = true, .points = std::move(state_.points)};
     }
 
@@ -73,6 +79,18 @@ private:
     bool creeps() const {
         return state_.mesh.model.creepCoefficient > 0 &&
                std::ranges::any_of(loadCase_.loads, [](const Load& load) { return load.permanentFactor > 0; });
+    }
+
+    /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
+    /// so its result only stands once the steel is proven on the stable branch.
+    CaseResult proven(CaseResult result) {
+        const bool cracks = std::ranges::any_of(
+            state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
+        if (!cracks || (result != CaseResult::Converged && result != CaseResult::BestPassTaken))
+            return result;
+        if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))
+            return *shortfall;
+        return resultOfPoints();
     }
 
     OrderResult& currentOrder(ResultPoint& point) const {
@@ -137,8 +155,10 @@ private:
         while (!ending) {
             Equilibrium equilibrium = solve();
             // Beyond its buckling load the column creeps against the load, which would relieve it.
-            if (!equilibrium.instability)
+            if (!equilibrium.instability && creepInstability_) {
                 equilibrium.instability = creepInstability_;
+                equilibrium.underCreep = true;
+            }
 
             if (equilibrium.instability && state_.pass.number > 0)
                 ending = stabilityStep(*equilibrium.instability);
@@ -162,6 +182,8 @@ private:
             keepIfBest();
 
         const bool converged = equilibrium.momentsSettled && levelling.converged && change_.converged;
+        if (equilibrium.underCreep)
+            return underCreep(*equilibrium.instability);
         if (equilibrium.instability)
             return converged ? *equilibrium.instability : whileUncracked(*equilibrium.instability);
         if (converged || (everLimited_ && change_.limitHit && !change_.increased))

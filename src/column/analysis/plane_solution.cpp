@@ -7,9 +7,10 @@ namespace {
 
 constexpr Real thermalExpansion = 1e-5; // per K
 
-/// The chain with its supports, stiffnesses and axial forces, but without transverse loads.
+/// The chain with its supports, stiffnesses and axial forces, but without transverse loads. Each element is divided
+/// into `fieldsPerElement` equal fields, which share its mean axial force.
 BarChain unloadedChain(const Mesh& mesh, const Plane& plane, const Loading& loading,
-                       std::span<const ElementState> elements) {
+                       std::span<const ElementState> fields, int fieldsPerElement) {
     BarChain chain;
     for (int nodeNo = 1; nodeNo <= mesh.model.segmentCount() + 1; ++nodeNo) {
         const Supports& supports = mesh.model.supports(nodeNo);
@@ -20,15 +21,18 @@ BarChain unloadedChain(const Mesh& mesh, const Plane& plane, const Loading& load
     for (const MeshSegment& segment : mesh.segments)
         chain.segments.push_back({.ends = {.offsetMoment = axialForces[segment.lastPoint()] * segment.*plane.offset}});
 
+    const float share = 1.0f / static_cast<float>(fieldsPerElement);
     mesh.forEachElement([&](const MeshSegment& segment, int element, int point) {
-        const ElementState& state = elements[element];
         const float meanAxialForce = (axialForces[point] + axialForces[point + 1]) / 2;
-        chain.segments[segment.number - 1].fields.push_back(
-            {.length = segment.elementLength,
-             .axialForce = loading.cycle == Cycle::FirstOrder ? 0 : meanAxialForce,
-             .rigidity = Real{mesh.modulus()} * state.inertia,
-             .inclination = state.preInclination,
-             .curvature = state.addedCurvature});
+        for (int f = 0; f < fieldsPerElement; ++f) {
+            const ElementState& state = fields[element * fieldsPerElement + f];
+            chain.segments[segment.number - 1].fields.push_back(
+                {.length = segment.elementLength * share,
+                 .axialForce = loading.cycle == Cycle::FirstOrder ? 0 : meanAxialForce,
+                 .rigidity = Real{mesh.modulus()} * state.inertia,
+                 .inclination = state.preInclination,
+                 .curvature = state.addedCurvature});
+        }
     });
     return chain;
 }
@@ -129,7 +133,12 @@ private:
 
 PlaneSolution Schngr(const Mesh& mesh, const Plane& plane, const Loading& loading,
                      std::span<const ElementState> elements) {
-    BarChain chain = unloadedChain(mesh, plane, loading, elements);
+    return solveFields(mesh, plane, loading, elements, 1);
+}
+
+PlaneSolution solveFields(const Mesh& mesh, const Plane& plane, const Loading& loading,
+                          std::span<const ElementState> fields, int fieldsPerElement) {
+    BarChain chain = unloadedChain(mesh, plane, loading, fields, fieldsPerElement);
     for (const Load& load : loading.loads)
         LoadPlacer(chain, mesh, plane, load, factorOf(load, loading.cycle)).place();
 

@@ -33,4 +33,9 @@ struct PlaneSolution {
 [[nodiscard]] PlaneSolution Schngr(const Mesh& mesh, const Plane& plane, const Loading& loading,
                                    std::span<const ElementState> elements);
 
+/// The same with each element divided into `fieldsPerElement` fields of their own state, element after element. The
+/// points are the ends of every field, segment after segment, so that a segment has its fields plus one.
+[[nodiscard]] PlaneSolution solveFields(const Mesh& mesh, const Plane& plane, const Loading& loading,
+                                        std::span<const ElementState> fields, int fieldsPerElement);
+
 }

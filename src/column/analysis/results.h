@@ -23,6 +23,8 @@ enum class CaseResult {
     StabilityNotReached = 7, ///< still unstable at the last pass
     SectionOverloaded = 8,   ///< a point needs more than the maximum reinforcement
     NotCalculated = 9,       ///< a polygon cannot be read
+    CreepUnstableZX = 10,    ///< under the permanent loads, with the stiffness that creep leaves
+    CreepUnstableYX = 11,    ///< the same; also when both planes are unstable
 };
 
 /// Whether forces and reinforcement of the case may be relied on. A pass that the iteration has not confirmed is no

@@ -34,7 +34,7 @@ std::optional<CaseResults> readCase(base::SequentialReader& file, const ColumnMo
     CaseResults results;
     FieldReader outcome(file.nextRecord());
     transferOutcome(outcome, results);
-    if (results.result < CaseResult::Converged || results.result > CaseResult::NotCalculated)
+    if (results.result < CaseResult::Converged || results.result > CaseResult::CreepUnstableYX)
         return std::nullopt;
 
     FieldReader slots(file.nextRecord());

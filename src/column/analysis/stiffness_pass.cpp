@@ -14,16 +14,6 @@ using section::StiffnessStatus;
 /// Per mille. A point that was denied the steel it asked for must not soften any further.
 constexpr float cappedPointSteelStrain = 2;
 
-Stiffness crackedStiffness(const CrossSection& crossSection, const section::Materials& materials,
-                           const section::StiffnessRules& rules, const section::Forces& forces, float reinf,
-                           const section::PointHistory& history) {
-    if (const auto* rectangle = std::get_if<section::Rectangle>(&crossSection.shape))
-        return Steirp(*rectangle, materials, rules, forces, reinf, history);
-    if (const auto* polygon = std::get_if<section::Polygon>(&crossSection.shape))
-        return Steirp(*polygon, materials, rules, forces, reinf, history);
-    return Steikr(std::get<section::Circle>(crossSection.shape), materials, rules, forces, reinf);
-}
-
 /// Ten times the relative change of the curvature offset, once that change is worth noticing.
 float offsetChange(float before, float after) {
     constexpr float least = 1e-10f;
@@ -75,8 +65,7 @@ private:
 
     Stiffness evaluate(const MeshSegment& segment, int pointIndex, float reinf) {
         ResultPoint& point = state_.points[pointIndex];
-        section::StiffnessRules rules = {.limits = {.steel = std::abs(model_.steelStrainLimit)},
-                                         .steelYields = model_.steelStrainLimit < 0};
+        section::StiffnessRules rules = stiffnessRulesOf(model_);
         if (point.secondOrder.status == PointStatus::GrowthCapped) {
             rules = {.limits = {.steel = std::min(rules.limits.steel, cappedPointSteelStrain)}};
             outcome_.decreased = true;
@@ -130,6 +119,26 @@ private:
     float changeSum_ = 0;
 };
 
+}
+
+section::Stiffness crackedStiffness(const CrossSection& crossSection, const section::Materials& materials,
+                                    const section::StiffnessRules& rules, const section::Forces& forces, float reinf,
+                                    const section::PointHistory& history) {
+    if (const auto* rectangle = std::get_if<section::Rectangle>(&crossSection.shape))
+        return Steirp(*rectangle, materials, rules, forces, reinf, history);
+    if (const auto* polygon = std::get_if<section::Polygon>(&crossSection.shape))
+        return Steirp(*polygon, materials, rules, forces, reinf, history);
+    return Steikr(std::get<section::Circle>(crossSection.shape), materials, rules, forces, reinf);
+}
+
+section::StiffnessRules stiffnessRulesOf(const ColumnModel& model) {
+    return {.limits = {.steel = std::abs(model.steelStrainLimit)}, .steelYields = model.steelStrainLimit < 0};
+}
+
+section::StiffnessRules preciseStiffnessRules(const ColumnModel& model) {
+    section::StiffnessRules rules = stiffnessRulesOf(model);
+    rules.momentShare = 0.001f;
+    return rules;
 }
 
 void useGrossStiffness(CaseState& state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "column/analysis/case_state.h"
+#include "column/section/stiffness.h"
 
 namespace column {
 
@@ -14,6 +15,17 @@ struct StiffnessChange {
     bool limited = false;  ///< a section reached its strain limits
     bool limitHit = false; ///< a point is overloaded with its maximum reinforcement
 };
+
+/// The secant stiffness of a designed section under `forces`, with `reinf` percent of steel.
+[[nodiscard]] section::Stiffness crackedStiffness(const CrossSection& crossSection, const section::Materials& materials,
+                                                  const section::StiffnessRules& rules, const section::Forces& forces,
+                                                  float reinf, const section::PointHistory& history = {});
+
+/// The strain limits and the steel law of the model's stiffness.
+[[nodiscard]] section::StiffnessRules stiffnessRulesOf(const ColumnModel& model);
+
+/// The same with strain states that meet their moments ten times as closely, for a proof near the column's limit.
+[[nodiscard]] section::StiffnessRules preciseStiffnessRules(const ColumnModel& model);
 
 /// Gives every element the stiffness of its gross section.
 void useGrossStiffness(CaseState& state);

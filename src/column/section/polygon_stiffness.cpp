@@ -103,8 +103,8 @@ ReinforcedPolygon reinforced(const Polygon& shape, const Materials& materials, c
 enum class Symmetry { Double, Unknown };
 
 Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const Forces& load,
-                      const PointHistory& history) {
-    const Response response = Denwpo(section, load);
+                      const PointHistory& history, float momentShare) {
+    const Response response = Denwpo(section, load, momentShare);
     const bool found = response.kind != Response::Kind::NotFound;
     const float share = carriedShare(response, load.moment());
 
@@ -146,12 +146,14 @@ Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const
 Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
                  const Forces& forces, float steelPercent, const PointHistory& history) {
     const Polygon shape = asPolygon(rectangle);
-    return stiffnessOf(reinforced(shape, materials, rules, steelPercent), Symmetry::Double, forces, history);
+    return stiffnessOf(reinforced(shape, materials, rules, steelPercent), Symmetry::Double, forces, history,
+                       rules.momentShare);
 }
 
 Stiffness Steirp(const Polygon& polygon, const Materials& materials, const StiffnessRules& rules, const Forces& forces,
                  float steelPercent, const PointHistory& history) {
-    return stiffnessOf(reinforced(polygon, materials, rules, steelPercent), Symmetry::Unknown, forces, history);
+    return stiffnessOf(reinforced(polygon, materials, rules, steelPercent), Symmetry::Unknown, forces, history,
+                       rules.momentShare);
 }
 
 }

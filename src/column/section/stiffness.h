@@ -9,6 +9,9 @@ namespace column::section {
 struct StiffnessRules {
     StrainLimits limits;
     bool steelYields = false; ///< otherwise the steel stays elastic up to its limit strain
+    /// Within this share the strain state of a rectangle or a polygon carries the moment of the load. Where the steel
+    /// yields, 1 % of moment can be many times that of curvature.
+    float momentShare = 0.01f;
 
     /// Elastic steel is steel with a strength that no strain reaches.
     [[nodiscard]] Materials appliedTo(Materials materials) const {

@@ -70,9 +70,9 @@ Curvature curvatureNear(const UniformState& uniform, const ReinforcedPolygon& se
 /// Shrinks the limit planes, by secants on their scale, until the moment is that of the load.
 class ScaleSearch {
 public:
-    ScaleSearch(const ReinforcedPolygon& section, const Forces& load, const UniformState& uniform)
+    ScaleSearch(const ReinforcedPolygon& section, const Forces& load, const UniformState& uniform, float momentShare)
         : section_(section), uniform_(uniform), search_(SearchPurpose::Stiffness, section, load), load_(load),
-          moment_(load.moment()), bracket_{uniform.scale, 1} {
+          moment_(load.moment()), momentShare_(momentShare), bracket_{uniform.scale, 1} {
         const SectionValues& values = section.shape.values;
         tolerance_ = 2.5e-5f * (values.extentY + values.extentZ) * values.area * section.materials.concreteStress();
     }
@@ -90,7 +90,7 @@ public:
 
             if (trial.x >= 0.9999f && moment_ - trial.value > 0.01f * moment_)
                 return response(Response::Kind::MomentOverload);
-            if (std::abs(trial.value - moment_) < tolerance_ || matchesRelatively(trial.value, load_, 0.01f))
+            if (std::abs(trial.value - moment_) < tolerance_ || matchesRelatively(trial.value, load_, momentShare_))
                 return response(Response::Kind::Found);
             if (cannotComeCloser(trial))
                 return responseAtLeastScale();
@@ -153,6 +153,7 @@ private:
     PlaneSearch search_;
     Forces load_;
     float moment_;
+    float momentShare_;
     float tolerance_ = 0;
     Bracket bracket_;
     std::optional<Trial> anchor_;
@@ -161,19 +162,20 @@ private:
 
 }
 
-Response Denwpo(const ReinforcedPolygon& section, const Forces& load) {
+Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare) {
     constexpr float negligible = 0.001f;
     if (!section.shape.sound)
         return {Response::Kind::NotFound};
     if (std::abs(load.n) <= negligible)
-        return load.moment() < negligible ? Response{Response::Kind::Unloaded} : ScaleSearch(section, load, {}).run();
+        return load.moment() < negligible ? Response{Response::Kind::Unloaded}
+                                          : ScaleSearch(section, load, {}, momentShare).run();
 
     const std::optional<UniformState> uniform = uniformState(section, load.n);
     if (!uniform)
         return {Response::Kind::AxialOverload};
     if (load.moment() < (load.n > 0 ? negligible : leastMoment))
         return {.strains = uniform->strains};
-    return ScaleSearch(section, load, *uniform).run();
+    return ScaleSearch(section, load, *uniform, momentShare).run();
 }
 
 }

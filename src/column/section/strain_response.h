@@ -25,7 +25,7 @@ struct Response {
     float ultimateMoment = 0;
 };
 
-/// Finds the strain state in which a section with given steel carries a load.
-[[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load);
+/// Finds the strain state in which a section with given steel carries a load, its moment within `momentShare`.
+[[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare = 0.01f);
 
 }

@@ -24,10 +24,18 @@ Line integrateTwice(const Line& curvature, double step) {
 
 using Bending = CantileverReference::Bending;
 
-/// Positive when it bends the column towards the positive direction.
+/// Positive when it bends the column towards the positive direction. The weight of each interval acts at its middle.
 double momentAt(const CantileverReference& column, const Bending& bending, const Line& deflection, int i) {
+    double weightMoment = 0;
+    for (int above = i; above < intervals; ++above)
+        weightMoment += (deflection[above] + deflection[above + 1]) / 2 - deflection[i];
     return bending.force * column.length * (intervals - i) / intervals +
-           column.axialLoad * (bending.eccentricity + deflection.back() - deflection[i]);
+           column.axialLoad * (bending.eccentricity + deflection.back() - deflection[i]) +
+           column.weight * column.length / intervals * weightMoment;
+}
+
+double compressionAt(const CantileverReference& column, int i) {
+    return column.axialLoad + column.weight * column.length * (intervals - i) / intervals;
 }
 
 Line firstOrderShape(const CantileverReference& column, const Bending& bending) {
@@ -90,7 +98,7 @@ std::optional<CantileverReference::Equilibrium> CantileverReference::solve(doubl
     Line deflectionY{};
     Line deflectionZ{};
     const auto forcesAt = [&](int i) {
-        return column::section::Forces{static_cast<float>(-axialLoad),
+        return column::section::Forces{static_cast<float>(-compressionAt(*this, i)),
                                        static_cast<float>(-momentAt(*this, z, deflectionZ, i)),
                                        static_cast<float>(momentAt(*this, y, deflectionY, i))};
     };

@@ -32,6 +32,7 @@ struct CantileverReference {
     std::function<FibreSection(double steelArea, float steelStrength)> section;
     double length = 0;
     double axialLoad = 0; ///< factored, downwards
+    double weight = 0;    ///< factored, downwards, per m of height
     Bending y;
     Bending z;
     double imperfection = 0;

@@ -142,8 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::PrintToStringParamName());
 
 // Loaded just short of its stability limit, a column has two states of equilibrium. Designing for the moments of each
-// pass leads to the more deflected one, in which the foot is exhausted: the same steel, but larger moments.
-TEST(CrackedColumn, WhereStabilityGovernsTheResultIsTheFartherEquilibrium) {
+// pass may lead to the more deflected one, in which the foot is exhausted by larger moments; the result is the nearer,
+// stable one.
+TEST(CrackedColumn, WhereStabilityGovernsTheResultIsTheStableEquilibrium) {
     const Cantilever column = {"", rectangle(0.52f, 0.65f), 9.2f, 1185, 0, 17};
     const CaseResults results = calculated(column.position());
     ASSERT_EQ(results.result, CaseResult::Converged);
@@ -154,7 +155,7 @@ TEST(CrackedColumn, WhereStabilityGovernsTheResultIsTheFartherEquilibrium) {
     const CantileverReference reference = column.reference(results);
     const double required = reference.requiredSteel(0.5 * steel, 1.5 * steel);
     EXPECT_NEAR(steel, required, 0.1 * onePercent);
-    EXPECT_GT(foot.my, 1.08 * reference.solve(std::max(steel, required)).value().foot.moment());
+    EXPECT_WITHIN(foot.my, reference.solve(std::max(steel, required)).value().foot.moment(), 0.08);
 
     // w = ∫κ·x dx by Simpson's rule, with the curvatures of the strips under the reported forces
     const FibreSection fibres = reference.section(steel, 1e9f);

@@ -151,8 +151,21 @@ TEST(Creep, BucklingUnderThePermanentLoadIsNoRelief) {
     const float load = 0.85 * pi * pi * 3e7 * std::pow(0.3, 4) / 12 / (4 * length * length);
     ColumnBuilder column;
     column.segment(length, rectangle(0.3f, 0.3f)).planes(PlaneCode::ZX).creep(2.5f).imperfection(0.02f);
-    EXPECT_EQ(calculated(column.factors(1, 1).vertical(load).horizontal(0, 0.5f)).result,
-              CaseResult::UncrackedUnstableZX);
+    EXPECT_EQ(calculated(column.factors(1, 1).vertical(load).horizontal(0, 0.5f)).result, CaseResult::CreepUnstableZX);
+}
+
+TEST(Creep, AColumnThatBucklesOnlyUnderCreepSaysSo) {
+    // 800 kN, 6 m: 1388 kN is the buckling load of the gross section, (0.6 + 20 · 0.4 %) of it, 944 kN, that with the
+    // stiffness under creep. Only a permanent share above that buckles.
+    const double buckling = pi * pi * 3e7 * std::pow(0.3, 4) / 12 / (4 * 6 * 6);
+    ASSERT_NEAR(buckling, 1388, 1);
+    for (const float permanentShare : {1.1f, 1.3f}) {
+        ColumnBuilder column;
+        column.segment(6, rectangle(0.3f, 0.3f)).creep(2.5f).imperfection(0.02f).factors(1, permanentShare);
+        const CaseResult result = calculated(column.vertical(800)).result;
+        const bool buckles = permanentShare * 800 > (0.6 + 20 * 0.004) * buckling;
+        EXPECT_EQ(result, buckles ? CaseResult::CreepUnstableYX : CaseResult::Converged) << permanentShare;
+    }
 }
 
 }

@@ -190,6 +190,14 @@ TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
     EXPECT_EQ(shapes(PlaneCode::Both, 0, 0), "wy:affin zur Bieg wz:wie unter glei ");
 }
 
+TEST_F(ResultList, ABucklingUnderCreepIsNotBlamedOnTheUncrackedSection) {
+    ColumnBuilder column = ColumnBuilder().segment(6, rectangle(0.3f, 0.3f)).creep(2.5f).imperfection(0.02f);
+    const PrintedList list = listFor(column.factors(1, 1.3f).vertical(800).build());
+    EXPECT_THAT(list.headings(), testing::Contains("ACHTUNG: LASTFALL  1 IST NICHT NACHGEWIESEN"));
+    EXPECT_EQ(list.lineWith("INSTABIL"), "Unter Kriechen INSTABIL in der Y-X-Ebene oder in beiden Ebenen.");
+    EXPECT_FALSE(list.mentions("Schon ungerissen"));
+}
+
 TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {
     ColumnBuilder slender = ColumnBuilder().segment(12, rectangle(0.2f, 0.2f)).planes(PlaneCode::YX);
     slender.vertical(5).horizontal(0.1f, 0).loadCase("").vertical(400).horizontal(1, 0);

@@ -1,0 +1,41 @@
+#pragma once
+
+// The equilibrium that a column with a given reinforcement reaches on its way from the unloaded, undeformed state.
+
+#include "column/analysis/case_state.h"
+#include "column/analysis/plane_solution.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace column {
+
+struct StableEquilibrium {
+    std::vector<OrderResult> points; ///< the second-order results; `reinf` is the given steel
+};
+
+/// Why a column has no stable equilibrium with its steel.
+enum class Shortfall {
+    Unstable,   ///< the deflection grows without bound, or the column buckles
+    Overloaded, ///< a section cannot carry its forces before the equilibrium is reached
+};
+
+struct EquilibriumSearch {
+    std::optional<StableEquilibrium> found;
+    Shortfall shortfall = Shortfall::Unstable;
+    CaseResult unstablePlane = CaseResult::UnstableZX;
+};
+
+/// Finds the equilibrium under `loading` with `steel` percent at each point, an element taking that of its upper point.
+///
+/// The secant stiffness M/κ of a section falls as its moment grows, so the column's deflection w grows with the
+/// deflection w' from which the stiffness was taken: w = S(w'). Beginning with the stiffer uncracked sections, the
+/// sequence w ← S(w) therefore rises to the least w with w = S(w), which is the stable state; beyond the load of that
+/// branch it grows without bound or leaves what the sections carry. Each element is cut into fields of at most a
+/// sixteenth of its segment, whose curvature is the mean of those at their ends, so that a coarse division of the
+/// column does not change the result; and the sections meet their moments more closely than in the iteration.
+[[nodiscard]] EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading,
+                                                      std::span<const float> steel);
+
+}

@@ -1,0 +1,165 @@
+#include "column/analysis/calculation.h"
+#include "support/stable_branch_columns.h"
+#include "support/stable_column_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace support::columns {
+namespace {
+
+/// The program against the stable branch for one column.
+struct Comparison {
+    StableBranchKind kind;
+    std::uint32_t seed;
+    bool proven = false;
+    std::optional<double> share; ///< least steel of the stable branch over the listed (over the maximum if unproven)
+    double listedMoment = 0;
+    double stableMoment = 0;     ///< with the listed steel, or with the least where that is more
+    double listedDeflection = 0; ///< the largest, with imperfection and creep
+    double limitDeflection = 0;  ///< where the stable branch with the listed steel ends
+
+    [[nodiscard]] double momentRatio() const { return listedMoment / stableMoment; }
+    /// A state that bends further than the stable branch reaches at its limit lies on the branch that falls away; 2 %
+    /// are left to the mesh of the listed deflections.
+    [[nodiscard]] bool drifts() const { return listedDeflection > 1.02 * limitDeflection; }
+    [[nodiscard]] bool agrees() const {
+        return proven && !drifts() && share && std::abs(momentRatio() - 1) <= 0.08 && std::abs(*share - 1) <= 0.10;
+    }
+};
+
+/// What the list gives, per segment, and its largest moment and deflection.
+struct Listed {
+    std::vector<double> steel; ///< percent
+    std::vector<double> firstOrder;
+    std::vector<double> floor; ///< the minimum, or the first-order steel where that is more
+    std::vector<double> maximum;
+    double moment = 0;
+    double deflection = 0;
+};
+
+Listed listedOf(const ColumnModel& model, const CaseResults& results) {
+    const std::size_t segments = model.segments.size();
+    Listed listed{std::vector<double>(segments), std::vector<double>(segments), {}, {}};
+    for (const ResultPoint& point : results.points) {
+        const std::size_t s = point.segmentNo - 1;
+        listed.steel[s] = std::max<double>(listed.steel[s], point.secondOrder.reinf);
+        listed.firstOrder[s] = std::max<double>(listed.firstOrder[s], point.firstOrder.reinf);
+        listed.moment = std::max<double>(listed.moment, std::hypot(point.secondOrder.my, point.secondOrder.mz));
+        listed.deflection = std::max<double>(listed.deflection, std::hypot(point.secondOrder.wy, point.secondOrder.wz));
+    }
+    for (std::size_t s = 0; s < segments; ++s) {
+        const Section& section = model.sectionOf(model.segments[s]);
+        listed.floor.push_back(std::max<double>(section.minReinf, listed.firstOrder[s]));
+        listed.maximum.push_back(section.maxReinf);
+    }
+    return listed;
+}
+
+/// The stable branch is followed up to this many times the factored loads in search of its limit.
+constexpr double limitSearch = 3;
+
+Comparison compare(StableBranchKind kind, std::uint32_t seed) {
+    const ColumnPosition position = stableBranchColumn(kind, seed);
+    const CaseResults results = calculateColumn(position.model, position.polygons).cases.at(0);
+    const Listed listed = listedOf(position.model, results);
+    Comparison comparison{.kind = kind,
+                          .seed = seed,
+                          .proven = isProved(results.result) && results.hasSecondOrder,
+                          .listedMoment = listed.moment,
+                          .listedDeflection = listed.deflection};
+    const StableColumnCase reference(position.model, position.polygons, 0, listed.firstOrder);
+    if (!comparison.proven) {
+        comparison.share = reference.leastShare(listed.maximum, listed.floor);
+        return comparison;
+    }
+    comparison.share = reference.leastShare(listed.steel, listed.floor);
+    if (comparison.share) {
+        std::vector<double> steel;
+        for (std::size_t s = 0; s < listed.steel.size(); ++s)
+            steel.push_back(std::min(std::max(*comparison.share, 1.0) * listed.steel[s], listed.maximum[s]));
+        comparison.stableMoment = reference.solve(steel).largestMoment();
+    }
+    const StableColumn::Equilibrium limit = reference.solve(listed.steel, limitSearch, 1e-6);
+    comparison.limitDeflection =
+        limit.reached(limitSearch) ? std::numeric_limits<double>::infinity() : reference.largestDeflection(limit);
+    return comparison;
+}
+
+int columnCount() {
+    const char* count = std::getenv("TESSORA_STABLE_BRANCH_COLUMNS");
+    return count ? std::atoi(count) : 32;
+}
+
+struct Tally {
+    int columns = 0;
+    int proven = 0;
+    int agreeing = 0;
+    int drifting = 0;
+    int carriedUnproven = 0; ///< not proven, but the stable branch carries it within the maximum
+};
+
+void report(const std::vector<Comparison>& comparisons) {
+    std::map<std::string, Tally> tallies;
+    double worstShare = 0;
+    double worstMoment = 1e30;
+    for (const Comparison& c : comparisons) {
+        for (const std::string& name : {std::string(nameOf(c.kind)), std::string("alle")}) {
+            Tally& tally = tallies[name];
+            ++tally.columns;
+            tally.proven += c.proven;
+            tally.agreeing += c.agrees();
+            tally.drifting += c.proven && c.drifts();
+            tally.carriedUnproven += !c.proven && c.share && *c.share <= 1;
+        }
+        if (c.proven && c.share)
+            worstShare = std::max(worstShare, *c.share);
+        if (c.proven && c.share)
+            worstMoment = std::min(worstMoment, c.momentRatio());
+        if (c.proven && !c.agrees())
+            std::printf("seed %u %-16s Stahl x %.3f  M %.1f / %.1f kNm  w %.3f m, Grenze %.3f m%s\n", c.seed,
+                        std::string(nameOf(c.kind)).c_str(), c.share.value_or(-1), c.listedMoment, c.stableMoment,
+                        c.listedDeflection, c.limitDeflection,
+                        !c.share     ? "  kein Stahl bis zum Hoechstwert traegt"
+                        : c.drifts() ? "  jenseits des stabilen Asts"
+                                     : "");
+    }
+    for (const auto& [name, t] : tallies)
+        std::printf("%-16s %4d Stuetzen, %4d nachgewiesen, davon %4d einig und %4d nicht stabil; %4d nicht "
+                    "nachgewiesen, aber tragfaehig\n",
+                    name.c_str(), t.columns, t.proven, t.agreeing, t.drifting, t.carriedUnproven);
+    std::printf("groesster Stahl ueber dem gelisteten: x %.3f, kleinstes Moment gegen das stabile: x %.3f\n",
+                worstShare, worstMoment);
+}
+
+TEST(RandomStableBranch, ProvenColumnsAgreeWithTheStableEquilibrium) {
+    std::vector<Comparison> comparisons;
+    const int count = columnCount();
+    for (int i = 0; i < count; ++i)
+        comparisons.push_back(compare(static_cast<StableBranchKind>(i % stableBranchKinds), 20261229u + i));
+    report(comparisons);
+    int proven = 0;
+    int agreeing = 0;
+    for (const Comparison& c : comparisons) {
+        if (!c.proven)
+            continue;
+        ++proven;
+        agreeing += c.agrees();
+        EXPECT_FALSE(c.drifts()) << "seed " << c.seed << ": listed as stable, but the listed state drifts away";
+        EXPECT_TRUE(c.share && *c.share <= 1.10)
+            << "seed " << c.seed << ": needs more than 1.10 times the listed steel";
+        EXPECT_GE(c.listedMoment, 0.92 * c.stableMoment) << "seed " << c.seed;
+    }
+    EXPECT_GE(agreeing, 0.97 * proven);
+}
+
+}
+}

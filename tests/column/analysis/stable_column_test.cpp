@@ -1,0 +1,197 @@
+#include "support/column_models.h"
+#include "support/stable_branch_cases.h"
+#include "support/stable_column.h"
+#include "support/stable_column_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace support {
+namespace {
+
+using std::numbers::pi;
+
+/// A prismatic bar of `count` elements under an axial force `n` (kN, negative in compression), bending in z only.
+StableColumn prismatic(const SectionLaw& law, double length, int count, double n, StableColumn::Node head,
+                       StableColumn::Node foot) {
+    StableColumn column;
+    column.bendsY = false;
+    column.nodes.resize(count + 1);
+    column.nodes.front() = head;
+    column.nodes.back() = foot;
+    for (int k = 0; k < count; ++k)
+        column.elements.push_back({length / count, &law, n, n});
+    return column;
+}
+
+constexpr double rigid = -1;
+constexpr StableColumn::Node freeEnd{};
+constexpr StableColumn::Node pinnedEnd{.displacementZ = rigid};
+constexpr StableColumn::Node fixedEnd{.displacementZ = rigid, .rotationY = rigid};
+
+TEST(StableColumn, LosesStabilityAtTheEulerLoad) {
+    struct Case {
+        const char* name;
+        StableColumn::Node head;
+        StableColumn::Node foot;
+        double eulerFactor; ///< N_cr · L² / EI
+    };
+    const Case cases[] = {
+        {"cantilever", freeEnd, fixedEnd, pi * pi / 4},
+        {"pinned at both ends", pinnedEnd, pinnedEnd, pi * pi},
+        {"pinned on a fixed foot", pinnedEnd, fixedEnd, 20.1907},
+        {"fixed at both ends", fixedEnd, fixedEnd, 4 * pi * pi},
+    };
+    const ElasticLaw law(5000, 5000);
+    const double length = 4;
+    for (const Case& c : cases) {
+        const double critical = c.eulerFactor * 5000 / (length * length);
+        const StableColumn column = prismatic(law, length, 24, -2 * critical, c.head, c.foot);
+        EXPECT_NEAR(column.solve().loadFactor, 0.5, 0.003) << c.name;
+    }
+}
+
+TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForm) {
+    // H and P on the head: w = H (tan kL - kL) / (P k), M = H tan(kL) / k with k² = P / EI.
+    const double stiffness = 8000;
+    const double length = 5;
+    const double force = 3;
+    const ElasticLaw law(stiffness, stiffness);
+    for (const double share : {0.2, 0.6, 0.9}) {
+        const double p = share * pi * pi / 4 * stiffness / (length * length);
+        StableColumn::Node head{.forceZ = force};
+        const StableColumn column = prismatic(law, length, 16, -p, head, fixedEnd);
+        const StableColumn::Equilibrium equilibrium = column.solve();
+        const double k = std::sqrt(p / stiffness);
+        ASSERT_TRUE(equilibrium.reached()) << share;
+        EXPECT_NEAR(equilibrium.w.front(), force * (std::tan(k * length) - k * length) / (p * k),
+                    1e-3 * equilibrium.w.front())
+            << share;
+        EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), force * std::tan(k * length) / k,
+                    1e-3 * force * std::tan(k * length) / k)
+            << share;
+    }
+}
+
+TEST(StableColumn, AmplifiesASineImperfectionBy1Over1MinusNOverNcr) {
+    // The pinned column of 0.25 x 0.25 m, 8 m, E = 30 000 MN/m², under 437.5 kN with e0 = 0.027 m at mid-height:
+    // M = N e0 / (1 - N / N_cr) = 16.6 kNm with N_cr = 1506 kN.
+    const double stiffness = 30e6 * std::pow(0.25, 4) / 12;
+    const double length = 8;
+    const double n = 437.5;
+    const double e0 = 0.027;
+    const ElasticLaw law(stiffness, stiffness);
+    StableColumn column = prismatic(law, length, 24, -n, pinnedEnd, pinnedEnd);
+    const double h = length / 24;
+    for (int k = 0; k < 24; ++k)
+        column.elements[k].initialSlopeZ =
+            e0 * (std::sin(pi * (k + 1) * h / length) - std::sin(pi * k * h / length)) / h;
+    const StableColumn::Equilibrium equilibrium = column.solve();
+    const double critical = pi * pi * stiffness / (length * length);
+    ASSERT_TRUE(equilibrium.reached());
+    EXPECT_NEAR(critical, 1506, 1);
+    const double expected = n * e0 / (1 - n / critical);
+    EXPECT_NEAR(expected, 16.6, 0.05);
+    EXPECT_NEAR(std::abs(equilibrium.ends[11][1].my), expected, 0.005 * expected);
+    EXPECT_NEAR(equilibrium.w[12], e0 * n / critical / (1 - n / critical), 0.005 * e0);
+}
+
+TEST(StableColumnCase, ShapesTheImperfectionAfterTheFirstOrderAndAddsCreep) {
+    // A 4 m cantilever under H = 10 kN alone, of which 0.7 is permanent: the creep cycle bends the head by
+    // 0.7 H L³ / (3 EI_c) with EI_c = (0.6 + 0.2 · 1.0) E I, and creep adds 0.8 φ / (4 - 0.4 φ) = 0.5 of that and of
+    // the imperfection.
+    columns::ColumnBuilder builder;
+    builder.segment(4, columns::rectangle(0.3f, 0.3f)).imperfection(0.02f).creep(2).planes(column::PlaneCode::ZX);
+    const columns::ColumnPosition position = builder.horizontal(0, 10).build();
+    const StableColumnCase reference(position.model, position.polygons, 0, {1.0});
+    const double creepStiffness = 0.8 * 30e6 * std::pow(0.3, 4) / 12;
+    const double creep = 0.5 * (0.7 * 10 * 64 / (3 * creepStiffness) + 0.02);
+    ASSERT_TRUE(reference.hasInitialShape());
+    EXPECT_NEAR(reference.initialZ().front(), 0.02 + creep, 1e-3 * creep);
+    EXPECT_NEAR(reference.initialZ().back(), 0, 1e-9);
+    EXPECT_NEAR(reference.initialY().front(), 0, 1e-9);
+    // Half-way down, the cubic of a cantilever under a head force: (1 - 3/2 · 1/2 + 1/2 · 1/8) of the head.
+    const std::size_t middle = reference.initialZ().size() / 2;
+    EXPECT_NEAR(reference.initialZ()[middle], (0.02 + creep) * 5 / 16, 1e-4);
+}
+
+TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
+    struct Case {
+        const char* name;
+        columns::ColumnPosition position;
+        columns::StableBranchFigures figures;
+    };
+    const Case cases[] = {{"square", columns::squareCantilever(), columns::squareCantileverFigures},
+                          {"thin", columns::thinCantilever(), columns::thinCantileverFigures}};
+    for (const Case& c : cases) {
+        const StableColumnCase reference(c.position.model, c.position.polygons);
+        const std::optional<double> share = reference.leastShare({0.4}, {0.4});
+        ASSERT_TRUE(share) << c.name;
+        EXPECT_NEAR(reference.steelArea(0, 0.4 * *share), c.figures.leastSteel,
+                    c.figures.tolerance * c.figures.leastSteel)
+            << c.name;
+        const double reinf = c.figures.leastSteel / reference.steelArea(0, 1);
+        const StableColumn::Equilibrium equilibrium = reference.solve({reinf});
+        EXPECT_TRUE(equilibrium.reached() && equilibrium.carried) << c.name;
+        EXPECT_NEAR(equilibrium.largestMoment(), c.figures.moment, c.figures.tolerance * c.figures.moment) << c.name;
+    }
+    const StableColumnCase square(cases[0].position.model, cases[0].position.polygons);
+    EXPECT_NEAR(square.solve({4.0 / square.steelArea(0, 1)}).loadFactor, 0.97, 0.01);
+}
+
+TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
+    // Loaded along the diagonal, a circle and an L of equal legs deflect along it; the circle as far as when it is
+    // loaded along z alone with the same resultant.
+    const auto diagonal = [](auto section) {
+        columns::ColumnBuilder builder;
+        builder.segment(6, section).imperfection(0.04f);
+        columns::ColumnPosition position = builder.selfWeight().vertical(700).horizontal(6, 6).build();
+        position.model.concreteStrength = 23;
+        position.model.steelStrainLimit = -5;
+        return position;
+    };
+    const columns::ColumnPosition circle = diagonal(columns::circle(0.5f));
+    const columns::ColumnPosition angle = diagonal(columns::lShape(0.6f, 0.6f, 0.25f));
+    for (const columns::ColumnPosition* position : {&circle, &angle}) {
+        const StableColumnCase reference(position->model, position->polygons);
+        const StableColumn::Equilibrium equilibrium = reference.solve({1.5});
+        ASSERT_TRUE(equilibrium.reached());
+        EXPECT_GT(equilibrium.v.front(), 0.01);
+        EXPECT_NEAR(equilibrium.v.front(), equilibrium.w.front(), 1e-4 * equilibrium.w.front());
+        const StableColumn::EndForces& foot = equilibrium.ends.back()[1];
+        EXPECT_NEAR(std::abs(foot.my), std::abs(foot.mz), 1e-4 * std::abs(foot.my));
+    }
+    columns::ColumnPosition alongZ = circle;
+    alongZ.model.planeCode = column::PlaneCode::ZX;
+    alongZ.model.loadCases[0].loads.back() = {column::LoadType::Horizontal, 1, 1, 0, 6 * std::sqrt(2.0f), 1.75f, 0.7f};
+    const StableColumn::Equilibrium diagonalOne = StableColumnCase(circle.model, circle.polygons).solve({1.5});
+    const StableColumn::Equilibrium straightOne = StableColumnCase(alongZ.model, alongZ.polygons).solve({1.5});
+    EXPECT_NEAR(std::hypot(diagonalOne.v.front(), diagonalOne.w.front()), straightOne.w.front(),
+                1e-3 * straightOne.w.front());
+    EXPECT_NEAR(diagonalOne.largestMoment(), straightOne.largestMoment(), 2e-3 * straightOne.largestMoment());
+}
+
+TEST(StableColumnCase, LetsTheImperfectionActWhereTheFirstOrderShapeIsZero) {
+    // Pinned, 0.25 x 0.25 m, 8 m, B 25, V = 250 kN centric, e0 = 0.027 m: the shape under a uniform transverse load
+    // carries e0 at mid-height, and then 7.62 cm² are needed where the uncracked column alone has 16.6 kNm.
+    columns::Section section = columns::rectangle(0.25f, 0.25f);
+    section.sectionCode = 0;
+    columns::ColumnBuilder builder;
+    builder.segment(8, section).imperfection(0.027f).planes(column::PlaneCode::ZX);
+    builder.head(columns::pinned).foot(columns::pinned);
+    columns::ColumnPosition position = builder.vertical(250).build();
+    position.model.steelStrainLimit = -5;
+    const StableColumnCase reference(position.model, position.polygons);
+    const std::vector<double>& shape = reference.initialZ();
+    EXPECT_NEAR(shape[shape.size() / 2], 0.027, 1e-6);
+    EXPECT_NEAR(shape.front(), 0, 1e-9);
+    const std::optional<double> share = reference.leastShare({0.4}, {0.4});
+    ASSERT_TRUE(share);
+    EXPECT_NEAR(reference.steelArea(0, 0.4 * *share), 7.62, 0.15);
+    EXPECT_GT(reference.solve({0.4 * *share}).largestMoment(), 16.6);
+}
+
+}
+}

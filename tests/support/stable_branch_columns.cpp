@@ -1,0 +1,177 @@
+#include "support/stable_branch_columns.h"
+
+#include <array>
+#include <cmath>
+#include <random>
+
+namespace support::columns {
+namespace {
+
+constexpr float cover = 0.05f;
+constexpr std::array<float, 4> concreteGrades{17.5f, 23, 27, 30}; ///< B 25 to B 55
+
+class Draw {
+public:
+    explicit Draw(std::uint32_t seed) : random_(seed) {}
+    float between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
+    bool chance(float share) { return between(0, 1) < share; }
+    float grade() { return concreteGrades[std::uniform_int_distribution<std::size_t>(0, 3)(random_)]; }
+
+private:
+    std::mt19937 random_;
+};
+
+/// The flange along y on top of a web, with a bar in each corner of the flange and two in the web's foot.
+PolygonRecord tShape(float flange, float flangeThickness, float web, float depth) {
+    const float left = (flange - web) / 2;
+    const float right = (flange + web) / 2;
+    const float underside = depth - flangeThickness;
+    return polygonOf({{left, 0},
+                      {right, 0},
+                      {right, underside},
+                      {flange, underside},
+                      {flange, depth},
+                      {0, depth},
+                      {0, underside},
+                      {left, underside}},
+                     {{left + cover, cover, 1},
+                      {right - cover, cover, 1},
+                      {flange - cover, underside + cover, 1},
+                      {flange - cover, depth - cover, 1},
+                      {cover, depth - cover, 1},
+                      {cover, underside + cover, 1}});
+}
+
+/// The length of a cantilever of `slenderness` whose section has the radius of gyration `radius`.
+float cantileverLength(float slenderness, float radius) {
+    return slenderness * radius / 2;
+}
+
+struct Loading {
+    float axialShare;   ///< of the factored head load against the concrete's strength times the area
+    float eccentricity; ///< of H·L against the head load, as a share of the depth
+};
+
+/// A head load V and a head force H in the examined direction(s).
+void load(ColumnBuilder& column, Draw& draw, float area, float depth, float length, float strength,
+          const Loading& loading, bool bothPlanes) {
+    const float force = loading.axialShare * area * strength * 1000 / 1.75f;
+    const float shear = loading.eccentricity * depth * force / length;
+    column.selfWeight().vertical(force);
+    if (bothPlanes)
+        column.horizontal(shear * draw.between(0.3f, 1), shear * draw.between(0.3f, 1) * (draw.chance(0.5f) ? 1 : -1));
+    else
+        column.horizontal(0, shear);
+}
+
+ColumnPosition finished(ColumnBuilder& column, float strength) {
+    ColumnPosition position = column.build();
+    position.model.concreteStrength = strength;
+    position.model.steelStrainLimit = -5;
+    for (Section& section : position.model.sections)
+        section.sectionCode = 0;
+    return position;
+}
+
+Section drawnRectangle(Draw& draw, float depth) {
+    Section section = rectangle(draw.between(0.25f, 0.6f), depth, cover);
+    if (draw.chance(0.3f))
+        section.barCount1 = section.barCount2 = 3;
+    return section;
+}
+
+ColumnPosition rectangular(Draw& draw, float slenderness, Loading loading, float creep = 0) {
+    const float strength = draw.grade();
+    const float depth = draw.between(0.25f, 0.6f);
+    const float length = cantileverLength(slenderness, depth / std::sqrt(12.0f));
+    ColumnBuilder column;
+    column.segment(length, drawnRectangle(draw, depth)).planes(PlaneCode::ZX).imperfection(2 * length / 300);
+    if (creep > 0)
+        column.creep(creep).factors(1.75f, draw.between(0.6f, 1));
+    const Section section = column.build().model.sections.front();
+    load(column, draw, section.width() * depth, depth, length, strength, loading, false);
+    return finished(column, strength);
+}
+
+ColumnPosition polygonal(Draw& draw, bool lShaped) {
+    const float strength = draw.grade();
+    const float width = draw.between(0.4f, 0.8f);
+    const float depth = draw.between(0.4f, 0.7f);
+    const float thickness = draw.between(0.2f, 0.3f);
+    const PolygonRecord polygon =
+        lShaped ? lShape(width, depth, thickness, cover) : tShape(width, thickness, thickness, depth);
+    const float area = (width + depth - thickness) * thickness; // of either shape
+    const float length = draw.between(3, 9);
+    ColumnBuilder column;
+    column.segment(length, polygon).imperfection(2 * length / 300);
+    load(column, draw, area, std::min(width, depth), length, strength,
+         {draw.between(0.03f, 0.25f), draw.between(0.05f, 0.6f)}, true);
+    return finished(column, strength);
+}
+
+ColumnPosition circular(Draw& draw) {
+    const float strength = draw.grade();
+    const float diameter = draw.between(0.3f, 0.7f);
+    const float inner = draw.chance(0.3f) ? diameter * 0.5f : 0;
+    const float radius = std::sqrt(diameter * diameter + inner * inner) / 4;
+    const float length = cantileverLength(draw.between(70, 140), radius);
+    ColumnBuilder column;
+    column.segment(length, circle(diameter, inner, cover)).imperfection(2 * length / 300);
+    const float area = 0.785398f * (diameter * diameter - inner * inner);
+    load(column, draw, area, diameter, length, strength, {draw.between(0.04f, 0.3f), draw.between(0.05f, 0.6f)}, true);
+    return finished(column, strength);
+}
+
+ColumnPosition twoSegments(Draw& draw) {
+    const float strength = draw.grade();
+    const float depth = draw.between(0.3f, 0.6f);
+    const float length = cantileverLength(draw.between(70, 120), depth / std::sqrt(12.0f));
+    Section lower = drawnRectangle(draw, depth);
+    Section upper = rectangle(lower.width(), 0.8f * depth, cover);
+    ColumnBuilder column;
+    column.segment(length / 2, upper).segment(length / 2, lower).planes(PlaneCode::ZX).imperfection(2 * length / 300);
+    load(column, draw, lower.width() * depth, depth, length, strength,
+         {draw.between(0.04f, 0.25f), draw.between(0.05f, 0.6f)}, false);
+    return finished(column, strength);
+}
+
+ColumnPosition footSpring(Draw& draw) {
+    ColumnPosition position = rectangular(draw, draw.between(50, 110), {draw.between(0.04f, 0.3f), 0.2f});
+    const Section& section = position.model.sections.front();
+    const float stiffness = position.model.concreteModulus * 1000 * section.width() * std::pow(section.depth(), 3) /
+                            12 / position.model.segments.front().length;
+    position.model.segments.back().jointSupports.rotationY = -draw.between(2, 20) * stiffness;
+    return position;
+}
+
+}
+
+std::string_view nameOf(StableBranchKind kind) {
+    constexpr std::array<std::string_view, stableBranchKinds> names{
+        "Rechteck", "schlank", "L-Polygon", "T-Polygon", "Kreis", "zwei Abschnitte", "Fussfeder", "Kriechen"};
+    return names[static_cast<std::size_t>(kind)];
+}
+
+ColumnPosition stableBranchColumn(StableBranchKind kind, std::uint32_t seed) {
+    Draw draw(seed);
+    switch (kind) {
+    case StableBranchKind::Rectangle: {
+        const float slenderness = draw.between(70, 140);
+        return rectangular(draw, slenderness,
+                           {draw.between(0.04f, 0.3f) * 100 / slenderness, draw.between(0.03f, 0.6f)});
+    }
+    case StableBranchKind::SlenderCantilever:
+        return rectangular(draw, draw.between(140, 180), {draw.between(0.02f, 0.12f), draw.between(0.03f, 0.6f)});
+    case StableBranchKind::LPolygon: return polygonal(draw, true);
+    case StableBranchKind::TPolygon: return polygonal(draw, false);
+    case StableBranchKind::Circle: return circular(draw);
+    case StableBranchKind::TwoSegments: return twoSegments(draw);
+    case StableBranchKind::FootSpring: return footSpring(draw);
+    case StableBranchKind::Creep:
+        return rectangular(draw, draw.between(70, 120), {draw.between(0.04f, 0.25f), draw.between(0.03f, 0.6f)},
+                           draw.between(1, 2.5f));
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Seeded random columns of the kinds that decide whether a second-order result is on the stable branch. All are
+// designed with BSt 500, a steel strain of 5 per mille at which the steel yields, 0.4 % to 9 % without the minimum
+// of the statically required section, the load factor 1.75 and their own weight.
+
+#include "support/column_models.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace support::columns {
+
+enum class StableBranchKind {
+    Rectangle,         ///< a cantilever of slenderness 70 to 140, bending in one plane
+    SlenderCantilever, ///< slenderness 140 to 180
+    LPolygon,          ///< bending in both planes
+    TPolygon,
+    Circle,      ///< solid or a ring, bending in both planes
+    TwoSegments, ///< a thinner upper segment on a lower one
+    FootSpring,  ///< a rotational spring under the foot
+    Creep,
+};
+inline constexpr int stableBranchKinds = 8;
+
+std::string_view nameOf(StableBranchKind kind);
+
+/// The same seed gives the same column.
+ColumnPosition stableBranchColumn(StableBranchKind kind, std::uint32_t seed);
+
+}

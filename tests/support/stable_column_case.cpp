@@ -1,0 +1,357 @@
+#include "support/stable_column_case.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace support {
+namespace {
+
+using namespace column;
+namespace cs = column::section;
+using std::numbers::pi;
+
+/// Steel modulus and the ultimate concrete strain of the second-order design and of the stiffness.
+constexpr float steelModulus = 210000;
+constexpr float concreteStrainLimit = 3.5f;
+
+double loadFactorOf(const Load& load, bool permanent) {
+    return permanent ? load.permanentFactor : load.loadFactor;
+}
+
+}
+
+struct StableColumnCase::Geometry {
+    SectionShape shape = SectionShape::Rectangle;
+    cs::Rectangle rectangle;
+    cs::Circle circle;
+    cs::Polygon polygon; ///< in centroid axes, closed and counter-clockwise
+    double area = 0;     ///< m²
+    double inertiaY = 0; ///< ∫z² dA, m⁴
+    double inertiaZ = 0;
+    double maxReinf = 9;
+    StrainPoints points;
+
+    [[nodiscard]] FibreSection fibres(const cs::Materials& materials, double steelArea) const {
+        switch (shape) {
+        case SectionShape::Rectangle: return {rectangle, materials, steelArea};
+        case SectionShape::Circle: return {circle, materials, steelArea};
+        default: return {polygon, materials, steelArea};
+        }
+    }
+};
+
+namespace {
+
+void formRectangle(const Section& section, StableColumnCase::Geometry& g) {
+    g.rectangle = {section.width(),    section.depth(),   section.barSpanY(),
+                   section.barSpanZ(), section.barCount1, section.barCount2};
+    const double b = section.width();
+    const double d = section.depth();
+    g.area = b * d;
+    g.inertiaY = b * d * d * d / 12;
+    g.inertiaZ = d * b * b * b / 12;
+    for (const double y : {-b / 2, b / 2})
+        for (const double z : {-d / 2, d / 2})
+            g.points.concrete.push_back({y, z});
+    for (const double y : {-section.barSpanY() / 2.0, section.barSpanY() / 2.0})
+        for (const double z : {-section.barSpanZ() / 2.0, section.barSpanZ() / 2.0})
+            g.points.steel.push_back({y, z});
+}
+
+void formCircle(const Section& section, StableColumnCase::Geometry& g) {
+    g.circle = {section.outerRadius(), section.innerRadius(), section.barRadius()};
+    const double outer = section.outerRadius();
+    const double inner = section.innerRadius();
+    g.area = pi * (outer * outer - inner * inner);
+    g.inertiaY = g.inertiaZ = pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 4;
+    constexpr int points = 72;
+    for (int i = 0; i < points; ++i) {
+        const double angle = 2 * pi * i / points;
+        g.points.concrete.push_back({outer * std::cos(angle), outer * std::sin(angle)});
+        g.points.steel.push_back({section.barRadius() * std::cos(angle), section.barRadius() * std::sin(angle)});
+    }
+}
+
+void formPolygon(const Section& section, const Polygons& polygons, StableColumnCase::Geometry& g) {
+    const std::optional<PolygonRecord> record = Rdpoly(polygons, section.polygonNo);
+    if (!record)
+        throw std::invalid_argument("polygon not stored");
+    std::vector<cs::Corner> corners;
+    for (const Corner& corner : record->corners())
+        corners.push_back({corner.y, corner.z});
+    corners.back() = corners.front();
+    double area = 0;
+    double firstY = 0;
+    double firstZ = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const double cross = double{corners[i - 1].y} * corners[i].z - double{corners[i].y} * corners[i - 1].z;
+        area += cross / 2;
+        firstY += cross * (corners[i - 1].y + corners[i].y) / 6;
+        firstZ += cross * (corners[i - 1].z + corners[i].z) / 6;
+    }
+    if (area < 0)
+        std::ranges::reverse(corners);
+    const double centreY = firstY / area;
+    const double centreZ = firstZ / area;
+    for (cs::Corner& corner : corners) {
+        corner = {static_cast<float>(corner.y - centreY), static_cast<float>(corner.z - centreZ)};
+        g.points.concrete.push_back({corner.y, corner.z});
+    }
+    g.area = std::abs(area);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const double y0 = corners[i - 1].y, z0 = corners[i - 1].z, y1 = corners[i].y, z1 = corners[i].z;
+        const double cross = y0 * z1 - y1 * z0;
+        g.inertiaY += cross * (z0 * z0 + z0 * z1 + z1 * z1) / 12;
+        g.inertiaZ += cross * (y0 * y0 + y0 * y1 + y1 * y1) / 12;
+    }
+    std::vector<cs::Bar> bars;
+    for (const Bar& bar : record->bars()) {
+        bars.push_back({static_cast<float>(bar.y - centreY), static_cast<float>(bar.z - centreZ), bar.area});
+        g.points.steel.push_back({bar.y - centreY, bar.z - centreZ});
+    }
+    g.polygon = {.corners = corners, .bars = bars};
+}
+
+}
+
+StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
+                                   std::vector<double> firstOrderReinf, int elementsPerSegment)
+    : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment) {
+    for (const Load& load : loads_.loads)
+        if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal)
+            throw std::invalid_argument("the reference takes loads V and H only");
+    for (const Segment& segment : model.segments) {
+        if (segment.offsetY != 0 || segment.offsetZ != 0)
+            throw std::invalid_argument("the reference takes a straight axis only");
+        const Section& section = model.sectionOf(segment);
+        auto g = std::make_unique<Geometry>();
+        g->shape = section.shape;
+        g->maxReinf = section.maxReinf;
+        switch (section.shape) {
+        case SectionShape::Rectangle: formRectangle(section, *g); break;
+        case SectionShape::Circle: formCircle(section, *g); break;
+        case SectionShape::Polygon: formPolygon(section, polygons, *g); break;
+        default: throw std::invalid_argument("the reference designs sections R, K and P only");
+        }
+        geometry_.push_back(std::move(g));
+    }
+    firstOrderReinf.resize(model.segments.size(), 0.0);
+    formInitialShape(firstOrderReinf);
+}
+
+StableColumnCase::~StableColumnCase() = default;
+
+double StableColumnCase::steelArea(int segmentIndex, double reinf) const {
+    return reinf * geometry_.at(segmentIndex)->area * 100;
+}
+
+/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range; the own weight is the
+/// unit weight times the gross area.
+StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, Loading loading) const {
+    StableColumn column;
+    column.bendsY = model_.bendsInYX();
+    column.bendsZ = model_.bendsInZX();
+    column.secondOrder = loading != Loading::FirstOrder;
+    const int m = elementsPerSegment_;
+    column.nodes.resize(model_.segments.size() * m + 1);
+    const auto supportAt = [&](StableColumn::Node& node, const Supports& s) {
+        node.displacementY = s.displacementY;
+        node.displacementZ = s.displacementZ;
+        node.rotationY = s.rotationY;
+        node.rotationZ = s.rotationZ;
+    };
+    supportAt(column.nodes.front(), model_.headSupports);
+    double axial = 0;
+    for (std::size_t s = 0; s < model_.segments.size(); ++s) {
+        const Segment& segment = model_.segments[s];
+        const int segmentNo = static_cast<int>(s) + 1;
+        StableColumn::Node& top = column.nodes[s * m];
+        double weight = 0; // kN/m
+        for (const Load& load : loads_.loads) {
+            if (!load.covers(segmentNo))
+                continue;
+            const double factor =
+                loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
+            if (load.type == LoadType::Vertical) {
+                axial -= factor * load.value2;
+                weight += factor * load.value1 * geometry_[s]->area;
+            } else {
+                top.forceY += factor * load.value1;
+                top.forceZ += factor * load.value2;
+            }
+        }
+        const double h = segment.length / m;
+        for (int k = 0; k < m; ++k) {
+            const std::size_t node = s * m + k;
+            const double slopeY = (initialY_.empty() ? 0 : (initialY_[node + 1] - initialY_[node]) / h);
+            const double slopeZ = (initialZ_.empty() ? 0 : (initialZ_[node + 1] - initialZ_[node]) / h);
+            column.elements.push_back({h, laws[s], axial, axial - weight * h, slopeY, slopeZ});
+            axial -= weight * h;
+        }
+        supportAt(column.nodes[(s + 1) * m], segment.jointSupports);
+    }
+    return column;
+}
+
+std::vector<std::unique_ptr<SectionLaw>> StableColumnCase::elasticLaws(const std::vector<double>& shares) const {
+    const double modulus = model_.concreteModulus * 1000.0;
+    std::vector<std::unique_ptr<SectionLaw>> laws;
+    for (std::size_t s = 0; s < geometry_.size(); ++s)
+        laws.push_back(std::make_unique<ElasticLaw>(shares[s] * modulus * geometry_[s]->inertiaY,
+                                                    shares[s] * modulus * geometry_[s]->inertiaZ));
+    return laws;
+}
+
+namespace {
+
+std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<SectionLaw>>& laws) {
+    std::vector<const SectionLaw*> pointers;
+    for (const auto& law : laws)
+        pointers.push_back(law.get());
+    return pointers;
+}
+
+}
+
+/// The imperfection takes the shape of the first-order deflection, its largest resultant scaled to e0; a plane that
+/// is examined but does not deflect takes the shape under a uniform transverse load instead. Creep acts on the whole
+/// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
+/// under those loads with the creep stiffness.
+void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
+    formImperfection();
+    addCreep(firstOrderReinf);
+}
+
+void StableColumnCase::formImperfection() {
+    const std::size_t nodeCount = model_.segments.size() * elementsPerSegment_ + 1;
+    const auto gross = elasticLaws(std::vector<double>(geometry_.size(), 1.0));
+    const StableColumn first = bar(pointersTo(gross), Loading::FirstOrder);
+    const StableColumn::Equilibrium firstOrder = first.solve();
+    initialY_.assign(nodeCount, 0.0);
+    initialZ_.assign(nodeCount, 0.0);
+    const double e0 = model_.imperfection;
+    if (e0 <= 0)
+        return;
+    double largest = 0;
+    for (std::size_t k = 0; k < nodeCount; ++k)
+        largest = std::max(largest, std::hypot(firstOrder.v[k], firstOrder.w[k]));
+    if (largest > 1e-20)
+        for (std::size_t k = 0; k < nodeCount; ++k) {
+            initialY_[k] = firstOrder.v[k] * e0 / largest;
+            initialZ_[k] = firstOrder.w[k] * e0 / largest;
+        }
+    for (const bool alongY : {true, false}) {
+        std::vector<double>& shape = alongY ? initialY_ : initialZ_;
+        if (!(alongY ? first.bendsY : first.bendsZ) || largestMagnitude(shape) >= 0.01 * e0)
+            continue;
+        StableColumn uniform = first;
+        for (std::size_t k = 0; k < nodeCount; ++k) {
+            const double share = (k == 0 ? 0 : uniform.elements[k - 1].length / 2) +
+                                 (k + 1 == nodeCount ? 0 : uniform.elements[k].length / 2);
+            uniform.nodes[k].forceY = alongY ? share : 0;
+            uniform.nodes[k].forceZ = alongY ? 0 : share;
+        }
+        const StableColumn::Equilibrium bent = uniform.solve();
+        const std::vector<double>& deflection = alongY ? bent.v : bent.w;
+        const double size = largestMagnitude(deflection);
+        for (std::size_t k = 0; k < nodeCount && size > 0; ++k)
+            shape[k] = deflection[k] * e0 / size;
+    }
+}
+
+void StableColumnCase::addCreep(const std::vector<double>& firstOrderReinf) {
+    const double phi = model_.creepCoefficient;
+    if (phi <= 0 || std::ranges::none_of(loads_.loads, [](const Load& load) { return load.permanentFactor > 0; }))
+        return;
+    std::vector<double> shares;
+    for (const double reinf : firstOrderReinf)
+        shares.push_back(0.6 + 0.2 * std::max(reinf, 0.0));
+    const auto creeping = elasticLaws(shares);
+    const StableColumn::Equilibrium permanent = bar(pointersTo(creeping), Loading::Permanent).solve();
+    if (!permanent.reached()) {
+        hasInitialShape_ = false;
+        return;
+    }
+    const double creepShare = 0.8 * phi / (4 - 0.4 * phi);
+    for (std::size_t k = 0; k < initialY_.size(); ++k) {
+        initialY_[k] += creepShare * (permanent.v[k] + initialY_[k]);
+        initialZ_[k] += creepShare * (permanent.w[k] + initialZ_[k]);
+    }
+}
+
+StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& reinf, double target,
+                                                  double resolution) const {
+    if (!hasInitialShape_)
+        return {};
+    const bool yields = model_.steelStrainLimit < 0;
+    const cs::Materials bending{.concreteStrength = model_.concreteStrength,
+                                .steelStrength = yields ? model_.steelStrength : 1e10f,
+                                .steelModulus = steelModulus};
+    cs::Materials ultimate = bending;
+    ultimate.steelStrength = model_.steelStrength;
+    const cs::StrainLimits limits{.concrete = concreteStrainLimit, .steel = std::abs(model_.steelStrainLimit)};
+    std::vector<std::unique_ptr<SectionLaw>> laws;
+    for (std::size_t s = 0; s < geometry_.size(); ++s) {
+        const Geometry& g = *geometry_[s];
+        const double area = steelArea(static_cast<int>(s), reinf.at(s));
+        laws.push_back(
+            std::make_unique<ReinforcedLaw>(g.fibres(bending, area), g.fibres(ultimate, area), g.points, limits));
+    }
+    return bar(pointersTo(laws), Loading::Factored).solve(target, resolution);
+}
+
+double StableColumnCase::largestDeflection(const StableColumn::Equilibrium& equilibrium) const {
+    double largest = 0;
+    for (std::size_t k = 0; k < equilibrium.v.size(); ++k)
+        largest = std::max(largest, std::hypot(equilibrium.v[k] + initialY_[k], equilibrium.w[k] + initialZ_[k]));
+    return largest;
+}
+
+std::optional<double> StableColumnCase::leastShare(const std::vector<double>& reinf,
+                                                   const std::vector<double>& floor) const {
+    std::vector<double> base;
+    double low = 1e30;
+    double high = 0;
+    for (std::size_t s = 0; s < geometry_.size(); ++s) {
+        const double top = geometry_[s]->maxReinf;
+        base.push_back(reinf.at(s) > 0 ? reinf[s] : std::max(floor.at(s), 0.01 * top));
+        low = std::min(low, floor.at(s) / base[s]);
+        high = std::max(high, top / base[s]);
+    }
+    low = std::min(low, high);
+    const auto carried = [&](double share) {
+        std::vector<double> trial;
+        for (std::size_t s = 0; s < geometry_.size(); ++s)
+            trial.push_back(std::clamp(share * base[s], floor[s], double{geometry_[s]->maxReinf}));
+        const StableColumn::Equilibrium equilibrium = solve(trial);
+        return equilibrium.reached() && equilibrium.carried;
+    };
+    // Outwards from the listed steel in steps of 10 % until the least steel is bracketed, then by halving.
+    constexpr double stride = 1.1;
+    double below = 1;
+    double above = 1;
+    if (carried(1)) {
+        do {
+            above = below;
+            below = std::max(below / stride, low);
+        } while (below > low && carried(below));
+        if (below <= low && carried(low))
+            return low;
+    } else {
+        do {
+            below = above;
+            above = std::min(above * stride, high);
+        } while (above < high && !carried(above));
+        if (above >= high && !carried(high))
+            return {};
+    }
+    while (above > 1.01 * below) {
+        const double middle = std::sqrt(below * above);
+        (carried(middle) ? above : below) = middle;
+    }
+    return above;
+}
+
+}

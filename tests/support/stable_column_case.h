@@ -1,0 +1,67 @@
+#pragma once
+
+// One load case of a column position on the stable branch: loads, own weight, imperfection and creep as the
+// calculation applies them, sections from the stored data. It reads the model and nothing of the calculation.
+
+#include "column/model/model.h"
+#include "column/model/polygon.h"
+#include "support/stable_column.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace support {
+
+class StableColumnCase {
+public:
+    /// `firstOrderReinf` is the first-order reinforcement of each segment in percent, which sets the stiffness of
+    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V " and "H " only, and
+    /// sections of shapes R, K and P; it throws on anything else.
+    StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase = 0,
+                     std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
+    ~StableColumnCase();
+
+    /// The equilibrium under `target` times the factored loads with each segment's reinforcement in percent; a
+    /// limit below the target is found to `resolution` times the target.
+    [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf, double target = 1,
+                                                  double resolution = 1.0 / 2048) const;
+    /// The largest resultant deflection with the initial shape, m.
+    [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
+
+    /// The least factor t on `reinf` with which the factored loads are carried on the stable branch, each segment's
+    /// reinforcement being t·reinf kept between `floor` and the section's maximum; found by bisection to 1 %.
+    /// Nothing when the maximum does not carry them.
+    [[nodiscard]] std::optional<double> leastShare(const std::vector<double>& reinf,
+                                                   const std::vector<double>& floor) const;
+
+    /// False when the creep cycle itself loses equilibrium: then there is no initial shape and nothing is carried.
+    [[nodiscard]] bool hasInitialShape() const { return hasInitialShape_; }
+    /// The initial deflections at the nodes of the fine mesh, m: imperfection and creep.
+    [[nodiscard]] const std::vector<double>& initialY() const { return initialY_; }
+    [[nodiscard]] const std::vector<double>& initialZ() const { return initialZ_; }
+    /// Gross steel area of a segment at a reinforcement, cm².
+    [[nodiscard]] double steelArea(int segmentIndex, double reinf) const;
+
+    /// A segment's section in its centroid axes.
+    struct Geometry;
+
+private:
+    enum class Loading { FirstOrder, Permanent, Factored };
+
+    [[nodiscard]] StableColumn bar(const std::vector<const SectionLaw*>& laws, Loading loading) const;
+    void formInitialShape(const std::vector<double>& firstOrderReinf);
+    void formImperfection();
+    void addCreep(const std::vector<double>& firstOrderReinf);
+    [[nodiscard]] std::vector<std::unique_ptr<SectionLaw>> elasticLaws(const std::vector<double>& shares) const;
+
+    const column::ColumnModel& model_;
+    const column::LoadCase& loads_;
+    int elementsPerSegment_;
+    std::vector<std::unique_ptr<Geometry>> geometry_; ///< per segment
+    std::vector<double> initialY_;
+    std::vector<double> initialZ_;
+    bool hasInitialShape_ = true;
+};
+
+}

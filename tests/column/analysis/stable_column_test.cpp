@@ -139,6 +139,11 @@ TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
     }
     const StableColumnCase square(cases[0].position.model, cases[0].position.polygons);
     EXPECT_NEAR(square.solve({4.0 / square.steelArea(0, 1)}).loadFactor, 0.97, 0.01);
+    // Close to its limit, where the moment is most sensitive, twice the elements move it by less than 1 %.
+    const double reinf = columns::squareCantileverFigures.leastSteel / square.steelArea(0, 1);
+    const StableColumnCase finer(cases[0].position.model, cases[0].position.polygons, 0, {}, 48);
+    EXPECT_NEAR(finer.solve({reinf}).largestMoment(), square.solve({reinf}).largestMoment(),
+                0.01 * square.solve({reinf}).largestMoment());
 }
 
 TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {

@@ -6,7 +6,7 @@
 #include "project/chain/chain_state.h"
 #include "project/installation/projects.h"
 #include "support/child_process.h"
-#include "support/project.h"
+#include "support/column_project.h"
 
 #include <gmock/gmock.h>
 
@@ -23,7 +23,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// An installation that the real manager has made, with the example project.
-class ManagerTest : public support::ProjectTest {
+class ManagerTest : public support::ColumnProjectTest {
 protected:
     enum Slot { S1 = 1, S2, S3, S4, F1, F2 };
 
@@ -120,6 +120,20 @@ TEST_F(ManagerTest, AColumnHasItsSourceCalculatedWithoutAnybodyToAsk) {
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_NEAR(footForce(S4), footForceOfS4, 0.1);
     EXPECT_FALSE(platform::fileExists("Arb_LW"));
+}
+
+// 2100 kN on a cantilever 0.30 x 0.30 x 4 m: 9 % of steel do not carry the moment of second order.
+TEST_F(ManagerTest, APositionWhoseListProvesNothingIsCalculatedButNotProved) {
+    using support::columns::ColumnBuilder;
+    changeColumn(
+        S1,
+        ColumnBuilder().segment(4, support::columns::rectangle(0.3f, 0.3f)).vertical(1200).horizontal(20, 0).build());
+    const ProcessResult result = rzman({"--calculate", "S1", "S2"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output,
+              "S1: berechnet, nicht nachgewiesen -> " + pdfPath("S1") + "\nS2: berechnet -> " + pdfPath("S2") + '\n');
+    EXPECT_THAT(pdfText("S1"), HasSubstr("NICHT NACHGEWIESEN"));
+    EXPECT_THAT(play("{Screen}{Press Beenden}").output, HasSubstr("berechnet, nicht nachgewiesen"));
 }
 
 TEST_F(ManagerTest, AnEarlierResultIsNeverTakenForThisRunsAndTheBatchGoesOn) {

@@ -4,6 +4,7 @@
 #include "beam/analysis/scratch_file.h"
 #include "beam/listing/input_listing.h"
 #include "beam/listing/work_file.h"
+#include "beam/results/proof.h"
 #include "beam/results/report.h"
 #include "beam/results/result_lists.h"
 #include "family/services/messages.h"
@@ -105,9 +106,10 @@ int writeList(const Results& results) {
     return pictureCount;
 }
 
-void markList(bool present, int pictureCount) {
+void markList(bool present, int pictureCount, bool proved = true) {
     compos().setFile(project::kind::list, present);
     compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    compos().control(project::Control::Unproved) = proved ? 0 : 1;
 }
 
 /// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.
@@ -130,7 +132,7 @@ bool calculateAndList() {
     const std::optional<Results> results = model ? calculate(*model) : std::nullopt;
     if (!results)
         return false;
-    markList(true, writeList(*results));
+    markList(true, writeList(*results), isProved(*results));
     project::Plwr();
     return true;
 }

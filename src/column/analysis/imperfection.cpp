@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace column {
 namespace {
@@ -27,6 +28,13 @@ std::vector<float> firstOrderShape(std::span<const ResultPoint> points, float Or
     return shape;
 }
 
+std::vector<ElementState> straightened(std::span<const ElementState> elements) {
+    std::vector<ElementState> result;
+    for (const ElementState& element : elements)
+        result.push_back({.inertia = element.inertia});
+    return result;
+}
+
 /// The first-order deflection under 1 kN/m across the whole column, without axial force, in the plane's elements.
 std::vector<float> unitLineLoadShape(const Mesh& mesh, const Plane& plane, std::span<const ElementState> elements) {
     const Load unitLoad{.type = plane.lineLoad,
@@ -35,14 +43,69 @@ std::vector<float> unitLineLoadShape(const Mesh& mesh, const Plane& plane, std::
                         .value1 = 1,
                         .value2 = 1,
                         .loadFactor = 1};
-    std::vector<ElementState> straightElements;
-    for (const ElementState& element : elements)
-        straightElements.push_back({.inertia = element.inertia});
+    const std::vector<ElementState> straightElements = straightened(elements);
     const Loading loading{
         .loads = {&unitLoad, 1}, .cycle = Cycle::FirstOrder, .axialForces = std::vector<float>(mesh.pointCount)};
     std::vector<float> shape;
     for (const PlanePoint& point : Schngr(mesh, plane, loading, straightElements).points)
         shape.push_back(point.deflection);
+    return shape;
+}
+
+/// The deflection that the axial forces of `loading` add to an imperfection of the largest value 1 in `shape`, beyond
+/// what they do at the offsets of segments. Nothing when the column is unstable under them.
+std::optional<std::vector<float>> addedDeflection(const Mesh& mesh, const Plane& plane, const Loading& loading,
+                                                  std::span<const ElementState> elements,
+                                                  std::span<const float> shape) {
+    std::vector<ElementState> imperfect = straightened(elements);
+    const PlaneSolution offsetsOnly = Schngr(mesh, plane, loading, imperfect);
+    Ugwaus(mesh, shape, 1 / std::abs(extremeOf(shape)), imperfect);
+    const PlaneSolution solution = Schngr(mesh, plane, loading, imperfect);
+    if (!offsetsOnly.stable || !solution.stable)
+        return std::nullopt;
+    std::vector<float> added;
+    for (int p = 0; p < mesh.pointCount; ++p) {
+        const PlanePoint& point = solution.points[p];
+        added.push_back(point.deflection - point.preDeformation - offsetsOnly.points[p].deflection);
+    }
+    return added;
+}
+
+/// The first buckling shape of a plane under the first-order axial forces, by inverse iteration from `shape`: the
+/// deflection that the axial forces add to an imperfection in the shape of the last estimate is the next one. The
+/// shape does not depend on the scale of the axial forces, so they are scaled to leave the column stable and to add
+/// between a tenth and ten times the imperfection, which lets the higher shapes die out within a few estimates.
+std::vector<float> bucklingShape(const Mesh& mesh, const Plane& plane, std::span<const ResultPoint> points,
+                                 std::span<const ElementState> elements, std::vector<float> shape) {
+    Loading loading{.cycle = Cycle::SecondOrder};
+    for (const ResultPoint& point : points)
+        loading.axialForces.push_back(point.firstOrder.n);
+    const auto rescale = [&loading](float factor) {
+        for (float& force : loading.axialForces)
+            force *= factor;
+    };
+    constexpr int estimates = 12;
+    constexpr int trials = 60;
+    constexpr float largestScale = 1e6f; // beyond it the compression is too slight to buckle the column
+    float scale = 1;
+    for (int trial = 0, estimate = 0; trial < trials && estimate < estimates; ++trial) {
+        if (std::abs(extremeOf(shape)) <= straight)
+            break;
+        const std::optional<std::vector<float>> added = addedDeflection(mesh, plane, loading, elements, shape);
+        const float growth = added ? std::abs(extremeOf(*added)) : 0;
+        if (!added || growth > 10) {
+            rescale(0.5f);
+            scale *= 0.5f;
+        } else if (growth < 0.1f && estimate == 0 && scale < largestScale) {
+            rescale(4);
+            scale *= 4;
+        } else if (growth < 1e-4f) {
+            break; // single precision would leave nothing but noise
+        } else {
+            shape = *added;
+            ++estimate;
+        }
+    }
     return shape;
 }
 
@@ -75,8 +138,11 @@ ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float O
         inPlane = std::max(inPlane, std::abs(point.firstOrder.*deflection));
         resultant = std::max(resultant, std::hypot(point.firstOrder.wy, point.firstOrder.wz));
     }
-    const bool bends = resultant > straight && inPlane >= negligibleShare * resultant;
-    return bends ? ImperfectionShape::FirstOrder : ImperfectionShape::UnitLineLoad;
+    if (resultant > straight && inPlane >= negligibleShare * resultant)
+        return ImperfectionShape::FirstOrder;
+    const bool compressed =
+        std::ranges::any_of(points, [](const ResultPoint& point) { return point.firstOrder.n < 0; });
+    return compressed ? ImperfectionShape::BucklingShape : ImperfectionShape::UnitLineLoad;
 }
 
 void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::span<ElementState> elements) {
@@ -95,10 +161,13 @@ void applyImperfection(CaseState& state) {
         switch (imperfectionShape(state.points, plane.deflection, amplitude)) {
         case ImperfectionShape::None: break;
         case ImperfectionShape::FirstOrder: scale = resultant > straight ? amplitude / resultant : 0; break;
+        case ImperfectionShape::BucklingShape:
         case ImperfectionShape::UnitLineLoad: {
             // Towards whatever little the loads bend the plane, since that is the unfavourable side.
             const float loaded = extremeOf(shape);
             shape = unitLineLoadShape(state.mesh, plane, planeState.elements);
+            if (imperfectionShape(state.points, plane.deflection, amplitude) == ImperfectionShape::BucklingShape)
+                shape = bucklingShape(state.mesh, plane, state.points, planeState.elements, std::move(shape));
             const float extreme = extremeOf(shape);
             if (std::abs(extreme) > straight)
                 scale = std::copysign(amplitude / std::abs(extreme), extreme * (loaded < 0 ? -1.0f : 1.0f));

@@ -10,13 +10,15 @@ namespace column {
 
 /// Where the imperfection of a plane takes its shape from.
 enum class ImperfectionShape {
-    None,         ///< no imperfection was given
-    FirstOrder,   ///< the first-order deflection; the largest resultant of these planes is the amplitude
-    UnitLineLoad, ///< the deflection under an even transverse load, its largest value the amplitude
+    None,          ///< no imperfection was given
+    FirstOrder,    ///< the first-order deflection; the largest resultant of these planes is the amplitude
+    BucklingShape, ///< the first buckling shape under the axial forces, its largest value the amplitude
+    UnitLineLoad,  ///< the deflection under an even transverse load, where nothing is compressed
 };
 
 /// The shape of the imperfection in the plane of `deflection`, from the first-order results of a case. A plane that
-/// the loads bend by less than 1 % of the other would otherwise stay almost straight, however slender it is.
+/// the loads bend by less than 1 % of the other would otherwise stay almost straight, however slender it is, and
+/// takes the shape in which it would buckle.
 ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float OrderResult::*deflection,
                                     float amplitude);
 

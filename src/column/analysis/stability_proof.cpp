@@ -10,26 +10,35 @@
 namespace column {
 namespace {
 
-/// Bisections of the factor on the steel; each halves its logarithm, 2 % at the end over a range of 1 : 10.
-constexpr int halvings = 7;
-/// A design for the proven forces that stays this far below the steel shows that less would do. In percent.
-constexpr float tightShare = 0.95f;
-constexpr float tightMargin = 0.01f;
-/// What the design of the proven forces may exceed the proven steel by, as share and percent: the tolerances of the
-/// section searches.
+/// The design of the proven forces may ask for this much more than the proven steel, within the tolerances of the
+/// section searches; and where it asks for less than the lower share everywhere, less steel would do.
 constexpr float carriedShare = 1.005f;
-constexpr float carriedMargin = 0.005f;
+constexpr float tightShare = 0.95f;
+/// Percent of steel that is too little to matter.
+constexpr float steelMargin = 0.005f;
+/// A redesign aims this far above what the design asked for, so that the stiffer column is carried.
+constexpr float redesignMargin = 1.01f;
+constexpr int redesigns = 3;
+/// The bisection of the factor on the steel ends when its bounds are this close, or after so many halvings.
+constexpr float bisectionPrecision = 1.02f;
+constexpr int halvings = 8;
 
 struct Attempt {
+    float factor = 1;
     std::vector<OrderResult> proven; ///< the forces of the equilibrium with their steel and the status of its design
+    /// The largest ratio of the steel that the design of the proven forces asks for to the steel, over the points
+    /// where the factor changes the steel; 0 where it changes none.
+    float need = 0;
     bool carried = false;
-    bool tight = false; ///< at a point whose steel the factor lowers, the design asks for nearly all of it
     EquilibriumSearch search;
+
+    [[nodiscard]] bool tight() const { return carried && need >= tightShare; }
 };
 
-class SteelBisection {
+/// Proves the steel that the iteration designed, or a multiple of it within the section's limits.
+class SteelSearch {
 public:
-    SteelBisection(CaseState& state, const Loading& loading)
+    SteelSearch(CaseState& state, const Loading& loading)
         : state_(state), loading_(loading), least_(state.points.size(), noDesign),
           most_(state.points.size(), noDesign) {
         for (const ResultPoint& point : state.points)
@@ -43,15 +52,29 @@ public:
                 most_[p] = std::max(segment.section.maxReinf, least_[p]);
             }
         }
+        lowest_ = boundingFactor(least_, true);
+        highest_ = boundingFactor(most_, false);
     }
 
+    /// Redesigns on the proven forces while that converges, and bisects between the factors that it has found
+    /// carried and not carried where it does not.
     std::optional<CaseResult> run() {
-        Attempt designed = attempt(1);
-        if (designed.carried && designed.tight)
-            return adopt(designed);
-        if (designed.carried)
-            return lower(std::move(designed));
-        return raise();
+        Attempt current = attempt(1);
+        for (int redesign = 0; redesign < redesigns && !current.tight() && current.search.found; ++redesign) {
+            const float next =
+                std::clamp(current.factor * std::max(current.need, 0.0f) * redesignMargin, lowest_, highest_);
+            if (next == current.factor)
+                break;
+            current = attempt(next);
+        }
+        if (current.tight())
+            return adopt(current);
+        if (!carried_) {
+            const Attempt atMost = current.factor == highest_ ? current : attempt(highest_);
+            if (!atMost.carried)
+                return shortfallOf(atMost);
+        }
+        return bisect();
     }
 
 private:
@@ -76,69 +99,60 @@ private:
         return factor.value_or(1);
     }
 
-    Attempt attempt(float factor) const {
+    /// Also keeps the least factor that was carried and the largest that was not.
+    Attempt attempt(float factor) {
         const std::vector<float> steel = steelFor(factor);
-        Attempt result = {.search = findStableEquilibrium(state_, loading_, steel)};
-        if (!result.search.found)
-            return result;
+        Attempt result = {.factor = factor, .search = findStableEquilibrium(state_, loading_, steel)};
+        if (result.search.found)
+            judge(result, steel);
+        if (result.carried && (!carried_ || factor < carried_->factor))
+            carried_ = result;
+        if (!result.carried)
+            failing_ = std::max(failing_, factor);
+        return result;
+    }
+
+    /// Designs every point for the forces of the equilibrium.
+    void judge(Attempt& result, const std::vector<float>& steel) const {
         CaseState trial = state_;
         for (std::size_t p = 0; p < steel.size(); ++p)
             trial.points[p].secondOrder = result.search.found->points[p];
         Bemssg(trial, DesignBasis::SecondOrder);
 
         result.carried = true;
-        bool lowerable = false;
         for (std::size_t p = 0; p < steel.size(); ++p) {
             OrderResult& proven = trial.points[p].secondOrder;
             if (most_[p] >= 0) {
                 const bool designed =
                     proven.status <= PointStatus::MinimumGoverns || proven.status == PointStatus::NoForces;
-                result.carried = result.carried && designed && proven.reinf <= carriedShare * steel[p] + carriedMargin;
-                if (steel[p] > least_[p] + tightMargin) {
-                    lowerable = true;
-                    result.tight = result.tight || proven.reinf >= tightShare * steel[p] - tightMargin;
-                }
+                result.carried = result.carried && designed && proven.reinf <= carriedShare * steel[p] + steelMargin;
+                const bool changes = steel[p] > least_[p] + steelMargin || proven.reinf > steel[p];
+                if (changes)
+                    result.need = std::max(result.need, proven.reinf / std::max(steel[p], steelMargin));
                 proven.reinf = steel[p];
             }
             result.proven.push_back(proven);
         }
-        result.tight = result.tight || !lowerable;
-        return result;
+        if (result.carried && result.need == 0)
+            result.need = 1;
     }
 
-    /// Between a factor that is carried and one that is not, on a logarithmic scale.
-    std::optional<CaseResult> bisect(float failing, Attempt carried, float carriedFactor) {
-        for (int halving = 0; halving < halvings; ++halving) {
-            const float middle = std::sqrt(failing * carriedFactor);
-            Attempt next = attempt(middle);
-            if (next.carried) {
-                carried = std::move(next);
-                carriedFactor = middle;
-            } else {
+    /// Between the largest factor that was not carried and the least that was, on a logarithmic scale.
+    std::optional<CaseResult> bisect() {
+        float failing = std::max(failing_, lowest_);
+        for (int halving = 0; halving < halvings && carried_->factor > bisectionPrecision * failing; ++halving) {
+            const float middle = std::sqrt(failing * carried_->factor);
+            if (!attempt(middle).carried)
                 failing = middle;
-            }
         }
-        return adopt(carried);
+        return adopt(*carried_);
     }
 
-    std::optional<CaseResult> lower(Attempt designed) {
-        const float least = boundingFactor(least_, true);
-        Attempt atLeast = attempt(least);
-        if (atLeast.carried)
-            return adopt(atLeast);
-        return bisect(least, std::move(designed), 1);
-    }
-
-    std::optional<CaseResult> raise() {
-        const float most = boundingFactor(most_, false);
-        Attempt atMost = attempt(most);
-        if (!atMost.carried) {
-            const EquilibriumSearch& search = atMost.search;
-            if (search.found || search.shortfall == Shortfall::Overloaded)
-                return CaseResult::SectionOverloaded;
-            return search.unstablePlane;
-        }
-        return bisect(1, std::move(atMost), most);
+    static CaseResult shortfallOf(const Attempt& atMost) {
+        const EquilibriumSearch& search = atMost.search;
+        if (search.found || search.shortfall == Shortfall::Overloaded)
+            return CaseResult::SectionOverloaded;
+        return search.unstablePlane;
     }
 
     /// Takes over the proven state, with the strains of its points.
@@ -163,12 +177,16 @@ private:
     std::vector<float> designed_; ///< by the iteration, percent
     std::vector<float> least_;    ///< the first-order steel, the minimum and the floor; negative where not designed
     std::vector<float> most_;
+    float lowest_ = 1; ///< factors on the designed steel: below and above these nothing changes
+    float highest_ = 1;
+    std::optional<Attempt> carried_; ///< the least factor that was carried
+    float failing_ = 0;              ///< the largest that was not
 };
 
 }
 
 std::optional<CaseResult> proveOnStableBranch(CaseState& state, const Loading& loading) {
-    return SteelBisection(state, loading).run();
+    return SteelSearch(state, loading).run();
 }
 
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace column {
 namespace {
@@ -11,9 +12,11 @@ namespace {
 constexpr int leastFieldsPerSegment = 16;
 constexpr int roundLimit = 200;
 /// Of the largest moment, and kNm: the moments settle when no round changes any of them by more.
-constexpr float settledShare = 1e-3f;
+constexpr float settledShare = 2e-3f;
 constexpr float settledMoment = 5e-3f;
 constexpr float leastStep = 0.125f;
+/// Of the largest moment: a field whose moments have changed by less keeps its secant stiffness.
+constexpr float reuseShare = 2e-4f;
 
 int fieldsPerElement(const Mesh& mesh) {
     int fields = 1;
@@ -29,6 +32,7 @@ public:
           fieldsPerElement_(fieldsPerElement(mesh_)) {
         for (const PlaneState& planeState : state.planes)
             fields_.push_back(uncrackedFields(planeState));
+        secants_.resize(mesh_.elementCount * fieldsPerElement_);
         shapeImperfection();
     }
 
@@ -176,8 +180,11 @@ private:
     /// Gives every field of a designed section the secant stiffness of its middle. False where a section does not
     /// carry its forces.
     bool takeSecants(const std::vector<PlaneSolution>& solutions) {
-        const section::Materials materials = materialsOf(mesh_.model);
-        const section::StiffnessRules rules = stiffnessRulesOf(mesh_.model);
+        float largest = 0;
+        for (const PlaneSolution& solution : solutions) {
+            for (const PlanePoint& point : solution.points)
+                largest = std::max(largest, std::abs(point.moment));
+        }
         bool carried = true;
         mesh_.forEachElement([&](const MeshSegment& segment, int element, int point) {
             if (!segment.section.isDesigned())
@@ -189,8 +196,8 @@ private:
                     const std::vector<PlanePoint>& ends = solutions[plane].points;
                     middle.*state_.planes[plane].plane.moment = (ends[upper].moment + ends[upper + 1].moment) / 2;
                 }
-                const section::Stiffness stiffness =
-                    crackedStiffness(segment.crossSection, materials, rules, sectionForces(middle), steel_[point]);
+                const section::Stiffness& stiffness =
+                    secantAt(segment, element * fieldsPerElement_ + f, middle, steel_[point], reuseShare * largest);
                 carried = carried && stiffness.status == section::StiffnessStatus::Found;
                 for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
                     const section::AxisStiffness& axis = stiffness.*state_.planes[plane].plane.stiffness;
@@ -201,6 +208,18 @@ private:
             }
         });
         return carried;
+    }
+
+    /// The secant stiffness of a field, searched anew only once its moments have moved by more than `tolerance`.
+    const section::Stiffness& secantAt(const MeshSegment& segment, int field, const OrderResult& middle, float steel,
+                                       float tolerance) {
+        std::optional<Secant>& known = secants_[field];
+        if (known && std::abs(known->forces.my - middle.my) <= tolerance &&
+            std::abs(known->forces.mz - middle.mz) <= tolerance)
+            return known->stiffness;
+        known = Secant{middle, crackedStiffness(segment.crossSection, materialsOf(mesh_.model),
+                                                stiffnessRulesOf(mesh_.model), sectionForces(middle), steel)};
+        return known->stiffness;
     }
 
     /// The results at the points of the column, which are the upper ends of the elements and the segments' feet.
@@ -230,8 +249,13 @@ private:
     std::span<const float> steel_;
     int fieldsPerElement_;
     std::vector<std::vector<ElementState>> fields_; ///< for each calculated plane
-    float step_ = 1;                                ///< the share of the way to the new stiffness that a round goes
-    std::vector<float> lastChanges_;                ///< of the moments in the round before, plane after plane
+    struct Secant {
+        OrderResult forces; ///< at the middle of the field
+        section::Stiffness stiffness;
+    };
+    std::vector<std::optional<Secant>> secants_; ///< the last of each field
+    float step_ = 1;                             ///< the share of the way to the new stiffness that a round goes
+    std::vector<float> lastChanges_;             ///< of the moments in the round before, plane after plane
 };
 
 }

@@ -115,11 +115,12 @@ private:
             int firstOrderLine;
         } planes[] = {{model.bendsInYX(), &OrderResult::wy, 1}, {model.bendsInZX(), &OrderResult::wz, 2}};
         for (const auto& [calculated, deflection, firstOrderLine] : planes) {
-            constexpr int lineOfEvenLoad = 2;
+            constexpr int linesOfAShape = 2;
             switch (calculated ? imperfectionShape(points, deflection, model.imperfection) : ImperfectionShape::None) {
             case ImperfectionShape::None: break;
             case ImperfectionShape::FirstOrder: shapes.print(firstOrderLine); break;
-            case ImperfectionShape::UnitLineLoad: shapes.print(firstOrderLine + lineOfEvenLoad); break;
+            case ImperfectionShape::BucklingShape: shapes.print(firstOrderLine + linesOfAShape); break;
+            case ImperfectionShape::UnitLineLoad: shapes.print(firstOrderLine + 2 * linesOfAShape); break;
             }
         }
     }

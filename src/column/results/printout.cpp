@@ -10,6 +10,8 @@
 #include "project/chain/position_list.h"
 #include "project/position/current_position.h"
 
+#include <algorithm>
+
 namespace column {
 namespace {
 
@@ -41,10 +43,11 @@ std::string offeredResults(bool secondOrderLines) {
     return {secondOrderLines ? withSecondOrder : firstOrderOnly, 0, 3, 0};
 }
 
-void writePlanEntry(bool calculated, int pictureCount) {
+void writePlanEntry(bool calculated, int pictureCount, bool proved) {
     compos().setFile(kind::list, calculated);
     compos().setFile(kind::reactionText, calculated);
     compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    compos().control(project::Control::Unproved) = proved ? 0 : 1;
     project::Plwr();
 }
 
@@ -67,7 +70,8 @@ void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const C
     exportReactions(model, results);
 
     compos().text3.put(1, offeredResults(secondOrderLines));
-    writePlanEntry(true, pictures.count);
+    const bool proved = std::ranges::all_of(results, [](const CaseResults& ofCase) { return isProved(ofCase.result); });
+    writePlanEntry(true, pictures.count, proved);
 }
 
 void withdrawResults() {
@@ -77,7 +81,7 @@ void withdrawResults() {
     removeOrStop(compos().directory + compos().fileStem() + "1??");
     if (!withdrawReactionValues())
         removeOrStop(compos().filePath(kind::reactions));
-    writePlanEntry(false, 0);
+    writePlanEntry(false, 0, true);
 }
 
 }

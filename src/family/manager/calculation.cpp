@@ -116,7 +116,8 @@ CalculationReport listed(const std::string& name, const ListedPosition& position
     const list_output::ListDocument list = list_output::writeListPdf(currentProject(), position, RW_Page_dbs());
     if (!list.isWhole())
         return {name, false, "berechnet, aber die Liste ist fehlerhaft: " + list.faults.front(), list.pdfPath};
-    return {name, true, "berechnet", list.pdfPath};
+    // Calculated and listed all the same, so the batch has done its part.
+    return {name, true, position.entry.isUnproved() ? "berechnet, nicht nachgewiesen" : "berechnet", list.pdfPath};
 }
 
 CalculationReport failed(const std::string& name, const std::optional<ListedPosition>& position, EntryState state) {

@@ -65,7 +65,11 @@ std::string stateOf(const ListedPosition& position, const std::vector<ListedPosi
     if (!entry.isCalculated())
         return "nicht berechnet";
     const std::optional<std::string> source = overtakingSource(position, positions);
-    return source ? base::concat("veraltet (", *source, " nicht aktuell)") : "berechnet";
+    if (source)
+        return base::concat("veraltet (", *source, " nicht aktuell)");
+    // The control integer that says so may mean something else to the family's other programs.
+    const bool unproved = entry.isUnproved() && findProgramPair(entry.code);
+    return unproved ? "berechnet, nicht nachgewiesen" : "berechnet";
 }
 
 /// "26/12/2026 14:05:09" becomes "26.12.2026 14:05".

@@ -37,6 +37,7 @@ inline constexpr int askingProgram = 31;
 enum class Control {
     PictureCount = 1,
     ViewOnly = 2, ///< 1: the position may not be saved again
+    Unproved = 3, ///< 1: its list holds results that are no proof, such as a load case that has not converged
     Format = 13,
     Chapter = 14,     ///< the input chapter at a temporary save
     Interrupted = 15, ///< 1 after a temporary save
@@ -78,6 +79,8 @@ struct PlanEntry {
 
     bool isFree() const { return (name.isBlank() && code.isBlank()) || name == freeSlotName; }
     bool isCalculated() const { return hasFile(kind::list); }
+    /// Calculated, but the list says that not all of its results are proved.
+    bool isUnproved() const { return isCalculated() && control(Control::Unproved) != 0; }
     /// Saved in the middle of an input, and so not to be calculated or printed.
     bool isInterrupted() const { return control(Control::Interrupted) != 0; }
 

@@ -82,6 +82,19 @@ TEST_F(BeamProgramTest, WithoutOutputTheListIsEnteredAndTheBatchGoesOn) {
     EXPECT_TRUE(platform::fileExists(positionFile(number, kind::list)));
 }
 
+TEST_F(BeamProgramTest, TheEntrySaysWhenAnUpliftWithoutContactLeavesTheListUnproved) {
+    BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
+    for (const float at : {0.0f, 6.0f, 0.0f}) {
+        run(Datout(BeamBuilder(builder).force(at, 480).build()));
+        EXPECT_TRUE(planEntry(number).isCalculated());
+        EXPECT_EQ(planEntry(number).isUnproved(), at == 0) << at;
+    }
+    const support::ProcessResult batch =
+        support::ChildProcess({support::programPath("rzman"), "--calculate", "F 1"}).finish();
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_THAT(batch.output, HasSubstr("F 1: berechnet, nicht nachgewiesen -> "));
+}
+
 TEST_F(BeamProgramTest, ABoundLoadTakesTheColumnsCurrentReaction) {
     for (const double reaction : {240, 400}) {
         bindToColumn(reaction);

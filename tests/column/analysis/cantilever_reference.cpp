@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace support {
 namespace {
@@ -67,8 +68,9 @@ Line afterCreep(const CantileverReference& column, const Bending& bending, const
 }
 
 /// In the shape of the first-order deflection, the resultant at the head being the imperfection. A direction that
-/// the loads bend by less than 1 % of the other takes the imperfection by itself, in the shape of an even transverse
-/// load, w ~ 6 s² - 4 s³ + s⁴ with s the share of the height, towards the little that they bend it.
+/// the loads bend by less than 1 % of the other takes the imperfection by itself, in the shape in which the cantilever
+/// buckles under its head load, w ~ 1 - cos(pi/2 s) with s the share of the height, towards the little that they bend
+/// it.
 Line imperfectionOf(const CantileverReference& column, const Bending& bending, const Bending& other) {
     const Line shape = firstOrderShape(column, bending);
     const double otherHead = firstOrderShape(column, other).back();
@@ -79,12 +81,10 @@ Line imperfectionOf(const CantileverReference& column, const Bending& bending, c
         const double resultant = bends(otherHead, shape.back()) ? std::hypot(shape.back(), otherHead) : shape.back();
         return plus({}, column.imperfection / std::abs(resultant), shape);
     }
-    Line evenLoad{};
-    for (int i = 0; i <= intervals; ++i) {
-        const double s = 1.0 * i / intervals;
-        evenLoad[i] = (6 * s * s - 4 * s * s * s + s * s * s * s) / 3;
-    }
-    return plus({}, shape.back() < 0 ? -column.imperfection : column.imperfection, evenLoad);
+    Line buckled{};
+    for (int i = 0; i <= intervals; ++i)
+        buckled[i] = 1 - std::cos(std::numbers::pi / 2 * i / intervals);
+    return plus({}, shape.back() < 0 ? -column.imperfection : column.imperfection, buckled);
 }
 
 }

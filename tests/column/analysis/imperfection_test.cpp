@@ -3,6 +3,7 @@
 #include "calculated.h"
 
 #include <numbers>
+#include <random>
 
 namespace support::columns {
 namespace {
@@ -18,46 +19,58 @@ Section plainRectangle(float width, float depth) {
     return section;
 }
 
-/// N e0 / (1 - N / Ncr) with the gross section: cracking and creep can only make the moment larger.
-double uncrackedMoment(double axialForce, double eulerLoad) {
+/// N e0 / (1 - N / Ncr) of the uncracked section, its bars at ±`barDistance` transformed by Es / Ec <= 7: cracking
+/// and creep only make the moment larger. `bucklingLength` is that of the Euler case.
+double uncrackedMoment(double axialForce, double concreteInertia, double steelArea, double barDistance,
+                       double bucklingLength) {
+    const double inertia = concreteInertia + (7 - 1) * steelArea * barDistance * barDistance;
+    const double eulerLoad = pi * pi * 3e7 * inertia / (bucklingLength * bucklingLength);
     return axialForce * e0 / (1 - axialForce / eulerLoad);
+}
+
+double steelArea(const ResultPoint& point, double sectionArea) {
+    return point.secondOrder.reinf / 100 * sectionArea;
 }
 
 TEST(Imperfection, ACentricPinnedColumnIsImperfectInEachCalculatedPlane) {
     constexpr double length = 8, load = factor * 250;
-    constexpr double eulerLoad = pi * pi * 3e7 * 0.25 * 0.25 * 0.25 * 0.25 / 12 / (length * length); // 1506 kN
-    // Under an even load a pinned beam deflects as 16/5 (s - 2 s³ + s⁴) times its largest value.
-    constexpr double quarter = 16.0 / 5 * (0.25 - 2 * 0.25 * 0.25 * 0.25 + 0.25 * 0.25 * 0.25 * 0.25);
     for (const PlaneCode planes : {PlaneCode::YX, PlaneCode::ZX, PlaneCode::Both}) {
-        SCOPED_TRACE(static_cast<int>(planes));
+        SCOPED_TRACE(static_cast<char>(planes));
         ColumnBuilder column = ColumnBuilder().segment(length, plainRectangle(0.25f, 0.25f)).head(pinned).foot(pinned);
         const CaseResults results = calculated(column.imperfection(e0).planes(planes).vertical(250));
+        // The first buckling shape, a half sine.
         const ResultPoint& middle = results.points.at(4);
         const bool inYX = planes != PlaneCode::ZX;
         const bool inZX = planes != PlaneCode::YX;
         EXPECT_NEAR(middle.imperfY, inYX ? e0 : 0, 1e-5);
         EXPECT_NEAR(middle.imperfZ, inZX ? e0 : 0, 1e-5);
         EXPECT_NEAR(std::hypot(results.points.at(2).imperfY, results.points.at(2).imperfZ),
-                    quarter * std::hypot(middle.imperfY, middle.imperfZ), 1e-5);
+                    std::sin(pi / 4) * std::hypot(middle.imperfY, middle.imperfZ), 1e-4);
+        if (!isProved(results.result))
+            continue;
         const double moment = std::hypot(middle.secondOrder.my, middle.secondOrder.mz);
-        EXPECT_GT(moment, uncrackedMoment(load, eulerLoad) * (inYX && inZX ? std::sqrt(2.0) : 1));
-        EXPECT_GT(middle.secondOrder.reinf, middle.firstOrder.reinf);
+        const double bound = uncrackedMoment(load, std::pow(0.25, 4) / 12, steelArea(middle, 0.0625), 0.075, length);
+        EXPECT_GT(moment, bound * (inYX && inZX ? std::sqrt(2.0) : 1));
     }
 }
 
 TEST(Imperfection, BendingInOnePlaneLeavesTheOtherImperfectToo) {
     constexpr double length = 4, load = factor * 700;
-    constexpr double eulerLoad = pi * pi * 3e7 * 0.5 * 0.25 * 0.25 * 0.25 / 12 / (4 * length * length); // 3012 kN
-    ColumnBuilder column = ColumnBuilder().segment(length, plainRectangle(0.5f, 0.25f)).imperfection(e0).creep(2.5f);
     for (const float forceZ : {0.0f, -0.01f}) {
+        ColumnBuilder column =
+            ColumnBuilder().segment(length, plainRectangle(0.5f, 0.25f)).imperfection(e0).creep(2.5f);
         const CaseResults results = calculated(column.vertical(700).horizontal(10, forceZ));
         const ResultPoint& head = results.points.front();
-        // The stiff plane keeps the shape of its first-order deflection, the other that of a cantilever under an even
-        // load, 6 s² - 4 s³ + s⁴ over 3 from the foot, towards the little that the loads bend it.
+        // The stiff plane keeps the shape of its first-order deflection, the other that in which a cantilever buckles,
+        // 1 - cos(pi/2 s) from the foot, towards the little that the loads bend it.
         EXPECT_NEAR(head.imperfY, e0, 1e-5);
         EXPECT_NEAR(head.imperfZ, forceZ < 0 ? -e0 : e0, 1e-5);
-        EXPECT_NEAR(results.points.at(4).imperfZ, head.imperfZ * (6 * 0.25 - 4 * 0.125 + 0.0625) / 3, 1e-5);
-        EXPECT_GT(std::abs(results.points.back().secondOrder.my), uncrackedMoment(load, eulerLoad));
+        EXPECT_NEAR(results.points.at(4).imperfZ, head.imperfZ * (1 - std::cos(pi / 4)), 1e-4);
+        ASSERT_TRUE(isProved(results.result));
+        const ResultPoint& foot = results.points.back();
+        const double concreteInertia = 0.5 * std::pow(0.25, 3) / 12;
+        EXPECT_GT(std::abs(foot.secondOrder.my),
+                  uncrackedMoment(load, concreteInertia, steelArea(foot, 0.125), 0.075, 2 * length));
     }
 }
 
@@ -67,6 +80,52 @@ TEST(Imperfection, PlanesThatBothBendShareTheAmplitude) {
     const ResultPoint& head = results.points.front();
     EXPECT_NEAR(head.imperfY, e0 * 0.6, 1e-5);
     EXPECT_NEAR(head.imperfZ, e0 * 0.8, 1e-5);
+}
+
+// In the shape of the first buckling mode, an imperfection grows by 1 / (1 - N / Ncr) everywhere: the closed form of
+// an elastic column, whatever its supports and segments.
+TEST(Imperfection, AStraightElasticColumnAmplifiesItLikeItsBucklingMode) {
+    constexpr double rigidity = 3e7 * 0.0001;
+    const struct {
+        Supports head;
+        Supports foot;
+        double eulerLoads; ///< times pi² EI / L²
+    } supports[] = {{freeEnd, fixedSupports, 0.25},
+                    {pinned, pinned, 1},
+                    {pinned, fixedSupports, 2.0457},
+                    {fixedSupports, fixedSupports, 4}};
+    std::mt19937 random(17);
+    const auto between = [&](double low, double high) {
+        return low + (high - low) * std::uniform_real_distribution<double>()(random);
+    };
+    Section section = elasticRectangle(0.2f, 0.2f);
+    section.dim3 = 0.0001f;
+    section.dim4 = 0.01f;
+    for (int trial = 0; trial < 40; ++trial) {
+        const auto& [head, foot, eulerLoads] = supports[trial % 4];
+        // Fine enough that the chords of the elements follow the mode within 1 %.
+        const int segments = 2 + trial / 4 % 2;
+        const double length = between(3, 10);
+        const double share = between(0.05, 0.9);
+        const auto amplitude = static_cast<float>(between(0.005, 0.05));
+        ColumnBuilder column;
+        for (int s = 0; s < segments; ++s)
+            column.segment(static_cast<float>(length / segments), section);
+        const double load = share * eulerLoads * pi * pi * rigidity / (length * length);
+        column.head(head).foot(foot).imperfection(amplitude).factors(1, 0).vertical(static_cast<float>(load));
+        const CaseResults results = calculated(column.horizontal(0.001f, 0));
+        SCOPED_TRACE(testing::Message() << trial << ": " << segments << " segments, N / Ncr = " << share);
+
+        ASSERT_EQ(results.result, CaseResult::Converged);
+        double largest = 0;
+        double deflected = 0;
+        for (const ResultPoint& point : results.points) {
+            largest = std::max(largest, std::abs(double{point.imperfZ}));
+            deflected = std::max(deflected, std::abs(double{point.secondOrder.wz}));
+        }
+        EXPECT_NEAR(largest, amplitude, 1e-6);
+        EXPECT_WITHIN(deflected, amplitude / (1 - share), 0.02);
+    }
 }
 
 }

@@ -97,10 +97,13 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
 TEST_F(ResultList, AnOverloadedColumnPassesOnItsFirstOrderOnly) {
     const PrintedList list = listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(2500).build());
     EXPECT_TRUE(list.mentions("ÜBERLASTET"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
     EXPECT_EQ(list.rowsOf("AUFLAGERKRÄFTE").size(), 3u);
     EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
     EXPECT_NEAR(exported(number, ReactionKind::AxialForce).value(), 2500, 0.01);
     EXPECT_EQ(exported(number, ReactionKind::SecondOrderMomentY), std::nullopt);
+    listFor(ColumnBuilder().segment(1, rectangle(0.3f, 0.3f)).vertical(1500).build());
+    EXPECT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
 }
 
 TEST_F(ResultList, TheAngleOfTheNeutralAxisIsWhatTheLegendSays) {
@@ -155,6 +158,7 @@ TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
         return;
     }
     EXPECT_FALSE(list.mentions("stabil"));
+    EXPECT_TRUE(planEntry(number).isUnproved());
     EXPECT_THAT(list.rowsOf("BEMESSUNG"), testing::IsEmpty());
     EXPECT_TRUE(list.mentions("kein Nachweis"));
     EXPECT_TRUE(list.mentions("II. Ordnung werden nicht weitergeleitet"));
@@ -165,26 +169,25 @@ TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
 }
 
 TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
-    const auto shapes = [&](PlaneCode planes, float forceZ) {
-        const PrintedList list = listFor(ColumnBuilder()
-                                             .segment(4, rectangle(0.5f, 0.25f))
-                                             .imperfection(0.027f)
-                                             .planes(planes)
-                                             .vertical(700)
-                                             .horizontal(10, forceZ)
-                                             .build());
+    const auto shapes = [&](PlaneCode planes, float vertical, float forceZ) {
+        ColumnBuilder column = ColumnBuilder().segment(4, rectangle(0.5f, 0.25f)).imperfection(0.027f).planes(planes);
+        if (vertical > 0)
+            column.vertical(vertical);
+        const PrintedList list = listFor(column.horizontal(10, forceZ).build());
         std::string found;
         for (const std::string_view plane : {"wy", "wz"}) {
-            for (const std::string_view shape : {"affin zur Biegelinie I. Ordnung", "wie unter gleichm"}) {
+            for (const std::string_view shape :
+                 {"affin zur Biegelinie I. Ordnung", "affin zur ersten Knickfigur", "wie unter gleichm"}) {
                 if (list.mentions(base::concat("Vorverformung ", plane, " ", shape)))
-                    found += base::concat(plane, ":", shape.substr(0, 5), " ");
+                    found += base::concat(plane, ":", shape.substr(0, 14), " ");
             }
         }
         return found;
     };
-    EXPECT_EQ(shapes(PlaneCode::Both, 0), "wy:affin wz:wie u ");
-    EXPECT_EQ(shapes(PlaneCode::Both, 5), "wy:affin wz:affin ");
-    EXPECT_EQ(shapes(PlaneCode::ZX, 0), "wz:wie u ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 0), "wy:affin zur Bieg wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 700, 5), "wy:affin zur Bieg wz:affin zur Bieg ");
+    EXPECT_EQ(shapes(PlaneCode::ZX, 700, 0), "wz:affin zur erst ");
+    EXPECT_EQ(shapes(PlaneCode::Both, 0, 0), "wy:affin zur Bieg wz:wie unter glei ");
 }
 
 TEST_F(ResultList, TheDiagramsOfAFailedCaseCarryTheWarningThemselves) {

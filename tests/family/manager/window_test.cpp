@@ -35,6 +35,13 @@ TEST_F(ManagerWindowTest, ShowsEachPositionWithItsStateAndOffersWhatCanBeDone) {
     unfinished.authorship.owner = "bert";
     setPlanEntry(2, unfinished);
     addPosition("D1", "K.999", "data");
+    PlanEntry unproved = planEntry(addPosition("S2", columnPair.code, "data"));
+    unproved.setFile(kind::list, true);
+    unproved.control(Control::Unproved) = 1;
+    setPlanEntry(4, unproved);
+    unproved.name = "D2";
+    unproved.code = "K.999";
+    setPlanEntry(addPosition("D2", "K.999", "data"), unproved);
 
     host.then([&] { EXPECT_TRUE(isEnabled("Berechnen")); });
     host.play("{Row F1}").then([&] { EXPECT_TRUE(isEnabled("Ändern"_cp) && !isEnabled("Berechnen")); });
@@ -45,7 +52,9 @@ TEST_F(ManagerWindowTest, ShowsEachPositionWithItsStateAndOffersWhatCanBeDone) {
     EXPECT_THAT(host.dialogs().back().table->rows,
                 ElementsAre(ElementsAre("S1", "Stütze"_cp, "Achse A", "berechnet", "03.11.2026 09:41", ""),
                             ElementsAre("F1", "Fundamentbalken", "", "zwischengespeichert", _, "bert"),
-                            ElementsAre("D1", "K.999", "", "nicht berechnet", _, "")));
+                            ElementsAre("D1", "K.999", "", "nicht berechnet", _, ""),
+                            ElementsAre("S2", "Stütze"_cp, "", "berechnet, nicht nachgewiesen", _, ""),
+                            ElementsAre("D2", "K.999", "", "berechnet", _, "")));
 }
 
 TEST_F(ManagerWindowTest, CreatesAProjectAndChangesBackToTheOther) {

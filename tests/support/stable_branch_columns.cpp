@@ -90,6 +90,10 @@ ColumnPosition rectangular(Draw& draw, float slenderness, Loading loading, float
         column.creep(creep).factors(1.75f, draw.between(0.6f, 1));
     const Section section = column.build().model.sections.front();
     load(column, draw, section.width() * depth, depth, length, strength, loading, false);
+    // Where the loads bend the weaker direction, the stronger is examined as well half the time: straight, it is
+    // imperfect in its buckling shape.
+    if (section.width() >= depth && draw.chance(0.5f))
+        column.planes(PlaneCode::Both);
     return finished(column, strength);
 }
 

@@ -12,7 +12,7 @@
 namespace support::columns {
 
 enum class StableBranchKind {
-    Rectangle,         ///< a cantilever of slenderness 70 to 140, bending in one plane
+    Rectangle,         ///< a cantilever of slenderness 70 to 140, bent in one plane and imperfect in both at times
     SlenderCantilever, ///< slenderness 140 to 180
     LPolygon,          ///< bending in both planes
     TPolygon,

@@ -319,13 +319,55 @@ bool StableColumn::newton(State& state, double factor) const {
     return false;
 }
 
-StableColumn::Equilibrium StableColumn::solve(double target, double resolution) const {
+/// The bar undeformed, at no load.
+StableColumn::State StableColumn::straight() const {
     const int n = static_cast<int>(nodes.size()) * dofsPerNode;
-    State state{.u = std::vector<double>(n, 0.0),
-                .centres = std::vector<std::array<double, gaussPoints.size()>>(elements.size(), {-1e-4, -1e-4}),
-                .stiffness = std::vector<double>(static_cast<std::size_t>(n) * n),
-                .residual = std::vector<double>(n),
-                .elementForces = std::vector<std::array<double, 8>>(elements.size())};
+    return {.u = std::vector<double>(n, 0.0),
+            .centres = std::vector<std::array<double, gaussPoints.size()>>(elements.size(), {-1e-4, -1e-4}),
+            .stiffness = std::vector<double>(static_cast<std::size_t>(n) * n),
+            .residual = std::vector<double>(n),
+            .elementForces = std::vector<std::array<double, 8>>(elements.size())};
+}
+
+std::optional<std::vector<double>> StableColumn::bucklingShape(bool alongY) const {
+    if (std::ranges::none_of(elements, [](const Element& e) { return e.axialTop < 0 || e.axialBottom < 0; }))
+        return {};
+    State state = straight();
+    const int n = static_cast<int>(state.u.size());
+    if (!assemble(state, 1))
+        return {};
+    std::vector<double> geometric = state.stiffness;
+    if (!assemble(state, 0))
+        return {};
+    for (std::size_t i = 0; i < geometric.size(); ++i)
+        geometric[i] -= state.stiffness[i];
+    if (!choleskyFactor(state.stiffness, n))
+        return {};
+    const int first = alongY ? 0 : 2;
+    std::vector<double> shape(n, 0.0);
+    for (int dof = first; dof < n; dof += dofsPerNode)
+        shape[dof] = 1;
+    for (int iteration = 0; iteration < 60; ++iteration) {
+        std::vector<double> pushed(n, 0.0);
+        for (int i = 0; i < n; ++i)
+            for (int j = std::max(0, i - halfBand); j < std::min(n, i + halfBand + 1); ++j)
+                pushed[i] -= geometric[i * n + j] * shape[j];
+        shape = choleskySolve(state.stiffness, n, pushed);
+        const double size = largestMagnitude(shape);
+        if (!(size > 0))
+            return {};
+        for (double& value : shape)
+            value /= size;
+    }
+    std::vector<double> atNodes;
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        atNodes.push_back(shape[k * dofsPerNode + first]);
+    return atNodes;
+}
+
+StableColumn::Equilibrium StableColumn::solve(double target, double resolution) const {
+    State state = straight();
+    const int n = static_cast<int>(state.u.size());
     Equilibrium equilibrium;
     double factor = 0;
     double step = target / 4;

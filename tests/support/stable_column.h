@@ -116,9 +116,14 @@ struct StableColumn {
 
     /// Steps the load factor from 0 to `target`, halving a step that fails down to `resolution` times the target.
     [[nodiscard]] Equilibrium solve(double target = 1, double resolution = 1.0 / 2048) const;
+    /// The first buckling shape in y (`alongY`) or z at the nodes, by inverse iteration on the tangent of the
+    /// straight bar: K0 x = -G x' with G the part of the axial forces. Largest value 1; nothing where the axial
+    /// forces do not compress it or the bar is held by nothing.
+    [[nodiscard]] std::optional<std::vector<double>> bucklingShape(bool alongY) const;
 
 private:
     struct State;
+    [[nodiscard]] State straight() const;
     [[nodiscard]] bool assemble(State& state, double factor) const;
     [[nodiscard]] bool addElement(State& state, std::size_t e, double factor) const;
     void applySupports(State& state) const;

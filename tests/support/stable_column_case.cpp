@@ -206,6 +206,19 @@ std::vector<std::unique_ptr<SectionLaw>> StableColumnCase::elasticLaws(const std
 
 namespace {
 
+/// The deflection of the first-order bar under an even transverse load of 1 kN/m, lumped at its nodes.
+std::vector<double> uniformLoadShape(StableColumn bar, bool alongY) {
+    const std::size_t nodeCount = bar.nodes.size();
+    for (std::size_t k = 0; k < nodeCount; ++k) {
+        const double share =
+            (k == 0 ? 0 : bar.elements[k - 1].length / 2) + (k + 1 == nodeCount ? 0 : bar.elements[k].length / 2);
+        bar.nodes[k].forceY = alongY ? share : 0;
+        bar.nodes[k].forceZ = alongY ? 0 : share;
+    }
+    const StableColumn::Equilibrium bent = bar.solve();
+    return alongY ? bent.v : bent.w;
+}
+
 std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<SectionLaw>>& laws) {
     std::vector<const SectionLaw*> pointers;
     for (const auto& law : laws)
@@ -216,7 +229,8 @@ std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<Sect
 }
 
 /// The imperfection takes the shape of the first-order deflection, its largest resultant scaled to e0; a plane that
-/// is examined but does not deflect takes the shape under a uniform transverse load instead. Creep acts on the whole
+/// is examined but does not deflect takes its first buckling shape instead, or where nothing is compressed the shape
+/// under an even transverse load, with e0 as its largest value. Creep acts on the whole
 /// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
 /// under those loads with the creep stiffness.
 void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
@@ -246,15 +260,9 @@ void StableColumnCase::formImperfection() {
         std::vector<double>& shape = alongY ? initialY_ : initialZ_;
         if (!(alongY ? first.bendsY : first.bendsZ) || largestMagnitude(shape) >= 0.01 * e0)
             continue;
-        StableColumn uniform = first;
-        for (std::size_t k = 0; k < nodeCount; ++k) {
-            const double share = (k == 0 ? 0 : uniform.elements[k - 1].length / 2) +
-                                 (k + 1 == nodeCount ? 0 : uniform.elements[k].length / 2);
-            uniform.nodes[k].forceY = alongY ? share : 0;
-            uniform.nodes[k].forceZ = alongY ? 0 : share;
-        }
-        const StableColumn::Equilibrium bent = uniform.solve();
-        const std::vector<double>& deflection = alongY ? bent.v : bent.w;
+        const std::optional<std::vector<double>> buckled =
+            bar(pointersTo(gross), Loading::Factored).bucklingShape(alongY);
+        const std::vector<double> deflection = buckled ? *buckled : uniformLoadShape(first, alongY);
         const double size = largestMagnitude(deflection);
         for (std::size_t k = 0; k < nodeCount && size > 0; ++k)
             shape[k] = deflection[k] * e0 / size;

@@ -139,6 +139,11 @@ TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
     }
     const StableColumnCase square(cases[0].position.model, cases[0].position.polygons);
     EXPECT_NEAR(square.solve({4.0 / square.steelArea(0, 1)}).loadFactor, 0.97, 0.01);
+    // Close to its limit, where the moment is most sensitive, twice the elements move it by less than 1 %.
+    const double reinf = columns::squareCantileverFigures.leastSteel / square.steelArea(0, 1);
+    const StableColumnCase finer(cases[0].position.model, cases[0].position.polygons, 0, {}, 48);
+    EXPECT_NEAR(finer.solve({reinf}).largestMoment(), square.solve({reinf}).largestMoment(),
+                0.01 * square.solve({reinf}).largestMoment());
 }
 
 TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
@@ -174,8 +179,8 @@ TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
 }
 
 TEST(StableColumnCase, LetsTheImperfectionActWhereTheFirstOrderShapeIsZero) {
-    // Pinned, 0.25 x 0.25 m, 8 m, B 25, V = 250 kN centric, e0 = 0.027 m: the shape under a uniform transverse load
-    // carries e0 at mid-height, and then 7.62 cm² are needed where the uncracked column alone has 16.6 kNm.
+    // Pinned, 0.25 x 0.25 m, 8 m, B 25, V = 250 kN centric, e0 = 0.027 m: the buckling shape carries e0 at
+    // mid-height, and then 7.62 cm² are needed where the uncracked column alone has 16.6 kNm.
     columns::Section section = columns::rectangle(0.25f, 0.25f);
     section.sectionCode = 0;
     columns::ColumnBuilder builder;
@@ -191,6 +196,16 @@ TEST(StableColumnCase, LetsTheImperfectionActWhereTheFirstOrderShapeIsZero) {
     ASSERT_TRUE(share);
     EXPECT_NEAR(reference.steelArea(0, 0.4 * *share), 7.62, 0.15);
     EXPECT_GT(reference.solve({0.4 * *share}).largestMoment(), 16.6);
+
+    // A cantilever buckles into e0 (1 - cos(π x / 2L)), x from the foot.
+    columns::ColumnBuilder cantilever;
+    cantilever.segment(8, section).imperfection(0.027f).planes(column::PlaneCode::ZX);
+    const columns::ColumnPosition standing = cantilever.vertical(250).build();
+    const StableColumnCase buckled(standing.model, standing.polygons);
+    const std::vector<double>& bow = buckled.initialZ();
+    EXPECT_NEAR(std::abs(bow.front()), 0.027, 1e-6);
+    EXPECT_NEAR(bow[bow.size() / 2] / bow.front(), 1 - std::cos(pi / 4), 1e-3);
+    EXPECT_NEAR(bow[bow.size() / 4] / bow.front(), 1 - std::cos(3 * pi / 8), 1e-3);
 }
 
 }

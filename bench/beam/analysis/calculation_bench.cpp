@@ -21,6 +21,13 @@ void calculate(benchmark::State& state, const Model& model) {
     state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// Its soil may pull, so that it is solved together with the beam.
+Model largestOnPullingLayers() {
+    Model model = support::largestBeam(BeddingMethod::SoilLayers);
+    model.upliftMode = UpliftMode::AllowTension;
+    return model;
+}
+
 Model liftingBeam() {
     return support::BeamBuilder().uplift(UpliftMode::Iterate).part(10).bedding(20000).force(1.5f, 500).build();
 }
@@ -33,5 +40,6 @@ BENCHMARK_CAPTURE(calculate, largestWithPartialFactors,
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(calculate, largestOnEightLayers, support::largestBeam(BeddingMethod::SoilLayers))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, largestOnEightLayersThatPull, largestOnPullingLayers())->Unit(benchmark::kMillisecond);
 
 }

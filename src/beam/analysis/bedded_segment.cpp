@@ -29,7 +29,8 @@ double Fnf4(double u) {
 }
 
 BeddedSegment::BeddedSegment(const Segment& segment, int set)
-    : bedding_(segment.bedding[set]), stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
+    : bedding_(segment.bedding[set]), rest_(segment.rest[set]),
+      stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
     if (!(stiffness_ > 0 && segment.width > 0 && bedding_ > 0))
         throw Stop{Message::Singular};
 
@@ -63,9 +64,9 @@ float BeddedSegment::Durchb(const Coefficients& constants, Side side) const {
 }
 
 Values BeddedSegment::Ergber(const Coefficients& constants, Side side) const {
-    const float deflection = evaluate(Derivative::Deflection, constants, side);
-    return {.deflection = deflection,
-            .pressure = bedding_ > noBedding ? deflection * bedding_ : 0,
+    const float compression = evaluate(Derivative::Deflection, constants, side);
+    return {.deflection = static_cast<float>(compression + rest_),
+            .pressure = bedding_ > noBedding ? compression * bedding_ : 0,
             .moment = static_cast<float>(-stiffness_ * evaluate(Derivative::Curvature, constants, side)),
             .shear = static_cast<float>(-stiffness_ * evaluate(Derivative::Third, constants, side))};
 }

@@ -4,7 +4,8 @@
 //
 //     w = C1 cosh u cos u + C2 sinh u cos u + C3 cosh u sin u + C4 sinh u sin u
 //
-// M = -EI w'' and Q = -EI w'''.
+// M = -EI w'' and Q = -EI w'''. A bedding that rests at the deflection w0 adds the constant w0 to w; the four
+// functions give w - w0, and the soil pressure is k (w - w0).
 
 #include "beam/analysis/computation_model.h"
 
@@ -25,11 +26,12 @@ public:
 
     float bedding() const { return bedding_; }
     double stiffness() const { return stiffness_; }
+    double rest() const { return rest_; }
 
-    /// The factors of the four constants in w or one of its derivatives.
+    /// The factors of the four constants in w - w0 or one of w's derivatives.
     Coefficients Koeffi(Derivative derivative, Side side) const;
 
-    /// The soil pressure k w as the iterations see it, also on a segment that counts as unbedded.
+    /// The soil pressure k (w - w0) as the iterations see it, also on a segment that counts as unbedded.
     float Durchb(const Coefficients& constants, Side side) const;
 
     /// The results. An unbedded segment has no soil pressure.
@@ -48,6 +50,7 @@ private:
     float evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
 
     float bedding_;
+    double rest_;
     double stiffness_;
     float characteristicLength_;
     Functions atEnd_;

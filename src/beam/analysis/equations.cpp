@@ -28,11 +28,13 @@ Coefficients withSpring(Coefficients terms, double spring, const Coefficients& d
 /// w, w', EI w'' and EI w''' on one side of a node, in terms of that segment's constants.
 struct SideTerms {
     SideTerms(const BeddedSegment& segment, Side side)
-        : deflection(segment.Koeffi(Derivative::Deflection, side)), slope(segment.Koeffi(Derivative::Slope, side)),
+        : deflection(segment.Koeffi(Derivative::Deflection, side)), rest(segment.rest()),
+          slope(segment.Koeffi(Derivative::Slope, side)),
           bending(times(segment.stiffness(), segment.Koeffi(Derivative::Curvature, side))),
           shearing(times(segment.stiffness(), segment.Koeffi(Derivative::Third, side))) {}
 
-    Coefficients deflection;
+    Coefficients deflection; ///< of w - w0
+    double rest;             ///< w0: the deflection is deflection · C + rest
     Coefficients slope;
     Coefficients bending;
     Coefficients shearing;
@@ -48,10 +50,11 @@ Equation equation(const Coefficients& first, const Coefficients& second, double 
 void addEnd(EquationSystem& system, const SideTerms& inner, const NodeActions& node, double outwards) {
     const Support& support = node.support;
     if (support.holdsDeflection()) {
-        system.push_back(equation(inner.deflection, none));
+        system.push_back(equation(inner.deflection, none, -inner.rest));
     } else {
-        const auto forces = withSpring(inner.shearing, -outwards * support.verticalSpring, inner.deflection);
-        system.push_back(equation(forces, none, -outwards * node.totalForce()));
+        const double spring = -outwards * support.verticalSpring;
+        const auto forces = withSpring(inner.shearing, spring, inner.deflection);
+        system.push_back(equation(forces, none, -outwards * node.totalForce() - spring * inner.rest));
     }
     if (support.holdsSlope()) {
         system.push_back(equation(inner.slope, none));
@@ -83,11 +86,13 @@ void Innenp(EquationSystem& system, const SideTerms& left, const SideTerms& righ
 
     const Support& support = node.support;
     if (support.holdsDeflection()) {
-        bothZero(&SideTerms::deflection);
+        system.push_back(equation(left.deflection, none, -left.rest));
+        system.push_back(equation(none, right.deflection, -right.rest));
     } else {
-        continuous(&SideTerms::deflection);
+        system.push_back(equation(left.deflection, negated(right.deflection), right.rest - left.rest));
         const auto forces = withSpring(left.shearing, -support.verticalSpring, left.deflection);
-        system.push_back(equation(forces, negated(right.shearing), -node.totalForce()));
+        system.push_back(
+            equation(forces, negated(right.shearing), -node.totalForce() + support.verticalSpring * left.rest));
     }
 
     if (support.holdsSlope()) {

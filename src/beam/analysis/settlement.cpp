@@ -44,6 +44,122 @@ bool Reepss(const Pressures& assumed, const Pressures& solved) {
     return !anyChange;
 }
 
+/// Gaussian elimination with the largest pivot of each column; nothing for a singular matrix. `rows` is n x n.
+std::optional<std::vector<double>> solvedDense(std::vector<double> rows, std::vector<double> right) {
+    const std::size_t n = right.size();
+    for (std::size_t pivot = 0; pivot < n; ++pivot) {
+        std::size_t best = pivot;
+        for (std::size_t row = pivot + 1; row < n; ++row)
+            best = std::abs(rows[row * n + pivot]) > std::abs(rows[best * n + pivot]) ? row : best;
+        if (!(std::abs(rows[best * n + pivot]) > 0))
+            return std::nullopt;
+        std::swap_ranges(rows.begin() + pivot * n, rows.begin() + (pivot + 1) * n, rows.begin() + best * n);
+        std::swap(right[pivot], right[best]);
+        for (std::size_t row = pivot + 1; row < n; ++row) {
+            const double factor = rows[row * n + pivot] / rows[pivot * n + pivot];
+            for (std::size_t column = pivot; column < n; ++column)
+                rows[row * n + column] -= factor * rows[pivot * n + column];
+            right[row] -= factor * right[pivot];
+        }
+    }
+    for (std::size_t row = n; row-- > 0;) {
+        for (std::size_t column = row + 1; column < n; ++column)
+            right[row] -= rows[row * n + column] * right[column];
+        right[row] /= rows[row * n + row];
+    }
+    return right;
+}
+
+/// A beam on soil that may pull, solved together with the soil. The iteration's fixed point, k = |p / s|, is the
+/// coupled solution only where pressure and settlement have one sign, and its test of 1/50 of the largest pressure
+/// leaves the small pressures loose. Here each footing keeps the modulus k that the iteration has found and rests at
+/// w0, p = k (w - w0), so that its pressure may pull where it settles. The footings' pressures depend on the rests
+/// linearly, p = p0 + P w0, and they settle as they deflect, C p = w, when
+///
+///     (I - (C - 1/k) P) w0 = (C - 1/k) p0,
+///
+/// which takes one solution of the beam for each footing and one more.
+class CoupledSoil {
+public:
+    CoupledSoil(ComputationModel beam, const LayeredSoil& soil, const std::vector<int>& starts,
+                const Progress& progress)
+        : beam_(std::move(beam)), soil_(soil), starts_(starts), progress_(progress) {}
+
+    Solutions solve() {
+        Solutions solutions;
+        for (int set = 0; set < soil_.setCount(); ++set)
+            solutions.push_back(solveSet(set));
+        return solutions;
+    }
+
+private:
+    Solution solveSet(int set) {
+        const std::size_t count = starts_.size();
+        std::vector<double> flexibility; // 1/k, m3/kN
+        for (const int first : starts_)
+            flexibility.push_back(1.0 / beam_.segments[first].bedding[set]);
+        const std::vector<double> loaded = pressuresOf(Solution(beam_, set, progress_));
+        // Settlement less compression of the bedding, C v - v / k, m.
+        const auto settledBeyond = [&](const std::vector<double>& pressures) {
+            const std::vector<float> asFloat(pressures.begin(), pressures.end());
+            const std::vector<float> settled = soil_.Setzen(asFloat, set);
+            std::vector<double> beyond(count);
+            for (std::size_t f = 0; f < count; ++f)
+                beyond[f] = settled[f] - flexibility[f] * pressures[f];
+            return beyond;
+        };
+
+        std::vector<double> matrix(count * count);
+        for (std::size_t j = 0; j < count; ++j) {
+            // A rest that changes the pressure by about as much as the first cycle assumes, m.
+            const double unit = firstPressure * flexibility[j];
+            forFooting(j, [&](Segment& segment) { segment.rest[set] = static_cast<float>(unit); });
+            std::vector<double> perRest = pressuresOf(Solution(beam_, set, progress_));
+            forFooting(j, [&](Segment& segment) { segment.rest[set] = 0; });
+            for (std::size_t f = 0; f < count; ++f)
+                perRest[f] = (perRest[f] - loaded[f]) / unit;
+            const std::vector<double> column = settledBeyond(perRest);
+            for (std::size_t f = 0; f < count; ++f)
+                matrix[f * count + j] = (f == j ? 1 : 0) - column[f];
+        }
+        const auto rests = solvedDense(std::move(matrix), settledBeyond(loaded));
+        if (!rests)
+            throw Stop{Message::Singular};
+        for (std::size_t footing = 0; footing < count; ++footing)
+            forFooting(footing, [&](Segment& segment) { segment.rest[set] = static_cast<float>((*rests)[footing]); });
+        return Solution(beam_, set, progress_);
+    }
+
+    template <typename Change>
+    void forFooting(std::size_t footing, Change change) {
+        const int first = starts_[footing];
+        for (int segment = first; segment < Nextib(beam_.nodes, first); ++segment)
+            change(beam_.segments[segment]);
+    }
+
+    /// The mean pressure on every footing, its force over its area. At a support, too, the bedding presses with
+    /// k (0 - w0).
+    std::vector<double> pressuresOf(const Solution& solution) const {
+        std::vector<double> pressures;
+        for (const int first : starts_) {
+            double force = 0, length = 0;
+            for (int segment = first; segment < Nextib(beam_.nodes, first); ++segment) {
+                const double start = solution.valuesAt({segment, Side::Right}).pressure;
+                const double end = solution.valuesAt({segment + 1, Side::Left}).pressure;
+                force += (start + end) / 2 * beam_.segments[segment].length;
+                length += beam_.segments[segment].length;
+            }
+            pressures.push_back(force / length);
+        }
+        return pressures;
+    }
+
+    ComputationModel beam_;
+    const LayeredSoil& soil_;
+    const std::vector<int>& starts_;
+    const Progress& progress_;
+};
+
 /// One run of the iteration, from uniform pressures.
 struct Attempt {
     UpliftMode firstMode; ///< for the very first solution
@@ -67,7 +183,7 @@ public:
             Pass pass = solveAllSets(Stage::Settling);
             while (pass == Pass::Unconfirmed && Reepss(assumed, Resohl())) {
                 if (attempt_.mode <= UpliftMode::AllowTension)
-                    return solutions_;
+                    return CoupledSoil(beam_, soil_, starts_, progress_).solve();
                 pass = solveAllSets(Stage::Converged);
             }
             if (pass == Pass::Failed)

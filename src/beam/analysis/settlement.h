@@ -17,8 +17,9 @@ inline constexpr int maxSettlementCycles = 100;
 /// The footings of a beam; they are the same in all of its combinations.
 std::vector<Footing> footingsOf(const ComputationModel& beam);
 
-/// Solves every bedding set of a beam on the soil that was prepared for its footings. When the uplift iteration fails
-/// the work is begun anew, at last with one correction only. Throws `Stop` when the pressures do not settle.
+/// Solves every bedding set of a beam on the soil that was prepared for its footings. A soil that may pull is then
+/// solved together with the beam, so that every footing deflects as much as it settles. When the uplift iteration
+/// fails the work is begun anew, at last with one correction only. Throws `Stop` when the pressures do not settle.
 SolvedCombination solveOnLayers(const ComputationModel& beam, const LayeredSoil& soil, UpliftMode mode,
                                 const Progress& progress);
 

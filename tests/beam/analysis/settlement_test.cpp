@@ -81,6 +81,16 @@ public:
         return sum;
     }
 
+    /// The part of the soil's force that pulls where the soil settles.
+    double pulledShare() const {
+        double pulled = 0, total = 0;
+        for (int j = 0; j < strips; ++j) {
+            total += std::abs(unknowns_[j]);
+            pulled += unknowns_[j] < 0 && deflection(centre(j)) > 0 ? -unknowns_[j] : 0;
+        }
+        return pulled / total;
+    }
+
 private:
     static constexpr int strips = 40;
 
@@ -116,7 +126,8 @@ private:
     std::vector<double> unknowns_;
 };
 
-/// The greatest deviations that the settlement iteration's 1/50 allows, as parts of the peaks.
+/// The greatest deviations, as parts of the peaks: on soil that may pull the beam is solved with the soil, and only
+/// the footings' size and the strips' stand between them.
 struct Tolerances {
     double deflection;
     double moment = 0.02;
@@ -134,12 +145,12 @@ TEST(Settlement, AgreesWithACoupledSolution) {
     const CoupledBeam wide{.stiffness = 2 * usualStiffness, .width = 2};
     CoupledBeam stiffer = wide;
     stiffer.modulus = 14000;
-    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, CoupledSolution(wide), {0.005});
+    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, CoupledSolution(wide), {0.001, 0.003});
 
-    // The set that converges first ends the iteration, which leaves the other one a little less exact.
+    // Each set settles on its own moduli, not only the one whose iteration converges first.
     const Course twoSets = courseOf(BeamBuilder(beam).layers({{6, 10000, 14000}}));
-    expectCoupledSolution(twoSets, 0, CoupledSolution(wide), {0.01});
-    expectCoupledSolution(twoSets, 1, CoupledSolution(stiffer), {0.01});
+    expectCoupledSolution(twoSets, 0, CoupledSolution(wide), {0.001, 0.003});
+    expectCoupledSolution(twoSets, 1, CoupledSolution(stiffer), {0.001, 0.003});
 }
 
 TEST(Settlement, IsExactUnderANarrowBeamAndOnAThickLayer) {
@@ -163,6 +174,15 @@ TEST(Settlement, IsExactUnderANarrowBeamAndOnAThickLayer) {
     expectCoupledSolution(thick, 0, coupled, {0.01});
     const auto [least, greatest] = extremesOf(thick, 0)[&Values::moment];
     EXPECT_NEAR(least.values.moment, -609.9, 0.02 * 609.9);
+}
+
+TEST(Settlement, FollowsASoilThatPullsWhereItSettles) {
+    // A soft beam under one load in the middle of a thick layer: its ends rise from the bowl that the load settles
+    // and pull at the soil, which no bedding modulus expresses.
+    const CoupledSolution coupled({.stiffness = 0.1 * usualStiffness, .depth = 20, .forces = {{5, 1600}}});
+    ASSERT_GT(coupled.pulledShare(), 0.05);
+    const BeamBuilder beam = BeamBuilder().part(10, rectangle(100, 60 * std::cbrt(0.1f))).force(5, 1600);
+    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{20, 10000}})), 0, coupled, {0.005, 0.01});
 }
 
 TEST(Settlement, EveryCombinationRunsItsOwnCyclesAndLiftsOff) {

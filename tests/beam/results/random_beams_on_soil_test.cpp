@@ -265,7 +265,8 @@ struct Tally {
         beyondModuli += model.usesSoilLayers() && found.pulled > pulledLimit ? 1 : 0;
     }
 
-    /// Up to this share of pulled soil a bedding modulus can follow the soil.
+    /// Up to this share of pulled soil a bedding modulus alone can follow the soil; beyond it the footings rest
+    /// where they must.
     static constexpr double pulledLimit = 0.005;
 };
 
@@ -325,8 +326,8 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
         if (!model.usesSoilLayers()) {
             EXPECT_LT(found.moment, 0.01);
             EXPECT_LT(found.imbalance, 0.005);
-        } else if (found.pulled <= Tally::pulledLimit) {
-            EXPECT_LT(found.moment, 0.03);
+        } else {
+            EXPECT_LT(found.moment, 0.03) << "soil pulling where it settles: " << found.pulled;
         }
     }
     const auto show = [](const char* name, const Deviations& worst) {

@@ -15,7 +15,7 @@ std::string moduleFolder() {
 std::variant<void*, std::string> moduleFunction(std::string_view name, const char* symbol) {
     // A path with a slash is taken as it stands: no variable of the environment can put another module in its place.
     const std::string path = moduleFolder() + '/' + std::string(name);
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!module)
         return std::string(::dlerror());
     ::dlerror();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 
 namespace base {
 namespace {
@@ -153,26 +154,46 @@ private:
     std::string_view rest_;
 };
 
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// The formats parsed so far, for the one thread of the programs. Texts made at run time are few, but a damaged mask
+/// file could bring many, so the store starts afresh when it is full. A malformed text is not kept: it fails again at
+/// every use. The store is never destroyed, since a destructor at the process's end may still write a line.
+std::shared_ptr<const ParsedFormat> parsed(std::string_view formatText) {
+    constexpr std::size_t mostKept = 4096;
+    using Store = std::unordered_map<std::string, std::shared_ptr<const ParsedFormat>, TextHash, std::equal_to<>>;
+    static Store& kept = *new Store;
+    if (const auto found = kept.find(formatText); found != kept.end())
+        return found->second;
+    Parser parser(formatText);
+    auto format = std::make_shared<const ParsedFormat>(std::move(parser.descriptors), parser.lastGroup);
+    if (kept.size() == mostKept)
+        kept.clear();
+    kept.emplace(formatText, format);
+    return format;
 }
 
-EditDescriptors::EditDescriptors(std::string_view formatText, std::size_t valueCount) : valuesLeft_(valueCount) {
-    Parser parser(formatText);
-    descriptors_ = std::move(parser.descriptors);
-    lastGroup_ = parser.lastGroup;
 }
+
+EditDescriptors::EditDescriptors(std::string_view formatText, std::size_t valueCount)
+    : format_(parsed(formatText)), valuesLeft_(valueCount) {}
 
 const EditDescriptor* EditDescriptors::next() {
     static const EditDescriptor nextLine{Kind::NextLine};
-    if (position_ == descriptors_.size()) {
+    const std::vector<EditDescriptor>& descriptors = format_->descriptors;
+    if (position_ == descriptors.size()) {
         if (valuesLeft_ == 0)
             return nullptr;
-        if (std::none_of(descriptors_.begin() + lastGroup_, descriptors_.end(),
+        if (std::none_of(descriptors.begin() + format_->lastGroup, descriptors.end(),
                          [](const EditDescriptor& descriptor) { return descriptor.takesValue(); }))
             throw FormatError("Das Format hat kein Feld für einen Wert."_cp);
-        position_ = lastGroup_;
+        position_ = format_->lastGroup;
         return &nextLine;
     }
-    const EditDescriptor& descriptor = descriptors_[position_++];
+    const EditDescriptor& descriptor = descriptors[position_++];
     if (valuesLeft_ == 0 && (descriptor.takesValue() || descriptor.kind == Kind::Stop))
         return nullptr;
     if (descriptor.takesValue())

@@ -2,6 +2,7 @@
 
 // The parsed form of a format text, shared by writing and reading. Callers want base/format.h.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,14 @@ struct EditDescriptor {
     std::string literal;
 };
 
-/// Walks through a format for a given number of values, with repeat counts and groups unrolled.
+/// A format text with its repeat counts and groups unrolled.
+struct ParsedFormat {
+    std::vector<EditDescriptor> descriptors;
+    std::size_t lastGroup = 0; ///< Where the format resumes when values are left at its end.
+};
+
+/// Walks through a format for a given number of values. A text is parsed once and kept, since most formats are
+/// literals that a list or a picture writes for each of its lines or points.
 class EditDescriptors {
 public:
     /// Throws FormatError for a malformed text.
@@ -29,8 +37,7 @@ public:
     const EditDescriptor* next();
 
 private:
-    std::vector<EditDescriptor> descriptors_;
-    std::size_t lastGroup_ = 0; ///< Where the format resumes when values are left at its end.
+    std::shared_ptr<const ParsedFormat> format_;
     std::size_t position_ = 0;
     std::size_t valuesLeft_;
 };

@@ -1,16 +1,20 @@
 #include "programs/program_main.h"
 
 #include "base/text.h"
-#include "desktop/desktop_host.h"
 #include "family/services/messages.h"
 #include "platform/headless_host.h"
 #include "platform/locks.h"
+#include "platform/module.h"
 #include "platform/process.h"
 #include "platform/process_record.h"
 #include "platform/real_file.h"
 
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <variant>
 
 namespace programs {
 
@@ -52,6 +56,20 @@ void prepareHeadless(platform::HeadlessHost& host, std::string_view program, Att
         host.affirmQuestions();
 }
 
+/// The host with the real window from the desktop module, which brings Qt with it and is loaded only here. Null
+/// when no display is named, or the one named does not answer; `loadError` says why a named one cannot be used.
+std::unique_ptr<platform::Host> desktopHost(std::optional<std::string>& loadError) {
+    if (!wantsWindow() || (!environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY")))
+        return nullptr;
+    const std::variant<void*, std::string> entry = platform::moduleFunction("desktop.so", "tessoraDesktopHost");
+    if (const std::string* error = std::get_if<std::string>(&entry)) {
+        loadError = base::concat("Der Fensterteil der Programme kann nicht geladen werden: ", base::fromUtf8(*error));
+        return nullptr;
+    }
+    const auto makeHost = reinterpret_cast<platform::Host* (*)()>(std::get<void*>(entry));
+    return std::unique_ptr<platform::Host>(makeHost());
+}
+
 ProgramEnd endOf(const std::function<int()>& code) {
     try {
         return {.status = code()};
@@ -64,12 +82,14 @@ ProgramEnd endOf(const std::function<int()>& code) {
 class Run {
 public:
     Run(std::string_view name, ProgramTraits traits)
-        : name_(name), traits_(traits), desktop_(wantsWindow() ? desktop::makeDesktopHost() : nullptr) {}
+        : name_(name), traits_(traits), desktop_(desktopHost(loadError_)) {}
 
     ~Run() { platform::resetProcessRecords(); }
 
     ProgramEnd complete(const std::function<int()>& body, std::optional<ChainLock>& lock) {
         try {
+            if (loadError_)
+                refuse(*loadError_);
             if (!desktop_)
                 prepareHeadless(headless_, name_, traits_.attendance);
             if (traits_.usesWorkDirectory && lock.emplace().state() != ChainLock::State::Held)
@@ -96,6 +116,7 @@ private:
 
     std::string name_;
     ProgramTraits traits_;
+    std::optional<std::string> loadError_;
     std::unique_ptr<platform::Host> desktop_;
     platform::HeadlessHost headless_;
     platform::HostScope hostScope_{desktop_ ? *desktop_ : headless_};

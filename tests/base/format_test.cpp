@@ -54,9 +54,25 @@ TEST(Format, LaysOutLines) {
     EXPECT_EQ(format("(A/2(I2))", FixedText<3>("x"), Array1<int, 3>{{1, 2, 3}}), "x  \n 1 2\n 3");
 }
 
-TEST(Format, RefusesDamagedFormats) {
-    for (const char* formatText : {"", "I2", "(I2", "(F7)", "(Q3)", "('open)", "(9999(9999(I2)))", "(3X)", "(A)"})
-        EXPECT_THROW(format(formatText, 1), FormatError) << formatText;
+TEST(Format, RefusesDamagedFormatsAtEveryUse) {
+    for (int use = 1; use <= 2; ++use) {
+        for (const char* formatText : {"", "I2", "(I2", "(F7)", "(Q3)", "('open)", "(9999(9999(I2)))", "(3X)", "(A)"})
+            EXPECT_THROW(format(formatText, 1), FormatError) << formatText << " at use " << use;
+    }
+}
+
+TEST(Format, AFormatUsedAgainWritesAsAtItsFirstUse) {
+    const std::string_view units = "(I2,' m',I2,' kN')";
+    EXPECT_EQ(format(units, 1, 2), " 1 m 2 kN");
+    EXPECT_EQ(format(units, 1), " 1 m");
+    EXPECT_EQ(format(units, 1, 2, 3), " 1 m 2 kN\n 3 m");
+    // More texts than are kept, so that the kept ones are dropped on the way.
+    for (int round = 1; round <= 2; ++round) {
+        for (int number = 0; number < 5000; ++number)
+            ASSERT_EQ(format(std::to_string(number).insert(0, "(I5,'.").append("')"), round),
+                      "    " + std::to_string(round) + "." + std::to_string(number));
+    }
+    EXPECT_EQ(format(units, 3, 4), " 3 m 4 kN");
 }
 
 TEST(Scan, ReadsRealsAsTypedOrStored) {

@@ -9,8 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
+namespace fs = std::filesystem;
 using support::ChildProcess;
 using support::ProcessResult;
 using testing::HasSubstr;
@@ -73,6 +76,26 @@ TEST_F(ProgramMain, WhatKeepsAProgramFromWorkingIsSaidAndFailsIt) {
     expectFailure(probe({"events"}), "braucht einen Bildschirm");
     expectFailure(probe({"events"}, {"DISPLAY=:4711"}), "braucht einen Bildschirm");
     expectFailure(probe({"echo"}, {"TESSORA_HOME=" + installation.folder() + "/none"}), "nicht eingerichtet");
+}
+
+TEST_F(ProgramMain, OnlyAProgramThatWantsAWindowLoadsQt) {
+    // The dynamic loader names every library that it maps.
+    const auto loadsQt = [](const ProcessResult& result) {
+        return result.output.find("libQt6Widgets") != std::string::npos;
+    };
+    EXPECT_FALSE(loadsQt(probe({"echo"}, {"LD_DEBUG=libs"})));
+    EXPECT_FALSE(loadsQt(probe({"echo"}, {"LD_DEBUG=libs", "DISPLAY=:4711", "TESSORA_HEADLESS=1"})));
+    EXPECT_TRUE(loadsQt(probe({"echo"}, {"LD_DEBUG=libs", "DISPLAY=:4711"})));
+}
+
+TEST_F(ProgramMain, AMissingDesktopModuleIsSaidWhenAWindowIsWanted) {
+    const std::string copy = installation.folder() + "/bin/probe";
+    fs::create_directories(installation.folder() + "/bin");
+    fs::copy_file(platform::programFolder() + "/probe", copy);
+    const ProcessResult result =
+        ChildProcess({"env", "-u", "TESSORA_CHAIN_LOCK", "DISPLAY=:4711", copy, "echo"}).finish();
+    expectFailure(result, "Der Fensterteil der Programme kann nicht geladen werden");
+    EXPECT_EQ(ChildProcess({"env", "-u", "DISPLAY", "-u", "TESSORA_CHAIN_LOCK", copy, "echo"}).finish().status, 0);
 }
 
 TEST_F(ProgramMain, AFullDiskLeavesTheOldFileWhole) {

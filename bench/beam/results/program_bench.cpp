@@ -23,6 +23,9 @@ void calculateToPdf(benchmark::State& state, const beam::Model& model) {
 BENCHMARK_CAPTURE(calculateToPdf, three_combinations, support::foundationBeam())
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK_CAPTURE(calculateToPdf, largest_on_given_bedding, support::largestBeam(beam::BeddingMethod::Modulus))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(calculateToPdf, largest_on_layers, support::largestBeam(beam::BeddingMethod::SoilLayers))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

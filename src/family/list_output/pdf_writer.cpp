@@ -16,30 +16,35 @@ namespace {
 using base::concat;
 using namespace platform;
 
-/// Operands, each followed by a blank. PDF knows no exponents.
-std::string numbers(std::span<const float> values, int decimals = 2) {
-    std::string text;
+/// Operands, each followed by a blank. PDF knows no exponents. A page holds thousands of them, so they are appended
+/// where they go rather than made as texts of their own.
+void appendNumbers(std::string& text, std::span<const float> values, int decimals = 2) {
     for (const float value : values) {
         std::array<char, 64> digits{};
         const auto written = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
         text.append(digits.begin(), written.ptr).push_back(' ');
     }
+}
+
+std::string numbers(std::span<const float> values) {
+    std::string text;
+    appendNumbers(text, values);
     return text;
 }
 
 /// PDF counts from the bottom of the page.
-std::string coordinates(PagePoint point) {
-    return numbers(std::array{point.x, pageHeight - point.y});
+void appendCoordinates(std::string& text, PagePoint point) {
+    appendNumbers(text, std::array{point.x, pageHeight - point.y});
 }
 
-std::string literalString(std::string_view bytes) {
-    std::string text = "(";
+void appendLiteralString(std::string& text, std::string_view bytes) {
+    text += '(';
     for (const char byte : bytes) {
         if (byte == '(' || byte == ')' || byte == '\\')
             text += '\\';
         text += byte;
     }
-    return text + ')';
+    text += ')';
 }
 
 /// A text of the document's information: UTF-16 in hexadecimal.
@@ -52,52 +57,61 @@ std::string unicodeString(std::string_view text) {
     return digits + '>';
 }
 
-std::string strokeCommands(const PagePath& path) {
-    std::string commands = concat(numbers({&path.width, 1}), "w [", numbers(path.dashes), "] 0 d\n");
-    for (const PagePoint& point : path.points)
-        commands += coordinates(point) + (&point == path.points.data() ? "m\n" : "l\n");
-    return commands + "S\n";
+void appendStroke(std::string& commands, const PagePath& path) {
+    appendNumbers(commands, {&path.width, 1});
+    commands += "w [";
+    appendNumbers(commands, path.dashes);
+    commands += "] 0 d\n";
+    for (const PagePoint& point : path.points) {
+        appendCoordinates(commands, point);
+        commands += &point == path.points.data() ? "m\n" : "l\n";
+    }
+    commands += "S\n";
 }
 
 /// Shows codes of one font from a column of the text on.
-std::string showCommands(const PageText& text, std::size_t column, std::string_view font, std::string_view codes) {
+void appendShow(std::string& commands, const PageText& text, std::size_t column, std::string_view font,
+                std::string_view codes) {
     const float cosine = std::cos(text.angle);
     const float sine = std::sin(text.angle);
     const float advance = static_cast<float>(column) * characterAdvance * text.size;
     const PagePoint start{text.start.x + advance * cosine, text.start.y - advance * sine};
-    return concat("BT ", font, ' ', numbers({&text.size, 1}, 4), "Tf ",
-                  numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4), coordinates(start),
-                  "Tm ", literalString(codes), " Tj ET\n");
+    commands.append("BT ").append(font).push_back(' ');
+    appendNumbers(commands, {&text.size, 1}, 4);
+    commands += "Tf ";
+    appendNumbers(commands, std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4);
+    appendCoordinates(commands, start);
+    commands += "Tm ";
+    appendLiteralString(commands, codes);
+    commands += " Tj ET\n";
 }
 
 /// Symbols have widths of their own, so each is placed in its column by itself.
-std::string textCommands(const PageText& text) {
-    std::string commands;
+void appendText(std::string& commands, const PageText& text) {
     std::string run;
     const auto endRun = [&](std::size_t end) {
         if (!base::isBlank(run))
-            commands += showCommands(text, end - run.size(), text.bold ? "/Bold" : "/Plain", run);
+            appendShow(commands, text, end - run.size(), text.bold ? "/Bold" : "/Plain", run);
         run.clear();
     };
     for (std::size_t column = 0; column < text.text.size(); ++column) {
         const PdfGlyph glyph = pdfGlyph(text.text[column]);
         if (glyph.inSymbolFont) {
             endRun(column);
-            commands += showCommands(text, column, "/Signs", {&glyph.code, 1});
+            appendShow(commands, text, column, "/Signs", {&glyph.code, 1});
         } else {
             run += glyph.code;
         }
     }
     endRun(text.text.size());
-    return commands;
 }
 
 std::string contentStream(const Page& page) {
     std::string commands = "1 J 1 j\n";
     for (const PagePath& path : page.paths)
-        commands += strokeCommands(path);
+        appendStroke(commands, path);
     for (const PageText& text : page.texts)
-        commands += textCommands(text);
+        appendText(commands, text);
     return concat("<< /Length ", std::to_string(commands.size()), " >>\nstream\n", commands, "\nendstream");
 }
 
@@ -127,8 +141,8 @@ public:
         std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
         std::string table = concat("xref\n0 ", size, "\n0000000000 65535 f \n");
         for (int number = 0; const std::string& object : objects_) {
-            table += base::format("(I10.10)", base::length(file)) + " 00000 n \n";
-            file += concat(std::to_string(++number), " 0 obj\n", object, "\nendobj\n");
+            table.append(base::format("(I10.10)", base::length(file))).append(" 00000 n \n");
+            file.append(std::to_string(++number)).append(" 0 obj\n").append(object).append("\nendobj\n");
         }
         return concat(file, table, "trailer\n<< /Size ", size, ' ', trailerEntries, " >>\nstartxref\n",
                       std::to_string(file.size()), "\n%%EOF\n");

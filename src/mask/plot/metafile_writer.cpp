@@ -76,8 +76,15 @@ std::string Mcreal(std::span<const float> values) {
 
 std::string encode(std::span<const Record> records) {
     std::string file = "ANFANG METAFILE\n0 0\n";
-    for (const Record& record : records)
-        file += std::visit([](const auto& r) { return opcodeLine(r.code) + '\n' + parameters(r) + '\n'; }, record);
+    // A picture holds thousands of records: each is appended where it goes.
+    for (const Record& record : records) {
+        std::visit(
+            [&file](const auto& r) {
+                file.append(opcodeLine(r.code)).push_back('\n');
+                file.append(parameters(r)).push_back('\n');
+            },
+            record);
+    }
     return file;
 }
 

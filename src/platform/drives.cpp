@@ -5,10 +5,8 @@
 #include "platform/installation.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 
 namespace platform {
@@ -57,22 +55,6 @@ std::optional<std::vector<std::string_view>> namesOf(std::string_view path) {
     return names;
 }
 
-/// The real names in a folder, in no order. None for a folder that cannot be read.
-std::vector<std::string> entriesOf(int folder) {
-    std::vector<std::string> names;
-    // The stream takes the descriptor that it reads, so it reads one of its own.
-    Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!copy.isOpen())
-        return names;
-    const std::unique_ptr<DIR, int (*)(DIR*)> stream{::fdopendir(copy.number()), ::closedir};
-    if (!stream)
-        return names;
-    [[maybe_unused]] const int owned = copy.release();
-    while (const dirent* entry = ::readdir(stream.get()))
-        names.emplace_back(entry->d_name);
-    return names;
-}
-
 std::optional<struct stat> entryStatus(int folder, const std::string& name, int flags = AT_SYMLINK_NOFOLLOW) {
     struct stat status {};
     return folder >= 0 && ::fstatat(folder, name.c_str(), &status, flags) == 0 ? std::optional(status) : std::nullopt;
@@ -88,7 +70,7 @@ std::string entryNamed(int folder, std::string_view name) {
     std::string exact = base::toUtf8(name);
     if (folder < 0 || entryStatus(folder, exact))
         return exact;
-    std::vector<std::string> spellings = entriesOf(folder);
+    std::vector<std::string> spellings = entriesIn(folder);
     std::erase_if(spellings,
                   [name](const auto& entry) { return !base::equalIgnoringCase(base::fromUtf8(entry), name); });
     return spellings.empty() ? exact : std::ranges::min(spellings);
@@ -193,7 +175,7 @@ Matches matchingFiles(std::string_view pattern, Links links = Links::Skipped) {
     descend(*place, Missing::Left);
 
     Matches found{.folder = std::move(place->folder)};
-    for (std::string& entry : entriesOf(found.folder.number())) {
+    for (std::string& entry : entriesIn(found.folder.number())) {
         // Lock files and unfinished replacements begin with a point; they are this layer's own.
         if (entry.starts_with('.') || !matches(namePattern, base::fromUtf8(entry)))
             continue;

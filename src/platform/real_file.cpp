@@ -5,8 +5,10 @@
 #include "platform/holder.h"
 
 #include <array>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 
@@ -176,21 +178,52 @@ std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
     return folder.isOpen() ? replaceFileIn(folder.number(), name, bytes, durability) : lastError();
 }
 
+std::vector<std::string> entriesIn(int folder) {
+    std::vector<std::string> names;
+    // The stream takes the descriptor that it reads, so it reads one of its own.
+    Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!copy.isOpen())
+        return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream{::fdopendir(copy.number()), ::closedir};
+    if (!stream)
+        return names;
+    [[maybe_unused]] const int owned = copy.release();
+    while (const dirent* entry = ::readdir(stream.get())) {
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    }
+    return names;
+}
+
+namespace {
+
+/// From the folder and those below it, each opened without following a link.
+void removeAbandonedIn(int folder, int depth) {
+    for (const std::string& name : entriesIn(folder)) {
+        struct stat status {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(status.st_mode) && isAbandonedTemporary(name)) {
+            ::unlinkat(folder, name.c_str(), 0);
+        } else if (S_ISDIR(status.st_mode) && depth < deepestTemporary) {
+            const Descriptor below(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (below.isOpen())
+                removeAbandonedIn(below.number(), depth + 1);
+        }
+    }
+}
+
+}
+
 void removeAbandonedTemporaries(const std::string& folder) {
     // The drives' own links are followed, as the programs follow them; those below them are not.
-    std::error_code error;
-    for (auto top = fs::directory_iterator(folder, error); !error && top != fs::directory_iterator();
-         top.increment(error)) {
-        std::error_code below;
-        auto entry =
-            fs::recursive_directory_iterator(top->path(), fs::directory_options::skip_permission_denied, below);
-        for (; !below && entry != fs::recursive_directory_iterator(); entry.increment(below)) {
-            if (entry.depth() >= deepestTemporary)
-                entry.disable_recursion_pending();
-            std::error_code ignored;
-            if (isAbandonedTemporary(entry->path().filename().native()) && entry->is_regular_file(ignored))
-                ::unlink(entry->path().c_str());
-        }
+    const Descriptor installation(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!installation.isOpen())
+        return;
+    for (const std::string& name : entriesIn(installation.number())) {
+        const Descriptor drive(::openat(installation.number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (drive.isOpen())
+            removeAbandonedIn(drive.number(), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Whole files by their real paths. The programs' own paths go through drives.h.
 
@@ -33,6 +34,9 @@ enum class Durability {
 /// Renames within the folder, so that a link of the name is replaced, never what it points to.
 [[nodiscard]] std::error_code replaceFileIn(int folder, const std::string& name, std::string_view bytes,
                                             Durability durability = Durability::Flushed);
+
+/// The names in the folder but "." and "..", in no order; none when it cannot be read.
+[[nodiscard]] std::vector<std::string> entriesIn(int folder);
 
 /// Creates the folder and those above it.
 [[nodiscard]] std::error_code makeRealFolder(const std::string& path);

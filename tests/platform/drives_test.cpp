@@ -86,12 +86,19 @@ TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
 }
 
 /// A colleague swaps a folder below the drive for a link to another folder, and back, again and again, while the
-/// programs read, replace, search, delete and create in it. Whatever each call finds, none of them ever leaves the
-/// installation.
+/// programs read, replace, search, delete and create in it, and a start clears away abandoned temporaries. Whatever
+/// each call finds, none of them ever leaves the installation.
 TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
-    const std::string outside = installation.folder() + "/outside";
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const Holder self = thisHolder();
+    const std::string abandoned = ".new-" + encode({self.host, self.installation, ended}) + "-42";
+    // Beside the installation, so that only a link leads there.
+    const std::string outside = installation.folder() + "-outside";
     fs::create_directory(outside);
-    for (const char* name : {"dat0001.017", "xanna"})
+    for (const std::string& name : {std::string("dat0001.017"), std::string("xanna"), abandoned})
         ASSERT_FALSE(replaceRealFile(outside + '/' + name, "anna's"));
     writeFile("C:\\P\\D1\\dat0001.017", "inside");
     const std::string folder = realPath("C:\\P\\D1").value();
@@ -112,12 +119,13 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
         std::mt19937 dice(seed);
         const std::string bytes = "inside " + std::to_string(dice());
         SCOPED_TRACE(seed);
-        switch (dice() % 5) {
+        switch (dice() % 6) {
         case 0: written += !replaceFile("C:\\P\\D1\\dat0001.017", bytes); break;
         case 1: EXPECT_NE(platform::readFile("C:\\P\\D1\\dat0001.017").value_or("").substr(0, 6), "anna's"); break;
         case 2: EXPECT_TRUE(insideOnly(findFiles("C:\\P\\D1\\x*"))); break;
         case 3: removeFiles("C:\\P\\D1\\x*"); break;
         case 4: written += !makeDirectory("C:\\P\\D1\\new"); break;
+        case 5: removeAbandonedTemporaries(installation.folder()); break;
         }
     }
     ::kill(swapper, SIGKILL);
@@ -128,8 +136,9 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
         left.push_back(entry.path().filename());
         EXPECT_EQ(readRealFile(entry.path()), "anna's") << entry.path();
     }
+    fs::remove_all(outside);
     std::ranges::sort(left);
-    EXPECT_THAT(left, ElementsAre("dat0001.017", "xanna"));
+    EXPECT_THAT(left, ElementsAre(abandoned, "dat0001.017", "xanna"));
     EXPECT_GT(written, 0) << "the folder was never found in place";
     std::printf("%d calls on a swapped folder, %d of them wrote\n", rounds, written);
 }

@@ -252,6 +252,15 @@ std::error_code replaceFile(std::string_view path, std::string_view bytes, Durab
                                   : place->error;
 }
 
+int openFile(std::string_view path, int flags, unsigned mode) {
+    std::error_code error;
+    const std::optional<Place> place = placeOf(path, error);
+    if (place && place->folder.isOpen())
+        return ::openat(place->folder.number(), place->name.c_str(), flags | O_NOFOLLOW, mode);
+    errno = place ? place->error.value() : error.value();
+    return -1;
+}
+
 std::error_code makeDirectory(std::string_view path) {
     std::error_code error;
     std::optional<Place> place = placeOf(path, error, Missing::Made);

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "platform/holder.h"
+#include "platform/locks.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
@@ -86,8 +87,8 @@ TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
 }
 
 /// A colleague swaps a folder below the drive for a link to another folder, and back, again and again, while the
-/// programs read, replace, search, delete and create in it, and a start clears away abandoned temporaries. Whatever
-/// each call finds, none of them ever leaves the installation.
+/// programs read, replace, search, delete, create and lock in it, and a start clears away abandoned temporaries.
+/// Whatever each call finds, none of them ever leaves the installation.
 TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
     const pid_t ended = ::fork();
     if (ended == 0)
@@ -119,13 +120,14 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
         std::mt19937 dice(seed);
         const std::string bytes = "inside " + std::to_string(dice());
         SCOPED_TRACE(seed);
-        switch (dice() % 6) {
+        switch (dice() % 7) {
         case 0: written += !replaceFile("C:\\P\\D1\\dat0001.017", bytes); break;
         case 1: EXPECT_NE(platform::readFile("C:\\P\\D1\\dat0001.017").value_or("").substr(0, 6), "anna's"); break;
         case 2: EXPECT_TRUE(insideOnly(findFiles("C:\\P\\D1\\x*"))); break;
         case 3: removeFiles("C:\\P\\D1\\x*"); break;
         case 4: written += !makeDirectory("C:\\P\\D1\\new"); break;
         case 5: removeAbandonedTemporaries(installation.folder()); break;
+        case 6: written += FileLock("C:\\P\\D1\\PLANN").held(); break;
         }
     }
     ::kill(swapper, SIGKILL);

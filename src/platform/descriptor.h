@@ -22,6 +22,12 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : number_(other.release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        Descriptor(std::move(other)).swap(*this);
+        return *this;
+    }
+    void swap(Descriptor& other) noexcept { std::swap(number_, other.number_); }
 
     [[nodiscard]] bool isOpen() const { return number_ >= 0; }
     [[nodiscard]] int number() const { return number_; }

@@ -5,9 +5,8 @@
 #include "platform/installation.h"
 
 #include <algorithm>
-#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <sys/stat.h>
 
 namespace platform {
@@ -56,38 +55,97 @@ std::optional<std::vector<std::string_view>> namesOf(std::string_view path) {
     return names;
 }
 
-/// The real names in a folder, in no order. None for a folder that cannot be read.
-std::vector<std::string> entriesOf(const fs::path& folder) {
-    std::vector<std::string> names;
-    if (const std::unique_ptr<DIR, int (*)(DIR*)> stream{::opendir(folder.c_str()), ::closedir}) {
-        while (const dirent* entry = ::readdir(stream.get()))
-            names.emplace_back(entry->d_name);
-    }
-    return names;
+std::optional<struct stat> entryStatus(int folder, const std::string& name, int flags = AT_SYMLINK_NOFOLLOW) {
+    struct stat status {};
+    return folder >= 0 && ::fstatat(folder, name.c_str(), &status, flags) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool isLink(int folder, const std::string& name) {
+    const auto status = entryStatus(folder, name);
+    return status && S_ISLNK(status->st_mode);
 }
 
 /// The folder's entry of this name in whatever case; the name as given when there is none.
-fs::path entryNamed(const fs::path& folder, std::string_view name) {
-    fs::path exact = folder / base::toUtf8(name);
-    if (::access(exact.c_str(), F_OK) == 0)
+std::string entryNamed(int folder, std::string_view name) {
+    std::string exact = base::toUtf8(name);
+    if (folder < 0 || entryStatus(folder, exact))
         return exact;
-    std::vector<std::string> spellings = entriesOf(folder);
+    std::vector<std::string> spellings = entriesIn(folder);
     std::erase_if(spellings,
                   [name](const auto& entry) { return !base::equalIgnoringCase(base::fromUtf8(entry), name); });
-    return spellings.empty() ? exact : folder / std::ranges::min(spellings);
+    return spellings.empty() ? exact : std::ranges::min(spellings);
 }
 
-bool isLink(const fs::path& path) {
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+/// Where a path leads: the folder that holds its last part, open, so that no link planted above it later can divert
+/// what is done there.
+struct Place {
+    Descriptor folder{-1};
+    std::string name; ///< the last part, spelt as it exists
+    fs::path path;
+    /// Why `folder` is not open. The rest of the path is then spelt as given.
+    std::error_code error;
+    bool isDrive = true; ///< the drive's own folder, which may be a link
+};
+
+enum class Missing { Left, Made };
+
+/// Moves into the folder named last. Only the drive is opened through a link. A folder that the user may pass but
+/// not read is still passed, though its names must then be spelt as they are.
+void descend(Place& place, Missing missing) {
+    if (!place.folder.isOpen())
+        return;
+    const int follow = place.isDrive ? 0 : O_NOFOLLOW;
+    const auto open = [&](int mode) {
+        return ::openat(place.folder.number(), place.name.c_str(), mode | O_DIRECTORY | O_CLOEXEC | follow);
+    };
+    if (missing == Missing::Made && !entryStatus(place.folder.number(), place.name, 0))
+        ::mkdirat(place.folder.number(), place.name.c_str(), S_IRWXU | S_IRWXG | S_IRWXO);
+    Descriptor next(open(O_RDONLY));
+    if (!next.isOpen() && errno == EACCES)
+        next = Descriptor(open(O_PATH));
+    if (!next.isOpen())
+        place.error = !place.isDrive && isLink(place.folder.number(), place.name) ? linkedPath : lastError();
+    place.folder = std::move(next);
+    place.isDrive = false;
+}
+
+/// None for a path that leaves its drive, holds a character that no name may have, or passes a link below the
+/// drive's own folder; `error` then says which.
+std::optional<Place> placeOf(std::string_view path, std::error_code& error, Missing missing = Missing::Left) {
+    const std::string full = absolute(base::trimRight(path));
+    const char drive = base::toUpper(full.front());
+    const auto names = namesOf(std::string_view(full).substr(2));
+    error = invalidPath;
+    if (drive < 'A' || drive > 'Z' || !names)
+        return std::nullopt;
+
+    std::error_code ignored;
+    if (missing == Missing::Made)
+        fs::create_directories(installationFolder(), ignored);
+    Place place{.folder = Descriptor(::open(installationFolder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                .path = installationFolder()};
+    if (!place.folder.isOpen())
+        place.error = lastError();
+    place.name = entryNamed(place.folder.number(), std::string(1, drive));
+    place.path /= place.name;
+    for (const std::string_view name : *names) {
+        descend(place, missing);
+        place.name = entryNamed(place.folder.number(), name);
+        place.path /= place.name;
+        if (place.error == linkedPath || isLink(place.folder.number(), place.name)) {
+            error = linkedPath;
+            return std::nullopt;
+        }
+    }
+    error = {};
+    return place;
 }
 
 std::optional<struct stat> statusOf(std::string_view path) {
-    const std::optional<std::string> real = realPath(path);
-    struct stat status {};
-    if (!real || ::stat(real->c_str(), &status) != 0)
-        return std::nullopt;
-    return status;
+    std::error_code ignored;
+    const std::optional<Place> place = placeOf(path, ignored);
+    return place ? entryStatus(place->folder.number(), place->name, place->isDrive ? 0 : AT_SYMLINK_NOFOLLOW)
+                 : std::nullopt;
 }
 
 bool matches(std::string_view pattern, std::string_view name) {
@@ -102,52 +160,41 @@ bool matches(std::string_view pattern, std::string_view name) {
 /// Links are found only to be removed: unlinking one removes the link alone.
 enum class Links { Skipped, Found };
 
-std::vector<fs::path> matchingFiles(std::string_view pattern, Links links = Links::Skipped) {
+struct Matches {
+    Descriptor folder{-1};
+    std::vector<std::string> names; ///< sorted
+};
+
+Matches matchingFiles(std::string_view pattern, Links links = Links::Skipped) {
     const std::string_view directory = directoryOf(pattern);
     const std::string_view namePattern = base::trimRight(pattern.substr(directory.size()));
-    const std::optional<std::string> folder = realPath(directory);
-    if (!folder)
+    std::error_code ignored;
+    std::optional<Place> place = placeOf(directory, ignored);
+    if (!place)
         return {};
+    descend(*place, Missing::Left);
 
-    std::vector<fs::path> files;
-    for (const std::string& entry : entriesOf(*folder)) {
+    Matches found{.folder = std::move(place->folder)};
+    for (std::string& entry : entriesIn(found.folder.number())) {
         // Lock files and unfinished replacements begin with a point; they are this layer's own.
         if (entry.starts_with('.') || !matches(namePattern, base::fromUtf8(entry)))
             continue;
-        std::error_code ignored;
-        const fs::path file = fs::path(*folder) / entry;
-        const fs::file_status status = fs::symlink_status(file, ignored);
-        if (fs::is_regular_file(status) || (links == Links::Found && fs::is_symlink(status)))
-            files.push_back(file);
+        const auto status = entryStatus(found.folder.number(), entry);
+        if (status && (S_ISREG(status->st_mode) || (links == Links::Found && S_ISLNK(status->st_mode))))
+            found.names.push_back(std::move(entry));
     }
-    std::ranges::sort(files);
-    return files;
+    std::ranges::sort(found.names);
+    return found;
 }
 
 }
 
 std::optional<std::string> realPath(std::string_view path, std::error_code* error) {
-    const std::string full = absolute(base::trimRight(path));
-    const char drive = base::toUpper(full.front());
-    const auto names = namesOf(std::string_view(full).substr(2));
+    std::error_code pathError;
+    const std::optional<Place> place = placeOf(path, pathError);
     if (error)
-        *error = invalidPath;
-    if (drive < 'A' || drive > 'Z' || !names)
-        return std::nullopt;
-
-    // The drive may be a link to a shared folder. Whoever can write there could lead a link below it anywhere.
-    fs::path real = entryNamed(installationFolder(), std::string(1, drive));
-    for (const std::string_view name : *names) {
-        real = entryNamed(real, name);
-        if (isLink(real)) {
-            if (error)
-                *error = linkedPath;
-            return std::nullopt;
-        }
-    }
-    if (error)
-        *error = {};
-    return real;
+        *error = pathError;
+    return place ? std::optional(place->path.native()) : std::nullopt;
 }
 
 std::string presentDrives() {
@@ -180,44 +227,62 @@ std::optional<Timestamp> modificationTime(std::string_view path) {
 
 std::error_code writeObstacle(std::string_view path) {
     std::error_code error;
-    const std::optional<std::string> real = realPath(path, &error);
-    return real ? realWriteObstacle(*real) : error;
+    const std::optional<Place> place = placeOf(path, error);
+    if (!place)
+        return error;
+    return place->folder.isOpen() ? writeObstacleIn(place->folder.number(), place->name) : place->error;
 }
 
 std::optional<std::string> readFile(std::string_view path, std::error_code* error) {
     std::error_code pathError;
-    if (const std::optional<std::string> real = realPath(path, &pathError))
-        return readRealFile(*real, error);
+    const std::optional<Place> place = placeOf(path, pathError);
+    if (place && place->folder.isOpen())
+        return readFileIn(place->folder.number(), place->name, error);
     if (error)
-        *error = pathError;
+        *error = place ? place->error : pathError;
     return std::nullopt;
 }
 
 std::error_code replaceFile(std::string_view path, std::string_view bytes, Durability durability) {
     std::error_code error;
-    const std::optional<std::string> real = realPath(path, &error);
-    return real ? replaceRealFile(*real, bytes, durability) : error;
+    const std::optional<Place> place = placeOf(path, error);
+    if (!place)
+        return error;
+    return place->folder.isOpen() ? replaceFileIn(place->folder.number(), place->name, bytes, durability)
+                                  : place->error;
+}
+
+int openFile(std::string_view path, int flags, unsigned mode) {
+    std::error_code error;
+    const std::optional<Place> place = placeOf(path, error);
+    if (place && place->folder.isOpen())
+        return ::openat(place->folder.number(), place->name.c_str(), flags | O_NOFOLLOW, mode);
+    errno = place ? place->error.value() : error.value();
+    return -1;
 }
 
 std::error_code makeDirectory(std::string_view path) {
     std::error_code error;
-    const std::optional<std::string> real = realPath(path, &error);
-    if (real)
-        fs::create_directories(*real, error);
+    std::optional<Place> place = placeOf(path, error, Missing::Made);
+    if (place) {
+        descend(*place, Missing::Made);
+        error = place->error;
+    }
     return error;
 }
 
 std::vector<std::string> findFiles(std::string_view pattern) {
     std::vector<std::string> names;
-    for (const fs::path& file : matchingFiles(pattern))
-        names.push_back(base::fromUtf8(file.filename().native()));
+    for (const std::string& name : matchingFiles(pattern).names)
+        names.push_back(base::fromUtf8(name));
     return names;
 }
 
 std::error_code removeFiles(std::string_view pattern) {
     std::error_code firstError;
-    for (const fs::path& file : matchingFiles(pattern, Links::Found)) {
-        if (::unlink(file.c_str()) != 0 && !firstError)
+    const Matches matches = matchingFiles(pattern, Links::Found);
+    for (const std::string& name : matches.names) {
+        if (::unlinkat(matches.folder.number(), name.c_str(), 0) != 0 && !firstError)
             firstError = lastError();
     }
     return firstError;

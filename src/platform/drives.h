@@ -38,6 +38,10 @@ inline constexpr std::string_view currentDirectory = "C:\\TESSORA\\X9R\\";
 [[nodiscard]] std::error_code replaceFile(std::string_view path, std::string_view bytes,
                                           Durability durability = Durability::Flushed);
 
+/// Opens the file with the flags and the mode of `open`, and never through a link. Negative when it cannot, with
+/// `errno` set.
+[[nodiscard]] int openFile(std::string_view path, int flags, unsigned mode = 0);
+
 /// Creates the directory and those above it.
 [[nodiscard]] std::error_code makeDirectory(std::string_view path);
 

@@ -36,11 +36,11 @@ std::map<std::string, Hold> holds;
 
 /// A lock file is open to every user who may enter its directory: network file systems lock only what is open for
 /// writing. It is never deleted, since a waiting process might then lock a file that no longer has the name.
-int openLockFile(const std::string& path) {
+int openLockFile(std::string_view path) {
     constexpr mode_t readWriteForAll = 0666;
-    const int created = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readWriteForAll);
+    const int created = openFile(path, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, readWriteForAll);
     if (created < 0)
-        return ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        return openFile(path, O_RDWR | O_CLOEXEC);
     ::fchmod(created, readWriteForAll);
     return created;
 }
@@ -67,11 +67,12 @@ bool inheritedLockOn(const Descriptor& directory) {
 }
 
 FileLock::FileLock(std::string_view path) {
-    const std::optional<std::string> lockFile = realPath(base::concat(directoryOf(path), ".lock"));
+    const std::string lockPath = base::concat(directoryOf(path), ".lock");
+    const std::optional<std::string> lockFile = realPath(lockPath);
     if (!lockFile)
         return;
     if (!holds.contains(*lockFile)) {
-        Descriptor file(openLockFile(*lockFile));
+        Descriptor file(openLockFile(lockPath));
         if (!file.isOpen() || !waitForLock(file))
             return;
         holds[*lockFile].descriptor = file.release();

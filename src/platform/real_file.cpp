@@ -5,8 +5,10 @@
 #include "platform/holder.h"
 
 #include <array>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <sys/stat.h>
 
@@ -60,43 +62,39 @@ std::error_code writeAll(const Descriptor& file, std::string_view bytes) {
 
 /// Colleagues who could write the old file must be able to write the new one. Some file systems keep no
 /// permissions, so a failure is none of the replacement.
-void copyPermissions(const fs::path& old, const Descriptor& file) {
+void copyPermissions(int folder, const std::string& old, const Descriptor& file) {
     struct stat status {};
-    if (::lstat(old.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::fstatat(folder, old.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
         return;
     [[maybe_unused]] const int groupKept = ::fchown(file.number(), static_cast<uid_t>(-1), status.st_gid);
     ::fchmod(file.number(), status.st_mode & permissionBits);
 }
 
-std::error_code writeAndRename(const fs::path& temporary, const fs::path& target, std::string_view bytes,
-                               Durability durability) {
-    Descriptor file(unlessFault(
-        [&] { return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readWriteForAll); }));
+std::error_code writeAndRename(int folder, const std::string& temporary, const std::string& target,
+                               std::string_view bytes, Durability durability) {
+    Descriptor file(unlessFault([&] {
+        return ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        readWriteForAll);
+    }));
     if (!file.isOpen())
         return lastError();
-    copyPermissions(target, file);
+    copyPermissions(folder, target, file);
     if (const std::error_code error = writeAll(file, bytes))
         return error;
     if (durability == Durability::Flushed && unlessFault([&] { return ::fsync(file.number()); }) != 0)
         return lastError();
     if (unlessFault([&] { return ::close(file.release()); }) != 0)
         return lastError();
-    if (unlessFault([&] { return ::rename(temporary.c_str(), target.c_str()); }) != 0)
+    if (unlessFault([&] { return ::renameat(folder, temporary.c_str(), folder, target.c_str()); }) != 0)
         return lastError();
     return {};
 }
 
-/// Keeps the order of replacements across a power failure. Not every file system can flush a folder.
-void flushFolder(const fs::path& folder) {
-    const Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.isOpen())
-        ::fsync(descriptor.number());
-}
-
 /// What nobody has the permission to write is protected from the administrator too.
-std::error_code writeProtection(const fs::path& path) {
+std::error_code writeProtection(int folder, const char* name) {
     struct stat status {};
-    if (::access(path.c_str(), W_OK) != 0 || ::stat(path.c_str(), &status) != 0)
+    if (::faccessat(folder, name, W_OK, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return lastError();
     const bool writable = status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH);
     return writable ? std::error_code() : std::make_error_code(std::errc::permission_denied);
@@ -114,8 +112,15 @@ std::error_code checkRegularFile(const Descriptor& file) {
     return {};
 }
 
-std::error_code readAll(const std::string& path, std::string& bytes) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+/// The folder of a real path, open for the calls within it, and the file's name in it.
+std::pair<Descriptor, std::string> folderAndName(const std::string& path) {
+    const fs::path full(path);
+    const fs::path folder = full.has_parent_path() ? full.parent_path() : fs::path(".");
+    return {Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), full.filename().native()};
+}
+
+std::error_code readAll(int folder, const std::string& name, std::string& bytes) {
+    const Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (const std::error_code error = checkRegularFile(file))
         return error;
     std::array<char, 65536> buffer;
@@ -129,53 +134,96 @@ std::error_code readAll(const std::string& path, std::string& bytes) {
 
 }
 
-std::optional<std::string> readRealFile(const std::string& path, std::error_code* error) {
+std::optional<std::string> readFileIn(int folder, const std::string& name, std::error_code* error) {
     std::string bytes;
-    const std::error_code result = readAll(path, bytes);
+    const std::error_code result = readAll(folder, name, bytes);
     if (error)
         *error = result;
     return result ? std::nullopt : std::optional(std::move(bytes));
 }
 
-std::error_code realWriteObstacle(const std::string& path) {
-    if (const std::error_code error = writeProtection(fs::path(path).parent_path()))
+std::optional<std::string> readRealFile(const std::string& path, std::error_code* error) {
+    return readFileIn(AT_FDCWD, path, error);
+}
+
+std::error_code writeObstacleIn(int folder, const std::string& name) {
+    if (const std::error_code error = writeProtection(folder, "."))
         return error;
-    const std::error_code error = writeProtection(path);
+    const std::error_code error = writeProtection(folder, name.c_str());
     return error == std::errc::no_such_file_or_directory ? std::error_code() : error;
 }
 
-std::error_code replaceRealFile(const std::string& path, std::string_view bytes, Durability durability) {
-    // The rename replaces the name in its folder; a link there is replaced, never what it points to.
-    const fs::path target = fs::absolute(path);
+std::error_code realWriteObstacle(const std::string& path) {
+    const auto [folder, name] = folderAndName(path);
+    return folder.isOpen() ? writeObstacleIn(folder.number(), name) : lastError();
+}
+
+std::error_code replaceFileIn(int folder, const std::string& name, std::string_view bytes, Durability durability) {
     // Renaming would pass over a write protection of the file itself.
-    std::error_code error = realWriteObstacle(target);
+    std::error_code error = writeObstacleIn(folder, name);
     if (error)
         return error;
 
-    const fs::path temporary = target.parent_path() / temporaryName();
-    error = writeAndRename(temporary, target, bytes, durability);
+    const std::string temporary = temporaryName();
+    error = writeAndRename(folder, temporary, name, bytes, durability);
     if (error)
-        ::unlink(temporary.c_str());
+        ::unlinkat(folder, temporary.c_str(), 0);
     else if (durability == Durability::Flushed)
-        flushFolder(target.parent_path());
+        ::fsync(folder); // keeps the order of replacements across a power failure, where the file system can
     return error;
+}
+
+std::error_code replaceRealFile(const std::string& path, std::string_view bytes, Durability durability) {
+    const auto [folder, name] = folderAndName(path);
+    return folder.isOpen() ? replaceFileIn(folder.number(), name, bytes, durability) : lastError();
+}
+
+std::vector<std::string> entriesIn(int folder) {
+    std::vector<std::string> names;
+    // The stream takes the descriptor that it reads, so it reads one of its own.
+    Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!copy.isOpen())
+        return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> stream{::fdopendir(copy.number()), ::closedir};
+    if (!stream)
+        return names;
+    [[maybe_unused]] const int owned = copy.release();
+    while (const dirent* entry = ::readdir(stream.get())) {
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    }
+    return names;
+}
+
+namespace {
+
+/// From the folder and those below it, each opened without following a link.
+void removeAbandonedIn(int folder, int depth) {
+    for (const std::string& name : entriesIn(folder)) {
+        struct stat status {};
+        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(status.st_mode) && isAbandonedTemporary(name)) {
+            ::unlinkat(folder, name.c_str(), 0);
+        } else if (S_ISDIR(status.st_mode) && depth < deepestTemporary) {
+            const Descriptor below(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (below.isOpen())
+                removeAbandonedIn(below.number(), depth + 1);
+        }
+    }
+}
+
 }
 
 void removeAbandonedTemporaries(const std::string& folder) {
     // The drives' own links are followed, as the programs follow them; those below them are not.
-    std::error_code error;
-    for (auto top = fs::directory_iterator(folder, error); !error && top != fs::directory_iterator();
-         top.increment(error)) {
-        std::error_code below;
-        auto entry =
-            fs::recursive_directory_iterator(top->path(), fs::directory_options::skip_permission_denied, below);
-        for (; !below && entry != fs::recursive_directory_iterator(); entry.increment(below)) {
-            if (entry.depth() >= deepestTemporary)
-                entry.disable_recursion_pending();
-            std::error_code ignored;
-            if (isAbandonedTemporary(entry->path().filename().native()) && entry->is_regular_file(ignored))
-                ::unlink(entry->path().c_str());
-        }
+    const Descriptor installation(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!installation.isOpen())
+        return;
+    for (const std::string& name : entriesIn(installation.number())) {
+        const Descriptor drive(::openat(installation.number(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (drive.isOpen())
+            removeAbandonedIn(drive.number(), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // Whole files by their real paths. The programs' own paths go through drives.h.
 
@@ -23,6 +24,19 @@ enum class Durability {
 /// Replaces or creates the file whole, or leaves it as it was.
 [[nodiscard]] std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
                                               Durability durability = Durability::Flushed);
+
+// The same within a folder that is open already: `name` is one entry of it, and a link there is never followed. A
+// folder that is renamed or replaced meanwhile cannot lead these elsewhere.
+
+[[nodiscard]] std::optional<std::string> readFileIn(int folder, const std::string& name,
+                                                    std::error_code* error = nullptr);
+[[nodiscard]] std::error_code writeObstacleIn(int folder, const std::string& name);
+/// Renames within the folder, so that a link of the name is replaced, never what it points to.
+[[nodiscard]] std::error_code replaceFileIn(int folder, const std::string& name, std::string_view bytes,
+                                            Durability durability = Durability::Flushed);
+
+/// The names in the folder but "." and "..", in no order; none when it cannot be read.
+[[nodiscard]] std::vector<std::string> entriesIn(int folder);
 
 /// Creates the folder and those above it.
 [[nodiscard]] std::error_code makeRealFolder(const std::string& path);

@@ -2,11 +2,16 @@
 
 #include "base/code_page.h"
 #include "platform/holder.h"
+#include "platform/locks.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +84,65 @@ TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
     EXPECT_FALSE(removeFiles("C:\\P\\dat0001.*"));
     EXPECT_THAT(findFiles("C:\\P\\*"), ElementsAre("PLANN"));
     EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+}
+
+/// A colleague swaps a folder below the drive for a link to another folder, and back, again and again, while the
+/// programs read, replace, search, delete, create and lock in it, and a start clears away abandoned temporaries.
+/// Whatever each call finds, none of them ever leaves the installation.
+TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const Holder self = thisHolder();
+    const std::string abandoned = ".new-" + encode({self.host, self.installation, ended}) + "-42";
+    // Beside the installation, so that only a link leads there.
+    const std::string outside = installation.folder() + "-outside";
+    fs::create_directory(outside);
+    for (const std::string& name : {std::string("dat0001.017"), std::string("xanna"), abandoned})
+        ASSERT_FALSE(replaceRealFile(outside + '/' + name, "anna's"));
+    writeFile("C:\\P\\D1\\dat0001.017", "inside");
+    const std::string folder = realPath("C:\\P\\D1").value();
+    const std::string link = realPath("C:\\P\\L").value();
+    fs::create_directory_symlink(outside, link);
+
+    const pid_t swapper = ::fork();
+    if (swapper == 0) {
+        for (;;)
+            ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+    }
+    const auto insideOnly = [](const std::vector<std::string>& names) {
+        return std::ranges::none_of(names, [](const std::string& name) { return name == "xanna"; });
+    };
+    constexpr int rounds = 4000;
+    int written = 0;
+    for (int seed = 1; seed <= rounds; ++seed) {
+        std::mt19937 dice(seed);
+        const std::string bytes = "inside " + std::to_string(dice());
+        SCOPED_TRACE(seed);
+        switch (dice() % 7) {
+        case 0: written += !replaceFile("C:\\P\\D1\\dat0001.017", bytes); break;
+        case 1: EXPECT_NE(platform::readFile("C:\\P\\D1\\dat0001.017").value_or("").substr(0, 6), "anna's"); break;
+        case 2: EXPECT_TRUE(insideOnly(findFiles("C:\\P\\D1\\x*"))); break;
+        case 3: removeFiles("C:\\P\\D1\\x*"); break;
+        case 4: written += !makeDirectory("C:\\P\\D1\\new"); break;
+        case 5: removeAbandonedTemporaries(installation.folder()); break;
+        case 6: written += FileLock("C:\\P\\D1\\PLANN").held(); break;
+        }
+    }
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(outside)) {
+        left.push_back(entry.path().filename());
+        EXPECT_EQ(readRealFile(entry.path()), "anna's") << entry.path();
+    }
+    fs::remove_all(outside);
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre(abandoned, "dat0001.017", "xanna"));
+    EXPECT_GT(written, 0) << "the folder was never found in place";
+    std::printf("%d calls on a swapped folder, %d of them wrote\n", rounds, written);
 }
 
 TEST_F(Drives, OnlyAPlainFileIsRead) {

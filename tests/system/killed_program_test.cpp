@@ -8,7 +8,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,16 +24,24 @@ void countChange() {
 
 }
 
-// These two take the place of the C library's within this test program.
+// These take the place of the C library's within this test program.
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    countChange();
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
+}
+
+extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
+    countChange();
+    return static_cast<int>(::syscall(SYS_unlinkat, folder, path, flags));
+}
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-    countChange();
-    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
 extern "C" int unlink(const char* path) noexcept {
-    countChange();
-    return ::unlinkat(AT_FDCWD, path, 0);
+    return unlinkat(AT_FDCWD, path, 0);
 }
 
 namespace {

@@ -82,7 +82,11 @@ std::string shownDate(std::string_view stored) {
 
 std::string holderOf(const PlanEntry& entry) {
     const auto& owner = entry.authorship.owner;
-    return isFreeOwner(owner) ? "" : std::string(base::trim(base::beforeNul(owner)));
+    if (isFreeOwner(owner))
+        return "";
+    // Whoever opens the position next takes such a lock over; until then nobody works on it.
+    const std::string name(base::trim(base::beforeNul(owner)));
+    return isEndedOwner(owner) ? name + " (beendet)" : name;
 }
 
 }

@@ -90,6 +90,11 @@ bool isForeignOwner(std::string_view ownerField) {
     return !platform::isThisInstallation(*holder) || !base::equalPadded(name, lockName());
 }
 
+bool isEndedOwner(std::string_view ownerField) {
+    const std::optional<platform::Holder> holder = platform::decodeHolder(holderPart(ownerField));
+    return !isFreeOwner(ownerField) && holder && platform::hasEnded(*holder);
+}
+
 std::string lockOwner() {
     return base::concat(lockName(), '\0', platform::encode(platform::thisHolder()));
 }
@@ -115,8 +120,7 @@ void releaseEndedLocks(std::string_view directory) {
     for (int position = 1; ownerPlace(planList, position); ++position) {
         const std::size_t place = *ownerPlace(planList, position);
         const std::string_view owner = std::string_view(*planList).substr(place, ownerWidth);
-        const std::optional<platform::Holder> holder = platform::decodeHolder(holderPart(owner));
-        if (!isFreeOwner(owner) && holder && platform::hasEnded(*holder)) {
+        if (isEndedOwner(owner)) {
             planList->replace(place, ownerWidth, ownerWidth, ' ');
             released = true;
         }

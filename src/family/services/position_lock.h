@@ -17,6 +17,10 @@ namespace family {
 /// A lock of a process that has ended on this host is nobody's.
 [[nodiscard]] bool isForeignOwner(std::string_view ownerField);
 
+/// Whether an owner field names a process that has ended on this host: the lock is nobody's, though the plan list
+/// still holds it.
+[[nodiscard]] bool isEndedOwner(std::string_view ownerField);
+
 /// The owner field of a lock that the running process holds: the user's name, a NUL and the process.
 [[nodiscard]] std::string lockOwner();
 

@@ -1,6 +1,7 @@
 #include "calculation_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -155,6 +156,11 @@ Model mirroredBeam(std::mt19937& random) {
         const float start = pick(5, 60);
         const float end = pick(5, 60);
         builder.line(0, x, start, end).line(length - x, length, end, start);
+    }
+    // Result points as a division into equal parts gives them.
+    if (const int pieces = std::array{0, 3, 4, 5, 8, 10}[random() % 6]; pieces > 0) {
+        for (int point = 1; point < pieces; ++point)
+            builder.point(length * static_cast<float>(point) / static_cast<float>(pieces));
     }
     return builder.build();
 }

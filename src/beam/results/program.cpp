@@ -96,7 +96,8 @@ std::optional<Results> throughScratchFile(Results results) {
 /// Nothing after a message.
 std::optional<Results> calculate(const Model& model) {
     Anzeig(text::calculationProgress);
-    project::Stapbar(rowBelowBox(text::calculationProgress.size()));
+    // One row apart, so that the two frames do not run into one another.
+    project::Stapbar(rowBelowBox(text::calculationProgress.size()) + 1);
     Outcome outcome = Mivork(model, showCounter);
     if (const Stop* stop = std::get_if<Stop>(&outcome)) {
         tellNotCalculated(reasonOf(*stop));

@@ -1,10 +1,16 @@
 #include "beam/design/design_sections.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace beam {
 
 namespace {
+
+/// Forces that the lists print alike (to two decimals, kNm and kN) are one value: the float noise of a straight or
+/// symmetric curve neither makes a turn nor picks one of two equal extremes.
+constexpr float printedResolution = 0.005f;
 
 /// Makes a node a design section.
 void Setica(Node& node) {
@@ -25,7 +31,9 @@ struct Curve {
     int trendFrom(int node) const {
         const float here = at(node, Side::Right);
         const float there = at(Nextib(course.nodes, node), Side::Left);
-        return (here < there) - (here > there);
+        if (std::abs(there - here) <= printedResolution)
+            return 0;
+        return here < there ? 1 : -1;
     }
 };
 
@@ -37,46 +45,72 @@ std::vector<int> innerResultNodes(const std::vector<Node>& nodes) {
     return inner;
 }
 
+/// A turn is where a rise becomes a fall or a fall a rise. Between them the curve may run level over a few nodes; then
+/// both ends of the level stretch are marked, so that the beam read from its other end has the same turns.
 void markTurningPoints(Course& course, std::span<const int> inner, Quantity quantity, int column) {
     const Curve curve{course, quantity, column};
     const Curve other{course, quantity, 1 - column};
-    int trendBefore = curve.trendFrom(0);
+    const auto mark = [&](int node) {
+        if (course.columnCount == 1 || other.greaterAt(node) < curve.greaterAt(node))
+            Setica(course.nodes[node]);
+    };
+    int lastTrend = curve.trendFrom(0);
+    constexpr int none = -1;
+    int levelFrom = lastTrend == 0 ? 0 : none;
     for (const int node : inner) {
         const int trend = curve.trendFrom(node);
-        const bool governs = course.columnCount == 1 || other.greaterAt(node) < curve.greaterAt(node);
-        if (trend != trendBefore && trendBefore != 0 && governs)
-            Setica(course.nodes[node]);
-        trendBefore = trend;
+        if (trend == 0) {
+            levelFrom = levelFrom == none ? node : levelFrom;
+            continue;
+        }
+        if (lastTrend != 0 && trend != lastTrend) {
+            mark(node);
+            if (levelFrom != none)
+                mark(levelFrom);
+        }
+        levelFrom = none;
+        lastTrend = trend;
     }
 }
 
-void markOverallExtremes(Course& course, std::span<const int> inner, Quantity quantity) {
-    struct Sample {
-        float value;
-        int node;
-    };
-
-    std::vector<Sample> samples;
+/// An extreme at the beam's ends, or at another node that is designed already, needs no further section; where it
+/// lies at plain nodes only, all that hold it are marked, so that a symmetric beam keeps symmetric sections.
+void markOverallExtreme(Course& course, std::span<const int> nodes, Quantity quantity, bool greatest) {
+    const float sign = greatest ? -1.0f : 1.0f;
+    std::vector<std::pair<float, int>> samples; // value, signed so that the extreme is the least, and node
     for (int column = 0; column < course.columnCount; ++column) {
-        for (const int node : inner) {
+        const Curve curve{course, quantity, column};
+        for (const int node : nodes) {
             for (const Side side : {Side::Left, Side::Right})
-                samples.push_back({Curve{course, quantity, column}.at(node, side), node});
+                samples.emplace_back(sign * curve.at(node, side), node);
         }
     }
     if (samples.empty())
         return;
-    Setica(course.nodes[std::ranges::min_element(samples, {}, &Sample::value)->node]);
-    Setica(course.nodes[std::ranges::max_element(samples, {}, &Sample::value)->node]);
+    const float extreme = std::ranges::min_element(samples)->first;
+    std::vector<int> holders;
+    for (const auto& [value, node] : samples) {
+        if (value - extreme <= printedResolution)
+            holders.push_back(node);
+    }
+    if (std::ranges::any_of(holders, [&](int node) { return course.nodes[node].isDesignSection(); }))
+        return;
+    for (const int node : holders)
+        Setica(course.nodes[node]);
 }
 
 }
 
 void Maxsch(Course& course) {
     const std::vector<int> inner = innerResultNodes(course.nodes);
+    std::vector<int> all = inner;
+    all.insert(all.begin(), 0);
+    all.push_back(static_cast<int>(course.nodes.size()) - 1);
     for (const Quantity quantity : {&Values::moment, &Values::shear}) {
         for (int column = 0; column < course.columnCount; ++column)
             markTurningPoints(course, inner, quantity, column);
-        markOverallExtremes(course, inner, quantity);
+        for (const bool greatest : {false, true})
+            markOverallExtreme(course, all, quantity, greatest);
     }
 }
 

@@ -49,10 +49,11 @@ void OutputRules::applyResultPresets() {
         return;
     hide({NoResultTables, NoResultDiagrams});
     force({Envelope, BendingDesign, ShearDesign}, Switch::Yes);
-    force({SectionValues, EnvelopePressureDiagram, EnvelopeMomentDiagram, EnvelopeShearDiagram}, switchOf(!isShort));
+    // The complete results hold the lists and diagrams of every combination as well.
+    force({SectionValues, EnvelopePressureDiagram, EnvelopeMomentDiagram, EnvelopeShearDiagram, EachCombination},
+          switchOf(!isShort));
     if (isShort) {
         model_.output[FullResultPreset] = Switch::No;
-        force({EachCombination}, Switch::No);
         return;
     }
     for (Combination& combination : model_.combinations)

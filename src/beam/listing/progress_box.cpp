@@ -39,6 +39,10 @@ void Anzeig(forms::TextRange lines) {
         mask::Lmprin({rowOf({count, line}), textColumn}, forms::Extqel(lines.entry(line)), mask::boxInk);
 }
 
+int rowBelowBox(int lineCount) {
+    return rowOf({lineCount, lineCount + 1}) + 1;
+}
+
 void Anzeig(ProgressLine where, int counter) {
     mask::Lmprin({rowOf(where), counterColumn}, base::formatInteger(counter, 5), mask::boxInk);
     platform::host().showProgress();

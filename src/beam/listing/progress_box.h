@@ -18,6 +18,9 @@ void Anzeig(forms::TextNumber information);
 /// Clears the screen and draws a box with one text on each line (mode 2). Counters follow 29 columns behind.
 void Anzeig(forms::TextRange lines);
 
+/// The first screen row below the box of mode 2 with `lineCount` lines.
+int rowBelowBox(int lineCount);
+
 /// Writes a counter into a line of that box (mode 3).
 void Anzeig(ProgressLine where, int counter);
 

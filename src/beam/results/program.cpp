@@ -16,6 +16,7 @@
 #include "platform/drives.h"
 #include "project/chain/chain.h"
 #include "project/chain/position_list.h"
+#include "project/chain/progress_window.h"
 #include "project/plan/plan_list.h"
 #include "project/position/work_files.h"
 #include "project/startup/start_up.h"
@@ -100,6 +101,8 @@ std::optional<Results> throughScratchFile(Results results) {
 /// Nothing after a message.
 std::optional<Results> calculate(const Model& model) {
     Anzeig(text::calculationProgress);
+    // One row apart, so that the two frames do not run into one another.
+    project::Stapbar(rowBelowBox(text::calculationProgress.size()) + 1);
     Outcome outcome = Mivork(model, showCounter);
     if (const Stop* stop = std::get_if<Stop>(&outcome)) {
         tellNotCalculated(reasonOf(*stop));

@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "mask/plot/world/dimension_chain.h"
 
+#include <algorithm>
+
 namespace column::drawing {
 
 namespace {
@@ -95,7 +97,12 @@ void drawAxisLines(WorldPlot& plot, const SegmentView& view) {
 /// The line of the section, with the direction of view and the section's number at both ends.
 void drawCut(WorldPlot& plot, const SegmentView& view) {
     constexpr float markWidth = 3;
-    const float y = plot.Mwtran({0, view.bottom + (view.top - view.bottom) / 5}).y;
+    constexpr float clearance = 0.5f;
+    // The numbers at the ends stand beside the letter of the axis along the foot, so a cut stays a line above it
+    // wherever its segment is high enough.
+    const float clearOfFoot = plot.Mwtran({0, 0}).y + characterPitch + clearance;
+    const float y = std::max(plot.Mwtran({0, view.bottom + (view.top - view.bottom) / 5}).y,
+                             std::min(clearOfFoot, plot.Mwtran({0, view.top}).y));
     const float left = plot.viewport().left - markWidth;
     const float right = plot.viewport().right;
     plot.use(centreLine);

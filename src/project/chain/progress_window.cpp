@@ -42,8 +42,8 @@ void drawPositionWindow() {
     showValue(8, PositionName::size(), compos().name);
 }
 
-void drawBar(int percentDone) {
-    constexpr mask::Cell start{18, 14};
+void drawBar(int percentDone, int row) {
+    const mask::Cell start{row, 14};
     constexpr int cells = 50;
     mask::Lmtief(start, cells, "");
     mask::PixelBox filled = mask::Lmxypi(mask::span(start, percentDone * cells / 100));
@@ -52,11 +52,12 @@ void drawBar(int percentDone) {
     mask::eboxf({filled.left + 1, filled.bottom - 10, filled.right - 3, filled.bottom - 3}, mask::Colour::Cyan);
 }
 
-void drawBatchWindow(int percentDone) {
-    mask::Lmfens({.row = 15, .column = 9, .rows = 5, .columns = 62});
-    mask::drawTextBox({16, 29}, commal().planMode() ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
-    mask::Fnw({18, 11}, "0%" + base::blanks(52) + "100%");
-    drawBar(percentDone);
+/// Five rows from `top`, the bar in the fourth.
+void drawBatchWindow(int percentDone, int top = 15) {
+    mask::Lmfens({.row = top, .column = 9, .rows = 5, .columns = 62});
+    mask::drawTextBox({top + 1, 29}, commal().planMode() ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
+    mask::Fnw({top + 3, 11}, "0%" + base::blanks(52) + "100%");
+    drawBar(percentDone, top + 3);
 }
 
 /// Draws the windows without the two texts.
@@ -71,6 +72,13 @@ void Stapaus(const BatchProgress& batch) {
 void Berwin(std::string_view text1, std::string_view text2) {
     Stapaus(platform::processRecord<BatchProgress>());
     Berwtx(text1, text2);
+}
+
+void Stapbar(int top) {
+    const BatchProgress& batch = platform::processRecord<BatchProgress>();
+    if (batch.positions > 1)
+        drawBatchWindow(batch.percentDone, top);
+    platform::host().showProgress();
 }
 
 void Berwtx(std::string_view text1, std::string_view text2) {

@@ -44,16 +44,36 @@ Passes envelopeOf(const Model& model, const std::vector<std::vector<Forces>>& co
     return std::get<Passes>(Reexbe(model, envelope, moments, pointers));
 }
 
-TEST(DesignSections, AreTheTurningPointsAndTheOverallExtremes) {
-    Course course = courseOf({{0, 0}, {10, 1}, {30, 2}, {20, 3}, {15, 4}, {18, 5}, {19, 6}, {25, 7}, {26, 8}});
+std::vector<float> designSectionsOf(Course course) {
     Maxsch(course);
-
     std::vector<float> marked;
     for (const Node& node : course.nodes) {
         if (node.kind == NodeKind::Extreme)
             marked.push_back(node.x);
     }
-    EXPECT_THAT(marked, ElementsAre(1, 2, 4, 7));
+    return marked;
+}
+
+TEST(DesignSections, AreTheTurningPointsAndTheOverallExtremesThatNoDesignedNodeHolds) {
+    const struct {
+        const char* name;
+        std::vector<Forces> forces; ///< M, Q at x = 0, 1, 2, ...
+        std::vector<float> marked;
+    } cases[] = {
+        // M turns at 2 and 4; the least M and Q and the greatest Q stand at the ends.
+        {"turns", {{0, 0}, {10, 1}, {30, 2}, {20, 3}, {15, 4}, {18, 5}, {19, 6}, {25, 7}, {26, 8}}, {2, 4}},
+        // A central force on a symmetric beam: the nodes beside the ends are no extremes of either side.
+        {"symmetric", {{0, 0}, {0.25f, 0}, {9, 0}, {0.25000003f, 0}, {0, 0}}, {2}},
+        // A turn over a level stretch is marked at both of its ends, as it is when the beam is read from the right.
+        {"level crest", {{0, 0}, {5, 0}, {9, 0}, {9.001f, 0}, {5, 0}, {0, 0}}, {2, 3}},
+        {"level trough", {{5, 0}, {3, -1}, {-4, -2}, {-4.001f, 3}, {6, 0}}, {2, 3}},
+        // An even load on even bedding leaves float noise only, which has no turn and no extreme.
+        {"noise", {{0, 0}, {1e-4f, -2e-4f}, {-1e-4f, 1e-4f}, {2e-4f, -1e-4f}, {0, 0}}, {}},
+    };
+    for (const auto& [name, forces, marked] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(designSectionsOf(courseOf(forces)), marked);
+    }
 }
 
 TEST(CombinationDesign, RunsOnlyWhenAListNeedsIt) {
@@ -97,7 +117,7 @@ TEST(EnvelopeDesign, DesignsAnotherCombinationsSectionWithTheStirrupSteel) {
     const auto design = envelopeOf<DinDesign>(model, {{{130, 180}, {140, 190}, {150, 200}, {160, 210}, {170, 220}},
                                                       {{10, 10}, {20, 20}, {30, 30}, {20, 20}, {10, 10}}});
 
-    const DinShear& middle = design.shear.at(3);
+    const DinShear& middle = design.shear.at(1);
     ASSERT_EQ(middle.place.node.x, 2);
     EXPECT_NEAR(middle.stirrups[0], 10.69e-4 * 500 / 220, 0.05e-4);
 }

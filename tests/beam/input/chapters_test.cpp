@@ -244,12 +244,14 @@ TEST_F(Chapters, PresetsAndColumnSwitchesRuleTheOutputScope) {
     EXPECT_TRUE(isOn(Loads) && isOn(LoadsSketch));
     EXPECT_FALSE(isOn(SystemSketch) || isOn(SupportsSketch) || isOn(BendingDesign) || isOn(ResultPoints));
 
-    (void)edit(Ausumf, "{Alt+A}{Alt+T}{Enter}");
-    EXPECT_TRUE(isOn(SystemSketch) && isOn(EnvelopeShearDiagram));
+    // The complete results go on to the switches of each combination.
+    (void)edit(Ausumf, "{Alt+A}{Alt+T}{Enter}{Expect Ausgabe je Lastfallkombination}{Esc}");
+    EXPECT_TRUE(isOn(SystemSketch) && isOn(EnvelopeShearDiagram) && isOn(EachCombination));
     EXPECT_FALSE(isOn(FullInputPreset) || isOn(LoadsSketch));
     EXPECT_TRUE(model.combinations[0].output.isOn(CombinationOutput::ShearDiagram));
 
-    (void)edit(Ausumf, "{Alt+T}{Alt+V}{Alt+5}{Enter}{Alt+A}{PgUp}{Expect EINGABEDATEN}{Esc}");
+    // Leaving the complete results keeps the switches of each combination.
+    (void)edit(Ausumf, "{Alt+T}{Alt+V}{Enter}{Alt+A}{PgUp}{Expect EINGABEDATEN}{Esc}");
     EXPECT_FALSE(isOn(EnvelopeShearDiagram));
     using enum Switch;
     EXPECT_THAT(model.combinations[0].output.values, ElementsAre(No, No, No, No, Yes, Yes, No, No));

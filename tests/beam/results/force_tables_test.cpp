@@ -1,5 +1,10 @@
 #include "calculation_fixture.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+
 namespace beam {
 namespace {
 
@@ -119,6 +124,65 @@ TEST_F(ForceTablesTest, TheEnvelopeBoundsEveryCombination) {
     }
     EXPECT_EQ(ranges.number(1, 36, 45), std::ranges::min(reactions));
     EXPECT_EQ(ranges.number(1, 49, 58), std::ranges::max(reactions));
+}
+
+/// A beam that is the same seen from either end, with a few of its own nodes in the middle of its parts.
+Model mirroredBeam(std::mt19937& random) {
+    std::uniform_real_distribution<float> share(0, 1);
+    const auto pick = [&](float least, float greatest) { return least + (greatest - least) * share(random); };
+    BeamBuilder builder;
+    const int halfParts = 1 + static_cast<int>(random() % 2);
+    std::vector<float> lengths;
+    for (int part = 0; part < halfParts; ++part)
+        lengths.push_back(std::round(pick(1, 4) * 4) / 4);
+    float length = 0;
+    for (int part = 0; part < 2 * halfParts; ++part) {
+        const int mirrored = part < halfParts ? part : 2 * halfParts - 1 - part;
+        builder.part(lengths[mirrored], support::rectangle(100, mirrored == 0 ? 60 : 80));
+        length += lengths[mirrored];
+    }
+    if (random() % 3 == 0)
+        builder.uplift(UpliftMode::Iterate);
+    builder.bedding(pick(5000, 60000)).design(DesignCode::PartialFactor);
+    if (random() % 2 == 0)
+        builder.force(length / 2, pick(50, 800));
+    for (int load = static_cast<int>(random() % 3); load > 0; --load) {
+        const float x = std::round(pick(0, length / 2) * 8) / 8;
+        const float value = pick(20, 400);
+        builder.force(x, value).force(length - x, value);
+    }
+    if (random() % 2 == 0) {
+        const float x = std::round(pick(0, length / 2) * 8) / 8;
+        const float start = pick(5, 60);
+        const float end = pick(5, 60);
+        builder.line(0, x, start, end).line(length - x, length, end, start);
+    }
+    // Result points as a division into equal parts gives them.
+    if (const int pieces = std::array{0, 3, 4, 5, 8, 10}[random() % 6]; pieces > 0) {
+        for (int point = 1; point < pieces; ++point)
+            builder.point(length * static_cast<float>(point) / static_cast<float>(pieces));
+    }
+    return builder.build();
+}
+
+/// Printed positions that lie as far from one end as others from the other, to the printed digits.
+void expectMirrored(std::vector<double> x, double length) {
+    std::ranges::sort(x);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        EXPECT_NEAR(x[i] + x[x.size() - 1 - i], length, 0.0015) << "row " << i;
+}
+
+TEST_F(ForceTablesTest, ASymmetricBeamIsListedAndDesignedAtSymmetricPlaces) {
+    std::mt19937 random(14);
+    for (int beam = 0; beam < 24; ++beam) {
+        const Model model = mirroredBeam(random);
+        SCOPED_TRACE(testing::Message() << "beam " << beam << ", " << model.length() << " m");
+        const PrintedList list = listOf(model);
+        for (const char* heading : {"Schnittgrößen", "Grenzwerte", "Maßgebende Biegebemessung"}) {
+            SCOPED_TRACE(heading);
+            expectMirrored(list.chapter(heading).tables.at(0).numbers(1, 7), model.length());
+        }
+    }
 }
 
 TEST_F(ForceTablesTest, ListsTheSpringsOfAColumnAndTheSectionValues) {

@@ -82,6 +82,20 @@ TEST_F(BeamProgramTest, WithoutOutputTheListIsEnteredAndTheBatchGoesOn) {
     EXPECT_TRUE(platform::fileExists(positionFile(number, kind::list)));
 }
 
+TEST_F(BeamProgramTest, ShowsTheBarOfABatchBeneathItsOwnBox) {
+    project::BatchEntry entry{"F 1", project::beamPair.code, number};
+    entry.takeInHand();
+    for (const int count : {1, 3}) {
+        project::writeBatchList(std::vector(count, entry));
+        run(Datout(simpleBeam()));
+        std::string screen;
+        for (int row = 1; row <= 25; ++row)
+            screen += host.screen().row(row) + "\n";
+        EXPECT_EQ(screen.find("0%") != std::string::npos && screen.find("100%") != std::string::npos, count > 1)
+            << screen;
+    }
+}
+
 TEST_F(BeamProgramTest, TheEntrySaysWhenAnUpliftWithoutContactLeavesTheListUnproved) {
     BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
     for (const float at : {0.0f, 6.0f, 0.0f}) {

@@ -78,12 +78,18 @@ TEST_F(Sketches, LoadsAreDrawnToScaleAndLabelledByMode) {
 
 TEST_F(Sketches, LoadLabelsStayClearOfOneAnother) {
     // A row copied from the one above it adds its load at the same place, and the sketch highlights the copy.
-    const Model model = BeamBuilder().part(4).force(2, 1216).force(2, 1216).line(2, 4, 1216, 1216).build();
-    for (const Drawn& picture :
-         {drawn(Plasta, model), drawn([](Graphics&into, const Model&shown) { Plaste(into, shown, 2); }, model),
-          drawn([](Graphics&into, const Model&shown) { Plaste(into, shown, 3); }, model)}) {
-        for (const auto& [first, second] : picture.overlappingLabels())
-            ADD_FAILURE() << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+    // A copied row whose kind then becomes a line load has lost its value, and its end may not be given yet.
+    for (const Model& model : {BeamBuilder().part(4).force(2, 1216).force(2, 1216).line(2, 4, 1216, 1216).build(),
+                               BeamBuilder().part(4).force(2, 1216).line(2, 2, 0, 0).build(),
+                               BeamBuilder().part(4).force(2, 1216).line(2, 0, 0, 0).build(),
+                               BeamBuilder().part(4).force(2, 1216).line(2, 4, 0, 0).build()}) {
+        std::vector<Drawn> pictures{drawn(Plasta, model)};
+        for (int row = 1; row <= std::ssize(model.loads); ++row)
+            pictures.push_back(drawn([row](Graphics& into, const Model& shown) { Plaste(into, shown, row); }, model));
+        for (const Drawn& picture : pictures) {
+            for (const auto& [first, second] : picture.overlappingLabels())
+                ADD_FAILURE() << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+        }
     }
 }
 

@@ -203,6 +203,13 @@ TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
     }
 }
 
+TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFootsAxes) {
+    for (const float lowest : {0.2f, 0.4f, 0.8f}) {
+        draw(ColumnBuilder().segment(6, rectangle(0.4f, 0.5f), 4).segment(lowest, rectangle(0.4f, 0.5f), 4).build());
+        EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << lowest << " m";
+    }
+}
+
 TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {
     ColumnPosition position = post().planes(PlaneCode::ZX).vertical(100).horizontal(0, 5).build();
     position.model.segments.back().jointSupports = {rigidSupport, rigidSupport, -250000, rigidSupport};

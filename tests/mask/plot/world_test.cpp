@@ -96,6 +96,20 @@ TEST_F(World, AChainMergesCloseCoordinatesAndCarriesItsTotalFartherOut) {
     EXPECT_TRUE(drawn().lines.empty());
 }
 
+TEST_F(World, TheLabelsOfNarrowPiecesRiseByALineInTurnAndCoverNoneOfTheirNeighbours) {
+    // Pieces of 2 to 3 page units under labels of up to four characters, as the bars' covers of a section give them.
+    const float lengths[] = {2, 12, 3, 2.5f, 2, 12};
+    Mmasli(plot, lengths, {.start = {20, 40}, .worldPerPage = 0.01f, .labels = DimensionLabels::RaisedMillimetres});
+    const Drawn page = drawn();
+    EXPECT_THAT(page.overlappingLabels(), testing::IsEmpty());
+    std::vector<float> heights;
+    for (const auto& label : page.labels)
+        heights.push_back(label.at.y - 40);
+    // The third decimal of 2.5 cm stands raised beside its label.
+    const auto at = [](float height) { return testing::FloatNear(height, 0.001f); };
+    EXPECT_THAT(heights, ElementsAre(at(2), at(2), at(2), at(2 + 3.81f), at(2 + 3.81f + 1.27f), at(2), at(2)));
+}
+
 TEST_F(World, ABarSystemNumbersItsBarsReadablyAndSkipsUnusableEntries) {
     const PlotPoint nodes[] = {{1, 10}, {1, 5}, {1e38f, 0}};
     const SystemBar bars[] = {{0, 1}, {1, 2}, {2, 9}};

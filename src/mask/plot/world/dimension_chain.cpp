@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace mask {
@@ -37,10 +38,14 @@ Label labelOf(float length, DimensionLabels labels) {
     return label;
 }
 
-void writeLabel(WorldPlot& plot, PlotPoint middle, const Label& label) {
+float widthOf(const Label& label) {
+    return characterPitch * static_cast<float>(label.main.size() + label.raised.size());
+}
+
+/// From its left end, `lift` above the line.
+void writeLabel(WorldPlot& plot, PlotPoint left, float lift, const Label& label) {
     const float mainWidth = characterPitch * static_cast<float>(label.main.size());
-    const float width = mainWidth + characterPitch * static_cast<float>(label.raised.size());
-    const PlotPoint start = middle + PlotPoint{-width / 2, labelHeight};
+    const PlotPoint start = left + PlotPoint{0, lift};
     plot.Mmove(start);
     plot.Mcplot(label.main);
     if (!label.raised.empty()) {
@@ -60,12 +65,25 @@ float sumOf(std::span<const float> lengths) {
     return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
 }
 
+/// A label stands over the middle of its piece; one that would run into the label before it rises by a line.
 void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths, const DimensionChain& chain) {
+    constexpr float gap = 0.5f; ///< between two labels on one line, page units
+    constexpr float lineRise = characterPitch * 1.5f;
     plot.Mmove({start.x - overhang, start.y});
     plot.Miplot({sumOf(lengths) + 2 * overhang, 0});
     drawDivision(plot, start);
+    float previousEnd = -std::numeric_limits<float>::infinity();
+    float previousLift = labelHeight;
     for (const float length : lengths) {
-        writeLabel(plot, {start.x + length / 2, start.y}, labelOf(chain.worldPerPage * length, chain.labels));
+        const Label label = labelOf(chain.worldPerPage * length, chain.labels);
+        const float width = widthOf(label);
+        float left = start.x + (length - width) / 2;
+        float lift = labelHeight;
+        if (left < previousEnd + gap && previousLift == labelHeight)
+            lift = labelHeight + lineRise;
+        writeLabel(plot, {left, start.y}, lift, label);
+        previousEnd = left + width;
+        previousLift = lift;
         start.x += length;
         drawDivision(plot, start);
     }

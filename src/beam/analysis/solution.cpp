@@ -77,15 +77,22 @@ Solution::EndPressures Solution::pressuresOn(int segment) const {
             pressureAt({segment + 1, Side::Left}, firstPiece_[segment + 1] - 1)};
 }
 
+double Solution::shearGrowth(int piece) const {
+    const double start = pieces_[piece].Ergber(constants_[piece], Side::Right).shear;
+    return pieces_[piece].Ergber(constants_[piece], Side::Left).shear - start;
+}
+
 double Solution::hiddenForce() const {
     double force = 0;
-    for (int piece = 0; piece < std::ssize(pieces_); ++piece) {
-        if (pieces_[piece].bedding() > noBedding)
-            continue;
-        const double start = pieces_[piece].Ergber(constants_[piece], Side::Right).shear;
-        const double end = pieces_[piece].Ergber(constants_[piece], Side::Left).shear;
-        force += std::abs(end - start);
-    }
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece)
+        force += pieces_[piece].bedding() > noBedding ? 0 : std::abs(shearGrowth(piece));
+    return force;
+}
+
+double Solution::soilForce() const {
+    double force = 0;
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece)
+        force += pieces_[piece].bedding() > noBedding ? shearGrowth(piece) : 0;
     return force;
 }
 

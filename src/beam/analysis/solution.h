@@ -39,8 +39,12 @@ public:
     /// that stands for none, which keeps the equations solvable. Exact: on an unloaded piece k b w = dQ/dx.
     double hiddenForce() const;
 
+    /// The force with which the soil carries the beam, kN, upwards positive: on each bedded piece Q(end) - Q(start).
+    double soilForce() const;
+
 private:
     Values valuesInside(int segment, float share) const;
+    double shearGrowth(int piece) const; ///< Q(end) - Q(start), kN
 
     int set_;
     std::vector<Segment> pieceData_; ///< each piece as a segment of its own

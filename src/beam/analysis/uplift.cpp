@@ -12,7 +12,8 @@ namespace beam {
 
 namespace {
 
-constexpr int maxUpliftSolutions = 21;
+/// A border of contact moves by a segment or less in each solution, and towards its place by about half the rest.
+constexpr int maxUpliftSolutions = 50;
 constexpr int maxSegmentsPerBeddedOne = 20;
 
 /// A border of contact that moves by less than this part of its segment's length has been found.
@@ -112,17 +113,6 @@ bool sameContact(const Contact& a, const Contact& b) {
     return std::abs(a.from - b.from) <= borderTolerance && std::abs(a.to - b.to) <= borderTolerance;
 }
 
-/// A border of contact that moves as it did in the cycle before, by the secant of the two: the border that a
-/// solution finds follows the one assumed only part of the way.
-float secantBorder(float assumed, float found, float assumedBefore, float foundBefore) {
-    const float step = found - assumed;
-    const float stepBefore = foundBefore - assumedBefore;
-    if (step == stepBefore || assumed == assumedBefore)
-        return found;
-    const float border = assumed - step * (assumed - assumedBefore) / (step - stepBefore);
-    return border > 0 && border < 1 ? border : found;
-}
-
 /// The contact of every segment that lies on soil; segments without soil keep theirs.
 class ContactState {
 public:
@@ -132,8 +122,6 @@ public:
             onSoil_[i] = moduli_[i] > noBedding;
             contact_.push_back(beam.segments[i].contact[set]);
         }
-        before_ = contact_;
-        foundBefore_ = contact_;
     }
 
     /// Takes the contact that a solution finds. Gives whether it differs from the one assumed.
@@ -147,9 +135,7 @@ public:
             if (sameContact(found, assumed))
                 continue;
             changed = true;
-            contact_[i] = accelerated(found, assumed, i);
-            before_[i] = assumed;
-            foundBefore_[i] = found;
+            contact_[i] = found;
         }
         return changed;
     }
@@ -170,25 +156,9 @@ public:
     }
 
 private:
-    /// Only a single border that has moved the same way twice is driven on.
-    Contact accelerated(const Contact& found, const Contact& assumed, int segment) const {
-        const Contact& before = before_[segment];
-        const Contact& foundBefore = foundBefore_[segment];
-        const auto startsAt = [](const Contact& contact) { return contact.to >= 1 && contact.from > 0; };
-        const auto endsAt = [](const Contact& contact) { return contact.from <= 0 && contact.to < 1; };
-        Contact driven = found;
-        if (startsAt(found) && startsAt(assumed) && startsAt(before) && startsAt(foundBefore))
-            driven.from = secantBorder(assumed.from, found.from, before.from, foundBefore.from);
-        else if (endsAt(found) && endsAt(assumed) && endsAt(before) && endsAt(foundBefore))
-            driven.to = secantBorder(assumed.to, found.to, before.to, foundBefore.to);
-        return driven;
-    }
-
     std::vector<float> moduli_;
     std::vector<bool> onSoil_;
     std::vector<Contact> contact_;
-    std::vector<Contact> before_;      ///< the contact assumed in the cycle before
-    std::vector<Contact> foundBefore_; ///< and what its solution found
 };
 
 }

@@ -21,7 +21,7 @@ struct UpliftOutcome {
     Solution solution; ///< the last one
     int cycles = 1;
 
-    /// The iteration found no consistent contact within 21 solutions, left fewer than about one segment in 21 on the
+    /// The iteration found no consistent contact within 50 solutions, left fewer than about one segment in 21 on the
     /// soil, or left the beam floating on the bedding that stands for none, as one that tips over does.
     bool failed = false;
 };

@@ -313,11 +313,9 @@ protected:
         const char* count = std::getenv("TESSORA_RANDOM_BEAMS");
         return {0, count ? static_cast<unsigned>(std::atoi(count)) : 40};
     }
-};
 
-TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists) {
-    Tally tally;
-    for (auto [seed, end] = seeds(); seed < end; ++seed) {
+    /// Calculates and lists one random beam and compares it; a beam that tips over must be marked.
+    void check(unsigned seed, Tally& tally) {
         SCOPED_TRACE(seed);
         const Model model = RandomBeams(seed).next();
         ++tally.beams;
@@ -328,14 +326,14 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
                         testing::Contains(stop->message))
                 << stop->firstText();
             ++tally.refused;
-            continue;
+            return;
         }
         const PrintedList list = listOf(model);
         // A beam that tips over on soil without tension is listed with the warning, and no solution is right.
         if (std::get<Results>(outcome).combinations.front().upliftFailed) {
             EXPECT_TRUE(list.mentions("ACHTUNG: Die Abhebe-Iteration findet keine L"));
             ++tally.tipped;
-            continue;
+            return;
         }
 
         const Deviations found = deviationsOf(model, PrintedResults(list));
@@ -348,6 +346,12 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
             EXPECT_LT(found.moment, 0.03);
         }
     }
+};
+
+TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists) {
+    Tally tally;
+    for (auto [seed, end] = seeds(); seed < end; ++seed)
+        check(seed, tally);
     const auto show = [](const char* name, const Deviations& worst) {
         std::printf("%s: worst moment %.4f, pressure %.4f, imbalance %.4f, with the soil's resultant %.4f\n", name,
                     worst.moment, worst.pressure, worst.imbalance, worst.resultantImbalance);
@@ -357,6 +361,14 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
     show("on bedding", tally.onBedding);
     show("on layers", tally.withinModuli);
     show("beyond moduli", tally.beyond);
+}
+
+TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {
+    // Beams on given bedding whose contact ends inside a segment, and one whose lifted part has to press again.
+    Tally tally;
+    for (const unsigned seed : {103u, 195u, 356u})
+        check(seed, tally);
+    EXPECT_EQ(tally.tipped, 0);
 }
 
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <stdexcept>
 
 namespace support {
 
@@ -83,6 +84,11 @@ struct Continuum {
     }
 };
 
+/// The cubic shape functions of w and w' at both ends, at the part t of an element of length l.
+Vector4 shapeAt(Real t, Real l) {
+    return {1 - t * t * (3 - 2 * t), l * t * (1 - t) * (1 - t), t * t * (3 - 2 * t), l * t * t * (t - 1)};
+}
+
 struct Element {
     Real start;
     Real end;
@@ -96,8 +102,7 @@ struct Element {
         matrix = {};
         loads = {};
         for (const auto [t, weight] : gaussPoints) {
-            const Vector4 shape{1 - t * t * (3 - 2 * t), l * t * (1 - t) * (1 - t), t * t * (3 - 2 * t),
-                                l * t * t * (t - 1)};
+            const Vector4 shape = shapeAt(t, l);
             const Vector4 bend{(12 * t - 6) / (l * l), (6 * t - 4) / l, (6 - 12 * t) / (l * l), (6 * t - 2) / l};
             Real deflection = 0;
             for (int i = 0; i < 4 && !deflections.empty(); ++i)
@@ -215,6 +220,21 @@ public:
         return system.solve();
     }
 
+    /// Whether each Gauss point presses into the soil.
+    std::vector<bool> pressingPoints(const std::vector<Real>& deflections) const {
+        std::vector<bool> pressing;
+        for (const Element& element : elements) {
+            for (const auto [t, weight] : gaussPoints) {
+                const Vector4 shape = shapeAt(t, element.end - element.start);
+                Real deflection = 0;
+                for (int i = 0; i < 4; ++i)
+                    deflection += shape[i] * deflections[element.unknowns[i]];
+                pressing.push_back(deflection >= 0);
+            }
+        }
+        return pressing;
+    }
+
     std::vector<Element> elements;
 
 private:
@@ -256,8 +276,29 @@ FiniteElementBeam::FiniteElementBeam(const Model& model, LoadCaseSet cases, int 
     const Continuum beam{model, cases, set};
     const bool liftsOff = model.upliftMode == UpliftMode::Iterate;
     Mesh mesh(beam, stations);
+    // Without tension the springs act at the Gauss points that press into the soil, until none of them changes, or
+    // only a point at the border of contact does, which leaves the deflections as they are.
     std::vector<Real> solution = mesh.solve({});
-    for (int cycle = 0; liftsOff && cycle < 30; ++cycle)
+    for (int cycle = 0; liftsOff; ++cycle) {
+        const std::vector<Real> before = solution;
+        const std::vector<bool> pressing = mesh.pressingPoints(solution);
+        solution = mesh.solve(solution);
+        // After a while half a step at a time, so that the contact cannot swing between two states.
+        if (cycle > 20) {
+            for (std::size_t i = 0; i < solution.size(); ++i)
+                solution[i] = (solution[i] + before[i]) / 2;
+        }
+        Real change = 0, largest = 0;
+        for (std::size_t i = 0; i < solution.size(); ++i) {
+            change = std::max(change, std::abs(solution[i] - before[i]));
+            largest = std::max(largest, std::abs(solution[i]));
+        }
+        if (mesh.pressingPoints(solution) == pressing || change <= 1e-6 * largest)
+            break;
+        if (cycle == 200)
+            throw std::runtime_error("the finite elements find no contact without tension");
+    }
+    if (liftsOff)
         solution = mesh.solve(solution);
 
     for (const Element& element : mesh.elements) {

@@ -7,6 +7,7 @@
 #include "beam/design/envelope_design.h"
 #include "beam/model/defects.h"
 
+#include <iterator>
 #include <optional>
 
 namespace beam {
@@ -57,6 +58,9 @@ private:
 
         CombinationResults results{number, solved.upliftFailed, loadFactor, Reerge(beam, solved.solutions)};
         results.reactions = reactionsOf(model_, combination.cases, beam, results.course);
+        for (int set = 0; set < std::ssize(solved.solutions); ++set)
+            results.soilForce[set] = static_cast<float>(solved.solutions[set].soilForce());
+        results.soilForce.back() = results.soilForce[solved.solutions.size() - 1];
         results.design = Rebeme(model_, combination, results.course, designList_, progress_);
         return results;
     }

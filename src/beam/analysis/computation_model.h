@@ -10,12 +10,26 @@
 
 namespace beam {
 
+/// The stretch of a segment that lies on the soil, as parts of its length from its start. Outside it the beam has
+/// lifted off and is not bedded.
+struct Contact {
+    float from = 0;
+    float to = 1;
+
+    bool isWhole() const { return from <= 0 && to >= 1; }
+    bool isNone() const { return to <= from; }
+    bool operator==(const Contact&) const = default;
+};
+
+inline constexpr Contact noContact{0, 0};
+
 struct Segment {
-    float length = 0;        ///< m
-    float elasticity = 0;    ///< kN/m2
-    float inertia = 0;       ///< m4
-    float width = 0;         ///< of the bedded underside, m
-    PerSet<float> bedding{}; ///< kN/m3; the uplift and the settlement iteration change it
+    float length = 0;          ///< m
+    float elasticity = 0;      ///< kN/m2
+    float inertia = 0;         ///< m4
+    float width = 0;           ///< of the bedded underside, m
+    PerSet<float> bedding{};   ///< kN/m3; the uplift and the settlement iteration change it
+    PerSet<Contact> contact{}; ///< the uplift iteration's, where the segment has lifted off in part
     /// The deflection at which the bedding presses with nothing, m: p = k (w - rest). On soil layers it is where the
     /// neighbours' pressures move the soil against the segment's own, so that p and w may differ in sign.
     PerSet<float> rest{};

@@ -32,6 +32,10 @@ struct CombinationResults {
     Course course;
 
     std::vector<Reaction> reactions; ///< of the supports that act, in input order
+
+    /// The force with which the soil carries the beam, kN, per bedding set; with the reactions it balances the loads.
+    PerSet<float> soilForce{};
+
     Design design;
 
     int setCount() const { return course.columnCount; }

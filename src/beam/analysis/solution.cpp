@@ -3,16 +3,47 @@
 #include "beam/analysis/equations.h"
 #include "beam/model/stop.h"
 
+#include <cmath>
+#include <iterator>
+
 namespace beam {
 
-Solution::Solution(const ComputationModel& beam, int set, const Progress& progress) {
-    segments_.reserve(beam.segments.size());
-    for (const Segment& segment : beam.segments)
-        segments_.emplace_back(segment, set);
+Solution::Solution(const ComputationModel& beam, int set, const Progress& progress) : set_(set) {
+    // A piece between two stretches of a segment carries nothing, so it joins its neighbours as an unloaded node.
+    std::vector<NodeActions> actions;
+    const auto addPiece = [&](Segment piece, float from, float to, bool bedded) {
+        piece.length *= to - from;
+        if (!bedded)
+            piece.bedding[set] = noBedding;
+        if (from > 0)
+            actions.emplace_back();
+        pieceData_.push_back(piece);
+        pieces_.emplace_back(piece, set);
+        pieceStart_.push_back(from);
+    };
+
+    for (int i = 0; i < std::ssize(beam.segments); ++i) {
+        const Segment& segment = beam.segments[i];
+        const Contact bedded = segment.contact[set];
+        firstPiece_.push_back(static_cast<int>(pieces_.size()));
+        actions.push_back(beam.actions[i]);
+        if (bedded.isWhole() || bedded.isNone()) {
+            addPiece(segment, 0, 1, !bedded.isNone());
+        } else {
+            if (bedded.from > 0)
+                addPiece(segment, 0, bedded.from, false);
+            addPiece(segment, bedded.from, bedded.to, true);
+            if (bedded.to < 1)
+                addPiece(segment, bedded.to, 1, false);
+        }
+        bedding_.push_back(bedded.isNone() ? noBedding : segment.bedding[set]);
+    }
+    firstPiece_.push_back(static_cast<int>(pieces_.size()));
+    actions.push_back(beam.actions.back());
     for (const NodeActions& node : beam.actions)
         isHeld_.push_back(node.support.holdsDeflection());
 
-    EquationSystem system = Resyst(segments_, beam.actions);
+    EquationSystem system = Resyst(pieces_, actions);
     progress(Counter::Equations, static_cast<int>(system.size()));
     auto constants = Reglsy(std::move(system));
     if (!constants)
@@ -21,14 +52,48 @@ Solution::Solution(const ComputationModel& beam, int set, const Progress& progre
 }
 
 Values Solution::valuesAt(NodeSide at) const {
-    return segments_[at.segment()].Ergber(constants_[at.segment()], at.side);
+    const int piece = at.side == Side::Right ? firstPiece_[at.segment()] : firstPiece_[at.segment() + 1] - 1;
+    return pieces_[piece].Ergber(constants_[piece], at.side);
+}
+
+Values Solution::valuesInside(int segment, float share) const {
+    int piece = firstPiece_[segment];
+    while (piece + 1 < firstPiece_[segment + 1] && pieceStart_[piece + 1] <= share)
+        ++piece;
+    const float pieceEnd = piece + 1 < firstPiece_[segment + 1] ? pieceStart_[piece + 1] : 1;
+    const float pieceShare = pieceEnd - pieceStart_[piece];
+    Segment part = pieceData_[piece];
+    part.length *= pieceShare > 0 ? (share - pieceStart_[piece]) / pieceShare : 0;
+    if (part.length <= 0)
+        return pieces_[piece].Ergber(constants_[piece], Side::Right);
+    return BeddedSegment(part, set_).Ergber(constants_[piece], Side::Left);
 }
 
 Solution::EndPressures Solution::pressuresOn(int segment) const {
-    const auto pressureAt = [&](NodeSide at) {
-        return isHeld_[at.node] ? 0 : segments_[segment].Durchb(constants_[segment], at.side);
+    const auto pressureAt = [&](NodeSide at, int piece) {
+        return isHeld_[at.node] ? 0 : pieces_[piece].Durchb(constants_[piece], at.side);
     };
-    return {pressureAt({segment, Side::Right}), pressureAt({segment + 1, Side::Left})};
+    return {pressureAt({segment, Side::Right}, firstPiece_[segment]),
+            pressureAt({segment + 1, Side::Left}, firstPiece_[segment + 1] - 1)};
+}
+
+double Solution::shearGrowth(int piece) const {
+    const double start = pieces_[piece].Ergber(constants_[piece], Side::Right).shear;
+    return pieces_[piece].Ergber(constants_[piece], Side::Left).shear - start;
+}
+
+double Solution::hiddenForce() const {
+    double force = 0;
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece)
+        force += pieces_[piece].bedding() > noBedding ? 0 : std::abs(shearGrowth(piece));
+    return force;
+}
+
+double Solution::soilForce() const {
+    double force = 0;
+    for (int piece = 0; piece < std::ssize(pieces_); ++piece)
+        force += pieces_[piece].bedding() > noBedding ? shearGrowth(piece) : 0;
+    return force;
 }
 
 }

@@ -11,11 +11,17 @@ namespace beam {
 /// computation model afterwards.
 class Solution {
 public:
-    /// Throws `Stop` when the beam has no solution.
+    /// A segment that lies on the soil in part only is solved as one piece for each stretch. Throws `Stop` when the
+    /// beam has no solution.
     Solution(const ComputationModel& beam, int set, const Progress& progress = ignoreProgress);
 
-    float bedding(int segment) const { return segments_[segment].bedding(); }
+    /// The modulus of the segment's bedded stretch, `noBedding` when it has none.
+    float bedding(int segment) const { return bedding_[segment]; }
     Values valuesAt(NodeSide at) const;
+
+    /// w and p at a part `share` of the segment's length from its start; p is 0 where it has lifted off.
+    float deflectionAt(int segment, float share) const { return valuesInside(segment, share).deflection; }
+    float pressureAt(int segment, float share) const { return valuesInside(segment, share).pressure; }
 
     struct EndPressures {
         float start = 0;
@@ -26,8 +32,26 @@ public:
     /// the deflection, where the sign of a rounding error must not decide anything.
     EndPressures pressuresOn(int segment) const;
 
+    /// Whether the node at the segment's start or end holds the deflection.
+    bool isHeld(int node) const { return isHeld_[node]; }
+
+    /// The force, kN, with which the segments' stretches without bedding press or pull by magnitude on the bedding
+    /// that stands for none, which keeps the equations solvable. Exact: on an unloaded piece k b w = dQ/dx.
+    double hiddenForce() const;
+
+    /// The force with which the soil carries the beam, kN, upwards positive: on each bedded piece Q(end) - Q(start).
+    double soilForce() const;
+
 private:
-    std::vector<BeddedSegment> segments_;
+    Values valuesInside(int segment, float share) const;
+    double shearGrowth(int piece) const; ///< Q(end) - Q(start), kN
+
+    int set_;
+    std::vector<Segment> pieceData_; ///< each piece as a segment of its own
+    std::vector<BeddedSegment> pieces_;
+    std::vector<float> pieceStart_; ///< the part of its segment's length at which a piece starts
+    std::vector<int> firstPiece_;   ///< per segment, and one more
+    std::vector<float> bedding_;    ///< per segment
     std::vector<Coefficients> constants_;
     std::vector<bool> isHeld_; ///< per node
 };

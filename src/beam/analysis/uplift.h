@@ -1,7 +1,9 @@
 #pragma once
 
-// A bedding pulls as well as it pushes, but soil does not. The uplift iteration takes the bedding away from every
-// segment that has lifted off at both ends and solves again. A lifted segment stays lifted.
+// A bedding pulls as well as it pushes, but soil does not. The uplift iteration beds the beam where its last solution
+// pressed into the soil and nowhere else, and solves again, until the contact that it assumes is the contact that it
+// finds: no pull where the beam is bedded, no penetration where it has lifted off. A segment on the border of contact
+// is bedded up to the point where its deflection passes zero.
 
 #include "beam/analysis/solution.h"
 
@@ -12,20 +14,21 @@ enum class UpliftEffort {
     None,            ///< one solution, tension and all
     QuickCorrection, ///< at most two, and the second one is not examined: enough while the settlements still change
     OneCorrection,   ///< at most two
-    Full,            ///< until nothing changes
+    Full,            ///< until the contact holds both ways
 };
 
 struct UpliftOutcome {
     Solution solution; ///< the last one
     int cycles = 1;
 
-    /// The iteration did not end within 21 solutions, left fewer than about one segment in 21 on the soil, or ended
-    /// with a soil that still pulls with more than a tenth of what it carries.
+    /// The iteration found no consistent contact within 50 solutions, left fewer than about one segment in 21 on the
+    /// soil, or left the beam floating on the bedding that stands for none, as one that tips over does.
     bool failed = false;
 };
 
-/// Solves one bedding set. The moduli in `beam` are afterwards those of the solution. Throws `Stop` when the beam has
-/// no solution, or when as it enters nothing but the bedding that stands for none holds it.
+/// Solves one bedding set. The moduli in `beam` are afterwards those of the solution: `noBedding` where a segment
+/// has lifted off wholly. Throws `Stop` when the beam has no solution, or when as it enters nothing but the bedding
+/// that stands for none holds it.
 UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effort, const Progress& progress);
 
 /// What a model's uplift mode asks for.

@@ -205,7 +205,8 @@ void Oschnu(Report& report, const CombinationResults& combination) {
 }
 
 void Oaufkr(Report& report, const CombinationResults& combination) {
-    if (!report.wants(combination, CombinationOutput::Reactions) || combination.reactions.empty())
+    const bool soilCarries = std::ranges::any_of(combination.soilForce, [](float force) { return force != 0; });
+    if (!report.wants(combination, CombinationOutput::Reactions) || (combination.reactions.empty() && !soilCarries))
         return;
     const bool twoSets = combination.setCount() > 1;
     report.Drueb3(text::reactionsTitle, 15, combination.number);
@@ -213,6 +214,11 @@ void Oaufkr(Report& report, const CombinationResults& combination) {
         headWith(twoSets ? text::reactionsOfSetsHead : text::reactionsHead, std::array{combination.loadFactor}));
     for (const auto& [supportNumber, force] : combination.reactions)
         report.file.Drzeil(reactionRow(report.model, supportNumber, force[0], force[1], twoSets));
+    // The soil's resultant lets the reader check that the list balances its loads, which the pressures of the listed
+    // rows alone cannot show where the pressure peaks between them.
+    const auto& [first, last] = combination.soilForce;
+    Line soil = Line().put(6, text::soilResultant).put(36, first, 10, 2);
+    report.file.Drzeil(twoSets ? soil.put(49, last, 10, 2) : soil);
     report.file.Drleer();
 }
 

@@ -63,8 +63,9 @@ TEST(Calculation, AnOverturningBeamIsMarkedAndEnds) {
 }
 
 TEST(Calculation, ABeamThatTipsOverIsMarked) {
-    // A free beam loaded at its very end finds no contact that carries the load: the soil in the segment beside the
-    // lifted part still pulls with a sixth of the load. Loaded in the middle it has a contact and is not marked.
+    // A free beam loaded at its very end finds no contact that carries the load: the contact shrinks towards the end
+    // until the beam floats on the bedding that stands for none. Loaded in the middle it has a contact and is not
+    // marked.
     BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
     EXPECT_TRUE(calculated(BeamBuilder(builder).force(0, 480).build()).combinations[0].upliftFailed);
     EXPECT_FALSE(calculated(BeamBuilder(builder).force(6, 480).build()).combinations[0].upliftFailed);

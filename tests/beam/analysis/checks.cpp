@@ -112,9 +112,15 @@ double imbalance(const Model& input) {
                                                                             model.upliftMode, ignoreProgress)
                                                             : solveOnModuli(beam, model.upliftMode, ignoreProgress);
     const Solution& solution = solved.solutions.back();
+    // Simpson's rule on each segment, which may have lifted off in part.
+    constexpr int intervals = 16;
     for (int i = 0; i < std::ssize(beam.segments); ++i) {
-        const auto [start, end] = solution.pressuresOn(i);
-        balance.add(-(start + end) / 2 * beam.segments[i].length * beam.segments[i].width);
+        double sum = 0;
+        for (int step = 0; step <= intervals; ++step) {
+            const double weight = step == 0 || step == intervals ? 1 : step % 2 == 1 ? 4 : 2;
+            sum += weight * solution.pressureAt(i, static_cast<float>(step) / intervals);
+        }
+        balance.add(-sum / (3 * intervals) * beam.segments[i].length * beam.segments[i].width);
     }
     return balance.part();
 }

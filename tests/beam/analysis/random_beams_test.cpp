@@ -142,9 +142,8 @@ TEST(RandomBeams, AreInEquilibriumOrStopWithAMessage) {
         // On soil layers a footing beside soil in tension can hardly settle, and its modulus becomes so large that the
         // trapezoid rule overrates its pressure; the shear forces are still in equilibrium.
         EXPECT_LT(imbalance(model), model.usesSoilLayers() ? 0.02 : 0.005);
-        // What the lists show adds up as well where the soil keeps its tension. Elsewhere a segment that has lifted
-        // off at one end only keeps its bedding and may pull hard at its other end, between two listed nodes; and
-        // on soil layers the lists average the pressure where one footing's modulus meets the next one's.
+        // What the lists show adds up as well where the soil keeps its tension; the trapezoids between the listed
+        // nodes do not follow a contact that ends between them, nor the pressure where one footing meets the next.
         if (!model.usesSoilLayers() && model.upliftMode == UpliftMode::AllowTension) {
             EXPECT_LT(listedImbalance(model), 0.005);
         }

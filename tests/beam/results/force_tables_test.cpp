@@ -73,20 +73,27 @@ TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
                            : reactions.number(row, 36, 45);
         };
 
+        // The last row is the soil's resultant, which balances the loads with the supports' rows.
+        const std::size_t soilRow = reactions.rows.size() - 1;
+        ASSERT_THAT(reactions.rows.at(soilRow), HasSubstr("Boden, Resultierende"));
         double force = 0;
         double moment = 0;
         for (std::size_t i = 1; i < x.size(); ++i) {
             force += (x[i] - x[i - 1]) * (p[i] + p[i - 1]) / 2;
             moment += (x[i] - x[i - 1]) * (p[i] * x[i] + p[i - 1] * x[i - 1]) / 2;
         }
-        for (std::size_t row = 0; row < reactions.rows.size(); ++row) {
-            force += reaction(row);
+        double supports = 0;
+        for (std::size_t row = 0; row < soilRow; ++row) {
+            supports += reaction(row);
             moment += reaction(row) * reactions.number(row, 25, 31);
         }
+        force += supports;
         // On layers the pressure peaks at the ends, which the trapezoids follow less closely.
         const double tolerance = model.usesSoilLayers() ? 0.03 : 0.005;
         EXPECT_NEAR(force / (factor * (500 + 120)), 1, tolerance);
         EXPECT_NEAR(moment / (factor * (500 - 120 + 240)), 1, tolerance);
+        // The list rounds to 0.01 kN.
+        EXPECT_NEAR(supports + reaction(soilRow), factor * (500 + 120), 0.02);
         EXPECT_NEAR(reaction(0), 40000 * (twoSets ? results.number(4, 10, 16) : results.number(4, 12, 18)) / 100, 2.5);
         EXPECT_LT(reaction(1), 0);
     }

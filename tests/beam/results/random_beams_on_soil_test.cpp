@@ -132,16 +132,18 @@ private:
 
 /// Where a case was refused or disagreed, and by how much.
 struct Deviations {
-    double pulled = 0;    ///< the independent solution's `pulledShare`
-    double moment = 0;    ///< from the independent solution, as a part of its peak
-    double pressure = 0;  ///< likewise
-    double imbalance = 0; ///< of the printed list's forces, as a part of the loads
+    double pulled = 0;             ///< the independent solution's `pulledShare`
+    double moment = 0;             ///< from the independent solution, as a part of its peak
+    double pressure = 0;           ///< likewise
+    double imbalance = 0;          ///< of the printed list's pressures and supports' reactions, as a part of the loads
+    double resultantImbalance = 0; ///< of the printed reactions and the soil's resultant
 };
 
-/// The list's rows of x, p and M, and the reactions' x and A.
+/// The list's rows of x, p and M, the supports' x and A, and the soil's resultant.
 struct PrintedResults {
     std::vector<double> x, pressure, moment;
     std::vector<double> reactionX, reaction;
+    double soil = 0;
 
     explicit PrintedResults(const PrintedList& list) {
         const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
@@ -152,8 +154,13 @@ struct PrintedResults {
         if (std::ranges::any_of(headings,
                                 [](const std::string& heading) { return heading.starts_with("Auflagerkr"); })) {
             const PrintedTable& reactions = list.chapter("Auflagerkräfte").tables.at(0);
-            reactionX = reactions.numbers(25, 31);
-            reaction = reactions.numbers(36, 45);
+            const std::size_t soilRow = reactions.rows.size() - 1;
+            EXPECT_THAT(reactions.rows.at(soilRow), testing::HasSubstr("Boden, Resultierende"));
+            for (std::size_t row = 0; row < soilRow; ++row) {
+                reactionX.push_back(reactions.number(row, 25, 31));
+                reaction.push_back(reactions.number(row, 36, 45));
+            }
+            soil = reactions.number(soilRow, 36, 45);
         }
     }
 };
@@ -199,8 +206,8 @@ double soilForce(const Model& model, const PrintedResults& printed, std::size_t 
     return force;
 }
 
-/// The loads of the only combination less the printed soil pressures and reactions, as a part of the loads.
-double imbalanceOf(const Model& model, const PrintedResults& printed) {
+/// The forces of the only combination's loads, kN.
+double loadsOf(const Model& model) {
     const LoadCaseSet cases = model.combinations.front().cases;
     double loads = 0;
     for (const Load& load : model.loads) {
@@ -211,6 +218,12 @@ double imbalanceOf(const Model& model, const PrintedResults& printed) {
         if (load.kind == LoadKind::Line)
             loads += (load.value + load.endValue) / 2 * (load.endX - load.x);
     }
+    return loads;
+}
+
+/// The loads of the only combination less the printed soil pressures and reactions, as a part of the loads.
+double imbalanceOf(const Model& model, const PrintedResults& printed) {
+    const double loads = loadsOf(model);
     double carried = 0;
     for (std::size_t i = 0; i + 1 < printed.x.size(); ++i)
         carried += soilForce(model, printed, i);
@@ -248,8 +261,12 @@ Deviations deviationsOf(const Model& model, const PrintedResults& printed) {
         worstPressure = std::max(worstPressure, std::abs(printed.pressure[i] - wanted.pressure));
     }
     // The list rounds to 0.01 kNm; a beam that hardly bends is compared with a peak of at least 1 kNm.
+    double resultant = printed.soil;
+    for (const double reaction : printed.reaction)
+        resultant += reaction;
+    const double loads = loadsOf(model);
     return {pulled, worstMoment / std::max(peakMoment, 1.0), worstPressure / std::max(peakPressure, 1.0),
-            imbalanceOf(model, printed)};
+            imbalanceOf(model, printed), std::abs(loads - resultant) / std::abs(loads)};
 }
 
 /// What a run found, for its summary.
@@ -260,7 +277,8 @@ struct Tally {
     void add(const Model& model, const Deviations& found) {
         Deviations& worst = !model.usesSoilLayers() ? onBedding : found.pulled <= pulledLimit ? withinModuli : beyond;
         worst = {std::max(worst.pulled, found.pulled), std::max(worst.moment, found.moment),
-                 std::max(worst.pressure, found.pressure), std::max(worst.imbalance, found.imbalance)};
+                 std::max(worst.pressure, found.pressure), std::max(worst.imbalance, found.imbalance),
+                 std::max(worst.resultantImbalance, found.resultantImbalance)};
         onLayers += model.usesSoilLayers() ? 1 : 0;
         beyondModuli += model.usesSoilLayers() && found.pulled > pulledLimit ? 1 : 0;
     }
@@ -296,11 +314,9 @@ protected:
         const char* count = std::getenv("TESSORA_RANDOM_BEAMS");
         return {0, count ? static_cast<unsigned>(std::atoi(count)) : 40};
     }
-};
 
-TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists) {
-    Tally tally;
-    for (auto [seed, end] = seeds(); seed < end; ++seed) {
+    /// Calculates and lists one random beam and compares it; a beam that tips over must be marked.
+    void check(unsigned seed, Tally& tally) {
         SCOPED_TRACE(seed);
         const Model model = RandomBeams(seed).next();
         ++tally.beams;
@@ -311,18 +327,19 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
                         testing::Contains(stop->message))
                 << stop->firstText();
             ++tally.refused;
-            continue;
+            return;
         }
         const PrintedList list = listOf(model);
         // A beam that tips over on soil without tension is listed with the warning, and no solution is right.
         if (std::get<Results>(outcome).combinations.front().upliftFailed) {
             EXPECT_TRUE(list.mentions("ACHTUNG: Die Abhebe-Iteration findet keine L"));
             ++tally.tipped;
-            continue;
+            return;
         }
 
         const Deviations found = deviationsOf(model, PrintedResults(list));
         tally.add(model, found);
+        EXPECT_LT(found.resultantImbalance, 0.005);
         if (!model.usesSoilLayers()) {
             EXPECT_LT(found.moment, 0.01);
             EXPECT_LT(found.imbalance, 0.005);
@@ -330,15 +347,29 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
             EXPECT_LT(found.moment, 0.03) << "soil pulling where it settles: " << found.pulled;
         }
     }
+};
+
+TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists) {
+    Tally tally;
+    for (auto [seed, end] = seeds(); seed < end; ++seed)
+        check(seed, tally);
     const auto show = [](const char* name, const Deviations& worst) {
-        std::printf("%s: worst moment %.4f, pressure %.4f, imbalance %.4f\n", name, worst.moment, worst.pressure,
-                    worst.imbalance);
+        std::printf("%s: worst moment %.4f, pressure %.4f, imbalance %.4f, with the soil's resultant %.4f\n", name,
+                    worst.moment, worst.pressure, worst.imbalance, worst.resultantImbalance);
     };
     std::printf("%d beams, %d on layers, %d of them beyond bedding moduli; %d refused, %d tipped over\n", tally.beams,
                 tally.onLayers, tally.beyondModuli, tally.refused, tally.tipped);
     show("on bedding", tally.onBedding);
     show("on layers", tally.withinModuli);
     show("beyond moduli", tally.beyond);
+}
+
+TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {
+    // Beams on given bedding whose contact ends inside a segment, and one whose lifted part has to press again.
+    Tally tally;
+    for (const unsigned seed : {103u, 195u, 356u})
+        check(seed, tally);
+    EXPECT_EQ(tally.tipped, 0);
 }
 
 }

@@ -1,13 +1,18 @@
 #include "mask/fields/numeric_field.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
+#include "family/services/messages.h"
 #include "mask/fields/bound_field.h"
 #include "mask/fields/field_editor.h"
 #include "mask/fields/field_state.h"
 #include "mask/fields/field_view.h"
 #include "mask/screen/waiting.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <variant>
 
 namespace mask {
 namespace {
@@ -24,31 +29,63 @@ EntryIndex currentEntry(float value) {
     return nextField().list ? entryWithValue(nextField().list->entries, value) : std::nullopt;
 }
 
-/// The value of an entry that was ended with Enter; nothing when the field cannot take it.
-std::optional<float> acceptedValue(const NumericField& field, const EditResult& result) {
+/// A limit as the field writes its numbers, with further decimals where the field's own would round it.
+std::string limitText(const NumericField& field, float limit) {
+    if (field.format.rounded(limit) == limit)
+        return std::string(base::trim(field.format.show(limit)));
+    constexpr int mostDecimals = 9;
+    std::string text;
+    for (int decimals = std::max(field.format.decimals, 0); decimals <= mostDecimals; ++decimals) {
+        text = base::trim(base::formatFixed(limit, 24, decimals));
+        if (NumberFormat::read(text) == limit)
+            break;
+    }
+    return text;
+}
+
+/// Why a value that the field can hold is refused, with the limit that it passes.
+std::optional<std::string> beyondLimits(const NumericField& field, float value) {
+    if (value < field.limits.minimum)
+        return base::concat("Der Wert ist zu klein.\nKleinster Wert: ", limitText(field, field.limits.minimum));
+    if (value > field.limits.maximum)
+        return base::concat("Der Wert ist zu groß.\nGrößter Wert: "_cp, limitText(field, field.limits.maximum));
+    return std::nullopt;
+}
+
+/// The value of an entry that was ended with Enter, or the reason why the field cannot take it; an empty reason
+/// where the beep tells it all, as for a text that is no number or does not fit.
+std::variant<float, std::string> acceptedValue(const NumericField& field, const EditResult& result) {
     if (result.takeOver)
         return field.takeOver;
     const std::optional<float> entered = result.chosen ? result.chosen->value : NumberFormat::read(result.text);
     if (!entered)
-        return std::nullopt;
+        return std::string();
     const bool strict = nextField().list && nextField().list->strict;
     if (strict && !result.chosen && !currentEntry(*entered))
-        return std::nullopt;
+        return std::string();
     const std::optional<float> value = field.format.rounded(*entered);
-    return value && *value >= field.limits.minimum && *value <= field.limits.maximum ? value : std::nullopt;
+    if (!value)
+        return std::string();
+    if (std::optional<std::string> reason = beyondLimits(field, *value))
+        return std::move(*reason);
+    return *value;
 }
 
-/// Edits until the field is left, bound, or taken with a value that it accepts.
+/// Edits until the field is left, bound, or taken with a value that it accepts. A refusal beyond a limit is told in
+/// a message box of its own, so that the key typed next still goes into the field.
 EditResult editNumber(const NumericField& field, float& value) {
     for (;;) {
         const EditResult result = Strinp({field.cell, field.format.show(value), field.format, currentEntry(value)});
         if (result.exit != FieldExit::Enter || result.binding)
             return result;
-        if (const std::optional<float> accepted = acceptedValue(field, result)) {
-            value = *accepted;
+        const std::variant<float, std::string> accepted = acceptedValue(field, result);
+        if (const float* taken = std::get_if<float>(&accepted)) {
+            value = *taken;
             return result;
         }
         Belmsk();
+        if (const std::string& reason = std::get<std::string>(accepted); !reason.empty())
+            family::Error_Message(reason);
     }
 }
 

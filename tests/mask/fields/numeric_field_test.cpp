@@ -1,5 +1,6 @@
 #include "mask/fields/numeric_field.h"
 
+#include "base/code_page.h"
 #include "mask/fields/next_field.h"
 #include "mask/hooks.h"
 #include "support/mask_screen.h"
@@ -78,6 +79,34 @@ TEST_F(NumberField, RefusesWhatItsFormatCannotHold) {
         EXPECT_EQ(host.beeps() - beepsBefore, 1);
         EXPECT_EQ(value, 7);
     }
+}
+
+TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
+    const struct {
+        NumericField field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {length, "501", "Der Wert ist zu groß.\nGrößter Wert: 500.00"},
+        {length, "-50.01", "Der Wert ist zu klein.\nKleinster Wert: -50.00"},
+        {{place, NumberFormat::I(4), {1, 9999}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 1"},
+        {{place, NumberFormat::E(10, 3), {0, 2.5e4f}}, "3e4", "Der Wert ist zu groß.\nGrößter Wert: 25000.000"},
+        // A limit between the field's digits is named in full, not rounded onto the value that was refused.
+        {{place, NumberFormat::F(8, 2), {0.005f, 10}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 0.005"},
+    };
+    for (const auto& [field, typed, message] : cases) {
+        SCOPED_TRACE(typed);
+        const std::size_t shownBefore = host.messages().size();
+        edit(base::concat(typed, "{Enter}7{Enter}"), field);
+        EXPECT_EQ(value, 7);
+        ASSERT_EQ(host.messages().size(), shownBefore + 1);
+        EXPECT_EQ(base::toUtf8(host.messages().back().text), message);
+    }
+    // A text that is no number, or that the field cannot hold, only beeps.
+    const std::size_t shownBefore = host.messages().size();
+    edit("1x2{Enter}", length);
+    edit("1e99{Enter}7{Enter}", length);
+    EXPECT_EQ(host.messages().size(), shownBefore);
 }
 
 TEST_F(NumberField, WithAnExponentNeverShowsACutValue) {

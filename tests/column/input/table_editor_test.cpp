@@ -40,6 +40,14 @@ TEST_F(Tables, ARefusedEntryShowsItsMessageAndPutsTheCursorOnTheFaultyCell) {
     EXPECT_FLOAT_EQ(model.section(2).barRadius(), 0.175f);
 }
 
+TEST_F(Tables, AValueThatMustBePositiveIsNamedByItsColumn) {
+    host.play("{Enter}0{Enter}0.5{Enter}0.05{Enter}0.05{Enter}{PgDn 2}")
+        .play("{Expect größer als 0}{Expect Feld: b}{Press OK}");
+    expectCursorAt({9, 19});
+    run(editSections, "0.3{Enter}{PgDn 2}");
+    EXPECT_FLOAT_EQ(model.section(1).width(), 0.3f);
+}
+
 TEST_F(Tables, EachTypeOfSectionHasItsOwnColumns) {
     run(editSections, R"(h{Enter}{Expect Da}{Enter}0.6{Enter}{Enter 3}0.6{Enter}0{Enter}
         {Enter}w{Enter}0.12{Enter}0.0016{Enter}0.0009{Enter}0.3{Enter}0.4{Enter}{PgDn 2})");
@@ -87,7 +95,7 @@ TEST_F(Tables, TheFootKeepsItsSupportsWhenSegmentsAreAdded) {
 TEST_F(Tables, TheFlagsOfTheSegmentsBecomeZones) {
     loadSegments(3);
     run(editSegments, R"({Enter}2{Enter}{Expect gibt es nicht}{Press OK}{Enter}
-        9{Enter}{Expect höchstens 8}{Press OK}0{Enter}{Expect größer als 0}{Press OK}2{Enter}
+        9{Enter}{Expect höchstens 8}{Press OK}0{Enter}{Expect größer als 0}{Expect Feld: Teilung}{Press OK}2{Enter}
         {Click 9 51}3{Enter}j{Enter}{Click 10 61}{PgDn 2})");
     const auto zones = [](int from, int to) {
         return AllOf(Field(&Segment::zoneFrom, from), Field(&Segment::zoneTo, to));

@@ -140,6 +140,14 @@ TEST_F(Tables, TheWindowOfAFootSpringOpensOnTheWayDownAndEscapeLeadsOn) {
     EXPECT_EQ(model.footSupports().rotationY, -5000);
 }
 
+TEST_F(Tables, AFootSpringOfZeroIsRefusedWithTheFieldNamed) {
+    model.supports(2).rotationY = -5000;
+    host.play(
+        "{Click 9 57}{Down}{Enter}0{Enter}{Expect größer als 0}{Expect Feld: Drehfeder c}{Press OK}7{Enter}{Esc}");
+    run(editSupports, "{PgDn 2}");
+    EXPECT_EQ(model.footSupports().rotationY, -5000);
+}
+
 TEST_F(Tables, APolygonIsCopiedIntoANewOne) {
     load(ColumnBuilder().segment(3, lShape(0.6f, 0.5f, 0.2f)).build());
     run(editSections, R"({Click 10 3}{Enter}{Enter}{Expect 2 hinzufügen}{Enter}

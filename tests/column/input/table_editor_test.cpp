@@ -116,7 +116,7 @@ TEST_F(Tables, NoSpringIsStoredAsFreeOrRigid) {
 
 TEST_F(Tables, ASupportChosenWithTheArrowsIsTheOneShownAndAZeroSpringIsRefusedWithItsReason) {
     run(editSupports,
-        R"({Down 2}{Expect EL}{Enter}{Enter}{Expect Feder ungleich 0}{Press OK}-5{Enter}{Expect größer als 0}{Press OK}500{Enter}
+        R"({Down 2}{Expect EL}{Enter}{Enter}{Expect Feder ungleich 0}{Press OK}-5{Enter}{Expect größer als 0}{Expect Feld: Verschiebung in y}{Press OK}500{Enter}
         {Down 2}{Up}{Enter}{PgDn 2})");
     EXPECT_EQ(model.headSupports.displacementY, -500);
     EXPECT_EQ(model.headSupports.displacementZ, rigidSupport);

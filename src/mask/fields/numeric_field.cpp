@@ -11,6 +11,7 @@
 #include "mask/screen/waiting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <variant>
 
@@ -43,6 +44,33 @@ std::string limitText(const NumericField& field, float limit) {
     return text;
 }
 
+/// The value of the largest magnitude and of the given sign that a fixed-point or integer format holds: nines in
+/// every place, fewer before the point where they do not fit.
+std::optional<float> formatLimit(const NumberFormat& format, bool negative) {
+    const int decimals = format.kind == NumberFormat::Kind::Integer ? 0 : std::max(format.decimals, 0);
+    for (int digits = format.width; digits >= 1; --digits) {
+        const std::string text = base::concat(negative ? "-" : "", std::string(digits, '9'), decimals > 0 ? "." : "",
+                                              std::string(decimals, '9'));
+        if (const std::optional<float> read = NumberFormat::read(text); read && format.rounded(*read))
+            return format.rounded(*read);
+    }
+    return std::nullopt;
+}
+
+/// Why a number that the field cannot hold is refused: the limits give way to what its places allow.
+std::optional<std::string> beyondFormat(const NumericField& field, float value) {
+    if (field.format.kind == NumberFormat::Kind::Exponent || std::isnan(value))
+        return std::nullopt;
+    const std::optional<float> limit = formatLimit(field.format, value < 0);
+    if (!limit)
+        return std::nullopt;
+    if (value < 0)
+        return base::concat("Der Wert ist zu klein.\nKleinster Wert: ",
+                            limitText(field, std::max(*limit, field.limits.minimum)));
+    return base::concat("Der Wert ist zu groß.\nGrößter Wert: "_cp,
+                        limitText(field, std::min(*limit, field.limits.maximum)));
+}
+
 /// Why a value that the field can hold is refused, with the limit that it passes.
 std::optional<std::string> beyondLimits(const NumericField& field, float value) {
     if (value < field.limits.minimum)
@@ -65,7 +93,7 @@ std::variant<float, std::string> acceptedValue(const NumericField& field, const 
         return std::string();
     const std::optional<float> value = field.format.rounded(*entered);
     if (!value)
-        return std::string();
+        return beyondFormat(field, *entered).value_or(std::string());
     if (std::optional<std::string> reason = beyondLimits(field, *value))
         return std::move(*reason);
     return *value;

@@ -91,6 +91,10 @@ TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
         {length, "-50.01", "Der Wert ist zu klein.\nKleinster Wert: -50.00"},
         {{place, NumberFormat::I(4), {1, 9999}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 1"},
         {{place, NumberFormat::E(10, 3), {0, 2.5e4f}}, "3e4", "Der Wert ist zu groß.\nGrößter Wert: 25000.000"},
+        // Where the field's places end before its limits, they are the limit.
+        {{place, NumberFormat::F(5, 2)}, "100", "Der Wert ist zu groß.\nGrößter Wert: 99.99"},
+        {{place, NumberFormat::F(5, 2)}, "-10", "Der Wert ist zu klein.\nKleinster Wert: -9.99"},
+        {{place, NumberFormat::I(4), {1, 999}}, "12345", "Der Wert ist zu groß.\nGrößter Wert: 999"},
         // A limit between the field's digits is named in full, not rounded onto the value that was refused.
         {{place, NumberFormat::F(8, 2), {0.005f, 10}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 0.005"},
     };
@@ -102,10 +106,9 @@ TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
         ASSERT_EQ(host.messages().size(), shownBefore + 1);
         EXPECT_EQ(base::toUtf8(host.messages().back().text), message);
     }
-    // A text that is no number, or that the field cannot hold, only beeps.
+    // A text that is no number only beeps.
     const std::size_t shownBefore = host.messages().size();
     edit("1x2{Enter}", length);
-    edit("1e99{Enter}7{Enter}", length);
     EXPECT_EQ(host.messages().size(), shownBefore);
 }
 

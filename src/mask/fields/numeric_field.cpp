@@ -45,9 +45,14 @@ std::string limitText(const NumericField& field, float limit) {
 }
 
 /// The value of the largest magnitude and of the given sign that a fixed-point or integer format holds: nines in
-/// every place, fewer before the point where they do not fit.
+/// every place, fewer before the point where they do not fit, unless a whole number's range ends first.
 std::optional<float> formatLimit(const NumberFormat& format, bool negative) {
-    const int decimals = format.kind == NumberFormat::Kind::Integer ? 0 : std::max(format.decimals, 0);
+    const bool whole = format.kind == NumberFormat::Kind::Integer;
+    // The ends of the range of a whole number as it is stored.
+    const std::optional<float> rangeEnd = format.rounded(negative ? -2147483648.0f : 1e9f);
+    if (whole && rangeEnd)
+        return rangeEnd;
+    const int decimals = whole ? 0 : std::max(format.decimals, 0);
     for (int digits = format.width; digits >= 1; --digits) {
         const std::string text = base::concat(negative ? "-" : "", std::string(digits, '9'), decimals > 0 ? "." : "",
                                               std::string(decimals, '9'));

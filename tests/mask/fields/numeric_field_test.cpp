@@ -95,6 +95,7 @@ TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
         {{place, NumberFormat::F(5, 2)}, "100", "Der Wert ist zu groß.\nGrößter Wert: 99.99"},
         {{place, NumberFormat::F(5, 2)}, "-10", "Der Wert ist zu klein.\nKleinster Wert: -9.99"},
         {{place, NumberFormat::I(4), {1, 999}}, "12345", "Der Wert ist zu groß.\nGrößter Wert: 999"},
+        {{place, NumberFormat::I(12)}, "-9999999999", "Der Wert ist zu klein.\nKleinster Wert: -2147483648"},
         // A limit between the field's digits is named in full, not rounded onto the value that was refused.
         {{place, NumberFormat::F(8, 2), {0.005f, 10}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 0.005"},
     };

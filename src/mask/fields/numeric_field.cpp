@@ -30,13 +30,21 @@ EntryIndex currentEntry(float value) {
     return nextField().list ? entryWithValue(nextField().list->entries, value) : std::nullopt;
 }
 
-/// A limit as the field writes its numbers, with further decimals where the field's own would round it.
-std::string limitText(const NumericField& field, float limit) {
-    if (field.format.rounded(limit) == limit)
-        return std::string(base::trim(field.format.show(limit)));
+/// A limit as the field writes its numbers. Where its places would round the limit, the last value inside that
+/// they hold is named; in an exponent format the limit is named in full.
+std::string limitText(const NumericField& field, float limit, bool upper) {
+    const NumberFormat& format = field.format;
+    std::optional<float> held = format.rounded(limit);
+    if (held && *held != limit && format.kind != NumberFormat::Kind::Exponent) {
+        const float unit = std::pow(10.0f, -static_cast<float>(std::max(format.decimals, 0)));
+        if (upper ? *held > limit : *held < limit)
+            held = format.rounded(*held + (upper ? -unit : unit));
+    }
+    if (held && (format.kind != NumberFormat::Kind::Exponent || *held == limit))
+        return std::string(base::trim(format.show(*held)));
     constexpr int mostDecimals = 9;
     std::string text;
-    for (int decimals = std::max(field.format.decimals, 0); decimals <= mostDecimals; ++decimals) {
+    for (int decimals = std::max(format.decimals, 0); decimals <= mostDecimals; ++decimals) {
         text = base::trim(base::formatFixed(limit, 24, decimals));
         if (NumberFormat::read(text) == limit)
             break;
@@ -71,17 +79,17 @@ std::optional<std::string> beyondFormat(const NumericField& field, float value) 
         return std::nullopt;
     if (value < 0)
         return base::concat("Der Wert ist zu klein.\nKleinster Wert: ",
-                            limitText(field, std::max(*limit, field.limits.minimum)));
+                            limitText(field, std::max(*limit, field.limits.minimum), false));
     return base::concat("Der Wert ist zu groß.\nGrößter Wert: "_cp,
-                        limitText(field, std::min(*limit, field.limits.maximum)));
+                        limitText(field, std::min(*limit, field.limits.maximum), true));
 }
 
 /// Why a value that the field can hold is refused, with the limit that it passes.
 std::optional<std::string> beyondLimits(const NumericField& field, float value) {
     if (value < field.limits.minimum)
-        return base::concat("Der Wert ist zu klein.\nKleinster Wert: ", limitText(field, field.limits.minimum));
+        return base::concat("Der Wert ist zu klein.\nKleinster Wert: ", limitText(field, field.limits.minimum, false));
     if (value > field.limits.maximum)
-        return base::concat("Der Wert ist zu groß.\nGrößter Wert: "_cp, limitText(field, field.limits.maximum));
+        return base::concat("Der Wert ist zu groß.\nGrößter Wert: "_cp, limitText(field, field.limits.maximum, true));
     return std::nullopt;
 }
 

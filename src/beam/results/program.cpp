@@ -63,8 +63,9 @@ std::string reasonOfUnresolved(int loadNumber) {
     return base::concat(line, '\n', Extqel(text::calculateSourceFirst), ' ', base::trimRight(source), '.');
 }
 
-/// The position's model with the current values of its bound loads. Nothing after a message.
-std::optional<Model> readModel() {
+/// The position's model with the current values of its bound loads. Nothing after a message; `waitsForSource` is
+/// then set when only a source's reaction is missing.
+std::optional<Model> readModel(bool& waitsForSource) {
     if (!project::Ldatena())
         return std::nullopt;
     std::optional<WorkModel> work = readWorkModel();
@@ -72,9 +73,10 @@ std::optional<Model> readModel() {
         tellNotCalculated(Extqel(text::damagedData));
     else if (work->bindingsDamaged)
         tellNotCalculated(Extqel(text::bindingsUnreadable));
-    else if (!work->unresolvedLoads.empty())
+    else if (!work->unresolvedLoads.empty()) {
+        waitsForSource = true;
         tellNotCalculated(reasonOfUnresolved(work->unresolvedLoads.front()));
-    else
+    } else
         return std::move(work->model);
     return std::nullopt;
 }
@@ -144,8 +146,11 @@ void withdrawList() {
 
 /// False when the calculation has stopped.
 bool calculateAndList() {
-    withdrawList();
-    const std::optional<Model> model = readModel();
+    // A position whose own input is as it was keeps its list, outdated, until its source can give the load.
+    bool waitsForSource = false;
+    const std::optional<Model> model = readModel(waitsForSource);
+    if (!waitsForSource)
+        withdrawList();
     const std::optional<Results> results = model ? calculate(*model) : std::nullopt;
     if (!results)
         return false;

@@ -1,6 +1,7 @@
 #include "family/batch/batch_program.h"
 
 #include "family/batch/entry_state.h"
+#include "family/load_transfer/bind_file.h"
 #include "family/services/position_lock.h"
 #include "family/services/programs.h"
 #include "files/opener.h"
@@ -46,13 +47,28 @@ void announce(const ListedPosition& position, const ProgramPair& pair) {
     Sstapcom(state);
 }
 
-/// Chains to the position's calculation program, or tells why it cannot.
+/// True when a reaction that the position takes comes from a position whose input is unfinished and that has no
+/// results: its calculation would find no load, after its list had been withdrawn.
+bool waitsForUnfinishedSource(const ListedPosition& position) {
+    const PlanList list = plannh();
+    const std::string bindings = projectDirectory() + files::Posnsr(position.number, kind::bindings);
+    for (const LoadBinding& binding : LoadBindSerializeData(bindings).content) {
+        const std::optional<ListedPosition> source = binding.takesReaction() ? list.find(binding.source) : std::nullopt;
+        if (source && source->entry.isInterrupted() && !source->entry.isCalculated())
+            return true;
+    }
+    return false;
+}
+
+/// Chains to the position's calculation program, or tells why it cannot. Nothing is withdrawn before every check.
 EntryState start(std::string_view name) {
     std::optional<ListedPosition> position = plannh().find(name);
     if (!position)
         return EntryState::Unknown;
     if (const std::optional<EntryState> refusal = obstacle(position->entry))
         return *refusal;
+    if (waitsForUnfinishedSource(*position))
+        return EntryState::SourceUnfinished;
 
     const ProgramPair& pair = *findProgramPair(position->entry.code);
     position->entry.setFile(kind::list, false);

@@ -8,7 +8,7 @@ EntryState stateOf(const project::BatchEntry& entry) {
     if (entry.isWaiting())
         return EntryState::Waiting;
     const int code = base::parseInteger(entry.status).value_or(0);
-    const bool known = code > 0 && code <= static_cast<int>(EntryState::Aborted);
+    const bool known = code > 0 && code <= static_cast<int>(EntryState::SourceUnfinished);
     return known ? static_cast<EntryState>(code) : EntryState::Started;
 }
 

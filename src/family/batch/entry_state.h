@@ -14,8 +14,9 @@ enum class EntryState {
     Locked,
     Unfinished, ///< saved temporarily
     WithoutData,
-    Inaccessible, ///< its files or the plan list cannot be read or written
-    Aborted,      ///< its calculation program has failed or crashed
+    Inaccessible,     ///< its files or the plan list cannot be read or written
+    Aborted,          ///< its calculation program has failed or crashed
+    SourceUnfinished, ///< a position whose reaction it takes is saved temporarily and has no results
 };
 
 /// A status that another program has written counts as `Started`.

@@ -129,6 +129,8 @@ std::string_view reasonOf(EntryState state) {
     case EntryState::Unfinished: return "die Eingabe ist nur zwischengespeichert";
     case EntryState::WithoutData: return "die Position hat keine Eingabedaten";
     case EntryState::Inaccessible: return "ihre Dateien sind nicht lesbar oder schreibgeschützt"_cp;
+    case EntryState::SourceUnfinished:
+        return "eine Position, deren Last sie übernimmt, ist nur vorläufig gespeichert: Eingabe abschließen"_cp;
     case EntryState::Aborted: break;
     }
     return "die Berechnung wurde mit einem Fehler abgebrochen";

@@ -87,6 +87,15 @@ private:
                 failOnEntry();
             page.lines.emplace_back(*line);
         }
+        if (!topic_.addition.empty())
+            addLine(page, topic_.addition);
+    }
+
+    /// The area grows by the line, upwards where the screen ends below it.
+    static void addLine(HelpPage& page, const std::string& line) {
+        page.lines.push_back(line);
+        page.textArea.rows = std::min(page.textArea.rows + 1, mostLines);
+        page.textArea.row = std::max(std::min(page.textArea.row, screenRows + 1 - page.textArea.rows), 1);
     }
 
     HelpTopic topic_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace mask {
 
 enum class HelpKind {
@@ -11,6 +13,7 @@ enum class HelpKind {
 struct HelpTopic {
     int text = 0; ///< a help number, or the negative number of a message
     int sketch = 0;
+    std::string addition; ///< a line below the text, such as the field that a message is about
 };
 
 /// Shows a text and a sketch in a dialog, until the user closes it. A missing file or entry is reported there instead.

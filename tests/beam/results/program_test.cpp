@@ -40,24 +40,30 @@ protected:
                   family::TransferStatus::Ok);
     }
 
-    /// Calculates the position well, then with `data` after `spoil`, and expects that nothing is left of either.
+    /// Calculates the position well, then with `data` after `spoil`, and expects that nothing is left of either; or,
+    /// where only a source's load is missing, that the list and its pictures stay as they were.
     void expectStop(
-        std::string_view data, const std::string& message, const std::function<void()>& spoil = [] {}) {
+        std::string_view data, const std::string& message, const std::function<void()>& spoil = [] {},
+        bool keepsList = false) {
         SCOPED_TRACE(message);
         platform::removeFiles(positionFile(number, kind::bindings));
         run(Datout(simpleBeam()));
         ASSERT_TRUE(planEntry(number).isCalculated());
         spoil();
+        const std::string list = readFile(positionFile(number, kind::list));
 
         EXPECT_EQ(run(data).next.value().name, "REVADE");
         EXPECT_THAT(base::toUtf8(host.messages().back().text),
                     testing::AllOf(HasSubstr("F 1 wird nicht berechnet"), HasSubstr(message)));
         const project::PlanEntry entry = planEntry(number);
-        EXPECT_FALSE(entry.isCalculated());
-        EXPECT_EQ(entry.control(Control::PictureCount), 0);
         EXPECT_TRUE(entry.authorship.owner.isBlank());
-        EXPECT_FALSE(platform::fileExists(positionFile(number, kind::list)));
-        EXPECT_FALSE(platform::fileExists(positionFile(number, 101)));
+        EXPECT_EQ(entry.isCalculated(), keepsList);
+        EXPECT_EQ(entry.control(Control::PictureCount) > 0, keepsList);
+        EXPECT_EQ(platform::fileExists(positionFile(number, 101)), keepsList);
+        if (keepsList)
+            EXPECT_EQ(readFile(positionFile(number, kind::list)), list);
+        else
+            EXPECT_FALSE(platform::fileExists(positionFile(number, kind::list)));
     }
 };
 
@@ -133,13 +139,17 @@ TEST_F(BeamProgramTest, AStopLeavesNoResultAndNoLock) {
                         {SupportType::Fixed, LoadCase::Permanent, 2.0005f}};
     expectStop(Datout(crowded), "stehen Auflager 1\nund Auflager 2\nDort wirken nur");
     expectStop(Datout(simpleBeam()).substr(0, 90), "beschädigt");
-    expectStop(Datout(simpleBeam()), "zuerst die Position S 1", [&] { bindToColumn(std::nullopt); });
-    expectStop(Datout(simpleBeam()), "S 1 ist nur vorläufig gespeichert: Eingabe abschließen", [&] {
-        bindToColumn(std::nullopt);
-        project::PlanEntry unfinished = planEntry(number + 1);
-        unfinished.control(Control::Interrupted) = 1;
-        setPlanEntry(number + 1, unfinished);
-    });
+    expectStop(
+        Datout(simpleBeam()), "zuerst die Position S 1", [&] { bindToColumn(std::nullopt); }, true);
+    expectStop(
+        Datout(simpleBeam()), "S 1 ist nur vorläufig gespeichert: Eingabe abschließen",
+        [&] {
+            bindToColumn(std::nullopt);
+            project::PlanEntry unfinished = planEntry(number + 1);
+            unfinished.control(Control::Interrupted) = 1;
+            setPlanEntry(number + 1, unfinished);
+        },
+        true);
     expectStop(Datout(simpleBeam()), "Lastübernahme ist beschädigt",
                [&] { writeFile(positionFile(number, kind::bindings), "rubbish"); });
 }

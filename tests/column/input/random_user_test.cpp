@@ -1,11 +1,14 @@
 // A user who presses anything: the input must neither fail nor hang, what it lets end can be calculated, and no
 // binding strays from its load.
 
+#include "base/code_page.h"
 #include "chapter_test.h"
 #include "column/input/chapter_driver.h"
 #include "column/model/data_set.h"
 #include "column/model/defects.h"
 #include "column/position/load_fields.h"
+
+#include <gmock/gmock.h>
 
 #include <random>
 
@@ -67,7 +70,11 @@ TEST_P(RandomUser, LeavesADraftThatCanBeSaved) {
     });
     EXPECT_EQ(Kvtrd(Kvtwr(model)), model);
     expectBindingsOnTheirLoads();
-    EXPECT_EQ(messageTexts(), "");
+    // A number beyond a field's limit is told with the limit; nothing else may come up.
+    for (const platform::Message& message : host.messages()) {
+        EXPECT_THAT(base::toUtf8(message.text),
+                    testing::MatchesRegex("Der Wert ist zu (klein\\.\nKleinster|groß\\.\nGrößter) Wert: -?[0-9.]+"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUser, testing::Range(1, 7));

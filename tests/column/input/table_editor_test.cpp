@@ -40,6 +40,14 @@ TEST_F(Tables, ARefusedEntryShowsItsMessageAndPutsTheCursorOnTheFaultyCell) {
     EXPECT_FLOAT_EQ(model.section(2).barRadius(), 0.175f);
 }
 
+TEST_F(Tables, AValueThatMustBePositiveIsNamedByItsColumn) {
+    host.play("{Enter}0{Enter}0.5{Enter}0.05{Enter}0.05{Enter}{PgDn 2}")
+        .play("{Expect größer als 0}{Expect Feld: b}{Press OK}");
+    expectCursorAt({9, 19});
+    run(editSections, "0.3{Enter}{PgDn 2}");
+    EXPECT_FLOAT_EQ(model.section(1).width(), 0.3f);
+}
+
 TEST_F(Tables, EachTypeOfSectionHasItsOwnColumns) {
     run(editSections, R"(h{Enter}{Expect Da}{Enter}0.6{Enter}{Enter 3}0.6{Enter}0{Enter}
         {Enter}w{Enter}0.12{Enter}0.0016{Enter}0.0009{Enter}0.3{Enter}0.4{Enter}{PgDn 2})");
@@ -87,7 +95,7 @@ TEST_F(Tables, TheFootKeepsItsSupportsWhenSegmentsAreAdded) {
 TEST_F(Tables, TheFlagsOfTheSegmentsBecomeZones) {
     loadSegments(3);
     run(editSegments, R"({Enter}2{Enter}{Expect gibt es nicht}{Press OK}{Enter}
-        9{Enter}{Expect höchstens 8}{Press OK}0{Enter}{Expect größer als 0}{Press OK}2{Enter}
+        9{Enter}{Expect höchstens 8}{Press OK}0{Enter}{Expect größer als 0}{Expect Feld: Teilung}{Press OK}2{Enter}
         {Click 9 51}3{Enter}j{Enter}{Click 10 61}{PgDn 2})");
     const auto zones = [](int from, int to) {
         return AllOf(Field(&Segment::zoneFrom, from), Field(&Segment::zoneTo, to));
@@ -108,7 +116,7 @@ TEST_F(Tables, NoSpringIsStoredAsFreeOrRigid) {
 
 TEST_F(Tables, ASupportChosenWithTheArrowsIsTheOneShownAndAZeroSpringIsRefusedWithItsReason) {
     run(editSupports,
-        R"({Down 2}{Expect EL}{Enter}{Enter}{Expect Feder ungleich 0}{Press OK}-5{Enter}{Expect größer als 0}{Press OK}500{Enter}
+        R"({Down 2}{Expect EL}{Enter}{Enter}{Expect Feder ungleich 0}{Press OK}-5{Enter}{Expect größer als 0}{Expect Feld: Verschiebung in y}{Press OK}500{Enter}
         {Down 2}{Up}{Enter}{PgDn 2})");
     EXPECT_EQ(model.headSupports.displacementY, -500);
     EXPECT_EQ(model.headSupports.displacementZ, rigidSupport);
@@ -128,6 +136,14 @@ TEST_F(Tables, TheWindowOfAFootSpringOpensOnTheWayDownAndEscapeLeadsOn) {
     model.supports(2).rotationY = -5000;
     host.play("{Click 9 57}{Down}{Expect Steifemodul}{Enter}7{Enter}{Esc}");
     expectCursorAt({9, 68});
+    run(editSupports, "{PgDn 2}");
+    EXPECT_EQ(model.footSupports().rotationY, -5000);
+}
+
+TEST_F(Tables, AFootSpringOfZeroIsRefusedWithTheFieldNamed) {
+    model.supports(2).rotationY = -5000;
+    host.play(
+        "{Click 9 57}{Down}{Enter}0{Enter}{Expect größer als 0}{Expect Feld: Drehfeder c}{Press OK}7{Enter}{Esc}");
     run(editSupports, "{PgDn 2}");
     EXPECT_EQ(model.footSupports().rotationY, -5000);
 }

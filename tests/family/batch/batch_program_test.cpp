@@ -1,6 +1,7 @@
 #include "family/batch/batch_program.h"
 
 #include "family/batch/entry_state.h"
+#include "family/load_transfer/bind_file.h"
 #include "platform/drives.h"
 #include "project/chain/chain_state.h"
 #include "project/position/current_position.h"
@@ -80,6 +81,26 @@ TEST_F(BatchProgramTest, PassesOverWhatCannotBeCalculatedAndLeavesItAsItIs) {
     EXPECT_THAT(states(), ElementsAre(Unknown, OtherProgram, Locked, Unfinished, WithoutData, Inaccessible, Started));
     EXPECT_EQ(readFile("arb1"), "good");
     EXPECT_EQ(plannh().bytes(), planList);
+}
+
+TEST_F(BatchProgramTest, KeepsTheListOfAPositionWhoseSourceIsOnlySavedTemporarily) {
+    addColumn("S1", [](PlanEntry& entry) {
+        entry.control(Control::Interrupted) = 1;
+        entry.setFile(kind::list, false);
+    });
+    const int beam = addPosition("F1", beamPair.code, "beam");
+    PlanEntry listed = planEntry(beam);
+    listed.setFile(kind::list, true);
+    setPlanEntry(beam, listed);
+    const family::LoadBinding load{.number = 1, .fieldKind = family::FieldKind::Force, .source = "S1"};
+    ASSERT_EQ(family::LoadBindSerializeData(positionFile(beam, kind::bindings), {load}), family::TransferStatus::Ok);
+    const std::string planList = plannh().bytes();
+    enqueue({"F1"});
+
+    Revade();
+    EXPECT_THAT(states(), ElementsAre(SourceUnfinished));
+    EXPECT_EQ(plannh().bytes(), planList);
+    EXPECT_TRUE(planEntry(beam).isCalculated());
 }
 
 TEST_F(BatchProgramTest, RemovesItsOwnBrokenChainButNotAnotherUsers) {

@@ -1,8 +1,13 @@
 #include "mask/fields/numeric_field.h"
 
+#include "base/code_page.h"
+#include "base/format.h"
 #include "mask/fields/next_field.h"
 #include "mask/hooks.h"
 #include "support/mask_screen.h"
+
+#include <cmath>
+#include <random>
 
 namespace mask {
 namespace {
@@ -77,6 +82,72 @@ TEST_F(NumberField, RefusesWhatItsFormatCannotHold) {
         edit(base::concat(typed, *typed == '.' ? "" : "{Enter}", "7{Enter}"), {place, format});
         EXPECT_EQ(host.beeps() - beepsBefore, 1);
         EXPECT_EQ(value, 7);
+    }
+}
+
+TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
+    const struct {
+        NumericField field;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {length, "501", "Der Wert ist zu groß.\nGrößter Wert: 500.00"},
+        {length, "-50.01", "Der Wert ist zu klein.\nKleinster Wert: -50.00"},
+        {{place, NumberFormat::I(4), {1, 9999}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 1"},
+        {{place, NumberFormat::E(10, 3), {0, 2.5e4f}}, "3e4", "Der Wert ist zu groß.\nGrößter Wert: 25000.000"},
+        // Where the field's places end before its limits, they are the limit.
+        {{place, NumberFormat::F(5, 2)}, "100", "Der Wert ist zu groß.\nGrößter Wert: 99.99"},
+        {{place, NumberFormat::F(5, 2)}, "-10", "Der Wert ist zu klein.\nKleinster Wert: -9.99"},
+        {{place, NumberFormat::I(4), {1, 999}}, "12345", "Der Wert ist zu groß.\nGrößter Wert: 999"},
+        {{place, NumberFormat::I(12)}, "-9999999999", "Der Wert ist zu klein.\nKleinster Wert: -2147483648"},
+        // A limit between the field's places is named by the last value inside that they hold.
+        {{place, NumberFormat::F(8, 2), {0.005f, 10}}, "0", "Der Wert ist zu klein.\nKleinster Wert: 0.01"},
+        {{place, NumberFormat::F(8, 2), {0, 9.999f}}, "10", "Der Wert ist zu groß.\nGrößter Wert: 9.99"},
+    };
+    for (const auto& [field, typed, message] : cases) {
+        SCOPED_TRACE(typed);
+        const std::size_t shownBefore = host.messages().size();
+        edit(base::concat(typed, "{Enter}7{Enter}"), field);
+        EXPECT_EQ(value, 7);
+        ASSERT_EQ(host.messages().size(), shownBefore + 1);
+        EXPECT_EQ(base::toUtf8(host.messages().back().text), message);
+    }
+    // A text that is no number only beeps.
+    const std::size_t shownBefore = host.messages().size();
+    edit("1x2{Enter}", length);
+    EXPECT_EQ(host.messages().size(), shownBefore);
+}
+
+// The limit that a refusal names is taken when it is typed, and one unit of its last place beyond it is refused.
+TEST_F(NumberField, TheNamedLimitIsTheLastValueTaken) {
+    std::mt19937 random(14);
+    for (int run = 0; run < 300; ++run) {
+        // Wide enough for every text typed below.
+        const int width = 8 + static_cast<int>(random() % 3);
+        const int decimals = static_cast<int>(random() % 3);
+        const NumberFormat format =
+            decimals == 0 && random() % 2 ? NumberFormat::I(width) : NumberFormat::F(width, decimals);
+        const float bound = static_cast<float>(random() % 2000) / 10;
+        const bool above = random() % 2;
+        const NumericField field{place, format, above ? Limits{-1e30f, bound} : Limits{-bound, 1e30f}};
+        const std::string beyond = base::concat(above ? "" : "-", std::string(static_cast<std::size_t>(width), '9'));
+        SCOPED_TRACE(base::concat(format.write(0), " ", beyond, " ", std::to_string(bound)));
+
+        const std::size_t before = host.messages().size();
+        edit(beyond.substr(0, static_cast<std::size_t>(width)) + "{Enter}0{Enter}", field);
+        ASSERT_EQ(host.messages().size(), before + 1);
+        const std::string message = base::toUtf8(host.messages().back().text);
+        const std::string limit = message.substr(message.rfind(' ') + 1);
+        const std::size_t shown = host.messages().size();
+        edit(limit + "{Enter}", field);
+        EXPECT_EQ(host.messages().size(), shown) << limit;
+        EXPECT_EQ(value, NumberFormat::read(limit)) << limit;
+
+        const float unit = std::pow(10.0f, -static_cast<float>(format.decimals));
+        const float next = *NumberFormat::read(limit) + (above ? unit : -unit);
+        edit(std::string(base::trim(base::formatFixed(next, 24, format.decimals))) + "{Enter}0{Enter}", field);
+        EXPECT_EQ(host.messages().size(), shown + 1) << next;
+        EXPECT_EQ(value, 0);
     }
 }
 

@@ -110,14 +110,16 @@ Loads merged(const Loads& loads, LoadGroup group, const LoadCase& loadCase) {
 }
 
 std::optional<Fault> faultOfFactors(const Row& row, int number) {
-    return firstBroken(number, {positive(row, Column::Factor),
+    return firstBroken(number, {positive(row, Column::Factor, "Lastfaktor"),
                                 {row[Column::CreepShare] >= 0, Message::NegativeCreepShare, Column::CreepShare}});
 }
 
 std::optional<Fault> faultOfForce(const Row& row, int number, int segmentCount) {
     const int first = whole(row, Column::First);
-    const int last = actsAtOnePlace(loadTypeOf(row, LoadGroup::Forces)) ? first : whole(row, Column::Last);
-    if (const std::optional<Fault> fault = firstBroken(number, {counted(row, Column::First)}))
+    const bool atNode = actsAtOnePlace(loadTypeOf(row, LoadGroup::Forces));
+    const int last = atNode ? first : whole(row, Column::Last);
+    if (const std::optional<Fault> fault =
+            firstBroken(number, {counted(row, Column::First, atNode ? "Knoten" : "Abschn. von")}))
         return fault;
     if (const std::optional<Fault> fault = faultOfFactors(row, number))
         return fault;
@@ -130,8 +132,8 @@ std::optional<Fault> faultOfInitialDeformation(const Row& row, int number, const
     const int first = whole(row, Column::First);
     const int last = whole(row, Column::Last);
     const std::optional<Fault> fault =
-        firstBroken(number, {counted(row, Column::First),
-                             counted(row, Column::Last),
+        firstBroken(number, {counted(row, Column::First, "Abschn. von"),
+                             counted(row, Column::Last, "Abschn. bis"),
                              {first <= last, Message::RangeReversed, Column::Last},
                              {last <= model.segmentCount(), Message::NoSuchSegment, Column::Last}});
     if (fault || loadTypeOf(row, LoadGroup::Deformations) != LoadType::Bow || first != last)
@@ -141,8 +143,9 @@ std::optional<Fault> faultOfInitialDeformation(const Row& row, int number, const
 
 std::optional<Fault> faultOfImposedDeformation(const Row& row, int number, const ColumnModel& model) {
     const int node = whole(row, Column::First);
-    const std::optional<Fault> fault = firstBroken(
-        number, {counted(row, Column::First), {node <= model.segmentCount() + 1, Message::NoSuchNode, Column::First}});
+    const std::optional<Fault> fault =
+        firstBroken(number, {counted(row, Column::First, "Knoten"),
+                             {node <= model.segmentCount() + 1, Message::NoSuchNode, Column::First}});
     if (fault)
         return fault;
     const Supports& held = model.supports(node);

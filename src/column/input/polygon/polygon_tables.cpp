@@ -128,7 +128,7 @@ Verdict Kvtpk8(const Table& table) {
     if (table.rows.empty())
         return faultAt(Message::NoInserts, 1);
     for (int number = 1; number <= table.rowCount(); ++number) {
-        if (const std::optional<Fault> fault = firstBroken(number, {positive(table.row(number), Column::Area)}))
+        if (const std::optional<Fault> fault = firstBroken(number, {positive(table.row(number), Column::Area, "As")}))
             return *fault;
     }
     return {};

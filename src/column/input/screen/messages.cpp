@@ -1,5 +1,6 @@
 #include "column/input/screen/messages.h"
 
+#include "base/text.h"
 #include "mask/fields/next_field.h"
 #include "mask/help/help.h"
 
@@ -9,6 +10,13 @@ namespace column::input {
 
 void show(Message message) {
     mask::Lmhelp(mask::HelpKind::Message, {.text = -static_cast<int>(message)});
+}
+
+void show(Message message, std::string_view field) {
+    if (field.empty())
+        return show(message);
+    mask::Lmhelp(mask::HelpKind::Message,
+                 {.text = -static_cast<int>(message), .addition = base::concat("Feld: ", field)});
 }
 
 void offer(Help help) {

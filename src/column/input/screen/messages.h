@@ -75,6 +75,9 @@ enum class Help {
 /// Returns when the user has acknowledged it.
 void show(Message message);
 
+/// The same with a line below that names the field meant, as its column is headed.
+void show(Message message, std::string_view field);
+
 /// Makes this the text that F1 shows in the next field.
 void offer(Help help);
 

@@ -93,29 +93,29 @@ std::optional<Fault> faultOfShape(const Row& row, int number, PolygonMask polygo
     switch (sectionTypeOf(row)) {
     case SectionType::Rectangle:
         return firstBroken(
-            number, {positive(row, Column::Width),
-                     positive(row, Column::Depth),
-                     positive(row, Column::CoverY),
+            number, {positive(row, Column::Width, "b"),
+                     positive(row, Column::Depth, "d"),
+                     positive(row, Column::CoverY, "ay"),
                      {row[Column::CoverZ] <= row[Column::Depth] / 2, Message::RectangleCoverTooLarge, Column::CoverZ},
                      {row[Column::CoverY] <= row[Column::Width] / 2, Message::RectangleCoverTooLarge, Column::CoverY},
                      {barsAlongY >= 2, Message::TooFewBars, Column::BarsAlongY},
                      {barsAlongZ >= 2, Message::TooFewBars, Column::BarsAlongZ},
                      {2 * (barsAlongY + barsAlongZ) - 4 <= maxBars, Message::TooManyBars, Column::BarsAlongY}});
     case SectionType::Circle:
-        return firstBroken(number, {positive(row, Column::OuterDiameter),
-                                    positive(row, Column::Cover),
+        return firstBroken(number, {positive(row, Column::OuterDiameter, "D"),
+                                    positive(row, Column::Cover, "a"),
                                     {row[Column::Cover] <= outer / 2, Message::CircleCoverTooLarge, Column::Cover}});
     case SectionType::Ring:
         return firstBroken(number,
-                           {{outer >= 0, Message::NotPositive, Column::OuterDiameter},
-                            positive(row, Column::InnerDiameter),
-                            positive(row, Column::Cover),
+                           {{outer >= 0, Message::NotPositive, Column::OuterDiameter, "Da"},
+                            positive(row, Column::InnerDiameter, "Di"),
+                            positive(row, Column::Cover, "a"),
                             {outer > inner, Message::InnerDiameterTooLarge, Column::InnerDiameter},
                             {row[Column::Cover] <= (outer - inner) / 2, Message::RingCoverTooLarge, Column::Cover}});
     case SectionType::GivenValues:
-        return firstBroken(number, {positive(row, Column::Area), positive(row, Column::InertiaY),
-                                    positive(row, Column::InertiaZ), positive(row, Column::ExtentY),
-                                    positive(row, Column::ExtentZ)});
+        return firstBroken(number, {positive(row, Column::Area, "A"), positive(row, Column::InertiaY, "Iy"),
+                                    positive(row, Column::InertiaZ, "Iz"), positive(row, Column::ExtentY, "b"),
+                                    positive(row, Column::ExtentZ, "d")});
     case SectionType::Polygon: break;
     }
     const bool entered = polygonNo >= 1 && polygonNo <= maxPolygons && polygons.test(polygonNo);

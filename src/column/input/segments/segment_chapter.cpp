@@ -4,29 +4,34 @@
 #include "column/input/table/table_chapter.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace column::input {
 namespace {
 
-FieldExit editCount(const TableField& field, int most, Message tooLarge) {
+/// `name` is the column's heading, which the message for a count below 1 does not give.
+FieldExit editCount(const TableField& field, int most, Message tooLarge, std::string_view name) {
     const float before = field.value();
     for (;;) {
         const FieldExit exit = Getdt0(field);
         if (exit != FieldExit::Enter || (field.value() > 0 && field.value() <= cellOf(most)))
             return exit;
-        show(std::exchange(field.value(), before) > 0 ? tooLarge : Message::NotPositive);
+        if (std::exchange(field.value(), before) > 0)
+            show(tooLarge);
+        else
+            show(Message::NotPositive, name);
     }
 }
 
 /// The number of elements.
 FieldExit Getdt6(const TableField& field) {
-    return editCount(field, maxSegmentElements, Message::TooManyElements);
+    return editCount(field, maxSegmentElements, Message::TooManyElements, "Teilung");
 }
 
 /// The number of a section.
 FieldExit Getdt8(const TableField& field, int sectionCount) {
-    return editCount(field, sectionCount, Message::NoSuchSection);
+    return editCount(field, sectionCount, Message::NoSuchSection, "Querschnitt Nr.");
 }
 
 /// Yes or no.

@@ -1,5 +1,7 @@
 #include "column/input/segments/segment_table.h"
 
+#include "base/code_page.h"
+
 #include <utility>
 
 namespace column::input {
@@ -14,9 +16,9 @@ Supports carriedSupports(const Row& row) {
 
 std::optional<Fault> faultOf(const Row& row, int number, int sectionCount) {
     return firstBroken(
-        number, {positive(row, Column::Length),
-                 counted(row, Column::SectionNo),
-                 counted(row, Column::Elements),
+        number, {positive(row, Column::Length, "Länge"_cp),
+                 counted(row, Column::SectionNo, "Querschnitt Nr."),
+                 counted(row, Column::Elements, "Teilung"),
                  {whole(row, Column::SectionNo) <= sectionCount, Message::NoSuchSection, Column::SectionNo},
                  {whole(row, Column::Elements) <= maxSegmentElements, Message::TooManyElements, Column::Elements}});
 }

@@ -92,7 +92,7 @@ private:
                 return exit;
             }
             mask::Belmsk();
-            show(Message::NotPositive);
+            show(Message::NotPositive, "Drehfeder c");
         }
     }
 

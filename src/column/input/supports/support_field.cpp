@@ -130,7 +130,20 @@ private:
                 return exit;
             }
             mask::Belmsk();
-            show(value == 0 ? Message::SpringIsZero : Message::NotPositive);
+            if (value == 0)
+                show(Message::SpringIsZero);
+            else
+                show(Message::NotPositive, columnName());
+        }
+    }
+
+    /// As the table heads the column.
+    [[nodiscard]] std::string_view columnName() const {
+        switch (field_.place.column) {
+        case SupportColumn::DisplacementY: return "Verschiebung in y";
+        case SupportColumn::DisplacementZ: return "Verschiebung in z";
+        case SupportColumn::RotationY: return "Verdrehung um y";
+        default: return "Verdrehung um z";
         }
     }
 

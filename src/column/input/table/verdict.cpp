@@ -5,7 +5,7 @@ namespace column::input {
 std::optional<Fault> firstBroken(int row, std::initializer_list<Rule> rules) {
     for (const Rule& rule : rules) {
         if (!rule.holds)
-            return Fault{rule.message, Place{row, rule.column}};
+            return Fault{rule.message, Place{row, rule.column}, rule.field};
     }
     return std::nullopt;
 }
@@ -15,7 +15,7 @@ bool announce(const Verdict& verdict, Table& table) {
         show(warning);
     if (!verdict.fault)
         return true;
-    show(verdict.fault->message);
+    show(verdict.fault->message, verdict.fault->field);
     table.cursor = verdict.fault->place.value_or(table.cursor);
     return false;
 }

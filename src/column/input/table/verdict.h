@@ -5,14 +5,17 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 
 namespace column::input {
 
 struct Fault {
     Message message;
     std::optional<Place> place; ///< none when no single cell is to blame
+    std::string_view field;     ///< as its column is headed, where the message does not say which value it means
 
-    bool operator==(const Fault&) const = default;
+    /// The field's name only words the message.
+    bool operator==(const Fault& other) const { return message == other.message && place == other.place; }
 };
 
 /// What a check has found: the first fault, or what it has to say about a table that passes.
@@ -29,15 +32,17 @@ struct Rule {
     bool holds;
     Message message;
     int column;
+    std::string_view field = {}; ///< as in `Fault`
 };
 
-[[nodiscard]] inline Rule positive(const Row& row, int column) {
-    return {row[column] > 0, Message::NotPositive, column};
+/// `field` names the column as it is headed, since the message does not.
+[[nodiscard]] inline Rule positive(const Row& row, int column, std::string_view field) {
+    return {row[column] > 0, Message::NotPositive, column, field};
 }
 
 /// The same for a column that is stored as a whole number.
-[[nodiscard]] inline Rule counted(const Row& row, int column) {
-    return {whole(row, column) > 0, Message::NotPositive, column};
+[[nodiscard]] inline Rule counted(const Row& row, int column, std::string_view field) {
+    return {whole(row, column) > 0, Message::NotPositive, column, field};
 }
 
 [[nodiscard]] std::optional<Fault> firstBroken(int row, std::initializer_list<Rule> rules);

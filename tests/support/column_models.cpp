@@ -181,6 +181,20 @@ ColumnPosition ColumnBuilder::build() const {
     return position;
 }
 
+ColumnPosition angleCantilever() {
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(9.1f, lShape(0.7f, 0.5f, 0.2f))
+                                  .imperfection(0.0607f)
+                                  .selfWeight()
+                                  .vertical(397)
+                                  .horizontal(13.02f, -0.71f)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.concreteModulus = 34000;
+    position.model.sections.front().sectionCode = 0;
+    return position;
+}
+
 ColumnPosition cantileverColumn() {
     ColumnBuilder column;
     column.segment(5, rectangle(0.4f, 0.5f)).imperfection(0.033f).creep(2.5f);

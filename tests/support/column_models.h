@@ -81,6 +81,10 @@ private:
 /// A 5 m cantilever of 8 elements, 40 by 50 cm, under one load case in both planes, with creep and imperfection.
 ColumnPosition cantileverColumn();
 
+/// A 9.10 m cantilever of B 35, an L of 70 by 50 cm with 20 cm legs and six equal bars, under its own weight, 397 kN
+/// and 13.02 kN across its strong plane, and a slight -0.71 kN across the other; e0 = 6.07 cm.
+ColumnPosition angleCantilever();
+
 /// A hall column with a crane corbel: a polygon above a rectangle, a spring foot and three load cases.
 ColumnPosition hallColumn();
 

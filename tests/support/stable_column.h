@@ -101,6 +101,7 @@ struct StableColumn {
     struct Equilibrium {
         double loadFactor = 0; ///< the largest reached on the stable branch, at most the target
         bool carried = false;  ///< every section carries its forces (only judged at the target)
+        bool reversed = false; ///< found with the imperfection of the plane that bends less turned against it
         std::vector<double> v; ///< m, at the nodes, without the initial shape
         std::vector<double> w;
         std::vector<std::array<EndForces, 2>> ends; ///< top and bottom of each element

@@ -118,7 +118,16 @@ void formPolygon(const Section& section, const Polygons& polygons, StableColumnC
 
 StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
                                    std::vector<double> firstOrderReinf, int elementsPerSegment)
-    : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment) {
+    : StableColumnCase(model, polygons, loadCase, firstOrderReinf, elementsPerSegment, false) {
+    if (model.imperfection > 0 && model.planeCode == PlaneCode::Both)
+        reversed_.reset(
+            new StableColumnCase(model, polygons, loadCase, std::move(firstOrderReinf), elementsPerSegment, true));
+}
+
+StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
+                                   std::vector<double> firstOrderReinf, int elementsPerSegment, bool reversesLesser)
+    : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment),
+      reversesLesser_(reversesLesser) {
     for (const Load& load : loads_.loads)
         if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal)
             throw std::invalid_argument("the reference takes loads V and H only");
@@ -228,9 +237,9 @@ std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<Sect
 
 }
 
-/// The imperfection takes the shape of the first-order deflection, its largest resultant scaled to e0; a plane that
-/// is examined but does not deflect takes its first buckling shape instead, or where nothing is compressed the shape
-/// under an even transverse load, with e0 as its largest value. Creep acts on the whole
+/// In each plane the imperfection takes the shape of the first-order deflection, its largest value scaled to e0; a
+/// plane that is examined but hardly deflects takes its first buckling shape instead, or where nothing is compressed
+/// the shape under an even transverse load, with e0 as its largest value. Creep acts on the whole
 /// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
 /// under those loads with the creep stiffness.
 void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
@@ -248,24 +257,33 @@ void StableColumnCase::formImperfection() {
     const double e0 = model_.imperfection;
     if (e0 <= 0)
         return;
-    double largest = 0;
+    // Each plane that the loads bend by 1 % of the largest resultant is imperfect by the full e0, towards the side it
+    // bends to; one that stays straighter buckles in its own shape.
+    double resultant = 0;
     for (std::size_t k = 0; k < nodeCount; ++k)
-        largest = std::max(largest, std::hypot(firstOrder.v[k], firstOrder.w[k]));
-    if (largest > 1e-20)
-        for (std::size_t k = 0; k < nodeCount; ++k) {
-            initialY_[k] = firstOrder.v[k] * e0 / largest;
-            initialZ_[k] = firstOrder.w[k] * e0 / largest;
-        }
+        resultant = std::max(resultant, std::hypot(firstOrder.v[k], firstOrder.w[k]));
     for (const bool alongY : {true, false}) {
         std::vector<double>& shape = alongY ? initialY_ : initialZ_;
-        if (!(alongY ? first.bendsY : first.bendsZ) || largestMagnitude(shape) >= 0.01 * e0)
+        const std::vector<double>& bent = alongY ? firstOrder.v : firstOrder.w;
+        const double largest = largestMagnitude(bent);
+        if (!(alongY ? first.bendsY : first.bendsZ))
             continue;
+        if (resultant > 1e-20 && largest >= 0.01 * resultant) {
+            for (std::size_t k = 0; k < nodeCount; ++k)
+                shape[k] = bent[k] * e0 / largest;
+            continue;
+        }
         const std::optional<std::vector<double>> buckled =
             bar(pointersTo(gross), Loading::Factored).bucklingShape(alongY);
         const std::vector<double> deflection = buckled ? *buckled : uniformLoadShape(first, alongY);
         const double size = largestMagnitude(deflection);
         for (std::size_t k = 0; k < nodeCount && size > 0; ++k)
             shape[k] = deflection[k] * e0 / size;
+    }
+    if (reversesLesser_ && first.bendsY && first.bendsZ) {
+        const bool lesserY = largestMagnitude(firstOrder.v) < largestMagnitude(firstOrder.w);
+        for (double& value : lesserY ? initialY_ : initialZ_)
+            value = -value;
     }
 }
 
@@ -291,6 +309,21 @@ void StableColumnCase::addCreep(const std::vector<double>& firstOrderReinf) {
 
 StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& reinf, double target,
                                                   double resolution) const {
+    StableColumn::Equilibrium own = solveInOwnSense(reinf, target, resolution);
+    if (!reversed_)
+        return own;
+    StableColumn::Equilibrium other = reversed_->solveInOwnSense(reinf, target, resolution);
+    other.reversed = true;
+    // The worse sense is the one that reaches less of the loads, or fails to carry them, or bends further.
+    if (other.loadFactor != own.loadFactor)
+        return other.loadFactor < own.loadFactor ? other : own;
+    if (other.carried != own.carried)
+        return own.carried ? other : own;
+    return other.largestMoment() > own.largestMoment() ? other : own;
+}
+
+StableColumn::Equilibrium StableColumnCase::solveInOwnSense(const std::vector<double>& reinf, double target,
+                                                            double resolution) const {
     if (!hasInitialShape_)
         return {};
     const bool yields = model_.steelStrainLimit < 0;
@@ -311,6 +344,11 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
 }
 
 double StableColumnCase::largestDeflection(const StableColumn::Equilibrium& equilibrium) const {
+    if (equilibrium.reversed && reversed_) {
+        StableColumn::Equilibrium inOwnSense = equilibrium;
+        inOwnSense.reversed = false;
+        return reversed_->largestDeflection(inOwnSense);
+    }
     double largest = 0;
     for (std::size_t k = 0; k < equilibrium.v.size(); ++k)
         largest = std::max(largest, std::hypot(equilibrium.v[k] + initialY_[k], equilibrium.w[k] + initialZ_[k]));

@@ -18,15 +18,17 @@ public:
     /// `firstOrderReinf` is the first-order reinforcement of each segment in percent, which sets the stiffness of
     /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V " and "H " only, and
     /// sections of shapes R, K and P; it throws on anything else.
+    /// Where both planes bend, the case is also formed with the imperfection of the plane that bends less turned
+    /// against that bending, and what it carries is what the worse of the two senses carries.
     StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase = 0,
                      std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
     ~StableColumnCase();
 
-    /// The equilibrium under `target` times the factored loads with each segment's reinforcement in percent; a
-    /// limit below the target is found to `resolution` times the target.
+    /// The equilibrium under `target` times the factored loads with each segment's reinforcement in percent, in the
+    /// worse sense of the imperfection; a limit below the target is found to `resolution` times the target.
     [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf, double target = 1,
                                                   double resolution = 1.0 / 2048) const;
-    /// The largest resultant deflection with the initial shape, m.
+    /// The largest resultant deflection with the initial shape of the sense that `equilibrium` was found in, m.
     [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
 
     /// The least factor t on `reinf` with which the factored loads are carried on the stable branch, each segment's
@@ -37,7 +39,8 @@ public:
 
     /// False when the creep cycle itself loses equilibrium: then there is no initial shape and nothing is carried.
     [[nodiscard]] bool hasInitialShape() const { return hasInitialShape_; }
-    /// The initial deflections at the nodes of the fine mesh, m: imperfection and creep.
+    /// The initial deflections at the nodes of the fine mesh, m: imperfection and creep, in the sense of the
+    /// first-order deflections.
     [[nodiscard]] const std::vector<double>& initialY() const { return initialY_; }
     [[nodiscard]] const std::vector<double>& initialZ() const { return initialZ_; }
     /// Gross steel area of a segment at a reinforcement, cm².
@@ -48,6 +51,11 @@ public:
 
 private:
     enum class Loading { FirstOrder, Permanent, Factored };
+
+    StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase,
+                     std::vector<double> firstOrderReinf, int elementsPerSegment, bool reversesLesser);
+    [[nodiscard]] StableColumn::Equilibrium solveInOwnSense(const std::vector<double>& reinf, double target,
+                                                            double resolution) const;
 
     [[nodiscard]] StableColumn bar(const std::vector<const SectionLaw*>& laws, Loading loading) const;
     void formInitialShape(const std::vector<double>& firstOrderReinf);
@@ -62,6 +70,8 @@ private:
     std::vector<double> initialY_;
     std::vector<double> initialZ_;
     bool hasInitialShape_ = true;
+    bool reversesLesser_ = false; ///< the imperfection of the plane that bends less is turned against that bending
+    std::unique_ptr<StableColumnCase> reversed_; ///< this case in the other sense, where both planes bend
 };
 
 }

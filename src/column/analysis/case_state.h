@@ -16,7 +16,8 @@ namespace column {
 struct PlaneState {
     const Plane& plane;
     std::vector<ElementState> elements;
-    bool wasUnstable = false; ///< at any time since the last normal pass ended
+    float imperfectionSense = 1; ///< -1 where the imperfection is turned against the first-order deflection
+    bool wasUnstable = false;    ///< at any time since the last normal pass ended
 };
 
 /// What the levelling remembers of the reinforcement of a point, in percent.

@@ -109,22 +109,6 @@ std::vector<float> bucklingShape(const Mesh& mesh, const Plane& plane, std::span
     return shape;
 }
 
-/// The largest resultant of the first-order deflections in the planes that take their shape from them.
-float largestFirstOrderResultant(const CaseState& state) {
-    float largest = 0;
-    for (const ResultPoint& point : state.points) {
-        float squares = 0;
-        for (const PlaneState& planeState : state.planes) {
-            const Plane& plane = planeState.plane;
-            const float amplitude = state.mesh.model.imperfection;
-            if (imperfectionShape(state.points, plane.deflection, amplitude) == ImperfectionShape::FirstOrder)
-                squares += std::pow(point.firstOrder.*plane.deflection, 2.0f);
-        }
-        largest = std::max(largest, std::sqrt(squares));
-    }
-    return largest;
-}
-
 }
 
 ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float OrderResult::*deflection,
@@ -145,22 +129,44 @@ ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float O
     return compressed ? ImperfectionShape::BucklingShape : ImperfectionShape::UnitLineLoad;
 }
 
+float firstOrderScale(std::span<const ResultPoint> points, float OrderResult::*deflection, float amplitude) {
+    float largest = 0;
+    for (const ResultPoint& point : points)
+        largest = std::max(largest, std::abs(point.firstOrder.*deflection));
+    return largest > straight ? amplitude / largest : 0;
+}
+
 void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::span<ElementState> elements) {
     mesh.forEachElement([&](const MeshSegment& segment, int element, int point) {
         elements[element].preInclination = (shape[point] - shape[point + 1]) * scale / segment.elementLength;
     });
 }
 
+void reverseLesserPlane(CaseState& state) {
+    PlaneState* lesser = nullptr;
+    float least = 0;
+    for (PlaneState& planeState : state.planes) {
+        float largest = 0;
+        for (const ResultPoint& point : state.points)
+            largest = std::max(largest, std::abs(point.firstOrder.*planeState.plane.deflection));
+        if (!lesser || largest < least) {
+            lesser = &planeState;
+            least = largest;
+        }
+    }
+    if (lesser && state.planes.size() > 1)
+        lesser->imperfectionSense = -1;
+}
+
 void applyImperfection(CaseState& state) {
     const float amplitude = state.mesh.model.imperfection;
-    const float resultant = largestFirstOrderResultant(state);
     for (PlaneState& planeState : state.planes) {
         const Plane& plane = planeState.plane;
         std::vector<float> shape = firstOrderShape(state.points, plane.deflection);
         float scale = 0;
         switch (imperfectionShape(state.points, plane.deflection, amplitude)) {
         case ImperfectionShape::None: break;
-        case ImperfectionShape::FirstOrder: scale = resultant > straight ? amplitude / resultant : 0; break;
+        case ImperfectionShape::FirstOrder: scale = firstOrderScale(state.points, plane.deflection, amplitude); break;
         case ImperfectionShape::BucklingShape:
         case ImperfectionShape::UnitLineLoad: {
             // Towards whatever little the loads bend the plane, since that is the unfavourable side.
@@ -174,7 +180,7 @@ void applyImperfection(CaseState& state) {
             break;
         }
         }
-        Ugwaus(state.mesh, shape, scale, planeState.elements);
+        Ugwaus(state.mesh, shape, scale * planeState.imperfectionSense, planeState.elements);
     }
 }
 

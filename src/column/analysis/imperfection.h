@@ -11,7 +11,7 @@ namespace column {
 /// Where the imperfection of a plane takes its shape from.
 enum class ImperfectionShape {
     None,          ///< no imperfection was given
-    FirstOrder,    ///< the first-order deflection; the largest resultant of these planes is the amplitude
+    FirstOrder,    ///< the first-order deflection, its largest value the amplitude
     BucklingShape, ///< the first buckling shape under the axial forces, its largest value the amplitude
     UnitLineLoad,  ///< the deflection under an even transverse load, where nothing is compressed
 };
@@ -22,8 +22,17 @@ enum class ImperfectionShape {
 ImperfectionShape imperfectionShape(std::span<const ResultPoint> points, float OrderResult::*deflection,
                                     float amplitude);
 
+/// The factor that scales the first-order deflection of a plane to the imperfection `amplitude` at its largest value,
+/// so that every plane that bends is imperfect by the full amplitude towards the side the loads bend it to; 0 where
+/// the plane stays straight.
+float firstOrderScale(std::span<const ResultPoint> points, float OrderResult::*deflection, float amplitude);
+
 /// Gives the elements the inclinations of a deflected `shape` (a value for each point), times `scale`.
 void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::span<ElementState> elements);
+
+/// Turns the imperfection of the plane that the first-order loads bend less against that bending. Where both planes
+/// are calculated and the section is not symmetric, that sense may need more steel, and only trying it shows so.
+void reverseLesserPlane(CaseState& state);
 
 /// Pre-deforms every plane that is calculated by the model's imperfection, in the shape that `imperfectionShape`
 /// chooses.

@@ -51,8 +51,10 @@ float nextDivisor(int passNo, const StiffnessChange& before, const StiffnessChan
 
 class Iteration {
 public:
-    Iteration(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope, const StepReport& report)
-        : state_{.mesh = mesh, .points = numberedPoints(mesh.model)}, loadCase_(loadCase), report_(report) {
+    Iteration(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope, const StepReport& report,
+              bool reversed)
+        : state_{.mesh = mesh, .points = numberedPoints(mesh.model)}, loadCase_(loadCase), report_(report),
+          reversed_(reversed) {
         for (const Plane* plane : {&planeX, &planeY}) {
             if (mesh.model.planeCode == PlaneCode::Both || mesh.model.planeCode == plane->code)
                 state_.planes.push_back({*plane, std::vector<ElementState>(mesh.elementCount)});
@@ -67,6 +69,8 @@ public:
         if (const Ending instability = solveFirstOrder())
             return {.result = *instability, .points = std::move(state_.points)};
 
+        if (reversed_)
+            reverseLesserPlane(state_);
         applyImperfection(state_);
         const bool creep = creeps();
         if (creep)
@@ -284,15 +288,45 @@ private:
     StiffnessChange change_;   ///< of the last normal pass
     bool everLimited_ = false; ///< in a pass before that one
     bool foundNothingToRaise_ = false;
+    bool reversed_;           ///< the imperfection of the plane that bends less acts against its first-order deflection
     float bestSteel_ = 1e20f; ///< m³ · percent
     std::vector<ResultPoint> bestPoints_;
 };
 
 }
 
+namespace {
+
+/// The steel of the designed points, percent summed over them.
+double summedSteel(const CaseResults& results) {
+    double sum = 0;
+    for (const ResultPoint& point : results.points)
+        sum += std::max(point.secondOrder.reinf, 0.0f);
+    return sum;
+}
+
+/// Whether the imperfection in the other sense is the unfavourable one: it fails where the first is proven, or it
+/// needs more steel beyond what rounding leaves between mirrored results.
+bool isWorse(const CaseResults& reversed, const CaseResults& loaded) {
+    if (!isProved(loaded.result))
+        return false;
+    if (!isProved(reversed.result))
+        return true;
+    constexpr double mirrorNoise = 1e-4;
+    return summedSteel(reversed) > (1 + mirrorNoise) * summedSteel(loaded);
+}
+
+}
+
+/// The imperfection of the plane that bends less acts in the sense that needs more steel: for a symmetric section
+/// that of its first-order deflection, for an L or a T possibly the other one.
 CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,
                    const StepReport& report) {
-    return Iteration(mesh, loadCase, envelope, report).run();
+    CaseResults loaded = Iteration(mesh, loadCase, envelope, report, false).run();
+    if (!loaded.hasSecondOrder || !(mesh.model.imperfection > 0) || mesh.model.planeCode != PlaneCode::Both)
+        return loaded;
+    CaseResults reversed = Iteration(mesh, loadCase, envelope, report, true).run();
+    return isWorse(reversed, loaded) ? reversed : loaded;
 }
 
 }

@@ -102,29 +102,21 @@ private:
 
     /// Where the imperfection follows the first-order deflection, that is straight only along an element's chord.
     /// Within each element the fields take the shape of the deflection, and the element keeps its inclination as a
-    /// whole. The amplitude is the largest resultant of the planes that follow it, as the iteration takes it.
+    /// whole. Each plane is scaled to the full amplitude, as the iteration takes it.
     void shapeImperfection() {
         const float amplitude = mesh_.model.imperfection;
-        std::vector<bool> follows;
-        for (const PlaneState& planeState : state_.planes)
-            follows.push_back(imperfectionShape(state_.points, planeState.plane.deflection, amplitude) ==
-                              ImperfectionShape::FirstOrder);
-        float largest = 0;
-        for (const ResultPoint& point : state_.points) {
-            float squares = 0;
-            for (std::size_t plane = 0; plane < follows.size(); ++plane) {
-                if (follows[plane])
-                    squares += std::pow(point.firstOrder.*state_.planes[plane].plane.deflection, 2.0f);
-            }
-            largest = std::max(largest, std::sqrt(squares));
-        }
-        constexpr float straight = 1e-20f;
-        if (largest <= straight)
-            return;
-        const std::vector<std::vector<float>> shapes = firstOrderShapes();
+        std::vector<std::vector<float>> shapes;
         for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
-            if (follows[plane])
-                curveFields(fields_[plane], shapes[plane], amplitude / largest);
+            const auto deflection = state_.planes[plane].plane.deflection;
+            if (imperfectionShape(state_.points, deflection, amplitude) != ImperfectionShape::FirstOrder)
+                continue;
+            const float scale =
+                firstOrderScale(state_.points, deflection, amplitude) * state_.planes[plane].imperfectionSense;
+            if (scale == 0)
+                continue;
+            if (shapes.empty())
+                shapes = firstOrderShapes();
+            curveFields(fields_[plane], shapes[plane], scale);
         }
     }
 

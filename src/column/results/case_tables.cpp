@@ -5,6 +5,9 @@
 #include "column/results/design_table.h"
 #include "column/results/verdict.h"
 
+#include <cmath>
+#include <span>
+
 namespace column {
 namespace {
 
@@ -20,6 +23,16 @@ std::string firstOrderForces(const ResultPoint& point) {
 
 std::string secondOrderForces(const ResultPoint& point) {
     return forcesText(point.secondOrder);
+}
+
+/// Whether the imperfection of a plane acts against its first-order deflection, where that bends most.
+bool against(std::span<const ResultPoint> points, float OrderResult::*deflection, float ResultPoint::*imperfection) {
+    const ResultPoint* most = nullptr;
+    for (const ResultPoint& point : points) {
+        if (!most || std::abs(point.firstOrder.*deflection) > std::abs(most->firstOrder.*deflection))
+            most = &point;
+    }
+    return most && most->firstOrder.*deflection * most->*imperfection < 0;
 }
 
 std::string firstOrderDeformations(const ResultPoint& point) {
@@ -112,13 +125,17 @@ private:
         const struct {
             bool calculated;
             float OrderResult::*deflection;
+            float ResultPoint::*imperfection;
             int firstOrderLine;
-        } planes[] = {{model.bendsInYX(), &OrderResult::wy, 1}, {model.bendsInZX(), &OrderResult::wz, 2}};
-        for (const auto& [calculated, deflection, firstOrderLine] : planes) {
+        } planes[] = {{model.bendsInYX(), &OrderResult::wy, &ResultPoint::imperfY, 1},
+                      {model.bendsInZX(), &OrderResult::wz, &ResultPoint::imperfZ, 2}};
+        for (const auto& [calculated, deflection, imperfection, firstOrderLine] : planes) {
             constexpr int linesOfAShape = 2;
             switch (calculated ? imperfectionShape(points, deflection, model.imperfection) : ImperfectionShape::None) {
             case ImperfectionShape::None: break;
-            case ImperfectionShape::FirstOrder: shapes.print(firstOrderLine); break;
+            case ImperfectionShape::FirstOrder:
+                shapes.print(firstOrderLine + (against(points, deflection, imperfection) ? 3 * linesOfAShape : 0));
+                break;
             case ImperfectionShape::BucklingShape: shapes.print(firstOrderLine + linesOfAShape); break;
             case ImperfectionShape::UnitLineLoad: shapes.print(firstOrderLine + 2 * linesOfAShape); break;
             }

@@ -67,32 +67,43 @@ Line afterCreep(const CantileverReference& column, const Bending& bending, const
     return plus(imperfection, 0.8 * coefficient / (4 - 0.4 * coefficient), deflection);
 }
 
-/// In the shape of the first-order deflection, the resultant at the head being the imperfection. A direction that
-/// the loads bend by less than 1 % of the other takes the imperfection by itself, in the shape in which the cantilever
-/// buckles under its head load, w ~ 1 - cos(pi/2 s) with s the share of the height, towards the little that they bend
-/// it.
-Line imperfectionOf(const CantileverReference& column, const Bending& bending, const Bending& other) {
+/// In the shape of the first-order deflection, the imperfection at the head. A direction that the loads bend by less
+/// than 1 % of the other takes the shape in which the cantilever buckles under its head load, w ~ 1 - cos(pi/2 s)
+/// with s the share of the height, towards the little that they bend it. `reversed` turns it where this direction
+/// bends less than the other.
+Line imperfectionOf(const CantileverReference& column, const Bending& bending, const Bending& other, bool reversed) {
     const Line shape = firstOrderShape(column, bending);
     const double otherHead = firstOrderShape(column, other).back();
-    const auto bends = [](double head, double across) {
-        return head != 0 && std::abs(head) >= 0.01 * std::abs(across);
-    };
-    if (bends(shape.back(), otherHead)) {
-        const double resultant = bends(otherHead, shape.back()) ? std::hypot(shape.back(), otherHead) : shape.back();
-        return plus({}, column.imperfection / std::abs(resultant), shape);
-    }
+    const double sense = reversed && std::abs(shape.back()) < std::abs(otherHead) ? -1 : 1;
+    if (shape.back() != 0 && std::abs(shape.back()) >= 0.01 * std::abs(otherHead))
+        return plus({}, sense * column.imperfection / std::abs(shape.back()), shape);
     Line buckled{};
     for (int i = 0; i <= intervals; ++i)
         buckled[i] = 1 - std::cos(std::numbers::pi / 2 * i / intervals);
-    return plus({}, shape.back() < 0 ? -column.imperfection : column.imperfection, buckled);
+    return plus({}, sense * (shape.back() < 0 ? -column.imperfection : column.imperfection), buckled);
 }
 
 }
 
 std::optional<CantileverReference::Equilibrium> CantileverReference::solve(double steelArea) const {
+    const std::optional<Equilibrium> along = solveInSense(steelArea, false);
+    if (!along || !bendsInY || !bendsInZ || !(imperfection > 0))
+        return along;
+    const std::optional<Equilibrium> against = solveInSense(steelArea, true);
+    if (!against)
+        return against;
+    const FibreSection fibres = section(steelArea, steelStrength);
+    const auto utilisation = [&](const Equilibrium& e) { return e.foot.moment() / fibres.momentCapacity(e.foot); };
+    // Where the section is mirrored in the plane, the two senses differ by rounding only.
+    constexpr double mirrorNoise = 1e-3;
+    return utilisation(*against) > (1 + mirrorNoise) * utilisation(*along) ? against : along;
+}
+
+std::optional<CantileverReference::Equilibrium> CantileverReference::solveInSense(double steelArea,
+                                                                                  bool reversesLesser) const {
     const double step = length / intervals;
-    const Line initialY = bendsInY ? afterCreep(*this, y, imperfectionOf(*this, y, z)) : Line{};
-    const Line initialZ = bendsInZ ? afterCreep(*this, z, imperfectionOf(*this, z, y)) : Line{};
+    const Line initialY = bendsInY ? afterCreep(*this, y, imperfectionOf(*this, y, z, reversesLesser)) : Line{};
+    const Line initialZ = bendsInZ ? afterCreep(*this, z, imperfectionOf(*this, z, y, reversesLesser)) : Line{};
 
     const FibreSection fibres = section(steelArea, steelYields ? steelStrength : 1e9f);
     Line deflectionY{};

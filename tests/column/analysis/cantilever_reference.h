@@ -42,8 +42,12 @@ struct CantileverReference {
     bool steelYields = false; ///< while the column bends; at its capacity it always does
     Creep creep;
 
-    /// Nothing when the column finds no equilibrium.
+    /// In the worse sense of the imperfection: where both planes bend, that of the plane that bends less is also tried
+    /// against that bending, and the sense that leaves the foot the less reserve is taken. Nothing when the column
+    /// finds no equilibrium in either.
     std::optional<Equilibrium> solve(double steelArea) const;
+    /// With the imperfection of the plane that bends less along its first-order deflection, or against it.
+    std::optional<Equilibrium> solveInSense(double steelArea, bool reversesLesser) const;
 
     /// The least steel, between the two bounds, with which the foot carries the forces of the deflected column.
     double requiredSteel(double low, double high) const;

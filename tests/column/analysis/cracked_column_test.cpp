@@ -106,8 +106,15 @@ TEST_P(CrackedCantilever, AgreesWithMomentCurvature) {
     const double required = reference.requiredSteel(firstOrderSteel, 1.5 * steel);
     EXPECT_NEAR(steel, required, 0.1 * required + 0.1 * onePercent);
 
-    // Where stability governs, a hair less than the required steel leaves no equilibrium to compare with.
-    const CantileverReference::Equilibrium expected = reference.solve(std::max(steel, required)).value();
+    // Where stability governs, a hair less than the required steel leaves no equilibrium to compare with. Where both
+    // senses of the imperfection of the plane that bends less need the same steel, the state is that of the sense
+    // the list took.
+    const ResultPoint& top = results.points.front();
+    const bool lesserY = std::abs(top.firstOrder.wy) < std::abs(top.firstOrder.wz);
+    const bool reversed =
+        lesserY ? (top.imperfY < 0) != (top.firstOrder.wy < 0) : (top.imperfZ < 0) != (top.firstOrder.wz < 0);
+    const CantileverReference::Equilibrium expected =
+        reference.solveInSense(std::max(steel, required), reversed).value();
     const column::section::Forces forces = inStoredAxes(foot);
     EXPECT_LT(std::hypot(forces.my - expected.foot.my, forces.mz - expected.foot.mz), 0.08 * expected.foot.moment());
     EXPECT_LT(std::hypot(head.wy - expected.headY, head.wz - expected.headZ),

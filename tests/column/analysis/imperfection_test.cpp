@@ -1,6 +1,7 @@
 // The imperfection acts in every calculated plane, also in one that the loads leave straight.
 
 #include "calculated.h"
+#include "support/stable_column_case.h"
 
 #include <numbers>
 #include <random>
@@ -74,12 +75,12 @@ TEST(Imperfection, BendingInOnePlaneLeavesTheOtherImperfectToo) {
     }
 }
 
-TEST(Imperfection, PlanesThatBothBendShareTheAmplitude) {
+TEST(Imperfection, EveryPlaneThatBendsTakesTheWholeAmplitude) {
     const CaseResults results = calculated(
-        ColumnBuilder().segment(4, plainRectangle(0.4f, 0.4f)).imperfection(e0).vertical(300).horizontal(6, 8));
+        ColumnBuilder().segment(4, plainRectangle(0.4f, 0.4f)).imperfection(e0).vertical(300).horizontal(6, -8));
     const ResultPoint& head = results.points.front();
-    EXPECT_NEAR(head.imperfY, e0 * 0.6, 1e-5);
-    EXPECT_NEAR(head.imperfZ, e0 * 0.8, 1e-5);
+    EXPECT_NEAR(head.imperfY, e0, 1e-5);
+    EXPECT_NEAR(head.imperfZ, -e0, 1e-5);
 }
 
 // In the shape of the first buckling mode, an imperfection grows by 1 / (1 - N / Ncr) everywhere: the closed form of
@@ -126,6 +127,55 @@ TEST(Imperfection, AStraightElasticColumnAmplifiesItLikeItsBucklingMode) {
         EXPECT_NEAR(largest, amplitude, 1e-6);
         EXPECT_WITHIN(deflected, amplitude / (1 - share), 0.02);
     }
+}
+
+/// The steel that the program lists for a one-segment column, cm², and the least with which the independent stable
+/// branch carries the same column, imperfect in the worse sense.
+struct SteelAgainstReference {
+    double listed = 0;
+    double reference = 0;
+};
+
+SteelAgainstReference steelAgainstReference(const ColumnPosition& position) {
+    const CaseResults results = calculated(position);
+    EXPECT_TRUE(isProved(results.result));
+    double steel = 0;
+    double firstOrder = 0;
+    for (const ResultPoint& point : results.points) {
+        steel = std::max<double>(steel, point.secondOrder.reinf);
+        firstOrder = std::max<double>(firstOrder, point.firstOrder.reinf);
+    }
+    const StableColumnCase reference(position.model, position.polygons, 0, {firstOrder});
+    const double floor = std::max<double>(position.model.sections.front().minReinf, firstOrder);
+    const std::optional<double> share = reference.leastShare({steel}, {floor});
+    EXPECT_TRUE(share);
+    return {reference.steelArea(0, steel), reference.steelArea(0, steel * share.value_or(0))};
+}
+
+// A slight load across the weak plane of a column bent in its strong plane adds to what the weak plane's own
+// imperfection bends it; the steel never falls, and each agrees with the stable branch.
+TEST(Imperfection, ALoadAcrossTheWeakPlaneNeverLowersTheSteel) {
+    double before = 0;
+    for (const float forceZ : {0.0f, 0.2f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(forceZ);
+        ColumnBuilder column = ColumnBuilder().segment(4, plainRectangle(0.5f, 0.25f)).imperfection(e0).creep(2.5f);
+        const SteelAgainstReference steel = steelAgainstReference(column.vertical(700).horizontal(10, forceZ).build());
+        EXPECT_WITHIN(steel.listed, steel.reference, 0.03);
+        EXPECT_GE(steel.listed, 0.99 * before);
+        before = steel.listed;
+    }
+}
+
+// Under a slight load across its weak plane, an L bent in its strong plane needs the most steel with the weak
+// plane's imperfection against the way that load bends it; the list takes that sense.
+TEST(Imperfection, AnUnsymmetricSectionTakesTheUnfavourableSense) {
+    const ColumnPosition position = angleCantilever();
+    const SteelAgainstReference steel = steelAgainstReference(position);
+    EXPECT_WITHIN(steel.listed, steel.reference, 0.03);
+    const CaseResults results = calculated(position);
+    const ResultPoint& head = results.points.front();
+    EXPECT_LT(head.firstOrder.wz, 0);
+    EXPECT_NEAR(head.imperfZ, 0.0607, 1e-5);
 }
 
 }

@@ -175,10 +175,16 @@ TEST(RandomColumns, ACantileverIsInEquilibriumWithItsLoadsAndReachesItsImperfect
         SCOPED_TRACE(number);
         const LoadedCantilever cantilever = loadedCantilever(random);
         const CaseResults results = calculated(cantilever.position);
-        double largestImperfection = 0;
-        for (const ResultPoint& point : results.points)
-            largestImperfection = std::max(largestImperfection, std::hypot(double{point.imperfY}, point.imperfZ));
-        EXPECT_WITHIN(largestImperfection, cantilever.position.model.imperfection, 1e-3);
+        // Each calculated plane is imperfect by the whole amplitude.
+        double largestY = 0;
+        double largestZ = 0;
+        for (const ResultPoint& point : results.points) {
+            largestY = std::max(largestY, std::abs(double{point.imperfY}));
+            largestZ = std::max(largestZ, std::abs(double{point.imperfZ}));
+        }
+        const ColumnModel& model = cantilever.position.model;
+        EXPECT_WITHIN(largestY, model.bendsInYX() ? model.imperfection : 0, 1e-3);
+        EXPECT_WITHIN(largestZ, model.bendsInZX() ? model.imperfection : 0, 1e-3);
         if (!isProved(results.result))
             continue;
 

@@ -92,10 +92,10 @@ TEST(SecondOrder, AMechanismIsNeverStable) {
 TEST(Imperfection, FollowsTheFirstOrderDeflectionWithItsAmplitude) {
     const CaseResults results = calculated(slenderColumn(2).imperfection(0.05f).vertical(20).horizontal(60, -1));
     const ResultPoint& head = results.points.front();
-    const double scale = 0.05 / std::hypot(head.firstOrder.wy, head.firstOrder.wz);
+    // Each plane is imperfect by the full amplitude at the head, where a cantilever bends most.
     for (const ResultPoint& point : results.points) {
-        EXPECT_NEAR(point.imperfY, scale * point.firstOrder.wy, 1e-7);
-        EXPECT_NEAR(point.imperfZ, scale * point.firstOrder.wz, 1e-7);
+        EXPECT_NEAR(point.imperfY, 0.05 * point.firstOrder.wy / std::abs(head.firstOrder.wy), 1e-7);
+        EXPECT_NEAR(point.imperfZ, 0.05 * point.firstOrder.wz / std::abs(head.firstOrder.wz), 1e-7);
     }
     EXPECT_WITHIN(results.points.back().secondOrder.my, -length + 20 * head.secondOrder.wz, 1e-5);
 }

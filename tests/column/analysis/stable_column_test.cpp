@@ -148,7 +148,7 @@ TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
 
 TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
     // Loaded along the diagonal, a circle and an L of equal legs deflect along it; the circle as far as when it is
-    // loaded along z alone with the same resultant.
+    // loaded along z alone with the same resultant and the resultant of the imperfections, e0 in each plane.
     const auto diagonal = [](auto section) {
         columns::ColumnBuilder builder;
         builder.segment(6, section).imperfection(0.04f);
@@ -170,6 +170,7 @@ TEST(StableColumnCase, BendsASymmetricSectionAlongItsAxisOfSymmetry) {
     }
     columns::ColumnPosition alongZ = circle;
     alongZ.model.planeCode = column::PlaneCode::ZX;
+    alongZ.model.imperfection = 0.04f * std::sqrt(2.0f);
     alongZ.model.loadCases[0].loads.back() = {column::LoadType::Horizontal, 1, 1, 0, 6 * std::sqrt(2.0f), 1.75f, 0.7f};
     const StableColumn::Equilibrium diagonalOne = StableColumnCase(circle.model, circle.polygons).solve({1.5});
     const StableColumn::Equilibrium straightOne = StableColumnCase(alongZ.model, alongZ.polygons).solve({1.5});

@@ -139,22 +139,12 @@ TEST_F(ResultList, AFailedCaseIsAnnouncedAndPassesNoSecondOrderOn) {
     EXPECT_EQ(listFor(slender.build(), withFailedCases).rowsOf("BEMESSUNG, LASTFALL 2").size(), 9u);
 }
 
-// An L section under biaxial bending that the iteration does not bring to rest. An independent solution needs
-// 44.5 cm² for it; with the 26.53 cm² of its most economical pass the column loses equilibrium at 0.68 times the loads.
+// An L section under biaxial bending that the iteration may not bring to rest. The independent stable branch needs
+// 54.6 cm² for it, with the weak plane's imperfection against its slight bending; a list that proves less is wrong.
 TEST_F(ResultList, ACaseWithoutConvergenceIsNoProof) {
-    ColumnPosition position = ColumnBuilder()
-                                  .segment(9.1f, lShape(0.7f, 0.5f, 0.2f))
-                                  .imperfection(0.0607f)
-                                  .selfWeight()
-                                  .vertical(397)
-                                  .horizontal(13.02f, -0.71f)
-                                  .build();
-    position.model.concreteStrength = 23;
-    position.model.concreteModulus = 34000;
-    position.model.sections.front().sectionCode = 0;
-    const PrintedList list = listFor(position);
+    const PrintedList list = listFor(angleCantilever());
     if (!std::ranges::count(list.headings(), "ACHTUNG: LASTFALL  1 IST NICHT NACHGEWIESEN")) {
-        EXPECT_GT(numberAt(list.rowsOf("BEMESSUNG").back(), 32, 40), 0.95 * 44.5);
+        EXPECT_GT(numberAt(list.rowsOf("BEMESSUNG").back(), 32, 40), 0.97 * 54.6);
         return;
     }
     EXPECT_FALSE(list.mentions("stabil"));
@@ -188,6 +178,10 @@ TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
     EXPECT_EQ(shapes(PlaneCode::Both, 700, 5), "wy:affin zur Bieg wz:affin zur Bieg ");
     EXPECT_EQ(shapes(PlaneCode::ZX, 700, 0), "wz:affin zur erst ");
     EXPECT_EQ(shapes(PlaneCode::Both, 0, 0), "wy:affin zur Bieg wz:wie unter glei ");
+    // An L bent in its strong plane needs more steel with the weak plane's imperfection against its slight bending.
+    const PrintedList angle = listFor(angleCantilever());
+    EXPECT_TRUE(angle.mentions("Vorverformung wy affin zur Biegelinie I. Ordnung"));
+    EXPECT_TRUE(angle.mentions("Vorverformung wz entgegen der Biegelinie I. Ordnung"));
 }
 
 TEST_F(ResultList, ABucklingUnderCreepIsNotBlamedOnTheUncrackedSection) {

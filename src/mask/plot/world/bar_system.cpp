@@ -1,5 +1,7 @@
 #include "mask/plot/world/bar_system.h"
 
+#include "mask/plot/world/taken_places.h"
+
 #include "base/numbers.h"
 
 #include <algorithm>
@@ -117,49 +119,6 @@ float widthOf(std::string_view text) {
     return characterPitch * static_cast<float>(text.size());
 }
 
-/// The page area of each number written so far, kept as the bounds of its turned character cells, so that a number
-/// of a short bar or of close nodes can step aside from those before it.
-class TakenPlaces {
-public:
-    /// The first of `tries`, in the frame turned by `angle`, at which `text` leaves every earlier number clear by
-    /// `gap`; the first one where none does. Takes it.
-    PlotPoint take(std::string_view text, float angle, std::span<const PlotPoint> tries) {
-        for (const PlotPoint start : tries) {
-            const Bounds bounds = boundsOf(text, angle, start);
-            if (std::ranges::none_of(taken_, [&](const Bounds& other) { return meet(bounds, other); })) {
-                taken_.push_back(bounds);
-                return start;
-            }
-        }
-        taken_.push_back(boundsOf(text, angle, tries.front()));
-        return tries.front();
-    }
-
-private:
-    struct Bounds {
-        PlotPoint low;
-        PlotPoint high;
-    };
-    static constexpr float gap = 0.5f;
-
-    static Bounds boundsOf(std::string_view text, float angle, PlotPoint start) {
-        Bounds bounds{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
-        for (const PlotPoint corner :
-             {PlotPoint{0, 0}, {widthOf(text), 0}, {widthOf(text), characterPitch}, {0, characterPitch}}) {
-            const PlotPoint onPage = turned(start + corner, angle);
-            bounds.low = {std::min(bounds.low.x, onPage.x), std::min(bounds.low.y, onPage.y)};
-            bounds.high = {std::max(bounds.high.x, onPage.x), std::max(bounds.high.y, onPage.y)};
-        }
-        return bounds;
-    }
-    static bool meet(const Bounds& a, const Bounds& b) {
-        return a.low.x < b.high.x + gap && b.low.x < a.high.x + gap && a.low.y < b.high.y + gap &&
-               b.low.y < a.high.y + gap;
-    }
-
-    std::vector<Bounds> taken_;
-};
-
 /// A row of numbers lower than the one before: a character and a little more.
 constexpr float rowStep = characterPitch + 1;
 /// How far a number may step aside, in rows or columns, before it stays where it belongs in spite of a neighbour.
@@ -178,7 +137,7 @@ void writeBarNumber(WorldPlot& plot, TakenPlaces& places, int number, PlotPoint 
     std::vector<PlotPoint> tries;
     for (int row = 0; row < asideRows; ++row)
         tries.insert(tries.end(), {below - PlotPoint{0, rowStep * row}, above + PlotPoint{0, rowStep * row}});
-    plot.Mmove(places.take(text, plot.angle(), tries));
+    plot.Mmove(places.take(text, plot.angle(), 0, tries));
     plot.Mcplot(text);
 }
 
@@ -212,7 +171,7 @@ std::vector<NodeNumber> placeNodeNumbers(WorldPlot& plot, TakenPlaces& places, c
             const float columnStep = widthOf(text) + characterPitch / 2;
             tries.insert(tries.end(), {first - PlotPoint{0, rowStep * step}, first - PlotPoint{columnStep * step, 0}});
         }
-        const PlotPoint at = places.take(text, plot.angle(), tries);
+        const PlotPoint at = places.take(text, plot.angle(), 0, tries);
         numbers.push_back({std::move(text), at});
     }
     return numbers;

@@ -240,6 +240,20 @@ TEST_F(ColumnPictures, NoTwoLabelsOfTheSystemLoadsAndDiagramsCoverOneAnother) {
     }
 }
 
+TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
+    for (const unsigned seed : {3u, 7u, 11u}) {
+        std::mt19937 random(seed);
+        for (int column = 0; column < 40; ++column) {
+            draw(randomColumn(random));
+            for (const auto& [first, second] : read(table.geometry).overlappingLabels()) {
+                if (first.text == "y" || second.text == "y")
+                    ADD_FAILURE() << "seed " << seed << ", column " << column << ": " << testing::PrintToString(first)
+                                  << " and " << testing::PrintToString(second);
+            }
+        }
+    }
+}
+
 TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFootsAxes) {
     for (const float lowest : {0.2f, 0.4f, 0.8f}) {
         draw(ColumnBuilder().segment(6, rectangle(0.4f, 0.5f), 4).segment(lowest, rectangle(0.4f, 0.5f), 4).build());

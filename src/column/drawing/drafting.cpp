@@ -80,9 +80,18 @@ void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane) {
     write(plot, obliqueTip + PlotPoint{1.27f, yx ? 1 : -mask::characterPitch}, axisOutOf(plane), upward);
 }
 
-void drawDiagramAxes(WorldPlot& plot, Plane plane) {
+void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labels) {
     const PlotPoint head = plot.Mwtran({0, 0});
-    Stachs(plot, {head.x + 0.7f * armLength, std::min(head.y + 6.5f, plot.viewport().top - armLength)}, plane);
+    const PlotPoint first{head.x + 0.7f * armLength, std::min(head.y + 6.5f, plot.viewport().top - armLength)};
+    // The arrows with their letters, from the origin: the oblique one reaches left and down, x right, the other up.
+    const PlotPoint reachLow{-6, -5.5f};
+    const PlotPoint reachHigh{armLength + 2.5f, armLength + 3};
+    const float step = armLength / 2;
+    PlotPoint origin = first;
+    while (labels && !labels->isClear(origin + reachLow, origin + reachHigh) &&
+           origin.x + step + reachHigh.x < plot.viewport().right)
+        origin.x += step;
+    Stachs(plot, labels && labels->isClear(origin + reachLow, origin + reachHigh) ? origin : first, plane);
 }
 
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {

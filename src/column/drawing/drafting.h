@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "column/model/model.h"
+#include "mask/plot/world/taken_places.h"
 #include "mask/plot/world/world_plot.h"
 
 #include <initializer_list>
@@ -69,8 +70,9 @@ PlotPoint drawArrow(WorldPlot& plot, PlotPoint tail, float length, float directi
 /// The symbol of the three axes, for a column that lies along the page with its head at the left.
 void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane);
 
-/// That symbol at the head end of the latest diagram: above its base line, clear of its axis and heading.
-void drawDiagramAxes(WorldPlot& plot, Plane plane);
+/// That symbol at the head end of the latest diagram: above its base line, clear of its axis and heading, and as far
+/// towards the foot as it takes to leave `labels` clear.
+void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labels = nullptr);
 
 /// All that a picture shows when it has nothing to draw.
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice);

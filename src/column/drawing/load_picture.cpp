@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "mask/plot/world/diagram.h"
+#include "mask/plot/world/taken_places.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +12,26 @@ namespace column::drawing {
 
 namespace {
 
+using mask::TakenPlaces;
 using mask::ValueRange;
 using Loads = std::span<const SegmentLoad>;
 
 /// A smaller force or moment would be labelled as next to nothing.
 constexpr float smallestDrawn = 0.09f;
 constexpr float arrowLength = 8;
+
+/// Page units from one row of labels to the next.
+constexpr float rowStep = mask::characterPitch + 1;
+
+/// Writes `text` at `at` or, where a label of a close node or the axes already stand, as many rows lower as it
+/// takes to leave them clear.
+void writeClear(WorldPlot& plot, TakenPlaces& places, PlotPoint at, std::string_view text, float direction = 0) {
+    constexpr int rows = 8;
+    std::vector<PlotPoint> tries;
+    for (int row = 0; row < rows; ++row)
+        tries.push_back(at - PlotPoint{0, rowStep * static_cast<float>(row)});
+    write(plot, places.take(text, plot.angle(), direction, tries), text, direction);
+}
 
 std::string quantityText(float value, std::string_view unit) {
     return base::concat(base::trim(base::format("(F7.1)", value)), unit);
@@ -55,17 +70,17 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
 }
 
 /// The arrow ends at the node. At the head, where the value axis takes that room, it begins there.
-void drawAxialForce(WorldPlot& plot, float nodeX, float force) {
+void drawAxialForce(WorldPlot& plot, TakenPlaces& places, float nodeX, float force) {
     const float y = plot.viewport().top - 5;
-    write(plot, {nodeX, y - 4.64f}, forceText(force));
+    writeClear(plot, places, {nodeX, y - 4.64f}, forceText(force));
     if (force >= 0)
         drawArrow(plot, {std::max(nodeX - arrowLength, plot.viewport().left), y}, arrowLength, 0);
     else
         drawArrow(plot, {nodeX + arrowLength, y}, arrowLength, base::pi);
 }
 
-void drawTransverseForce(WorldPlot& plot, PlotPoint foot, float force) {
-    write(plot, foot + PlotPoint{6.54f, 0}, forceText(force), upward);
+void drawTransverseForce(WorldPlot& plot, TakenPlaces& places, PlotPoint foot, float force) {
+    writeClear(plot, places, foot + PlotPoint{6.54f, 0}, forceText(force), upward);
     if (force > 0)
         drawArrow(plot, foot, arrowLength, upward);
     else
@@ -73,11 +88,12 @@ void drawTransverseForce(WorldPlot& plot, PlotPoint foot, float force) {
 }
 
 /// An arc of five eighths of a circle, with its head at the upper end.
-void drawMoment(WorldPlot& plot, PlotPoint foot, float moment, Direction direction) {
+void drawMoment(WorldPlot& plot, TakenPlaces& places, PlotPoint foot, float moment, Direction direction) {
     constexpr float radius = 4;
     constexpr float eighth = base::pi / 4;
     const float clearOfValueAxis = plot.viewport().left - 3;
-    write(plot, {std::max(foot.x - 5.08f, clearOfValueAxis), foot.y - 4.04f}, quantityText(std::abs(moment), "kNm"));
+    writeClear(plot, places, {std::max(foot.x - 5.08f, clearOfValueAxis), foot.y - 4.04f},
+               quantityText(std::abs(moment), "kNm"));
 
     // A positive Mz bends the head towards y, a positive My away from z.
     const bool counterClockwise = (direction == Direction::Y) != (moment > 0);
@@ -108,19 +124,20 @@ float dropOf(Loads loads) {
     return drop;
 }
 
-void drawConcentratedLoads(WorldPlot& plot, std::span<const float> depths, Loads loads, Direction direction) {
+void drawConcentratedLoads(WorldPlot& plot, TakenPlaces& places, std::span<const float> depths, Loads loads,
+                           Direction direction) {
     const float level = plot.viewport().top - dropOf(loads);
     for (std::size_t index = 0; index < loads.size(); ++index) {
         const SegmentLoad& load = loads[index];
         const PlotPoint foot{plot.Mwtran({depths[index], 0}).x, level};
         if (std::abs(load.force) >= smallestDrawn) {
             if (direction == Direction::X)
-                drawAxialForce(plot, foot.x, load.force);
+                drawAxialForce(plot, places, foot.x, load.force);
             else
-                drawTransverseForce(plot, foot, load.force);
+                drawTransverseForce(plot, places, foot, load.force);
         }
         if (std::abs(load.moment) >= smallestDrawn)
-            drawMoment(plot, foot, load.moment, direction);
+            drawMoment(plot, places, foot, load.moment, direction);
     }
 }
 
@@ -145,7 +162,8 @@ TemperatureScale temperatureScale(ValueRange temperatures, ValueRange axis) {
     return {0.1f * above - factor * lowest, factor};
 }
 
-void drawTemperatures(WorldPlot& plot, std::span<const float> depths, Loads loads, ValueRange axis) {
+void drawTemperatures(WorldPlot& plot, TakenPlaces& places, std::span<const float> depths, Loads loads,
+                      ValueRange axis) {
     const ValueRange temperatures = rangeOf(loads, {&SegmentLoad::temperature});
     if (temperatures.lowest == temperatures.highest)
         return;
@@ -161,7 +179,7 @@ void drawTemperatures(WorldPlot& plot, std::span<const float> depths, Loads load
         const std::string text = "dT " + quantityText(temperature, "\xBA"
                                                                    "C");
         const PlotPoint offset{-widthOf(text) / 2, temperature > 0 ? 1 : -3.54f};
-        write(plot, plot.Mwtran({(top + bottom) / 2, level}) + offset, text);
+        writeClear(plot, places, plot.Mwtran({(top + bottom) / 2, level}) + offset, text);
         const PlotPoint block[] = {{top, base}, {top, level}, {bottom, level}, {bottom, base}};
         plot.Mwpoly(dashedLine, block);
     }
@@ -178,9 +196,10 @@ std::string loadTitle(Direction direction, int loadCaseNo) {
 void Stmetl(WorldPlot& plot, const ColumnModel& model, Loads loads, Direction direction, std::string_view title) {
     const std::vector<float> depths = nodeDepths(model);
     const ValueRange axis = drawLineLoads(plot, model, loads, title);
-    drawConcentratedLoads(plot, depths, loads, direction);
-    drawTemperatures(plot, depths, loads, axis);
-    drawDiagramAxes(plot, direction == Direction::Y ? Plane::YX : Plane::ZX);
+    TakenPlaces places;
+    drawConcentratedLoads(plot, places, depths, loads, direction);
+    drawTemperatures(plot, places, depths, loads, axis);
+    drawDiagramAxes(plot, direction == Direction::Y ? Plane::YX : Plane::ZX, &places);
 }
 
 }

@@ -136,7 +136,9 @@ private:
             return std::nullopt;
         const PlotPoint start = plot.Mwtran({labelDepth_, quantity_.flipped ? -value : value});
         constexpr float run = 7;
-        const bool hasRoom = start.x + run + widthOf(name) <= plot.viewport().right;
+        // Right of the diagram stands the upright label of the foot; a name keeps half a millimetre from it.
+        constexpr float clearOfFoot = 0.5f;
+        const bool hasRoom = start.x + run + widthOf(name) + clearOfFoot <= plot.viewport().right;
         // A name may reach down into the gap below the diagram, but not up to the heading that stands above it.
         const float lowest = plot.viewport().bottom - (rise - 3);
         const float highest = plot.viewport().top;

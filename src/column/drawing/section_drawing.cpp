@@ -85,15 +85,23 @@ Figure drawFigure(WorldPlot& plot, const PlacedSection& placed) {
     return drawRectangle(plot, placed.section, placed.reference);
 }
 
-void drawAxes(WorldPlot& plot, const Figure& figure) {
+/// After the dimension chains, whose labels are in `taken`.
+void drawAxes(WorldPlot& plot, const Figure& figure, mask::TakenPlaces& taken) {
     constexpr float overhang = 3;
     const PlotPoint origin = plot.Mwtran(figure.axisOrigin);
     const PlotPoint reach = plot.Mwtran(figure.dimensionPoints.back()) - origin;
     write(plot, drawArrow(plot, origin - PlotPoint{0, overhang}, reach.y + 2 * overhang, upward) + PlotPoint{1, -1},
           "z");
-    // Below the arrow and ending at its tip, clear of the dimension chain's labels beyond it.
+    // Below the arrow and ending at its tip, or above it, where a raised label of the chain beyond leaves room; else
+    // a letter farther back along the arrow, first below it.
     const PlotPoint tipY = drawArrow(plot, origin - PlotPoint{overhang, 0}, reach.x + 2 * overhang, 0);
-    write(plot, tipY - PlotPoint{widthOf("y"), 3.54f}, "y");
+    const PlotPoint below = tipY - PlotPoint{widthOf("y"), 3.54f};
+    const PlotPoint above = tipY + PlotPoint{-widthOf("y"), 1};
+    std::vector<PlotPoint> tries{below, above};
+    for (const float back : {1.5f, 3.0f, 4.5f})
+        tries.insert(tries.end(), {below - PlotPoint{back * mask::characterPitch, 0},
+                                   above - PlotPoint{back * mask::characterPitch, 0}});
+    write(plot, taken.take("y", plot.angle(), 0, tries), "y");
 }
 
 }
@@ -102,10 +110,11 @@ void Stmetq(WorldPlot& plot, const PlotWindow& cell, const PlotWindow& world, co
     plot.Mwscal(world, {cell.left + 10, cell.right - 15, cell.bottom + 15, cell.top - 13}, mask::Scaling::Isotropic);
     if (placed.hasOutline()) {
         const Figure figure = drawFigure(plot, placed);
-        drawAxes(plot, figure);
         constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
-        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::X, -9, 7, labels});
-        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::Y, 9, 7, labels});
+        mask::TakenPlaces taken;
+        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::X, -9, 7, labels, &taken});
+        Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::Y, 9, 7, labels, &taken});
+        drawAxes(plot, figure, taken);
     }
     write(plot, {cell.left + 10, cell.top - 8}, base::format("('SCHNITT',I2)", placed.sectionNo));
     if (placed.section.shape == SectionShape::GivenValues)

@@ -39,6 +39,16 @@ protected:
         return Drawn(file.records);
     }
 
+    /// Those that hold a drawing, but for the sections and views.
+    std::vector<Picture> pictureFiles() const {
+        std::vector<Picture> all{table.system};
+        for (const CasePictures& pictures : table.cases)
+            all.insert(all.end(),
+                       {pictures.loadsY, pictures.loadsZ, pictures.loadsX, pictures.diagramsYX, pictures.diagramsZX});
+        std::erase_if(all, [](const Picture& picture) { return picture.content != PictureContent::Drawn; });
+        return all;
+    }
+
     ColumnResults results;
     PictureTable table;
 };
@@ -198,6 +208,47 @@ TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
                         ADD_FAILURE() << "column " << column << ", " << diagrams.fileName << ": "
                                       << testing::PrintToString(first) << " and " << testing::PrintToString(second);
                 }
+            }
+        }
+    }
+}
+
+TEST_F(ColumnPictures, NoTwoLabelsOfTheSystemLoadsAndDiagramsCoverOneAnother) {
+    const auto expectClear = [this](const std::string& column) {
+        for (const Picture& picture : pictureFiles()) {
+            for (const auto& [first, second] : read(picture).overlappingLabels())
+                ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
+                              << testing::PrintToString(second);
+        }
+    };
+    // Short segments beside long ones, each with loads at its head, put close numbers and values side by side.
+    ColumnBuilder crowded;
+    for (const float length : {5.0f, 0.2f, 0.2f, 5.0f, 0.2f})
+        crowded.segment(length, rectangle(0.4f, 0.5f), 2);
+    crowded.load(LoadType::LineZ, 1, 5, 2.4f, 3.5f);
+    for (int segmentNo = 1; segmentNo <= 5; ++segmentNo)
+        crowded.vertical(381, segmentNo).horizontal(14, 9, segmentNo).moment(469, 52, segmentNo);
+    draw(crowded.build());
+    expectClear("crowded column");
+
+    for (const unsigned seed : {3u, 7u, 11u}) {
+        std::mt19937 random(seed);
+        for (int column = 0; column < 40; ++column) {
+            draw(randomColumn(random));
+            expectClear(base::concat("seed ", std::to_string(seed), ", column ", std::to_string(column)));
+        }
+    }
+}
+
+TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
+    for (const unsigned seed : {3u, 7u, 11u}) {
+        std::mt19937 random(seed);
+        for (int column = 0; column < 40; ++column) {
+            draw(randomColumn(random));
+            for (const auto& [first, second] : read(table.geometry).overlappingLabels()) {
+                if (first.text == "y" || second.text == "y")
+                    ADD_FAILURE() << "seed " << seed << ", column " << column << ": " << testing::PrintToString(first)
+                                  << " and " << testing::PrintToString(second);
             }
         }
     }

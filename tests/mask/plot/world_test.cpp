@@ -124,6 +124,30 @@ TEST_F(World, ABarSystemNumbersItsBarsReadablyAndSkipsUnusableEntries) {
     EXPECT_THAT(page.label("2").at, IsAt(10 - 5.04, 50 - 5.04));
 }
 
+TEST_F(World, TheNumbersOfShortBarsAndCloseNodesStepAsideAndCoverNoneOfOneAnother) {
+    // Bars of about a character between long ones, lying and standing, as a column of short segments gives.
+    for (const bool standing : {false, true}) {
+        WorldPlot plot;
+        plot.startInMemory({});
+        plot.Mwscal({0, 24, 0, 18}, plotPage, Scaling::Isotropic);
+        std::vector<PlotPoint> nodes;
+        for (const float along : {1.0f, 9.0f, 9.3f, 9.6f, 17.0f, 17.3f, 23.0f})
+            nodes.push_back(standing ? PlotPoint{12, along / 1.4f} : PlotPoint{along, 9});
+        std::vector<SystemBar> bars;
+        for (int node = 1; node < std::ssize(nodes); ++node)
+            bars.push_back({node, node + 1});
+        Mssyst(plot, {nodes, bars, {}});
+
+        const Drawn page(plot.records());
+        EXPECT_THAT(page.overlappingLabels(), testing::IsEmpty()) << (standing ? "standing" : "lying");
+        // Where there is room, a number keeps its place: a node's at its lower left, a bar's below its middle.
+        if (!standing) {
+            EXPECT_THAT(page.label("1").at, IsAt(10 - 2.5 - 2.54, 90 - 5.04));
+            EXPECT_THAT(page.label("(1)").at, IsAt(50 - 1.5 * 2.54, 90 - 5.04));
+        }
+    }
+}
+
 TEST_F(World, SupportSymbolsTurnAboutTheirNodeAndKeepTheLetterUpright) {
     Msaufl(plot, {5, 5}, {SupportSymbol::Clamped, base::pi});
     Drawn page = drawn();

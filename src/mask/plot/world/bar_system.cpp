@@ -1,11 +1,16 @@
 #include "mask/plot/world/bar_system.h"
 
+#include "mask/plot/world/taken_places.h"
+
 #include "base/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace mask {
 namespace {
@@ -114,14 +119,25 @@ float widthOf(std::string_view text) {
     return characterPitch * static_cast<float>(text.size());
 }
 
-void writeBarNumber(WorldPlot& plot, int number, PlotPoint start, PlotPoint end) {
+/// A row of numbers lower than the one before: a character and a little more.
+constexpr float rowStep = characterPitch + 1;
+/// How far a number may step aside, in rows or columns, before it stays where it belongs in spite of a neighbour.
+constexpr int asideRows = 4;
+
+/// Below the middle of the bar; where that is taken, above it, then a row farther out on either side in turn.
+void writeBarNumber(WorldPlot& plot, TakenPlaces& places, int number, PlotPoint start, PlotPoint end) {
     const PlotPoint along = plot.Mwtran(end) - plot.Mwtran(start);
     const std::string text = '(' + std::to_string(number) + ')';
     plot.Mpen(fine.pen);
     const TurnedFrame alongBar(plot, readable(plot.angle() + std::atan2(along.y, along.x)));
     plot.Mcsize(1, 1, 0);
     const PlotPoint middle = plot.Mwtran({(start.x + end.x) / 2, (start.y + end.y) / 2});
-    plot.Mmove(middle - PlotPoint{widthOf(text) / 2, numberDrop});
+    const PlotPoint below = middle - PlotPoint{widthOf(text) / 2, numberDrop};
+    const PlotPoint above{below.x, middle.y + numberDrop - characterPitch};
+    std::vector<PlotPoint> tries;
+    for (int row = 0; row < asideRows; ++row)
+        tries.insert(tries.end(), {below - PlotPoint{0, rowStep * row}, above + PlotPoint{0, rowStep * row}});
+    plot.Mmove(places.take(text, plot.angle(), 0, tries));
     plot.Mcplot(text);
 }
 
@@ -132,19 +148,41 @@ bool carriesRotationalSpring(const BarSystem& system, int node) {
     });
 }
 
-void writeNodeNumbers(WorldPlot& plot, const BarSystem& system) {
+struct NodeNumber {
+    std::string text;
+    PlotPoint at; ///< as handed to `Mmove` at the plot's angle
+};
+
+/// At the lower left of each node; a number that would meet one of a node close by goes a row lower or a column to
+/// the left, farther in turn.
+std::vector<NodeNumber> placeNodeNumbers(WorldPlot& plot, TakenPlaces& places, const BarSystem& system) {
     constexpr float unusedNode = 9.9e37f;
     constexpr float gap = 2.5f;
-    plot.Mpen(fine.pen);
-    plot.Mcsize(1, 1, 0);
+    std::vector<NodeNumber> numbers;
     int number = 0;
     for (const PlotPoint node : system.nodes) {
-        const std::string text = std::to_string(++number);
+        std::string text = std::to_string(++number);
         if (std::abs(node.x) > unusedNode || std::abs(node.y) > unusedNode)
             continue;
         const float clearance = carriesRotationalSpring(system, number) ? gap + springRadius : gap;
-        plot.Mmove(plot.Mwtran(node) - PlotPoint{clearance + widthOf(text), numberDrop});
-        plot.Mcplot(text);
+        const PlotPoint first = plot.Mwtran(node) - PlotPoint{clearance + widthOf(text), numberDrop};
+        std::vector<PlotPoint> tries{first};
+        for (int step = 1; step < asideRows; ++step) {
+            const float columnStep = widthOf(text) + characterPitch / 2;
+            tries.insert(tries.end(), {first - PlotPoint{0, rowStep * step}, first - PlotPoint{columnStep * step, 0}});
+        }
+        const PlotPoint at = places.take(text, plot.angle(), 0, tries);
+        numbers.push_back({std::move(text), at});
+    }
+    return numbers;
+}
+
+void writeNodeNumbers(WorldPlot& plot, std::span<const NodeNumber> numbers) {
+    plot.Mpen(fine.pen);
+    plot.Mcsize(1, 1, 0);
+    for (const NodeNumber& number : numbers) {
+        plot.Mmove(number.at);
+        plot.Mcplot(number.text);
     }
 }
 
@@ -172,6 +210,10 @@ void Msaufl(WorldPlot& plot, PlotPoint node, const SupportMark& mark) {
 }
 
 void Mssyst(WorldPlot& plot, const BarSystem& system) {
+    // The numbers of the nodes keep their places beside the nodes; those of the bars step aside from them.
+    TakenPlaces places;
+    const std::vector<NodeNumber> nodeNumbers =
+        system.nodeNumbers ? placeNodeNumbers(plot, places, system) : std::vector<NodeNumber>{};
     int number = 0;
     for (const SystemBar bar : system.bars) {
         ++number;
@@ -181,14 +223,13 @@ void Mssyst(WorldPlot& plot, const BarSystem& system) {
             continue;
         plot.Mwline(heavy, *start, *end);
         if (system.barNumbers)
-            writeBarNumber(plot, number, *start, *end);
+            writeBarNumber(plot, places, number, *start, *end);
     }
     for (const SystemSupport& support : system.supports) {
         if (const auto node = nodeAt(system, support.node))
             Msaufl(plot, *node, support.mark);
     }
-    if (system.nodeNumbers)
-        writeNodeNumbers(plot, system);
+    writeNodeNumbers(plot, nodeNumbers);
     plot.use(fine);
 }
 

@@ -43,15 +43,18 @@ float widthOf(const Label& label) {
 }
 
 /// From its left end, `lift` above the line.
-void writeLabel(WorldPlot& plot, PlotPoint left, float lift, const Label& label) {
+void writeLabel(WorldPlot& plot, PlotPoint left, float lift, const Label& label, TakenPlaces* taken) {
     const float mainWidth = characterPitch * static_cast<float>(label.main.size());
+    const auto writeAt = [&](PlotPoint start, std::string_view text) {
+        if (taken)
+            taken->take(text, plot.angle(), 0, std::span(&start, 1));
+        plot.Mmove(start);
+        plot.Mcplot(text);
+    };
     const PlotPoint start = left + PlotPoint{0, lift};
-    plot.Mmove(start);
-    plot.Mcplot(label.main);
-    if (!label.raised.empty()) {
-        plot.Mmove(start + PlotPoint{mainWidth, characterPitch / 2});
-        plot.Mcplot(label.raised);
-    }
+    writeAt(start, label.main);
+    if (!label.raised.empty())
+        writeAt(start + PlotPoint{mainWidth, characterPitch / 2}, label.raised);
 }
 
 void drawDivision(WorldPlot& plot, PlotPoint at) {
@@ -81,7 +84,7 @@ void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths
         float lift = labelHeight;
         if (left < previousEnd + gap && previousLift == labelHeight)
             lift = labelHeight + lineRise;
-        writeLabel(plot, {left, start.y}, lift, label);
+        writeLabel(plot, {left, start.y}, lift, label, chain.taken);
         previousEnd = left + width;
         previousLift = lift;
         start.x += length;
@@ -158,7 +161,8 @@ void Mwmasl(WorldPlot& plot, std::span<const PlotPoint> points, const DimensionP
             .direction = vertical ? base::pi / 2 : 0,
             .worldPerPage = 1 / (plot.scale().*along),
             .labels = placement.labels,
-            .totalOffset = vertical ? -outward : outward});
+            .totalOffset = vertical ? -outward : outward,
+            .taken = placement.taken});
 }
 
 }

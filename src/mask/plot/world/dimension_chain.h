@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mask/plot/world/taken_places.h"
 #include "mask/plot/world/world_plot.h"
 
 #include <span>
@@ -18,7 +19,8 @@ struct DimensionChain {
     float direction = 0;    ///< radians from the current angle
     float worldPerPage = 1; ///< turns a piece's length into the value of its label
     DimensionLabels labels = DimensionLabels::Centimetres;
-    float totalOffset = 0; ///< of the line for the total, to the left of the direction; 0: no such line
+    float totalOffset = 0;        ///< of the line for the total, to the left of the direction; 0: no such line
+    TakenPlaces* taken = nullptr; ///< where given, the places of the labels are added to it
 };
 
 /// Draws a chain of dimensions whose pieces have these lengths in page units.
@@ -32,6 +34,7 @@ struct DimensionPlacement {
     float distance = 0; ///< from the figure; negative: below or left of it
     float totalGap = 0; ///< from the chain outward to the line for the total (its sign is ignored); 0: no such line
     DimensionLabels labels = DimensionLabels::Centimetres;
+    TakenPlaces* taken = nullptr; ///< where given, the places of the labels are added to it
 };
 
 /// Dimensions the distinct x or y coordinates of world points.

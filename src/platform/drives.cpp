@@ -225,6 +225,13 @@ std::optional<Timestamp> modificationTime(std::string_view path) {
     return status ? std::optional(status->st_mtime) : std::nullopt;
 }
 
+std::optional<std::chrono::nanoseconds> changedAt(std::string_view path) {
+    const auto status = statusOf(path);
+    if (!status)
+        return std::nullopt;
+    return std::chrono::seconds(status->st_mtim.tv_sec) + std::chrono::nanoseconds(status->st_mtim.tv_nsec);
+}
+
 std::error_code writeObstacle(std::string_view path) {
     std::error_code error;
     const std::optional<Place> place = placeOf(path, error);

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/real_file.h"
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,8 @@ inline constexpr std::string_view currentDirectory = "C:\\TESSORA\\X9R\\";
 [[nodiscard]] bool directoryExists(std::string_view path);
 [[nodiscard]] std::optional<std::int64_t> fileSize(std::string_view path);
 [[nodiscard]] std::optional<Timestamp> modificationTime(std::string_view path);
+/// The time of the last change to the nanosecond since 1970, fine enough to order two files written in one second.
+[[nodiscard]] std::optional<std::chrono::nanoseconds> changedAt(std::string_view path);
 
 /// Why the file could not be created or replaced; no error when it could.
 [[nodiscard]] std::error_code writeObstacle(std::string_view path);

@@ -87,8 +87,8 @@ TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
 }
 
 /// A colleague swaps a folder below the drive for a link to another folder, and back, again and again, while the
-/// programs read, replace, search, delete, create and lock in it, and a start clears away abandoned temporaries.
-/// Whatever each call finds, none of them ever leaves the installation.
+/// programs read, replace, search, delete, create, lock and ask for times in it, and a start clears away abandoned
+/// temporaries. Whatever each call finds, none of them ever leaves the installation.
 TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
     const pid_t ended = ::fork();
     if (ended == 0)
@@ -101,6 +101,9 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
     fs::create_directory(outside);
     for (const std::string& name : {std::string("dat0001.017"), std::string("xanna"), abandoned})
         ASSERT_FALSE(replaceRealFile(outside + '/' + name, "anna's"));
+    // The file beyond the link carries a time that nothing inside can have.
+    const timespec outsideTime[2] = {{1, 0}, {1, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (outside + "/dat0001.017").c_str(), outsideTime, 0), 0);
     writeFile("C:\\P\\D1\\dat0001.017", "inside");
     const std::string folder = realPath("C:\\P\\D1").value();
     const std::string link = realPath("C:\\P\\L").value();
@@ -120,7 +123,7 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
         std::mt19937 dice(seed);
         const std::string bytes = "inside " + std::to_string(dice());
         SCOPED_TRACE(seed);
-        switch (dice() % 7) {
+        switch (dice() % 8) {
         case 0: written += !replaceFile("C:\\P\\D1\\dat0001.017", bytes); break;
         case 1: EXPECT_NE(platform::readFile("C:\\P\\D1\\dat0001.017").value_or("").substr(0, 6), "anna's"); break;
         case 2: EXPECT_TRUE(insideOnly(findFiles("C:\\P\\D1\\x*"))); break;
@@ -128,6 +131,7 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
         case 4: written += !makeDirectory("C:\\P\\D1\\new"); break;
         case 5: removeAbandonedTemporaries(installation.folder()); break;
         case 6: written += FileLock("C:\\P\\D1\\PLANN").held(); break;
+        case 7: EXPECT_NE(changedAt("C:\\P\\D1\\dat0001.017"), std::chrono::seconds(1)); break;
         }
     }
     ::kill(swapper, SIGKILL);

@@ -168,16 +168,17 @@ std::vector<std::string> renewOutdatedPdfs(const Project& project, const std::ve
     for (const ListedPosition& position : positions) {
         std::error_code error;
         const std::string pdf = pdfPath(project, position);
-        const fs::file_time_type written = fs::last_write_time(pdf, error);
+        const fs::file_time_type pdfTime = fs::last_write_time(pdf, error);
         if (error)
             continue;
+        const auto written = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::file_clock::to_sys(pdfTime).time_since_epoch());
         // A saved input drops the list. Seconds would not do here: a chain lists a source and its asker within one.
-        const std::optional<std::string> list = platform::realPath(listPath(project, position));
-        const fs::file_time_type listed = list ? fs::last_write_time(*list, error) : fs::file_time_type::max();
-        if (!list || error) {
+        const std::optional<std::chrono::nanoseconds> listed = platform::changedAt(listPath(project, position));
+        if (!listed) {
             if (!removeListPdf(project, position))
                 faults.push_back(concat("Die Datei ", base::fromUtf8(pdf), " ist veraltet."));
-        } else if (listed > written) {
+        } else if (*listed > written) {
             const ListDocument renewed = writeListPdf(project, position, numbering);
             faults.insert(faults.end(), renewed.faults.begin(), renewed.faults.end());
         }

@@ -8,7 +8,6 @@
 #include "project/position/description.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace family::manager {
 namespace {
@@ -28,13 +27,6 @@ std::string firstLineOfDescription(const ListedPosition& position) {
     return {};
 }
 
-std::optional<std::filesystem::file_time_type> writtenAt(const std::string& path) {
-    const std::optional<std::string> real = platform::realPath(path);
-    std::error_code error;
-    const auto time = real ? std::filesystem::last_write_time(*real, error) : std::filesystem::file_time_type{};
-    return real && !error ? std::optional(time) : std::nullopt;
-}
-
 /// The source whose results have changed since the position was calculated, if there is one. A source that waits
 /// for its own calculation is one. A beam keeps the value that it once found, so a stored value that differs from the
 /// reaction says nothing; a reaction file that is newer than the position's list does.
@@ -44,14 +36,14 @@ std::optional<std::string> overtakingSource(const ListedPosition& position,
     const TreeFinding tree = CheckTree(files.filePath(kind::bindings));
     if (tree.status == TreeStatus::CalculateSourceFirst)
         return tree.firstName;
-    const std::optional<std::filesystem::file_time_type> listed = writtenAt(files.filePath(kind::list));
+    const std::optional<std::chrono::nanoseconds> listed = platform::changedAt(files.filePath(kind::list));
     for (const LoadBinding& binding : LoadBindSerializeData(files.filePath(kind::bindings)).content) {
         const auto source = std::ranges::find_if(positions, [&](const ListedPosition& candidate) {
             return binding.takesReaction() && base::equalPadded(candidate.entry.name.view(), binding.source);
         });
         if (source == positions.end())
             continue;
-        const auto reacted = writtenAt(positionOf(*source, {}).filePath(kind::reactions));
+        const auto reacted = platform::changedAt(positionOf(*source, {}).filePath(kind::reactions));
         if (listed && reacted && *reacted > *listed)
             return binding.source;
     }

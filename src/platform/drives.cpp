@@ -295,6 +295,44 @@ std::error_code removeFiles(std::string_view pattern) {
     return firstError;
 }
 
+namespace {
+
+/// Removes the entry of `folder` and, for a folder, all below it first. A link is removed itself, never followed.
+std::error_code removeEntry(int folder, const std::string& name) {
+    const std::optional<struct stat> status = entryStatus(folder, name);
+    if (!status)
+        return lastError();
+    if (!S_ISDIR(status->st_mode))
+        return ::unlinkat(folder, name.c_str(), 0) == 0 ? std::error_code() : lastError();
+    const Descriptor inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!inner.isOpen())
+        return lastError();
+    std::error_code firstError;
+    for (const std::string& entry : entriesIn(inner.number())) {
+        const std::error_code error = removeEntry(inner.number(), entry);
+        if (error && !firstError)
+            firstError = error;
+    }
+    if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && !firstError)
+        firstError = lastError();
+    return firstError;
+}
+
+}
+
+std::error_code removeTree(std::string_view path) {
+    std::error_code error;
+    const std::optional<Place> place = placeOf(path, error);
+    if (!place)
+        return error;
+    if (!place->folder.isOpen())
+        return place->error;
+    // The drive's own folder is never removed, nor what its link points to.
+    if (place->isDrive)
+        return invalidPath;
+    return removeEntry(place->folder.number(), place->name);
+}
+
 std::string_view directoryOf(std::string_view path) {
     return path.substr(0, path.find_last_of("\\/:") + 1);
 }

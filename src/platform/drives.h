@@ -54,6 +54,10 @@ inline constexpr std::string_view currentDirectory = "C:\\TESSORA\\X9R\\";
 /// Deletes the files that match, and gives the first error. That none matches is no error.
 std::error_code removeFiles(std::string_view pattern);
 
+/// Deletes the file, or the folder with all that it holds, below the drive's own folder. Nothing below it is followed
+/// through a link: a link is deleted itself.
+std::error_code removeTree(std::string_view path);
+
 /// The path up to and including its last backslash.
 [[nodiscard]] std::string_view directoryOf(std::string_view path);
 

@@ -86,6 +86,28 @@ TEST_F(Drives, NoLinkBelowTheDriveIsFollowed) {
     EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
 }
 
+/// A project that could not be made whole is removed again: its folder with all it holds, but nothing that a link in
+/// it, or a link in place of a folder above it, leads to.
+TEST_F(Drives, AFolderIsRemovedWithAllItHoldsButNothingThatALinkLeadsTo) {
+    const std::string outside = installation.folder() + "/outside";
+    fs::create_directories(outside + "/W2/D1");
+    ASSERT_FALSE(replaceRealFile(outside + "/profile", "anna's"));
+    ASSERT_FALSE(replaceRealFile(outside + "/W2/D1/PLANN", "hers"));
+    writeFile("C:\\P\\W2\\D1\\PLANN", "plan");
+    writeFile("C:\\P\\W2\\$.NAM", "name");
+    fs::create_symlink(outside + "/profile", realPath("C:\\P\\W2\\D1\\dat0001.017").value());
+    fs::create_directory_symlink(outside, realPath("C:\\P\\W2\\D2").value());
+    fs::create_directory_symlink(outside, realPath("C:\\Q").value());
+
+    EXPECT_EQ(removeTree("C:\\Q\\W2"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_FALSE(removeTree("C:\\P\\W2\\"));
+    EXPECT_FALSE(directoryExists("C:\\P\\W2"));
+    EXPECT_TRUE(directoryExists("C:\\P"));
+    EXPECT_EQ(readRealFile(outside + "/profile"), "anna's");
+    EXPECT_EQ(readRealFile(outside + "/W2/D1/PLANN"), "hers");
+    EXPECT_EQ(removeTree("C:\\"), std::errc::invalid_argument);
+}
+
 /// A colleague swaps a folder below the drive for a link to another folder, and back, again and again, while the
 /// programs read, replace, search, delete, create, lock and ask for times in it, and a start clears away abandoned
 /// temporaries. Whatever each call finds, none of them ever leaves the installation.

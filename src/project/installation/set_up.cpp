@@ -14,7 +14,6 @@
 #include "project/position/current_position.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -134,11 +133,8 @@ std::error_code writeProject(const Project& project) {
     const std::error_code error = writeProjectFiles(project);
     if (!error)
         return error;
-    for (const std::string& path : missing) {
-        std::error_code ignored;
-        if (const std::optional<std::string> real = platform::realPath(path))
-            std::filesystem::remove_all(*real, ignored);
-    }
+    for (const std::string& path : missing)
+        std::ignore = platform::removeTree(path);
     std::ignore = platform::replaceFile(cataloguePath(project.drive), catalogue(project.drive, {}));
     return error;
 }

@@ -147,7 +147,7 @@ private:
         return moduli;
     }
 
-    /// Below the line at 0.37 of the half width from the axis of strip i, where a rigid strip settles as it does on
+    /// Below the line at 0.37 of the width from the axis of strip i, where a rigid strip settles as it does on
     /// average; per unit pressure on strip j.
     double settlement(int i, int j, const std::vector<DepthPoint>& rule) const {
         const double x1 = edges_[j] - centre(i), x2 = edges_[j + 1] - centre(i);

@@ -180,11 +180,19 @@ public:
             const Pressures assumed = cycle_ == 1 ? Relas1() : Relasb();
             Resetz(assumed);
 
+            const auto converged = [&] { return Reepss(assumed, Resohl()); };
             Pass pass = solveAllSets(Stage::Settling);
-            while (pass == Pass::Unconfirmed && Reepss(assumed, Resohl())) {
-                if (attempt_.mode <= UpliftMode::AllowTension)
+            if (attempt_.mode <= UpliftMode::AllowTension) {
+                if (pass == Pass::Unconfirmed && converged())
                     return CoupledSoil(beam_, soil_, starts_, progress_).solve();
-                pass = solveAllSets(Stage::Converged);
+            } else {
+                const auto confirmed = confirmedPass(
+                    pass, [&] { return solveAllSets(Stage::Converged); }, converged);
+                // A contact that never settles fails the attempt as a failed uplift iteration does; the last
+                // attempt keeps its solutions, and the list marks the iteration as failed.
+                if (!confirmed)
+                    return attempt_.isLast ? std::optional(solutions_) : std::nullopt;
+                pass = *confirmed;
             }
             if (pass == Pass::Failed)
                 return std::nullopt;
@@ -197,8 +205,7 @@ public:
 private:
     enum class Stage { Settling, Converged };
 
-    /// `Final`: the full uplift iteration had so little to do that the converged pressures still hold.
-    enum class Pass { Failed, Unconfirmed, Final };
+    using Pass = SettlementPass;
 
     /// The pressures assumed in the first cycle.
     Pressures Relas1() const { return Pressures(soil_.setCount(), std::vector(starts_.size(), firstPressure)); }

@@ -10,9 +10,31 @@
 #include "beam/analysis/uplift.h"
 #include "beam/soil/layered_soil.h"
 
+#include <optional>
+
 namespace beam {
 
 inline constexpr int maxSettlementCycles = 100;
+
+/// How often the full uplift pass may be renewed once the pressures have converged. Every pass leaves the contact
+/// that it found in the model, so that a contact which holds takes at most two solutions in the next pass; one that
+/// still moves after this many passes does not settle.
+inline constexpr int maxConfirmingPasses = 10;
+
+/// `Final`: the full uplift iteration had so little to do that the converged pressures still hold.
+enum class SettlementPass { Failed, Unconfirmed, Final };
+
+/// Renews the full uplift pass while it is unconfirmed and the pressures stay converged. Gives nothing when the
+/// pass is still unconfirmed after `maxConfirmingPasses` renewals: the iteration has failed.
+template <typename Renew, typename Converged>
+std::optional<SettlementPass> confirmedPass(SettlementPass pass, Renew renew, Converged converged) {
+    for (int renewed = 0; pass == SettlementPass::Unconfirmed && converged(); ++renewed) {
+        if (renewed == maxConfirmingPasses)
+            return std::nullopt;
+        pass = renew();
+    }
+    return pass;
+}
 
 /// The footings of a beam; they are the same in all of its combinations.
 std::vector<Footing> footingsOf(const ComputationModel& beam);

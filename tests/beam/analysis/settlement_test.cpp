@@ -1,9 +1,13 @@
 #include "checks.h"
 
+#include "beam/analysis/settlement.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace beam::checks {
 namespace {
@@ -203,5 +207,30 @@ TEST(Settlement, EveryCombinationRunsItsOwnCyclesAndLiftsOff) {
     EXPECT_TRUE(cycles > 2 && cycles < 30) << cycles;
 }
 
+TEST(Settlement, GivesUpAContactThatNeverSettlesOnceThePressuresHaveConverged) {
+    struct Case {
+        int unconfirmed; ///< renewed passes that take more than two solutions before one confirms
+        bool convergedThroughout;
+        std::optional<SettlementPass> outcome;
+        int renewals;
+    };
+    const auto never = std::numeric_limits<int>::max();
+    for (const Case& c : {Case{never, true, std::nullopt, maxConfirmingPasses},
+                          Case{maxConfirmingPasses - 1, true, SettlementPass::Final, maxConfirmingPasses},
+                          Case{never, false, SettlementPass::Unconfirmed, 1}}) {
+        int renewals = 0;
+        const auto renew = [&] {
+            return ++renewals > c.unconfirmed ? SettlementPass::Final : SettlementPass::Unconfirmed;
+        };
+        const auto converged = [&] { return c.convergedThroughout || renewals == 0; };
+        EXPECT_EQ(confirmedPass(SettlementPass::Unconfirmed, renew, converged), c.outcome) << c.unconfirmed;
+        EXPECT_EQ(renewals, c.renewals) << c.unconfirmed;
+    }
+    int failedRenewals = 0;
+    EXPECT_EQ(confirmedPass(
+                  SettlementPass::Failed, [&] { return ++failedRenewals, SettlementPass::Final; }, [] { return true; }),
+              SettlementPass::Failed);
+    EXPECT_EQ(failedRenewals, 0);
+}
 }
 }

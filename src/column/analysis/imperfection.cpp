@@ -142,20 +142,24 @@ void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::sp
     });
 }
 
+const Plane& lesserPlane(std::span<const ResultPoint> points) {
+    const auto largest = [&](const Plane& plane) {
+        float deflection = 0;
+        for (const ResultPoint& point : points)
+            deflection = std::max(deflection, std::abs(point.firstOrder.*plane.deflection));
+        return deflection;
+    };
+    return largest(planeY) < largest(planeX) ? planeY : planeX;
+}
+
 void reverseLesserPlane(CaseState& state) {
-    PlaneState* lesser = nullptr;
-    float least = 0;
+    if (state.planes.size() < 2)
+        return;
+    const Plane& lesser = lesserPlane(state.points);
     for (PlaneState& planeState : state.planes) {
-        float largest = 0;
-        for (const ResultPoint& point : state.points)
-            largest = std::max(largest, std::abs(point.firstOrder.*planeState.plane.deflection));
-        if (!lesser || largest < least) {
-            lesser = &planeState;
-            least = largest;
-        }
+        if (&planeState.plane == &lesser)
+            planeState.imperfectionSense = -1;
     }
-    if (lesser && state.planes.size() > 1)
-        lesser->imperfectionSense = -1;
 }
 
 void applyImperfection(CaseState& state) {

@@ -30,6 +30,9 @@ float firstOrderScale(std::span<const ResultPoint> points, float OrderResult::*d
 /// Gives the elements the inclinations of a deflected `shape` (a value for each point), times `scale`.
 void Ugwaus(const Mesh& mesh, std::span<const float> shape, float scale, std::span<ElementState> elements);
 
+/// Of the two planes, the one that the first-order loads bend less; the Z-X plane where both bend alike.
+const Plane& lesserPlane(std::span<const ResultPoint> points);
+
 /// Turns the imperfection of the plane that the first-order loads bend less against that bending. Where both planes
 /// are calculated and the section is not symmetric, that sense may need more steel, and only trying it shows so.
 void reverseLesserPlane(CaseState& state);

@@ -6,6 +6,7 @@
 #include "column/analysis/design_pass.h"
 #include "column/analysis/imperfection.h"
 #include "column/analysis/levelling.h"
+#include "column/analysis/mirror_symmetry.h"
 #include "column/analysis/plane_solution.h"
 #include "column/analysis/stability_proof.h"
 #include "column/analysis/stiffness_pass.h"
@@ -316,14 +317,38 @@ bool isWorse(const CaseResults& reversed, const CaseResults& loaded) {
     return summedSteel(reversed) > (1 + mirrorNoise) * summedSteel(loaded);
 }
 
+/// Whether the first-order loads leave the plane untouched: no moment, shear or deflection anywhere, and no
+/// pre-deformation in it.
+bool isUnloaded(const Plane& plane, const LoadCase& loadCase, std::span<const ResultPoint> points) {
+    const bool predeformed = std::ranges::any_of(loadCase.loads, [&](const Load& load) {
+        return (load.type == LoadType::Inclination || load.type == LoadType::Bow) && load.*plane.component != 0;
+    });
+    return !predeformed && std::ranges::all_of(points, [&](const ResultPoint& point) {
+        const OrderResult& result = point.firstOrder;
+        return result.*plane.moment == 0 && result.*plane.shear == 0 && result.*plane.deflection == 0;
+    });
 }
 
-/// The imperfection of the plane that bends less acts in the sense that needs more steel: for a symmetric section
-/// that of its first-order deflection, for an L or a T possibly the other one.
+/// The reversed sense of the imperfection e2 of the plane that bends less is calculated unless it is the mirror image
+/// of the case already calculated. Where every section is symmetric across that plane and no axis is set off in it,
+/// design and stiffness are even in its moment M2: As(N, M1, -M2) = As(N, M1, M2), EI(N, M1, -M2) = EI(N, M1, M2).
+/// Then the case (L1, L2, -e2) is the mirror of (L1, -L2, e2), and that equals (L1, L2, e2) only where the plane's
+/// own loads L2 are nil. With loads across that plane the mirror argument fails: the moment that e2 adds need not act
+/// in the sense of the first-order moment at every point, and the reversed sense can need more steel even in a
+/// circle.
+bool reversedSenseCanMatter(const Mesh& mesh, const LoadCase& loadCase, const CaseResults& loaded) {
+    const Plane& lesser = lesserPlane(loaded.points);
+    return !isEvenInMoment(mesh, lesser) || !isUnloaded(lesser, loadCase, loaded.points);
+}
+
+}
+
 CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,
-                   const StepReport& report) {
+                   const StepReport& report, Senses senses) {
     CaseResults loaded = Iteration(mesh, loadCase, envelope, report, false).run();
     if (!loaded.hasSecondOrder || !(mesh.model.imperfection > 0) || mesh.model.planeCode != PlaneCode::Both)
+        return loaded;
+    if (senses == Senses::WhereTheyCanMatter && !reversedSenseCanMatter(mesh, loadCase, loaded))
         return loaded;
     CaseResults reversed = Iteration(mesh, loadCase, envelope, report, true).run();
     return isWorse(reversed, loaded) ? reversed : loaded;

@@ -1,0 +1,134 @@
+// Where the column is symmetric across the plane that bends less and nothing loads that plane, the reversed sense of
+// its imperfection is the mirror image of the first and is not calculated; that saves the second run without
+// changing a single result.
+
+#include "column/analysis/axis_swap.h"
+#include "column/analysis/bar_chain.h"
+#include "column/analysis/iteration.h"
+#include "support/column_models.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace support::columns {
+namespace {
+
+struct SensedRun {
+    CaseResults results;
+    int runs = 0; ///< of the whole iteration, each beginning with the first-order design
+};
+
+SensedRun calculatedWith(const ColumnPosition& position, Senses senses) {
+    ColumnModel model = position.model;
+    Polygons polygons = position.polygons;
+    EXPECT_TRUE(Tauyzp(model, polygons));
+    const std::optional<Mesh> mesh = makeMesh(model, polygons);
+    EXPECT_TRUE(mesh);
+    SensedRun run;
+    const StepReport report = [&run](std::string_view step) { run.runs += step == "Bemessung  I. Ord."; };
+    const std::vector<Envelope> envelope(mesh->pointCount);
+    run.results = Kvttue(*mesh, model.loadCases.front(), envelope, report, senses);
+    return run;
+}
+
+void expectSameResults(const CaseResults& actual, const CaseResults& expected) {
+    EXPECT_EQ(actual.result, expected.result);
+    EXPECT_EQ(actual.creep, expected.creep);
+    EXPECT_EQ(actual.hasSecondOrder, expected.hasSecondOrder);
+    ASSERT_EQ(actual.points.size(), expected.points.size());
+    for (std::size_t p = 0; p < actual.points.size(); ++p) {
+        SCOPED_TRACE(p);
+        const ResultPoint& point = actual.points[p];
+        const ResultPoint& wanted = expected.points[p];
+        EXPECT_EQ(point.firstOrder, wanted.firstOrder);
+        EXPECT_EQ(point.secondOrder, wanted.secondOrder);
+        EXPECT_EQ(point.imperfY, wanted.imperfY);
+        EXPECT_EQ(point.imperfZ, wanted.imperfZ);
+        EXPECT_EQ(point.initialY, wanted.initialY);
+        EXPECT_EQ(point.initialZ, wanted.initialZ);
+    }
+}
+
+/// Symmetric about its web, the axis y = 0.3 m: a 60 cm flange of 15 cm on a 20 cm web, 60 cm deep in all.
+PolygonRecord tShape() {
+    return polygonOf(
+        {{0.2f, 0}, {0.4f, 0}, {0.4f, 0.45f}, {0.6f, 0.45f}, {0.6f, 0.6f}, {0, 0.6f}, {0, 0.45f}, {0.2f, 0.45f}},
+        {{0.25f, 0.05f, 2}, {0.35f, 0.05f, 2}, {0.05f, 0.55f, 1}, {0.3f, 0.55f, 1}, {0.55f, 0.55f, 1}});
+}
+
+/// The rectangle of four corner bars with a fifth bar beside one of them.
+PolygonRecord rectangleWithOffsetBar() {
+    return polygonOf({{0, 0}, {0.4f, 0}, {0.4f, 0.5f}, {0, 0.5f}},
+                     {{0.05f, 0.05f, 1}, {0.35f, 0.05f, 1}, {0.35f, 0.45f, 1}, {0.05f, 0.45f, 1}, {0.12f, 0.05f, 1}});
+}
+
+/// A 4 m cantilever under 800 kN, bent across y or across z or both, with creep and imperfection.
+ColumnPosition cantilever(ColumnBuilder column, float alongY, float alongZ) {
+    return column.imperfection(0.03f).creep(2).selfWeight().vertical(800).horizontal(alongY, alongZ).build();
+}
+
+struct SenseCase {
+    std::string name;
+    ColumnPosition position;
+    int runs; ///< 1 where the reversed sense cannot need more steel
+};
+
+TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStayTheSame) {
+    const ColumnBuilder ring = ColumnBuilder().segment(4, circle(0.5f, 0.3f));
+    const ColumnBuilder steppedAcrossY =
+        ColumnBuilder().segment(2, rectangle(0.4f, 0.5f)).offset(0.05f, 0).segment(2, rectangle(0.4f, 0.5f));
+    const SenseCase cases[] = {
+        {"rectangle", cantilever(ColumnBuilder().segment(4, rectangle(0.3f, 0.5f)), 0, 20), 1},
+        {"rectangle loaded across both planes", cantilever(ColumnBuilder().segment(4, rectangle(0.3f, 0.5f)), 2, 20),
+         2},
+        {"circle", cantilever(ColumnBuilder().segment(4, circle(0.45f)), 20, 0), 1},
+        {"ring", cantilever(ring, 0, 20), 1},
+        {"given values", cantilever(ColumnBuilder().segment(4, elasticRectangle(0.3f, 0.5f)), 0, 20), 1},
+        {"rectangle as polygon", cantilever(ColumnBuilder().segment(4, rectangularPolygon(0.4f, 0.5f)), 20, 0), 1},
+        {"T bent across its web's axis", cantilever(ColumnBuilder().segment(4, tShape()), 0, 20), 1},
+        {"T bent along its web", cantilever(ColumnBuilder().segment(4, tShape()), 20, 0), 2},
+        {"L", angleCantilever(), 2},
+        {"polygon rectangle with an offset bar",
+         cantilever(ColumnBuilder().segment(4, rectangleWithOffsetBar()), 20, 0), 2},
+        {"rectangles set off across the plane", cantilever(steppedAcrossY, 0, 20), 2},
+    };
+    for (const SenseCase& sense : cases) {
+        SCOPED_TRACE(sense.name);
+        const SensedRun both = calculatedWith(sense.position, Senses::Both);
+        const SensedRun skipped = calculatedWith(sense.position, Senses::WhereTheyCanMatter);
+        ASSERT_TRUE(both.results.hasSecondOrder);
+        EXPECT_EQ(both.runs, 2);
+        EXPECT_EQ(skipped.runs, sense.runs);
+        expectSameResults(skipped.results, both.results);
+    }
+}
+
+// Columns of every kind; among them circles loaded across both planes whose reversed sense needs more steel. Those
+// that take one run keep the results of both senses.
+TEST(ImperfectionSense, SeededColumnsKeepTheirResultsWithOneRunWhereTheyAreEven) {
+    std::mt19937 random(11);
+    int evenRuns = 0;
+    for (int column = 0; column < 1000; ++column) {
+        SCOPED_TRACE(column);
+        const ColumnPosition position = randomColumn(random);
+        ColumnModel model = position.model;
+        Polygons polygons = position.polygons;
+        if (model.planeCode != PlaneCode::Both || !(model.imperfection > 0) || !Tauyzp(model, polygons) ||
+            !makeMesh(model, polygons))
+            continue;
+        try {
+            const SensedRun both = calculatedWith(position, Senses::Both);
+            const SensedRun skipped = calculatedWith(position, Senses::WhereTheyCanMatter);
+            evenRuns += skipped.runs < both.runs;
+            expectSameResults(skipped.results, both.results);
+        } catch (const SingularSegment&) {
+            continue; // a column that cannot be solved has no results to compare
+        }
+    }
+    EXPECT_GT(evenRuns, 10);
+}
+
+}
+}

@@ -120,7 +120,8 @@ void Pverlf(Graphics& graphics, const Model& model, DiagramKind kind, const Diag
     if (!data.isEnvelope() && data.course.columnCount > 1)
         std::ranges::copy(drawLegend(graphics, kind, scalePen), std::back_inserter(titles));
     writeUnits(graphics, kind, scalePen);
-    Ppabsc(graphics, model, BeamView::ScaleOnly, {scalePen, scalePen, scalePen});
+    std::ranges::copy(Ppabsc(graphics, model, BeamView::ScaleOnly, {scalePen, scalePen, scalePen}),
+                      std::back_inserter(titles));
     Ppverl(graphics, kind, data, curvePen, scalePen, titles);
 }
 

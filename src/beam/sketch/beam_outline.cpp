@@ -34,7 +34,7 @@ public:
           sixth_(world_.height() / 6), thickness_(world_.height() / (isThin(view) ? 80 : 40)),
           margin_(world_.width() / 40), level_(levelOf(view) * sixth_) {}
 
-    void draw() {
+    std::vector<forms::Window> draw() {
         if (view_ != BeamView::ScaleOnly) {
             drawGround();
             drawParts();
@@ -51,6 +51,7 @@ public:
         case BeamView::SystemOnSoil: numberParts(level_ + 1.5f * thickness_); break;
         case BeamView::ScaleOnly: drawScale(level_, thickness_ / 2, true); break;
         }
+        return std::move(scaleLabels_);
     }
 
 private:
@@ -128,9 +129,22 @@ private:
         for (int tick = 0; tick < ticks; ++tick) {
             const float x = tick * step;
             graphics_.polyline({{x, y}, {x, y + tickHeight}}, pens_.beam);
-            graphics_.Gratxt(Point{x, y + 2 * tickHeight}, valueLabel(x), pens_.beam, Direction::Up);
+            const std::string label = valueLabel(x);
+            graphics_.Gratxt(Point{x, y + 2 * tickHeight}, label, pens_.beam, Direction::Up);
+            scaleLabels_.push_back(uprightBox({x, y + 2 * tickHeight}, label));
         }
         graphics_.Gratxi(Point{length + margin_, y + 2 * tickHeight}, text::metreUnit, pens_.beam, Direction::Up);
+    }
+
+    /// An upright text's characters stand left of its start: the cell's height across, its width times the
+    /// characters along. The cell is 0.9 x 1.3 times 2.54 page units, whatever the world's scale.
+    forms::Window uprightBox(Point start, const std::string& text) const {
+        constexpr float pageUnitsPerCell = 2.54f;
+        const float pagePerWorldX = (graphics_.Grafbx(world_.right) - graphics_.Grafbx(world_.left)) / world_.width();
+        const float pagePerWorldY = (graphics_.Grafby(world_.top) - graphics_.Grafby(world_.bottom)) / world_.height();
+        const float across = 1.3f * pageUnitsPerCell / pagePerWorldX;
+        const float along = 0.9f * pageUnitsPerCell / pagePerWorldY * static_cast<float>(base::length(text));
+        return {start.x - across, start.x, start.y, start.y + along};
     }
 
     Graphics& graphics_;
@@ -142,6 +156,7 @@ private:
     float thickness_;
     float margin_;
     float level_;
+    std::vector<forms::Window> scaleLabels_;
 };
 
 float markHeight(const Graphics& graphics) {
@@ -154,8 +169,8 @@ float pointsLevel(const Graphics& graphics, Storey storey) {
 
 }
 
-void Ppabsc(Graphics& graphics, const Model& model, BeamView view, BeamPens pens) {
-    BeamDrawing(graphics, model, view, pens).draw();
+std::vector<forms::Window> Ppabsc(Graphics& graphics, const Model& model, BeamView view, BeamPens pens) {
+    return BeamDrawing(graphics, model, view, pens).draw();
 }
 
 void Ppberp(Graphics& graphics, const Model& model, Storey storey, Pen pen) {

@@ -3,6 +3,8 @@
 #include "beam/model/model.h"
 #include "beam/sketch/drafting.h"
 
+#include <vector>
+
 namespace beam {
 
 /// What `Ppabsc` draws. The values are the family's kinds.
@@ -22,8 +24,8 @@ struct BeamPens {
     Pen ground;
 };
 
-/// Draws the beam and its parts.
-void Ppabsc(Graphics& graphics, const Model& model, BeamView view, BeamPens pens);
+/// Draws the beam and its parts, and returns where the length scale's numbers stand.
+std::vector<forms::Window> Ppabsc(Graphics& graphics, const Model& model, BeamView view, BeamPens pens);
 
 /// Marks the calculation points on a line of their own: part borders, supports and the ends of loads.
 void Ppberp(Graphics& graphics, const Model& model, Storey storey, Pen pen);

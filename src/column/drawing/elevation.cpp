@@ -5,12 +5,21 @@
 #include "mask/plot/world/dimension_chain.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace column::drawing {
 
 namespace {
 
 using mask::characterPitch;
+using mask::TakenPlaces;
+
+/// Writes `text` at the first of `tries` that leaves the places taken so far clear.
+void writeClear(WorldPlot& plot, TakenPlaces& taken, std::string_view text, std::span<const PlotPoint> tries) {
+    write(plot, taken.take(text, plot.angle(), 0, tries), text);
+}
 
 /// A segment as the elevation shows it. x runs across the column and y up from its foot, in m.
 struct SegmentView {
@@ -52,11 +61,11 @@ SegmentView viewOf(const PlacedSection& placed, Plane plane, float top, float bo
             .nearFace = nearFaceOf(placed, plane)};
 }
 
-void dimensionOffsets(WorldPlot& plot, const SegmentView& above, const SegmentView& view) {
+void dimensionOffsets(WorldPlot& plot, TakenPlaces& taken, const SegmentView& above, const SegmentView& view) {
     const auto dimension = [&](float from, float to, float distance) {
         const PlotPoint ends[] = {{from, view.top}, {to, view.top}};
         if (from != to)
-            Mwmasl(plot, ends, {.distance = distance});
+            Mwmasl(plot, ends, {.distance = distance, .taken = &taken});
     };
     dimension(above.axis, view.axis, -5);
     if (above.isPolygon || view.isPolygon)
@@ -82,7 +91,7 @@ void drawOutline(WorldPlot& plot, const SegmentView& above, const SegmentView& v
     }
 }
 
-void drawAxisLines(WorldPlot& plot, const SegmentView& view) {
+void drawAxisLines(WorldPlot& plot, TakenPlaces& taken, const SegmentView& view) {
     const auto drawAlong = [&](mask::LineStyle style, float x) {
         constexpr float overhang = 0.05f;
         plot.Mwline(style, {x, view.top + overhang}, {x, view.bottom - overhang});
@@ -90,12 +99,18 @@ void drawAxisLines(WorldPlot& plot, const SegmentView& view) {
     drawAlong(centreLine, view.centroid);
     if (view.isPolygon) {
         drawAlong(dashedLine, view.axis);
-        write(plot, plot.Mwtran({view.axis, (view.top + view.bottom) / 2}) + PlotPoint{0.5f, -characterPitch / 2}, "B");
+        // Right of the axis, else left of it, else a line higher or lower.
+        const PlotPoint middle = plot.Mwtran({view.axis, (view.top + view.bottom) / 2});
+        const PlotPoint right = middle + PlotPoint{0.5f, -characterPitch / 2};
+        const PlotPoint left = middle - PlotPoint{0.5f + characterPitch, characterPitch / 2};
+        const PlotPoint line{0, 1.5f * characterPitch};
+        const PlotPoint tries[] = {right, left, right + line, left + line, right - line, left - line};
+        writeClear(plot, taken, "B", tries);
     }
 }
 
 /// The line of the section, with the direction of view and the section's number at both ends.
-void drawCut(WorldPlot& plot, const SegmentView& view) {
+void drawCut(WorldPlot& plot, TakenPlaces& taken, const SegmentView& view) {
     constexpr float markWidth = 3;
     constexpr float clearance = 0.5f;
     // The numbers at the ends stand beside the letter of the axis along the foot, so a cut stays a line above it
@@ -110,28 +125,40 @@ void drawCut(WorldPlot& plot, const SegmentView& view) {
     plot.use(fineLine);
     for (const float x : {left, right - markWidth})
         drawBy(plot, {x, y - 1}, {{markWidth, 0}, {-markWidth / 2, -2}, {-markWidth / 2, 2}});
-    for (const float x : {left - 2 * characterPitch, right + 1})
-        write(plot, {x, y - 1 - characterPitch}, base::format("(I2)", view.sectionNo));
+    // Below the line at its ends, else above it, else farther out: close cuts of short segments keep theirs apart.
+    const std::string number = base::format("(I2)", view.sectionNo);
+    for (const float outward : {-1.0f, 1.0f}) {
+        const float x = outward < 0 ? left - 2 * characterPitch : right + 1;
+        std::vector<PlotPoint> tries;
+        for (const float away : {0.0f, 2.0f, 4.0f}) {
+            const float shifted = x + outward * away * characterPitch;
+            tries.insert(tries.end(), {{shifted, y - 1 - characterPitch}, {shifted, y + 1}});
+        }
+        writeClear(plot, taken, number, tries);
+    }
 }
 
-void drawFootAxes(WorldPlot& plot, const SegmentView& lowest, Plane plane) {
+/// Before every other label, which steps aside from these letters.
+void drawFootAxes(WorldPlot& plot, TakenPlaces& taken, const SegmentView& lowest, Plane plane) {
     const PlotPoint origin = plot.Mwtran({lowest.centroid, lowest.bottom});
     const float left = plot.viewport().left;
     const float right = plot.viewport().right + 3;
-    write(plot, drawArrow(plot, {left, origin.y}, right - left, 0) - PlotPoint{0, 1 + characterPitch}, axisIn(plane));
+    const PlotPoint inPlane = drawArrow(plot, {left, origin.y}, right - left, 0) - PlotPoint{0, 1 + characterPitch};
+    writeClear(plot, taken, axisIn(plane), std::span(&inPlane, 1));
     const PlotPoint tip =
         drawArrow(plot, origin, 0.4f * (right - origin.x), base::radians(plane == Plane::YX ? 60 : 240));
-    write(plot, tip + PlotPoint{2, -characterPitch / 2}, axisOutOf(plane));
+    const PlotPoint outOfPlane = tip + PlotPoint{2, -characterPitch / 2};
+    writeClear(plot, taken, axisOutOf(plane), std::span(&outOfPlane, 1));
 }
 
-void drawDimensions(WorldPlot& plot, std::span<const SegmentView> views) {
+void drawDimensions(WorldPlot& plot, TakenPlaces& taken, std::span<const SegmentView> views) {
     constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
     std::vector<PlotPoint> corners;
     for (const SegmentView& view : views)
         corners.insert(corners.end(), {{view.left, view.top}, {view.right, view.bottom}});
-    Mwmasl(plot, corners, {mask::DimensionAxis::Y, -7, 7, labels});
+    Mwmasl(plot, corners, {mask::DimensionAxis::Y, -7, 7, labels, &taken});
     const PlotPoint footCorners[] = {{views.back().left, 0}, {views.back().right, 0}};
-    Mwmasl(plot, footCorners, {mask::DimensionAxis::X, -7, 7, labels});
+    Mwmasl(plot, footCorners, {mask::DimensionAxis::X, -7, 7, labels, &taken});
 }
 
 }
@@ -146,23 +173,26 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
                 {area.left + 15, area.right - 10, area.bottom + 15, area.top - 10}, mask::Scaling::Isotropic);
 
     std::vector<SegmentView> views;
-    for (std::size_t index = 0; index < sections.size(); ++index) {
-        const SegmentView view = viewOf(sections[index], plane, length - depths[index], length - depths[index + 1]);
+    for (std::size_t index = 0; index < sections.size(); ++index)
+        views.push_back(viewOf(sections[index], plane, length - depths[index], length - depths[index + 1]));
+    const SegmentView& lowest = views.back();
+    TakenPlaces taken;
+    drawFootAxes(plot, taken, lowest, plane);
+
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        const SegmentView& view = views[index];
         // Above the head there is only a point on the axis, from which the top edge spreads.
-        const SegmentView above = views.empty() ? SegmentView{} : views.back();
-        if (!views.empty())
-            dimensionOffsets(plot, above, view);
+        const SegmentView above = index == 0 ? SegmentView{} : views[index - 1];
+        if (index > 0)
+            dimensionOffsets(plot, taken, above, view);
         if (view.hasOutline)
             drawOutline(plot, above, view);
-        drawAxisLines(plot, view);
-        drawCut(plot, view);
-        views.push_back(view);
+        drawAxisLines(plot, taken, view);
+        drawCut(plot, taken, view);
     }
 
-    const SegmentView& lowest = views.back();
     plot.Mwline(outline, {lowest.right, 0}, {lowest.left, 0});
-    drawFootAxes(plot, lowest, plane);
-    drawDimensions(plot, views);
+    drawDimensions(plot, taken, views);
     write(plot, {plot.Mwtran({lowest.left, 0}).x, area.top - 5}, base::concat("ANSICHT ", nameOf(plane), "-Ebene"));
 }
 

@@ -84,11 +84,9 @@ TEST_F(DiagramsTest, NoTwoLabelsAlongThePageCoverOneAnother) {
         const auto list = listOf(builder.build());
         ASSERT_EQ(list.chapter("Zustandslinien").pictures.size(), 3u);
         for (const std::string& name : list.chapter("Zustandslinien").pictures) {
-            for (const auto& [first, second] : pictureOf(name).overlappingLabels()) {
-                if (first.angle == 0 && second.angle == 0)
-                    ADD_FAILURE() << "beam " << beam << ", " << name << ": " << testing::PrintToString(first) << " and "
-                                  << testing::PrintToString(second);
-            }
+            for (const auto& [first, second] : pictureOf(name).overlappingLabels())
+                ADD_FAILURE() << "beam " << beam << ", " << name << ": " << testing::PrintToString(first) << " and "
+                              << testing::PrintToString(second);
         }
     }
 }

@@ -213,9 +213,11 @@ TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
     }
 }
 
-TEST_F(ColumnPictures, NoTwoLabelsOfTheSystemLoadsAndDiagramsCoverOneAnother) {
+TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
     const auto expectClear = [this](const std::string& column) {
-        for (const Picture& picture : pictureFiles()) {
+        std::vector<Picture> pictures = pictureFiles();
+        pictures.push_back(table.geometry);
+        for (const Picture& picture : pictures) {
             for (const auto& [first, second] : read(picture).overlappingLabels())
                 ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
                               << testing::PrintToString(second);

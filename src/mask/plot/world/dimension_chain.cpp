@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace mask {
 namespace {
@@ -42,9 +43,18 @@ float widthOf(const Label& label) {
     return characterPitch * static_cast<float>(label.main.size() + label.raised.size());
 }
 
-/// From its left end, `lift` above the line.
-void writeLabel(WorldPlot& plot, PlotPoint left, float lift, const Label& label, TakenPlaces* taken) {
-    const float mainWidth = characterPitch * static_cast<float>(label.main.size());
+/// From its left end, at the first of `lifts` above the line that leaves the places in `taken` clear. Returns the
+/// lift it took.
+float writeLabel(WorldPlot& plot, PlotPoint left, std::span<const float> lifts, const Label& label,
+                 TakenPlaces* taken) {
+    const PlotPoint raisedBy{characterPitch * static_cast<float>(label.main.size()), characterPitch / 2};
+    const auto fits = [&](float lift) {
+        const PlotPoint start = left + PlotPoint{0, lift};
+        return !taken || (taken->isClear(label.main, plot.angle(), 0, start) &&
+                          (label.raised.empty() || taken->isClear(label.raised, plot.angle(), 0, start + raisedBy)));
+    };
+    const auto found = std::ranges::find_if(lifts, fits);
+    const float lift = found == lifts.end() ? lifts.front() : *found;
     const auto writeAt = [&](PlotPoint start, std::string_view text) {
         if (taken)
             taken->take(text, plot.angle(), 0, std::span(&start, 1));
@@ -54,7 +64,8 @@ void writeLabel(WorldPlot& plot, PlotPoint left, float lift, const Label& label,
     const PlotPoint start = left + PlotPoint{0, lift};
     writeAt(start, label.main);
     if (!label.raised.empty())
-        writeAt(start + PlotPoint{mainWidth, characterPitch / 2}, label.raised);
+        writeAt(start + raisedBy, label.raised);
+    return lift;
 }
 
 void drawDivision(WorldPlot& plot, PlotPoint at) {
@@ -81,12 +92,12 @@ void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths
         const Label label = labelOf(chain.worldPerPage * length, chain.labels);
         const float width = widthOf(label);
         float left = start.x + (length - width) / 2;
-        float lift = labelHeight;
-        if (left < previousEnd + gap && previousLift == labelHeight)
-            lift = labelHeight + lineRise;
-        writeLabel(plot, {left, start.y}, lift, label, chain.taken);
+        const bool runsIntoPrevious = left < previousEnd + gap && previousLift == labelHeight;
+        // A label that would cover one of another drawing steps to the other line, or to one higher still.
+        const float lifts[] = {runsIntoPrevious ? labelHeight + lineRise : labelHeight,
+                               runsIntoPrevious ? labelHeight : labelHeight + lineRise, labelHeight + 2 * lineRise};
+        previousLift = writeLabel(plot, {left, start.y}, lifts, label, chain.taken);
         previousEnd = left + width;
-        previousLift = lift;
         start.x += length;
         drawDivision(plot, start);
     }

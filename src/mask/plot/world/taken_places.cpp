@@ -5,27 +5,32 @@
 
 namespace mask {
 
+TakenPlaces::Bounds TakenPlaces::boundsOf(std::string_view text, float frame, float direction, PlotPoint start) {
+    const float width = characterPitch * static_cast<float>(text.size());
+    const PlotPoint onPage = turned(start, frame);
+    Bounds bounds{onPage, onPage};
+    for (const PlotPoint corner : {PlotPoint{width, 0}, {width, characterPitch}, {0, characterPitch}}) {
+        const PlotPoint at = onPage + turned(corner, frame + direction);
+        bounds.low = {std::min(bounds.low.x, at.x), std::min(bounds.low.y, at.y)};
+        bounds.high = {std::max(bounds.high.x, at.x), std::max(bounds.high.y, at.y)};
+    }
+    return bounds;
+}
+
 PlotPoint TakenPlaces::take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries) {
-    const auto boundsAt = [&](PlotPoint start) {
-        const float width = characterPitch * static_cast<float>(text.size());
-        const PlotPoint onPage = turned(start, frame);
-        Bounds bounds{onPage, onPage};
-        for (const PlotPoint corner : {PlotPoint{width, 0}, {width, characterPitch}, {0, characterPitch}}) {
-            const PlotPoint at = onPage + turned(corner, frame + direction);
-            bounds.low = {std::min(bounds.low.x, at.x), std::min(bounds.low.y, at.y)};
-            bounds.high = {std::max(bounds.high.x, at.x), std::max(bounds.high.y, at.y)};
-        }
-        return bounds;
-    };
     for (const PlotPoint start : tries) {
-        const Bounds bounds = boundsAt(start);
+        const Bounds bounds = boundsOf(text, frame, direction, start);
         if (isClear(bounds)) {
             taken_.push_back(bounds);
             return start;
         }
     }
-    taken_.push_back(boundsAt(tries.front()));
+    taken_.push_back(boundsOf(text, frame, direction, tries.front()));
     return tries.front();
+}
+
+bool TakenPlaces::isClear(std::string_view text, float frame, float direction, PlotPoint start) const {
+    return isClear(boundsOf(text, frame, direction, start));
 }
 
 bool TakenPlaces::isClear(PlotPoint low, PlotPoint high) const {

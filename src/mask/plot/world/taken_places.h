@@ -18,6 +18,8 @@ public:
     /// The first start of `tries`, given in the frame turned by `frame`, at which `text`, running at `direction` from
     /// that frame, leaves every place taken clear; the first one where none does. Takes it.
     PlotPoint take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries);
+    /// Whether `text`, starting there, would leave every place taken clear. Takes nothing.
+    [[nodiscard]] bool isClear(std::string_view text, float frame, float direction, PlotPoint start) const;
     /// Whether an upright area of the page, from `low` to `high`, leaves every place taken clear.
     [[nodiscard]] bool isClear(PlotPoint low, PlotPoint high) const;
 
@@ -27,6 +29,7 @@ private:
         PlotPoint high;
     };
 
+    static Bounds boundsOf(std::string_view text, float frame, float direction, PlotPoint start);
     [[nodiscard]] bool isClear(const Bounds& bounds) const;
 
     std::vector<Bounds> taken_;

@@ -196,17 +196,21 @@ TEST_F(ColumnPictures, AnyColumnGivesPicturesThatStayOnTheirPage) {
 }
 
 TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
-    std::mt19937 random(11);
-    for (int column = 0; column < 40; ++column) {
-        draw(randomColumn(random));
-        for (const CasePictures& pictures : table.cases) {
-            for (const Picture& diagrams : {pictures.diagramsYX, pictures.diagramsZX}) {
-                if (diagrams.content != PictureContent::Drawn)
-                    continue;
-                for (const auto& [first, second] : read(diagrams).overlappingLabels()) {
-                    if (first.text.starts_with("Th.") || second.text.starts_with("Th."))
-                        ADD_FAILURE() << "column " << column << ", " << diagrams.fileName << ": "
-                                      << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+    // Seed 11 crowds the names together; the others lower a name into the gap of the dimension labels below.
+    for (const unsigned seed : {11u, 21u, 22u, 23u, 30u}) {
+        std::mt19937 random(seed);
+        for (int column = 0; column < 40; ++column) {
+            draw(randomColumn(random));
+            for (const CasePictures& pictures : table.cases) {
+                for (const Picture& diagrams : {pictures.diagramsYX, pictures.diagramsZX}) {
+                    if (diagrams.content != PictureContent::Drawn)
+                        continue;
+                    for (const auto& [first, second] : read(diagrams).overlappingLabels()) {
+                        if (first.text.starts_with("Th.") || second.text.starts_with("Th."))
+                            ADD_FAILURE()
+                                << "seed " << seed << ", column " << column << ", " << diagrams.fileName << ": "
+                                << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+                    }
                 }
             }
         }

@@ -33,9 +33,9 @@ PlotWindow bandOf(const PlotWindow& window, DiagramBand band, int labelWidth) {
 /// The bar's length: the base line, and the dimension line at the foot of the picture with the same marks.
 class LengthAxis {
 public:
-    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, bool dimensioned)
+    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, const DiagramFrame& frame)
         : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths),
-          dimensioned_(dimensioned) {}
+          dimensioned_(frame.dimensioned), taken_(frame.taken) {}
 
     void draw() {
         plot_.Mwline({.pen = 4, .lineType = 1}, {plot_.world().right, 0}, {0, 0});
@@ -49,7 +49,8 @@ public:
         }
         plot_.Mpen(1);
         if (dimensioned_)
-            Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
+            Mmasli(plot_, lengths,
+                   {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x, .taken = taken_});
 
         x = origin_.x;
         for (const float metres : metres_) {
@@ -99,6 +100,7 @@ private:
     float dimensionY_;
     std::span<const float> metres_;
     bool dimensioned_;
+    TakenPlaces* taken_;
     float legendStep_ = 0;
 };
 
@@ -138,7 +140,7 @@ void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<cons
     const float length = std::accumulate(segmentLengths.begin(), segmentLengths.end(), 0.0f);
     plot.Mwscal({0, length, axis.range().lowest, axis.range().highest}, band, Scaling::Anisotropic);
     plot.Mcsize(1, 1, 0);
-    LengthAxis(plot, segmentLengths, frame.dimensioned).draw();
+    LengthAxis(plot, segmentLengths, frame).draw();
     drawValueAxis(plot, axis, frame.unit, flipped);
 }
 

@@ -267,6 +267,21 @@ TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFoo
     }
 }
 
+TEST_F(ColumnPictures, ADimensionLabelWithNoRoomOverItsChainStandsBelowIt) {
+    // Columns whose close cuts and offsets take every place over a chain of the section picture.
+    const struct {
+        unsigned seed;
+        int column;
+    } crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}};
+    for (const auto [seed, column] : crowded) {
+        std::mt19937 random(seed);
+        for (int skipped = 0; skipped < column; ++skipped)
+            randomColumn(random);
+        draw(randomColumn(random));
+        EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << seed << ", " << column;
+    }
+}
+
 TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {
     ColumnPosition position = post().planes(PlaneCode::ZX).vertical(100).horizontal(0, 5).build();
     position.model.segments.back().jointSupports = {rigidSupport, rigidSupport, -250000, rigidSupport};

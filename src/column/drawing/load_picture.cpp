@@ -52,7 +52,8 @@ ValueRange rangeOf(Loads loads, std::initializer_list<float SegmentLoad::*> valu
 }
 
 /// Sets the picture's world, and returns the ends of the value axis.
-ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads, std::string_view title) {
+ValueRange drawLineLoads(WorldPlot& plot, TakenPlaces& places, const ColumnModel& model, Loads loads,
+                         std::string_view title) {
     constexpr float emptyAxisTop = 2;
     std::vector<mask::DiagramJump> curve;
     for (std::size_t index = 0; index < loads.size(); ++index) {
@@ -63,7 +64,8 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
     if (reach.highest == 0)
         reach.highest = emptyAxisTop;
 
-    const ValueRange axis = Msskli(plot, curve, {title, "p [kN/m]", reach}, {.negativeOnly = true});
+    const ValueRange axis = Msskli(
+        plot, curve, {.heading = title, .unit = "p [kN/m]", .reach = reach, .taken = &places}, {.negativeOnly = true});
     markFootOfDiagram(plot);
     Msskli(plot, curve, {.markKinks = true});
     return axis;
@@ -195,8 +197,8 @@ std::string loadTitle(Direction direction, int loadCaseNo) {
 
 void Stmetl(WorldPlot& plot, const ColumnModel& model, Loads loads, Direction direction, std::string_view title) {
     const std::vector<float> depths = nodeDepths(model);
-    const ValueRange axis = drawLineLoads(plot, model, loads, title);
     TakenPlaces places;
+    const ValueRange axis = drawLineLoads(plot, places, model, loads, title);
     drawConcentratedLoads(plot, places, depths, loads, direction);
     drawTemperatures(plot, places, depths, loads, axis);
     drawDiagramAxes(plot, direction == Direction::Y ? Plane::YX : Plane::ZX, &places);

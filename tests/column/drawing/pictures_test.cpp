@@ -282,6 +282,16 @@ TEST_F(ColumnPictures, ADimensionLabelWithNoRoomOverItsChainStandsBelowIt) {
     }
 }
 
+TEST_F(ColumnPictures, ATemperatureStaysClearOfTheLabelsOfTheValueAxis) {
+    // A column whose temperature at the head stands level with the axis's zero.
+    std::mt19937 random(26);
+    for (int skipped = 0; skipped < 26; ++skipped)
+        randomColumn(random);
+    draw(randomColumn(random));
+    for (const Picture& picture : {table.cases[0].loadsY, table.cases[0].loadsZ})
+        EXPECT_THAT(read(picture).overlappingLabels(), testing::IsEmpty()) << picture.fileName;
+}
+
 TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {
     ColumnPosition position = post().planes(PlaneCode::ZX).vertical(100).horizontal(0, 5).build();
     position.model.segments.back().jointSupports = {rigidSupport, rigidSupport, -250000, rigidSupport};

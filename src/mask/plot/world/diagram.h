@@ -36,7 +36,7 @@ struct DiagramFrame {
     ValueRange reach; ///< what the axis must cover besides the curve, such as further curves
     DiagramBand band = DiagramBand::Whole;
     bool dimensioned = true;      ///< with the dimension line at the foot of the picture, which has room for only one
-    TakenPlaces* taken = nullptr; ///< where given, the places of the dimension labels are added to it
+    TakenPlaces* taken = nullptr; ///< where given, the places of its labels are added to it
 };
 
 struct CurveStyle {

@@ -104,7 +104,7 @@ private:
     float legendStep_ = 0;
 };
 
-void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped) {
+void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped, TakenPlaces* taken) {
     constexpr float gap = 5;
     const PlotWindow band = plot.viewport();
     // Labels that would touch each other stand at every second step only.
@@ -113,8 +113,12 @@ void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit
         const float value = axis.valueAt(level);
         const float y = plot.Mwtran({0, value}).y;
         if (!crowded || (level - axis.zeroLevel()) % 2 == 0) {
-            plot.Mmove({plot.window().left, y - characterPitch / 2});
-            plot.Mcplot(axis.label(flipped ? -value : value));
+            const PlotPoint start{plot.window().left, y - characterPitch / 2};
+            const std::string label = axis.label(flipped ? -value : value);
+            if (taken)
+                taken->take(label, plot.angle(), 0, std::span(&start, 1));
+            plot.Mmove(start);
+            plot.Mcplot(label);
         }
         for (const float x : {band.left - gap, band.right + gap}) {
             plot.Mmove({x - tickLength / 2, y});
@@ -141,7 +145,7 @@ void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<cons
     plot.Mwscal({0, length, axis.range().lowest, axis.range().highest}, band, Scaling::Anisotropic);
     plot.Mcsize(1, 1, 0);
     LengthAxis(plot, segmentLengths, frame).draw();
-    drawValueAxis(plot, axis, frame.unit, flipped);
+    drawValueAxis(plot, axis, frame.unit, flipped, frame.taken);
 }
 
 }

@@ -24,12 +24,14 @@ constexpr float arrowLength = 8;
 constexpr float rowStep = mask::characterPitch + 1;
 
 /// Writes `text` at `at` or, where a label of a close node or the axes already stand, as many rows lower as it
-/// takes to leave them clear.
+/// takes to leave them clear; where none of those is, as many rows higher.
 void writeClear(WorldPlot& plot, TakenPlaces& places, PlotPoint at, std::string_view text, float direction = 0) {
     constexpr int rows = 8;
     std::vector<PlotPoint> tries;
     for (int row = 0; row < rows; ++row)
         tries.push_back(at - PlotPoint{0, rowStep * static_cast<float>(row)});
+    for (int row = 1; row < rows; ++row)
+        tries.push_back(at + PlotPoint{0, rowStep * static_cast<float>(row)});
     write(plot, places.take(text, plot.angle(), direction, tries), text, direction);
 }
 
@@ -66,7 +68,7 @@ ValueRange drawLineLoads(WorldPlot& plot, TakenPlaces& places, const ColumnModel
 
     const ValueRange axis = Msskli(
         plot, curve, {.heading = title, .unit = "p [kN/m]", .reach = reach, .taken = &places}, {.negativeOnly = true});
-    markFootOfDiagram(plot);
+    markFootOfDiagram(plot, &places);
     Msskli(plot, curve, {.markKinks = true});
     return axis;
 }

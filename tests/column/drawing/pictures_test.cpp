@@ -33,6 +33,19 @@ protected:
         table = Stmet(projectDirectory, 12, position.model, position.polygons, results.cases);
     }
 
+    /// The column that the random sequence of `seed` gives as its `column`th, counting from 0.
+    void drawRandom(unsigned seed, int column) {
+        std::mt19937 random(seed);
+        for (int skipped = 0; skipped < column; ++skipped)
+            randomColumn(random);
+        draw(randomColumn(random));
+    }
+
+    struct RandomColumn {
+        unsigned seed;
+        int column;
+    };
+
     static Drawn read(const Picture& picture) {
         const mask::meta::Metafile file = mask::meta::parse(readFile(base::concat(projectDirectory, picture.fileName)));
         EXPECT_FALSE(file.damaged) << picture.fileName;
@@ -269,27 +282,26 @@ TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFoo
 
 TEST_F(ColumnPictures, ADimensionLabelWithNoRoomOverItsChainStandsBelowIt) {
     // Columns whose close cuts and offsets take every place over a chain of the section picture.
-    const struct {
-        unsigned seed;
-        int column;
-    } crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}};
+    const RandomColumn crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}};
     for (const auto [seed, column] : crowded) {
-        std::mt19937 random(seed);
-        for (int skipped = 0; skipped < column; ++skipped)
-            randomColumn(random);
-        draw(randomColumn(random));
+        drawRandom(seed, column);
         EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << seed << ", " << column;
     }
 }
 
-TEST_F(ColumnPictures, ATemperatureStaysClearOfTheLabelsOfTheValueAxis) {
-    // A column whose temperature at the head stands level with the axis's zero.
-    std::mt19937 random(26);
-    for (int skipped = 0; skipped < 26; ++skipped)
-        randomColumn(random);
-    draw(randomColumn(random));
-    for (const Picture& picture : {table.cases[0].loadsY, table.cases[0].loadsZ})
-        EXPECT_THAT(read(picture).overlappingLabels(), testing::IsEmpty()) << picture.fileName;
+TEST_F(ColumnPictures, ATemperatureStaysClearOfTheLabelsOfTheValueAxisAndOfTheFoot) {
+    // Columns whose temperature at the head stands level with the axis's zero, or whose temperature at the foot
+    // would run into the upright label of the foot on every row below it.
+    const RandomColumn crowded[] = {{26, 26}, {22, 0}, {23, 36}, {24, 14}};
+    for (const auto [seed, column] : crowded) {
+        drawRandom(seed, column);
+        for (const Picture& picture : {table.cases[0].loadsY, table.cases[0].loadsZ}) {
+            if (picture.content != PictureContent::Drawn)
+                continue;
+            EXPECT_THAT(read(picture).overlappingLabels(), testing::IsEmpty())
+                << seed << ", " << column << ", " << picture.fileName;
+        }
+    }
 }
 
 TEST_F(ColumnPictures, TheSymbolOfAFootSpringLeavesItsNumberAndTheLabelOfTheFootLegible) {

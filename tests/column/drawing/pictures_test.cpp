@@ -280,9 +280,9 @@ TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFoo
     }
 }
 
-TEST_F(ColumnPictures, ADimensionLabelWithNoRoomOverItsChainStandsBelowIt) {
-    // Columns whose close cuts and offsets take every place over a chain of the section picture.
-    const RandomColumn crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}};
+TEST_F(ColumnPictures, CrowdedSideViewsFindEveryLabelAPlaceOfItsOwn) {
+    // Close cuts and offsets take every place over a chain; in the last, a chain takes the places beside the letter B.
+    const RandomColumn crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}, {30, 37}};
     for (const auto [seed, column] : crowded) {
         drawRandom(seed, column);
         EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << seed << ", " << column;

@@ -62,9 +62,23 @@ protected:
         return all;
     }
 
+    /// Of every picture drawn.
+    void expectClear(const std::string& column) {
+        std::vector<Picture> pictures = pictureFiles();
+        pictures.push_back(table.geometry);
+        for (const Picture& picture : pictures) {
+            for (const auto& [first, second] : read(picture).overlappingLabels())
+                ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
+                              << testing::PrintToString(second);
+        }
+    }
+
     ColumnResults results;
     PictureTable table;
 };
+
+/// Each seed runs on its own, so that many columns stay quick.
+class ColumnPicturesOfSeed : public ColumnPictures, public testing::WithParamInterface<unsigned> {};
 
 ColumnBuilder post() {
     return ColumnBuilder().segment(4, rectangle(0.4f, 0.5f), 4);
@@ -231,15 +245,6 @@ TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
 }
 
 TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
-    const auto expectClear = [this](const std::string& column) {
-        std::vector<Picture> pictures = pictureFiles();
-        pictures.push_back(table.geometry);
-        for (const Picture& picture : pictures) {
-            for (const auto& [first, second] : read(picture).overlappingLabels())
-                ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
-                              << testing::PrintToString(second);
-        }
-    };
     // Short segments beside long ones, each with loads at its head, put close numbers and values side by side.
     ColumnBuilder crowded;
     for (const float length : {5.0f, 0.2f, 0.2f, 5.0f, 0.2f})
@@ -258,6 +263,16 @@ TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
         }
     }
 }
+
+TEST_P(ColumnPicturesOfSeed, LeaveNoTwoLabelsCoveringOneAnother) {
+    std::mt19937 random(GetParam());
+    for (int column = 0; column < 40; ++column) {
+        draw(randomColumn(random));
+        expectClear(base::concat("column ", std::to_string(column)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, ColumnPicturesOfSeed, testing::Values(21u, 23u, 24u, 25u, 27u, 28u, 29u, 30u));
 
 TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
     for (const unsigned seed : {3u, 7u, 11u}) {

@@ -53,8 +53,11 @@ void markFoot(WorldPlot& plot, PlotPoint at) {
     write(plot, at, "Stützenfuß"_cp, upward);
 }
 
-void markFootOfDiagram(WorldPlot& plot) {
-    markFoot(plot, {plot.window().right - 5.75f, plot.viewport().bottom + 4});
+void markFootOfDiagram(WorldPlot& plot, mask::TakenPlaces* taken) {
+    const PlotPoint at{plot.window().right - 5.75f, plot.viewport().bottom + 4};
+    if (taken)
+        taken->take("Stützenfuß"_cp, plot.angle(), upward, std::span(&at, 1));
+    markFoot(plot, at);
 }
 
 void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets) {

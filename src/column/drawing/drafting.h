@@ -59,7 +59,7 @@ void writeTitle(WorldPlot& plot, float top, std::string_view title);
 /// Names the end of the column that lies at the right.
 void markFoot(WorldPlot& plot, PlotPoint at);
 /// The same beside the latest diagram.
-void markFootOfDiagram(WorldPlot& plot);
+void markFootOfDiagram(WorldPlot& plot, mask::TakenPlaces* taken = nullptr);
 
 /// Draws from `start` by one offset after the other.
 void drawBy(WorldPlot& plot, PlotPoint start, std::initializer_list<PlotPoint> offsets);

@@ -99,12 +99,21 @@ void drawAxisLines(WorldPlot& plot, TakenPlaces& taken, const SegmentView& view)
     drawAlong(centreLine, view.centroid);
     if (view.isPolygon) {
         drawAlong(dashedLine, view.axis);
-        // Right of the axis, else left of it, else a line higher or lower.
+        // Right of the axis, else left of it, else one or two lines higher or lower.
         const PlotPoint middle = plot.Mwtran({view.axis, (view.top + view.bottom) / 2});
         const PlotPoint right = middle + PlotPoint{0.5f, -characterPitch / 2};
         const PlotPoint left = middle - PlotPoint{0.5f + characterPitch, characterPitch / 2};
         const PlotPoint line{0, 1.5f * characterPitch};
-        const PlotPoint tries[] = {right, left, right + line, left + line, right - line, left - line};
+        const PlotPoint tries[] = {right,
+                                   left,
+                                   right + line,
+                                   left + line,
+                                   right - line,
+                                   left - line,
+                                   right + line + line,
+                                   left + line + line,
+                                   right - line - line,
+                                   left - line - line};
         writeClear(plot, taken, "B", tries);
     }
 }

@@ -24,12 +24,14 @@ constexpr float arrowLength = 8;
 constexpr float rowStep = mask::characterPitch + 1;
 
 /// Writes `text` at `at` or, where a label of a close node or the axes already stand, as many rows lower as it
-/// takes to leave them clear.
+/// takes to leave them clear; where none of those is, as many rows higher.
 void writeClear(WorldPlot& plot, TakenPlaces& places, PlotPoint at, std::string_view text, float direction = 0) {
     constexpr int rows = 8;
     std::vector<PlotPoint> tries;
     for (int row = 0; row < rows; ++row)
         tries.push_back(at - PlotPoint{0, rowStep * static_cast<float>(row)});
+    for (int row = 1; row < rows; ++row)
+        tries.push_back(at + PlotPoint{0, rowStep * static_cast<float>(row)});
     write(plot, places.take(text, plot.angle(), direction, tries), text, direction);
 }
 
@@ -52,7 +54,8 @@ ValueRange rangeOf(Loads loads, std::initializer_list<float SegmentLoad::*> valu
 }
 
 /// Sets the picture's world, and returns the ends of the value axis.
-ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads, std::string_view title) {
+ValueRange drawLineLoads(WorldPlot& plot, TakenPlaces& places, const ColumnModel& model, Loads loads,
+                         std::string_view title) {
     constexpr float emptyAxisTop = 2;
     std::vector<mask::DiagramJump> curve;
     for (std::size_t index = 0; index < loads.size(); ++index) {
@@ -63,8 +66,9 @@ ValueRange drawLineLoads(WorldPlot& plot, const ColumnModel& model, Loads loads,
     if (reach.highest == 0)
         reach.highest = emptyAxisTop;
 
-    const ValueRange axis = Msskli(plot, curve, {title, "p [kN/m]", reach}, {.negativeOnly = true});
-    markFootOfDiagram(plot);
+    const ValueRange axis = Msskli(
+        plot, curve, {.heading = title, .unit = "p [kN/m]", .reach = reach, .taken = &places}, {.negativeOnly = true});
+    markFootOfDiagram(plot, &places);
     Msskli(plot, curve, {.markKinks = true});
     return axis;
 }
@@ -195,8 +199,8 @@ std::string loadTitle(Direction direction, int loadCaseNo) {
 
 void Stmetl(WorldPlot& plot, const ColumnModel& model, Loads loads, Direction direction, std::string_view title) {
     const std::vector<float> depths = nodeDepths(model);
-    const ValueRange axis = drawLineLoads(plot, model, loads, title);
     TakenPlaces places;
+    const ValueRange axis = drawLineLoads(plot, places, model, loads, title);
     drawConcentratedLoads(plot, places, depths, loads, direction);
     drawTemperatures(plot, places, depths, loads, axis);
     drawDiagramAxes(plot, direction == Direction::Y ? Plane::YX : Plane::ZX, &places);

@@ -116,21 +116,22 @@ public:
 
         // The three diagrams differ in the width of their labels, so their dimension lines would not coincide.
         const bool dimensioned = quantity_.band == DiagramBand::LowerThird;
-        Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band, dimensioned}, style);
+        mask::TakenPlaces taken;
+        Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band, dimensioned, &taken}, style);
         markFootOfDiagram(plot);
-        const std::optional<float> firstLabelY = label(plot, firstOrder_, "Th. I", 5.08f, std::nullopt);
+        const std::optional<float> firstLabelY = label(plot, firstOrder_, "Th. I", 5.08f, std::nullopt, taken);
         if (!secondOrder_.empty()) {
             Msskfu(plot, secondOrder_, style);
-            label(plot, secondOrder_, "Th.II", 7.874f, firstLabelY);
+            label(plot, secondOrder_, "Th.II", 7.874f, firstLabelY, taken);
         }
     }
 
 private:
     ValueRange range() const { return widened(widened({}, firstOrder_), secondOrder_); }
     /// Names a curve at the end of a leader that points away from the base line, and to the foot if it can.
-    /// Keeps clear of a name at the height `taken`, and returns its own height.
+    /// Keeps clear of a name at the height `taken` and of the labels in `places`, and returns its own height.
     std::optional<float> label(WorldPlot& plot, const Curve& curve, std::string_view name, float rise,
-                               std::optional<float> taken) const {
+                               std::optional<float> taken, mask::TakenPlaces& places) const {
         const float value = curve[labelledStation_].value;
         if (!std::isfinite(value))
             return std::nullopt;
@@ -149,6 +150,11 @@ private:
             const float below = *taken - lineSpacing;
             endY = (endY >= *taken && above <= highest) || below < lowest ? above : below;
         }
+        // The labels of the dimension line may reach up into that gap; a name steps up over them.
+        const float left = start.x + (hasRoom ? run : -run - widthOf(name));
+        while (!places.isClear(name, plot.angle(), 0, {left, endY}) && endY + lineSpacing <= highest)
+            endY += lineSpacing;
+        places.take(name, plot.angle(), 0, std::array{PlotPoint{left, endY}});
         const PlotPoint leader{hasRoom ? run : -run, endY - start.y};
         drawBy(plot, start, {leader});
         write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);

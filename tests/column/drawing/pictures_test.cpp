@@ -33,6 +33,19 @@ protected:
         table = Stmet(projectDirectory, 12, position.model, position.polygons, results.cases);
     }
 
+    /// The column that the random sequence of `seed` gives as its `column`th, counting from 0.
+    void drawRandom(unsigned seed, int column) {
+        std::mt19937 random(seed);
+        for (int skipped = 0; skipped < column; ++skipped)
+            randomColumn(random);
+        draw(randomColumn(random));
+    }
+
+    struct RandomColumn {
+        unsigned seed;
+        int column;
+    };
+
     static Drawn read(const Picture& picture) {
         const mask::meta::Metafile file = mask::meta::parse(readFile(base::concat(projectDirectory, picture.fileName)));
         EXPECT_FALSE(file.damaged) << picture.fileName;
@@ -49,9 +62,23 @@ protected:
         return all;
     }
 
+    /// Of every picture drawn.
+    void expectClear(const std::string& column) {
+        std::vector<Picture> pictures = pictureFiles();
+        pictures.push_back(table.geometry);
+        for (const Picture& picture : pictures) {
+            for (const auto& [first, second] : read(picture).overlappingLabels())
+                ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
+                              << testing::PrintToString(second);
+        }
+    }
+
     ColumnResults results;
     PictureTable table;
 };
+
+/// Each seed runs on its own, so that many columns stay quick.
+class ColumnPicturesOfSeed : public ColumnPictures, public testing::WithParamInterface<unsigned> {};
 
 ColumnBuilder post() {
     return ColumnBuilder().segment(4, rectangle(0.4f, 0.5f), 4);
@@ -196,17 +223,21 @@ TEST_F(ColumnPictures, AnyColumnGivesPicturesThatStayOnTheirPage) {
 }
 
 TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
-    std::mt19937 random(11);
-    for (int column = 0; column < 40; ++column) {
-        draw(randomColumn(random));
-        for (const CasePictures& pictures : table.cases) {
-            for (const Picture& diagrams : {pictures.diagramsYX, pictures.diagramsZX}) {
-                if (diagrams.content != PictureContent::Drawn)
-                    continue;
-                for (const auto& [first, second] : read(diagrams).overlappingLabels()) {
-                    if (first.text.starts_with("Th.") || second.text.starts_with("Th."))
-                        ADD_FAILURE() << "column " << column << ", " << diagrams.fileName << ": "
-                                      << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+    // Seed 11 crowds the names together; the others lower a name into the gap of the dimension labels below.
+    for (const unsigned seed : {11u, 21u, 22u, 23u, 30u}) {
+        std::mt19937 random(seed);
+        for (int column = 0; column < 40; ++column) {
+            draw(randomColumn(random));
+            for (const CasePictures& pictures : table.cases) {
+                for (const Picture& diagrams : {pictures.diagramsYX, pictures.diagramsZX}) {
+                    if (diagrams.content != PictureContent::Drawn)
+                        continue;
+                    for (const auto& [first, second] : read(diagrams).overlappingLabels()) {
+                        if (first.text.starts_with("Th.") || second.text.starts_with("Th."))
+                            ADD_FAILURE()
+                                << "seed " << seed << ", column " << column << ", " << diagrams.fileName << ": "
+                                << testing::PrintToString(first) << " and " << testing::PrintToString(second);
+                    }
                 }
             }
         }
@@ -214,15 +245,6 @@ TEST_F(ColumnPictures, TheNamesOfTheCurvesStayClearOfEveryOtherLabel) {
 }
 
 TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
-    const auto expectClear = [this](const std::string& column) {
-        std::vector<Picture> pictures = pictureFiles();
-        pictures.push_back(table.geometry);
-        for (const Picture& picture : pictures) {
-            for (const auto& [first, second] : read(picture).overlappingLabels())
-                ADD_FAILURE() << column << ", " << picture.fileName << ": " << testing::PrintToString(first) << " and "
-                              << testing::PrintToString(second);
-        }
-    };
     // Short segments beside long ones, each with loads at its head, put close numbers and values side by side.
     ColumnBuilder crowded;
     for (const float length : {5.0f, 0.2f, 0.2f, 5.0f, 0.2f})
@@ -242,6 +264,16 @@ TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
     }
 }
 
+TEST_P(ColumnPicturesOfSeed, LeaveNoTwoLabelsCoveringOneAnother) {
+    std::mt19937 random(GetParam());
+    for (int column = 0; column < 40; ++column) {
+        draw(randomColumn(random));
+        expectClear(base::concat("column ", std::to_string(column)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, ColumnPicturesOfSeed, testing::Values(21u, 23u, 24u, 25u, 27u, 28u, 29u, 30u));
+
 TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
     for (const unsigned seed : {3u, 7u, 11u}) {
         std::mt19937 random(seed);
@@ -260,6 +292,30 @@ TEST_F(ColumnPictures, TheCutOfAShortLowestSegmentStaysClearOfTheLettersOfTheFoo
     for (const float lowest : {0.2f, 0.4f, 0.8f}) {
         draw(ColumnBuilder().segment(6, rectangle(0.4f, 0.5f), 4).segment(lowest, rectangle(0.4f, 0.5f), 4).build());
         EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << lowest << " m";
+    }
+}
+
+TEST_F(ColumnPictures, CrowdedSideViewsFindEveryLabelAPlaceOfItsOwn) {
+    // Close cuts and offsets take every place over a chain; in the last, a chain takes the places beside the letter B.
+    const RandomColumn crowded[] = {{22, 37}, {24, 19}, {25, 6}, {27, 10}, {30, 37}};
+    for (const auto [seed, column] : crowded) {
+        drawRandom(seed, column);
+        EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << seed << ", " << column;
+    }
+}
+
+TEST_F(ColumnPictures, ATemperatureStaysClearOfTheLabelsOfTheValueAxisAndOfTheFoot) {
+    // Columns whose temperature at the head stands level with the axis's zero, or whose temperature at the foot
+    // would run into the upright label of the foot on every row below it.
+    const RandomColumn crowded[] = {{26, 26}, {22, 0}, {23, 36}, {24, 14}};
+    for (const auto [seed, column] : crowded) {
+        drawRandom(seed, column);
+        for (const Picture& picture : {table.cases[0].loadsY, table.cases[0].loadsZ}) {
+            if (picture.content != PictureContent::Drawn)
+                continue;
+            EXPECT_THAT(read(picture).overlappingLabels(), testing::IsEmpty())
+                << seed << ", " << column << ", " << picture.fileName;
+        }
     }
 }
 

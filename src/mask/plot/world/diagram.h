@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mask/plot/world/taken_places.h"
 #include "mask/plot/world/world_plot.h"
 
 #include <span>
@@ -34,7 +35,8 @@ struct DiagramFrame {
     std::string_view unit;
     ValueRange reach; ///< what the axis must cover besides the curve, such as further curves
     DiagramBand band = DiagramBand::Whole;
-    bool dimensioned = true; ///< with the dimension line at the foot of the picture, which has room for only one
+    bool dimensioned = true;      ///< with the dimension line at the foot of the picture, which has room for only one
+    TakenPlaces* taken = nullptr; ///< where given, the places of its labels are added to it
 };
 
 struct CurveStyle {

@@ -33,9 +33,9 @@ PlotWindow bandOf(const PlotWindow& window, DiagramBand band, int labelWidth) {
 /// The bar's length: the base line, and the dimension line at the foot of the picture with the same marks.
 class LengthAxis {
 public:
-    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, bool dimensioned)
+    LengthAxis(WorldPlot& plot, std::span<const float> segmentLengths, const DiagramFrame& frame)
         : plot_(plot), origin_(plot.Mwtran({0, 0})), dimensionY_(plot.window().bottom + 7), metres_(segmentLengths),
-          dimensioned_(dimensioned) {}
+          dimensioned_(frame.dimensioned), taken_(frame.taken) {}
 
     void draw() {
         plot_.Mwline({.pen = 4, .lineType = 1}, {plot_.world().right, 0}, {0, 0});
@@ -49,7 +49,8 @@ public:
         }
         plot_.Mpen(1);
         if (dimensioned_)
-            Mmasli(plot_, lengths, {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x});
+            Mmasli(plot_, lengths,
+                   {.start = {origin_.x, dimensionY_}, .worldPerPage = 1 / plot_.scale().x, .taken = taken_});
 
         x = origin_.x;
         for (const float metres : metres_) {
@@ -99,10 +100,11 @@ private:
     float dimensionY_;
     std::span<const float> metres_;
     bool dimensioned_;
+    TakenPlaces* taken_;
     float legendStep_ = 0;
 };
 
-void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped) {
+void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit, bool flipped, TakenPlaces* taken) {
     constexpr float gap = 5;
     const PlotWindow band = plot.viewport();
     // Labels that would touch each other stand at every second step only.
@@ -111,8 +113,12 @@ void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit
         const float value = axis.valueAt(level);
         const float y = plot.Mwtran({0, value}).y;
         if (!crowded || (level - axis.zeroLevel()) % 2 == 0) {
-            plot.Mmove({plot.window().left, y - characterPitch / 2});
-            plot.Mcplot(axis.label(flipped ? -value : value));
+            const PlotPoint start{plot.window().left, y - characterPitch / 2};
+            const std::string label = axis.label(flipped ? -value : value);
+            if (taken)
+                taken->take(label, plot.angle(), 0, std::span(&start, 1));
+            plot.Mmove(start);
+            plot.Mcplot(label);
         }
         for (const float x : {band.left - gap, band.right + gap}) {
             plot.Mmove({x - tickLength / 2, y});
@@ -138,8 +144,8 @@ void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<cons
     const float length = std::accumulate(segmentLengths.begin(), segmentLengths.end(), 0.0f);
     plot.Mwscal({0, length, axis.range().lowest, axis.range().highest}, band, Scaling::Anisotropic);
     plot.Mcsize(1, 1, 0);
-    LengthAxis(plot, segmentLengths, frame.dimensioned).draw();
-    drawValueAxis(plot, axis, frame.unit, flipped);
+    LengthAxis(plot, segmentLengths, frame).draw();
+    drawValueAxis(plot, axis, frame.unit, flipped, frame.taken);
 }
 
 }

@@ -93,9 +93,11 @@ void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths
         const float width = widthOf(label);
         float left = start.x + (length - width) / 2;
         const bool runsIntoPrevious = left < previousEnd + gap && previousLift == labelHeight;
-        // A label that would cover one of another drawing steps to the other line, or to one higher still.
+        // A label that would cover one of another drawing steps to the other line, or to one higher still, and at
+        // last below the chain, as far under it as the first line stands over it or a line lower still.
         const float lifts[] = {runsIntoPrevious ? labelHeight + lineRise : labelHeight,
-                               runsIntoPrevious ? labelHeight : labelHeight + lineRise, labelHeight + 2 * lineRise};
+                               runsIntoPrevious ? labelHeight : labelHeight + lineRise, labelHeight + 2 * lineRise,
+                               -labelHeight - characterPitch, -labelHeight - characterPitch - lineRise};
         previousLift = writeLabel(plot, {left, start.y}, lifts, label, chain.taken);
         previousEnd = left + width;
         start.x += length;

@@ -306,6 +306,23 @@ double summedSteel(const CaseResults& results) {
     return sum;
 }
 
+/// The largest resultant second-order moment, kNm.
+double largestMoment(const CaseResults& results) {
+    double largest = 0;
+    for (const ResultPoint& point : results.points)
+        largest = std::max<double>(largest, std::hypot(point.secondOrder.my, point.secondOrder.mz));
+    return largest;
+}
+
+/// What rounding leaves between mirrored results, as a share.
+constexpr double mirrorNoise = 1e-4;
+
+/// Whether `bent` bends the column further than `listed` beyond what rounding leaves between mirrored results and
+/// beyond 0.01 kNm, the last place listed.
+bool bendsFurther(const CaseResults& bent, const CaseResults& listed) {
+    return largestMoment(bent) > (1 + mirrorNoise) * largestMoment(listed) + 0.01;
+}
+
 /// Whether the imperfection in the other sense is the unfavourable one: it fails where the first is proven, or it
 /// needs more steel beyond what rounding leaves between mirrored results.
 bool isWorse(const CaseResults& reversed, const CaseResults& loaded) {
@@ -313,8 +330,15 @@ bool isWorse(const CaseResults& reversed, const CaseResults& loaded) {
         return false;
     if (!isProved(reversed.result))
         return true;
-    constexpr double mirrorNoise = 1e-4;
     return summedSteel(reversed) > (1 + mirrorNoise) * summedSteel(loaded);
+}
+
+/// The least reinforcement of each point that carries both the earlier load cases and `designed`.
+std::vector<Envelope> floorOf(const CaseResults& designed, std::span<const Envelope> envelope) {
+    std::vector<Envelope> floor(envelope.begin(), envelope.end());
+    for (std::size_t p = 0; p < floor.size() && p < designed.points.size(); ++p)
+        floor[p].reinf = std::max(floor[p].reinf, designed.points[p].secondOrder.reinf);
+    return floor;
 }
 
 /// Whether the first-order loads leave the plane untouched: no moment, shear or deflection anywhere, and no
@@ -350,8 +374,22 @@ CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const E
         return loaded;
     if (senses == Senses::WhereTheyCanMatter && !reversedSenseCanMatter(mesh, loadCase, loaded))
         return loaded;
+    // The sense that needs more steel is listed. Where the other bends the column further with less steel, it is
+    // calculated again with that steel at least, and listed where it still bends further: its forces go on to the
+    // foundation, and its steel carries both senses.
     CaseResults reversed = Iteration(mesh, loadCase, envelope, report, true).run();
-    return isWorse(reversed, loaded) ? reversed : loaded;
+    const bool reversedIsWorse = isWorse(reversed, loaded);
+    CaseResults& worse = reversedIsWorse ? reversed : loaded;
+    const CaseResults& other = reversedIsWorse ? loaded : reversed;
+    if (!reversedSenseCanMatter(mesh, loadCase, loaded) || !isProved(worse.result) || !isProved(other.result) ||
+        !bendsFurther(other, worse))
+        return std::move(worse);
+    if (!(summedSteel(worse) > (1 + mirrorNoise) * summedSteel(other)))
+        return std::move(reversedIsWorse ? loaded : reversed);
+    CaseResults bent = Iteration(mesh, loadCase, floorOf(worse, envelope), report, !reversedIsWorse).run();
+    for (std::size_t p = 0; p < bent.points.size(); ++p)
+        bent.points[p].envelopeBefore = envelope[p];
+    return isProved(bent.result) && bendsFurther(bent, worse) ? std::move(bent) : std::move(worse);
 }
 
 }

@@ -22,7 +22,9 @@ enum class Senses {
 /// then the second order, in passes of solution, design and new stiffness until the three agree.
 ///
 /// The imperfection of the plane that bends less acts in the sense that needs more steel: for a section that is
-/// symmetric across that plane its first-order deflection's, for an L or a T possibly the other one.
+/// symmetric across that plane its first-order deflection's, for an L or a T possibly the other one. Where the other
+/// sense bends the column further, it is listed instead, calculated with at least the steel of the first: the
+/// foundation takes the larger forces, and the steel carries both senses.
 ///
 /// `envelope` holds, for each point, the least reinforcement of the second order. Throws `SingularSegment`.
 [[nodiscard]] CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,

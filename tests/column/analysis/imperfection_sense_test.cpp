@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -72,7 +73,7 @@ ColumnPosition cantilever(ColumnBuilder column, float alongY, float alongZ) {
 struct SenseCase {
     std::string name;
     ColumnPosition position;
-    int runs; ///< 1 where the reversed sense cannot need more steel
+    int runs; ///< 1 where the reversed sense cannot need more steel, 3 where the sense with less steel bends further
 };
 
 TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStayTheSame) {
@@ -88,10 +89,10 @@ TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStay
         {"given values", cantilever(ColumnBuilder().segment(4, elasticRectangle(0.3f, 0.5f)), 0, 20), 1},
         {"rectangle as polygon", cantilever(ColumnBuilder().segment(4, rectangularPolygon(0.4f, 0.5f)), 20, 0), 1},
         {"T bent across its web's axis", cantilever(ColumnBuilder().segment(4, tShape()), 0, 20), 1},
-        {"T bent along its web", cantilever(ColumnBuilder().segment(4, tShape()), 20, 0), 2},
+        {"T bent along its web", cantilever(ColumnBuilder().segment(4, tShape()), 20, 0), 3},
         {"L", angleCantilever(), 2},
         {"polygon rectangle with an offset bar",
-         cantilever(ColumnBuilder().segment(4, rectangleWithOffsetBar()), 20, 0), 2},
+         cantilever(ColumnBuilder().segment(4, rectangleWithOffsetBar()), 20, 0), 3},
         {"rectangles set off across the plane", cantilever(steppedAcrossY, 0, 20), 2},
     };
     for (const SenseCase& sense : cases) {
@@ -99,7 +100,7 @@ TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStay
         const SensedRun both = calculatedWith(sense.position, Senses::Both);
         const SensedRun skipped = calculatedWith(sense.position, Senses::WhereTheyCanMatter);
         ASSERT_TRUE(both.results.hasSecondOrder);
-        EXPECT_EQ(both.runs, 2);
+        EXPECT_EQ(both.runs, std::max(2, sense.runs));
         EXPECT_EQ(skipped.runs, sense.runs);
         expectSameResults(skipped.results, both.results);
     }

@@ -140,6 +140,18 @@ void report(const std::vector<Comparison>& comparisons) {
                 worstShare, worstMoment);
 }
 
+// T polygons whose reversed imperfection needs more steel, while the first-order sense bends them further with less:
+// the listed moment goes to the foundation and must reach the stable one with the listed steel.
+TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
+    for (const std::uint32_t seed : {20261912u, 20262144u}) {
+        const Comparison c = compare(StableBranchKind::TPolygon, seed);
+        ASSERT_TRUE(c.proven && c.share) << "seed " << seed;
+        EXPECT_LE(*c.share, 1.0) << "seed " << seed;
+        EXPECT_NEAR(c.momentRatio(), 1, 0.08) << "seed " << seed;
+        EXPECT_FALSE(c.drifts()) << "seed " << seed;
+    }
+}
+
 TEST(RandomStableBranch, ProvenColumnsAgreeWithTheStableEquilibrium) {
     std::vector<Comparison> comparisons;
     const int count = columnCount();

@@ -43,29 +43,26 @@ float widthOf(const Label& label) {
     return characterPitch * static_cast<float>(label.main.size() + label.raised.size());
 }
 
-/// From its left end, at the first of `lifts` above the line that leaves the places in `taken` clear. Returns the
-/// lift it took.
-float writeLabel(WorldPlot& plot, PlotPoint left, std::span<const float> lifts, const Label& label,
-                 TakenPlaces* taken) {
+/// From the first of `places` (its left end, in the frame of the chain) that leaves the places in `taken` clear, else
+/// from the first. Returns the place it took.
+PlotPoint writeLabel(WorldPlot& plot, std::span<const PlotPoint> places, const Label& label, TakenPlaces* taken) {
     const PlotPoint raisedBy{characterPitch * static_cast<float>(label.main.size()), characterPitch / 2};
-    const auto fits = [&](float lift) {
-        const PlotPoint start = left + PlotPoint{0, lift};
+    const auto fits = [&](PlotPoint start) {
         return !taken || (taken->isClear(label.main, plot.angle(), 0, start) &&
                           (label.raised.empty() || taken->isClear(label.raised, plot.angle(), 0, start + raisedBy)));
     };
-    const auto found = std::ranges::find_if(lifts, fits);
-    const float lift = found == lifts.end() ? lifts.front() : *found;
-    const auto writeAt = [&](PlotPoint start, std::string_view text) {
+    const auto found = std::ranges::find_if(places, fits);
+    const PlotPoint start = found == places.end() ? places.front() : *found;
+    const auto writeAt = [&](PlotPoint at, std::string_view text) {
         if (taken)
-            taken->take(text, plot.angle(), 0, std::span(&start, 1));
-        plot.Mmove(start);
+            taken->take(text, plot.angle(), 0, std::span(&at, 1));
+        plot.Mmove(at);
         plot.Mcplot(text);
     };
-    const PlotPoint start = left + PlotPoint{0, lift};
     writeAt(start, label.main);
     if (!label.raised.empty())
         writeAt(start + raisedBy, label.raised);
-    return lift;
+    return start;
 }
 
 void drawDivision(WorldPlot& plot, PlotPoint at) {
@@ -79,28 +76,64 @@ float sumOf(std::span<const float> lengths) {
     return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
 }
 
-/// A label stands over the middle of its piece; one that would run into the label before it rises by a line.
-void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths, const DimensionChain& chain) {
-    constexpr float gap = 0.5f; ///< between two labels on one line, page units
-    constexpr float lineRise = characterPitch * 1.5f;
-    plot.Mmove({start.x - overhang, start.y});
-    plot.Miplot({sumOf(lengths) + 2 * overhang, 0});
+constexpr float labelGap = 0.5f; ///< between two labels on one line, page units
+constexpr float lineRise = characterPitch * 1.5f;
+
+/// Where the line of a chain, or of its total, lies in the frame of the chain.
+struct ChainLine {
+    float start = 0;
+    float end = 0;
+    float y = 0;
+    bool isTotal = false; ///< the line of the pieces, with their labels, runs below it
+};
+
+/// The places to try for the label of a piece, each its left end. A label stands over the middle of its piece, or on
+/// the line above where it would run into the label before it, or on one higher still; then below the chain, as far
+/// under it as the first line stands over it or a line lower still. The label of an end piece may stand outside the
+/// chain's end, over or under its line, before a total's label goes below it among the labels of the pieces.
+std::vector<PlotPoint> labelPlaces(const ChainLine& line, float left, float width, bool runsIntoPrevious, bool isFirst,
+                                   bool isLast) {
+    constexpr float below = -labelHeight - characterPitch;
+    std::vector<PlotPoint> over;
+    for (const float lift : {runsIntoPrevious ? labelHeight + lineRise : labelHeight,
+                             runsIntoPrevious ? labelHeight : labelHeight + lineRise, labelHeight + 2 * lineRise})
+        over.push_back({left, line.y + lift});
+    const std::vector<PlotPoint> under{{left, line.y + below}, {left, line.y + below - lineRise}};
+    std::vector<PlotPoint> outside;
+    for (const float lift : {labelHeight, below}) {
+        if (isLast)
+            outside.push_back({line.end + labelGap, line.y + lift});
+        if (isFirst)
+            outside.push_back({line.start - labelGap - width, line.y + lift});
+    }
+    std::vector<PlotPoint> places = std::move(over);
+    const auto append = [&](const std::vector<PlotPoint>& more) {
+        places.insert(places.end(), more.begin(), more.end());
+    };
+    append(line.isTotal ? outside : under);
+    append(line.isTotal ? under : outside);
+    return places;
+}
+
+void drawPieces(WorldPlot& plot, PlotPoint start, std::span<const float> lengths, const DimensionChain& chain,
+                bool isTotal) {
+    const ChainLine line{start.x - overhang, start.x + sumOf(lengths) + overhang, start.y, isTotal};
+    plot.Mmove({line.start, line.y});
+    plot.Miplot({line.end - line.start, 0});
     drawDivision(plot, start);
     float previousEnd = -std::numeric_limits<float>::infinity();
     float previousLift = labelHeight;
-    for (const float length : lengths) {
-        const Label label = labelOf(chain.worldPerPage * length, chain.labels);
+    for (std::size_t piece = 0; piece < lengths.size(); ++piece) {
+        const Label label = labelOf(chain.worldPerPage * lengths[piece], chain.labels);
         const float width = widthOf(label);
-        float left = start.x + (length - width) / 2;
-        const bool runsIntoPrevious = left < previousEnd + gap && previousLift == labelHeight;
-        // A label that would cover one of another drawing steps to the other line, or to one higher still, and at
-        // last below the chain, as far under it as the first line stands over it or a line lower still.
-        const float lifts[] = {runsIntoPrevious ? labelHeight + lineRise : labelHeight,
-                               runsIntoPrevious ? labelHeight : labelHeight + lineRise, labelHeight + 2 * lineRise,
-                               -labelHeight - characterPitch, -labelHeight - characterPitch - lineRise};
-        previousLift = writeLabel(plot, {left, start.y}, lifts, label, chain.taken);
-        previousEnd = left + width;
-        start.x += length;
+        const float left = start.x + (lengths[piece] - width) / 2;
+        const bool runsIntoPrevious = left < previousEnd + labelGap && previousLift == labelHeight;
+        const std::vector<PlotPoint> places =
+            labelPlaces(line, left, width, runsIntoPrevious, piece == 0, piece + 1 == lengths.size());
+        const PlotPoint placed = writeLabel(plot, places, label, chain.taken);
+        previousLift = placed.y - line.y;
+        previousEnd = placed.x + width;
+        start.x += lengths[piece];
         drawDivision(plot, start);
     }
 }
@@ -111,7 +144,7 @@ void drawTotal(WorldPlot& plot, PlotPoint chainStart, float total, const Dimensi
     plot.Miplot({0, -chain.totalOffset});
     plot.Mimove({total, 0});
     plot.Miplot({0, chain.totalOffset});
-    drawPieces(plot, start, {&total, 1}, chain);
+    drawPieces(plot, start, {&total, 1}, chain, true);
 }
 
 std::vector<float> distinctCoordinates(std::span<const PlotPoint> points, float PlotPoint::*along) {
@@ -141,7 +174,7 @@ void Mmasli(WorldPlot& plot, std::span<const float> lengths, const DimensionChai
     const PlotPoint start = Mtrwin(chain.start, chain.direction);
     if (chain.totalOffset != 0 && lengths.size() > 1)
         drawTotal(plot, start, total, chain);
-    drawPieces(plot, start, lengths, chain);
+    drawPieces(plot, start, lengths, chain, false);
 }
 
 void Mwmasl(WorldPlot& plot, std::span<const PlotPoint> points, const DimensionPlacement& placement) {

@@ -147,7 +147,7 @@ void drawCut(WorldPlot& plot, TakenPlaces& taken, const SegmentView& view) {
     }
 }
 
-/// Before every other label, which steps aside from these letters.
+/// Before every other label but the title, which steps aside from these letters.
 void drawFootAxes(WorldPlot& plot, TakenPlaces& taken, const SegmentView& lowest, Plane plane) {
     const PlotPoint origin = plot.Mwtran({lowest.centroid, lowest.bottom});
     const float left = plot.viewport().left;
@@ -173,7 +173,7 @@ void drawDimensions(WorldPlot& plot, TakenPlaces& taken, std::span<const Segment
 }
 
 void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, std::span<const PlacedSection> sections,
-            Plane plane) {
+            Plane plane, TakenPlaces& taken) {
     const std::vector<float> depths = nodeDepths(model);
     const float length = depths.back();
     const PlotWindow box = boundsOf(sections);
@@ -185,7 +185,11 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
     for (std::size_t index = 0; index < sections.size(); ++index)
         views.push_back(viewOf(sections[index], plane, length - depths[index], length - depths[index + 1]));
     const SegmentView& lowest = views.back();
-    TakenPlaces taken;
+    // The title keeps its place, and the labels of a short head keep clear of it.
+    const PlotPoint titleAt{plot.Mwtran({lowest.left, 0}).x, area.top - 5};
+    const std::string title = base::concat("ANSICHT ", nameOf(plane), "-Ebene");
+    plot.use(fineLine);
+    writeClear(plot, taken, title, std::span(&titleAt, 1));
     drawFootAxes(plot, taken, lowest, plane);
 
     for (std::size_t index = 0; index < views.size(); ++index) {
@@ -202,7 +206,6 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
 
     plot.Mwline(outline, {lowest.right, 0}, {lowest.left, 0});
     drawDimensions(plot, taken, views);
-    write(plot, {plot.Mwtran({lowest.left, 0}).x, area.top - 5}, base::concat("ANSICHT ", nameOf(plane), "-Ebene"));
 }
 
 }

@@ -43,8 +43,10 @@ void Stmetg(WorldPlot& plot, const ColumnModel& model, const Polygons& polygons)
             rest.right = cell.left;
         }
     }
-    Stmets(plot, {rest.left, rest.centre().x, rest.bottom, rest.top}, model, sections, Plane::YX);
-    Stmets(plot, {rest.centre().x, rest.right, rest.bottom, rest.top}, model, sections, Plane::ZX);
+    // A wide column's views come close to one another, where a cut's number meets a chain of the next view.
+    mask::TakenPlaces taken;
+    Stmets(plot, {rest.left, rest.centre().x, rest.bottom, rest.top}, model, sections, Plane::YX, taken);
+    Stmets(plot, {rest.centre().x, rest.right, rest.bottom, rest.top}, model, sections, Plane::ZX, taken);
 }
 
 }

@@ -107,7 +107,8 @@ public:
         labelDepth_ = depthOf(labelledStation_);
     }
 
-    void draw(WorldPlot& plot, std::string_view title) const {
+    /// Adds the places of its labels to `taken`.
+    void draw(WorldPlot& plot, std::string_view title, mask::TakenPlaces& taken) const {
         constexpr float leastReach = 0.01f;
         const std::string heading = base::concat(base::padded(title, titleWidth), quantity_.name, quantity_.symbol);
         const std::string unit = base::concat(quantity_.symbol, '[', unit_.name, ']');
@@ -116,7 +117,6 @@ public:
 
         // The three diagrams differ in the width of their labels, so their dimension lines would not coincide.
         const bool dimensioned = quantity_.band == DiagramBand::LowerThird;
-        mask::TakenPlaces taken;
         Msskfu(plot, firstOrder_, {heading, unit, reach, quantity_.band, dimensioned, &taken}, style);
         markFootOfDiagram(plot);
         const std::optional<float> firstLabelY = label(plot, firstOrder_, "Th. I", 5.08f, std::nullopt, taken);
@@ -198,8 +198,10 @@ std::string diagramTitle(Plane plane) {
 void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& results, Plane plane) {
     std::string title = diagramTitle(plane);
     for (const Quantity& quantity : quantitiesOf(plane)) {
-        Diagram(model, results, quantity).draw(plot, title);
-        drawDiagramAxes(plot, plane);
+        // The axes step aside from the names of the curves, which stand near the head on a short column.
+        mask::TakenPlaces taken;
+        Diagram(model, results, quantity).draw(plot, title, taken);
+        drawDiagramAxes(plot, plane, &taken);
         title.clear();
     }
     // The diagrams may fill a page of their own, far from the list's warning. It stands on the line of the first

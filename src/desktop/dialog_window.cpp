@@ -177,6 +177,16 @@ void DialogWindow::press(int button) {
         buttons_.at(dialog_.defaultButton)->setFocus();
 }
 
+void DialogWindow::reject() {
+    try {
+        if (dialog_.confirmsClosing && !dialog_.confirmsClosing())
+            return;
+    } catch (...) {
+        thrown_ = std::current_exception();
+    }
+    QDialog::reject();
+}
+
 void DialogWindow::report(platform::DialogChange change) {
     try {
         if (dialog_.onChange)
@@ -184,7 +194,7 @@ void DialogWindow::report(platform::DialogChange change) {
         showDescription();
     } catch (...) {
         thrown_ = std::current_exception();
-        reject();
+        QDialog::reject();
     }
 }
 

@@ -36,6 +36,7 @@ private:
     QLayout* makeButtons(QBoxLayout& besideTable);
 
     void press(int button);
+    void reject() override;
     void report(platform::DialogChange change);
     void showDescription();
     void showTable();

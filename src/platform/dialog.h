@@ -103,6 +103,8 @@ struct Dialog {
     /// Called after each change by the user. It may alter every text, list, selection and `enabled`, and may run
     /// another dialog, but must not add or remove fields, buttons or the table.
     std::function<void(Dialog&, DialogChange)> onChange;
+    /// Asked while the dialog still stands, when Escape or the close box would close it: false keeps it open.
+    std::function<bool()> confirmsClosing;
 };
 
 enum class MessageKind {

@@ -178,8 +178,11 @@ std::optional<int> HeadlessHost::answerDialog(Dialog& dialog) {
         const auto action = takeStep<step::DialogAction>();
         if (!action && !quiet_)
             std::fputs(base::toUtf8(visibleText(dialog) + '\n').c_str(), stderr);
-        if (!action || action->kind == step::DialogAction::Kind::Cancel)
+        const bool closes = !action || action->kind == step::DialogAction::Kind::Cancel;
+        if (closes && (!dialog.confirmsClosing || dialog.confirmsClosing()))
             return std::nullopt;
+        if (closes)
+            continue;
         if (const std::optional<int> button = perform(*action, dialog))
             return button;
     }

@@ -42,13 +42,15 @@ class Window {
 public:
     Window() {
         dialog_.onChange = [this](Dialog&, DialogChange change) { react(change); };
+        // Asked over the table, which stays in sight.
+        dialog_.confirmsClosing = confirmsQuitting;
     }
 
     void run() {
         while (true) {
             refresh();
             const std::optional<int> button = platform::host().runDialog(dialog_);
-            if (button == Quit || (!button && confirmsQuitting()))
+            if (button == Quit || !button)
                 return;
             if (button)
                 perform(static_cast<Button>(*button));

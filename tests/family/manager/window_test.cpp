@@ -81,8 +81,8 @@ TEST_F(ManagerWindowTest, DoesNotApplyAButtonToAnotherProjectThanTheOneShown) {
     EXPECT_FALSE(platform::fileExists("STAP"));
 }
 
-TEST_F(ManagerWindowTest, AsksBeforeEscapeOrTheCloseBoxEndsIt) {
-    host.play("{Cancel}{No}{Expect Projektverwaltung}{Cancel}{Yes}");
+TEST_F(ManagerWindowTest, AsksOverItsTableBeforeEscapeOrTheCloseBoxEndsIt) {
+    host.play("{Cancel}{Expect Alle berechnen}{No}{Expect Projektverwaltung}{Cancel}{Yes}");
     EXPECT_EQ(runWindow(), 0);
     EXPECT_EQ(host.stepsLeft(), 0u);
     ASSERT_EQ(host.messages().size(), 2u);

@@ -307,7 +307,9 @@ TEST(LayeredSoilBeam, MatchesTheThickLayerOfAFineIntegration) {
 
 class RandomBeamsOnSoilTest : public BeamCalculationTest {
 protected:
-    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one.
+    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one. A
+    /// full run takes strips of a 240th (TESSORA_SOIL_STRIPS=240): beside a steep pressure those of a 60th are out by
+    /// up to 9 % themselves.
     static std::pair<unsigned, unsigned> seeds() {
         if (const char* one = std::getenv("TESSORA_RANDOM_SEED"))
             return {static_cast<unsigned>(std::atoi(one)), static_cast<unsigned>(std::atoi(one)) + 1};

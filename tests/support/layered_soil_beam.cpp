@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
@@ -28,10 +29,10 @@ std::vector<double> fixedEdges(const Model& model) {
     return edges;
 }
 
-/// Strips of at most a 60th of the length, and at least two between any two fixed edges.
-std::vector<double> stripEdges(const Model& model) {
+/// Strips of at most the length over `perLength`, and at least two between any two fixed edges.
+std::vector<double> stripEdges(const Model& model, int perLength) {
     const std::vector<double> fixed = fixedEdges(model);
-    const double longest = model.length() / 60;
+    const double longest = model.length() / perLength;
     std::vector<double> edges{0};
     for (std::size_t i = 1; i < fixed.size(); ++i) {
         const double gap = fixed[i] - fixed[i - 1];
@@ -92,7 +93,7 @@ double between(double first, double second, double start, double end, double x) 
 /// Strips of the beam on the layered half-space.
 class Strips {
 public:
-    Strips(const Model& model, int set) : count_(0), edges_(stripEdges(model)) {
+    Strips(const Model& model, int set, int perLength) : count_(0), edges_(stripEdges(model, perLength)) {
         count_ = static_cast<int>(edges_.size()) - 1;
         for (int i = 0; i < count_; ++i)
             widths_.push_back(widthAt(model, centre(i)));
@@ -186,6 +187,12 @@ Model bedded(Model model, const Strips& strips, const std::vector<double>& modul
 
 }
 
+int defaultStripsPerLength() {
+    const char* given = std::getenv("TESSORA_SOIL_STRIPS");
+    const int count = given ? std::atoi(given) : 0;
+    return count > 0 ? count : 60;
+}
+
 double widthAt(const Model& model, double x) {
     double start = 0;
     for (int number = 1; number <= std::ssize(model.parts); ++number) {
@@ -255,8 +262,9 @@ Load stripLoad(const Strips& strips, int strip, double pressure, const Model& mo
 
 }
 
-LayeredSoilBeam::LayeredSoilBeam(const Model& input, LoadCaseSet cases, int set, const std::vector<float>& stations)
-    : strips_(std::make_shared<Strips>(withColumnsAsSprings(input), set)) {
+LayeredSoilBeam::LayeredSoilBeam(const Model& input, LoadCaseSet cases, int set, const std::vector<float>& stations,
+                                 int stripsPerLength)
+    : strips_(std::make_shared<Strips>(withColumnsAsSprings(input), set, stripsPerLength)) {
     // The soil's pressure is k0 w + r: springs of one modulus k0 everywhere, and on each strip a pressure r that
     // makes the strips' deflections the settlements, w = C p. With G the deflections of the beam on the springs
     // under a unit pressure on each strip and w0 those under the loads, w = w0 - G r, and so

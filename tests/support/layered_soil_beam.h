@@ -18,6 +18,9 @@ namespace support {
 /// far end.
 beam::Model withColumnsAsSprings(beam::Model model);
 
+/// The strips are at most the beam's length over 60, or over the number that TESSORA_SOIL_STRIPS gives.
+int defaultStripsPerLength();
+
 /// The bedded width at x, m.
 double widthAt(const beam::Model& model, double x);
 
@@ -26,8 +29,10 @@ class Strips;
 
 class LayeredSoilBeam {
 public:
-    /// Soil tension is allowed.
-    LayeredSoilBeam(const beam::Model& model, beam::LoadCaseSet cases, int set, const std::vector<float>& stations);
+    /// Soil tension is allowed. The strips are at most the beam's length over `stripsPerLength`, and at least two
+    /// lie between any two of its ends, parts' borders, supports and loads.
+    LayeredSoilBeam(const beam::Model& model, beam::LoadCaseSet cases, int set, const std::vector<float>& stations,
+                    int stripsPerLength = defaultStripsPerLength());
 
     beam::Values at(double x, beam::Side side) const;
 

@@ -54,19 +54,21 @@ Coefficients BeddedSegment::Koeffi(Derivative derivative, Side side) const {
     return {f4, f3, f2, f1};
 }
 
-float BeddedSegment::evaluate(Derivative derivative, const Coefficients& constants, Side side) const {
+double BeddedSegment::evaluate(Derivative derivative, const Coefficients& constants, Side side) const {
     const Coefficients factors = Koeffi(derivative, side);
-    return static_cast<float>(std::inner_product(factors.begin(), factors.end(), constants.begin(), 0.0));
+    return std::inner_product(factors.begin(), factors.end(), constants.begin(), 0.0);
 }
 
 float BeddedSegment::Durchb(const Coefficients& constants, Side side) const {
-    return evaluate(Derivative::Deflection, constants, side) * bedding_;
+    return static_cast<float>(evaluate(Derivative::Deflection, constants, side)) * bedding_;
 }
 
 Values BeddedSegment::Ergber(const Coefficients& constants, Side side) const {
-    const float compression = evaluate(Derivative::Deflection, constants, side);
+    // On a weak footing that pulls, w - w0 and w0 may both be metres where w is a tenth of a millimetre: w is their
+    // sum in double, or a spring's force k w loses whole per cent.
+    const double compression = evaluate(Derivative::Deflection, constants, side);
     return {.deflection = static_cast<float>(compression + rest_),
-            .pressure = bedding_ > noBedding ? compression * bedding_ : 0,
+            .pressure = bedding_ > noBedding ? static_cast<float>(compression) * bedding_ : 0,
             .moment = static_cast<float>(-stiffness_ * evaluate(Derivative::Curvature, constants, side)),
             .shear = static_cast<float>(-stiffness_ * evaluate(Derivative::Third, constants, side))};
 }

@@ -47,7 +47,7 @@ private:
         double coshCos = 1;
     };
 
-    float evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
+    double evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
 
     float bedding_;
     double rest_;

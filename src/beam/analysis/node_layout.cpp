@@ -5,6 +5,7 @@
 #include "beam/model/stop.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -24,6 +25,11 @@ constexpr int divisionsOnModuli = 40;
 constexpr int divisionsOnLayers = 30;
 constexpr int divisionsForUplift = 60;
 
+/// On layers each segment is a footing of its own pressure, which changes steeply at the beam's ends, supports and
+/// forces. There the footings shrink to 1.1 times the beam's length over one of these, the first that the node limit
+/// allows, and grow by half their distance.
+constexpr std::array divisionsBesidePeaks{90, 60, 45};
+
 // The spacing of a line load's sub-nodes is a hundredth of its length, doubled up to the beam's length over 150.
 constexpr int divisionsOfLineLoad = 100;
 constexpr int finestDivisions = 150;
@@ -31,8 +37,10 @@ constexpr int finestDivisions = 150;
 /// While nodes are inserted their indices change, so the entries of the model are tied to their nodes' positions.
 class NodePlacer {
 public:
-    NodePlacer(const Model& model, LoadCaseSet cases)
-        : model_(model), cases_(cases), length_(model.length()), loadAnchors_(model.loads.size()) {}
+    /// `besidePeaks` is the number of divisions next to the pressure's peaks on layers, or 0 for none.
+    NodePlacer(const Model& model, LoadCaseSet cases, int besidePeaks)
+        : model_(model), cases_(cases), length_(model.length()), besidePeaks_(besidePeaks),
+          loadAnchors_(model.loads.size()) {}
 
     NodeLayout place() {
         placeParts();
@@ -45,6 +53,8 @@ public:
             placeResultPoints();
 
         subdivide(model_.usesSoilLayers() ? divisionsOnLayers : divisionsOnModuli, NodeKind::Plain);
+        if (besidePeaks_ > 0)
+            refineBesidePeaks();
         if (model_.upliftMode > UpliftMode::AllowTension)
             subdivide(divisionsForUplift, NodeKind::Sub);
 
@@ -196,6 +206,38 @@ private:
             split(segment, midpoint(segment), kind);
     }
 
+    /// Where the soil's pressure peaks: the beam's ends, and every support and force whether it acts or not, so that
+    /// all combinations share their nodes.
+    std::vector<float> pressurePeaks() const {
+        std::vector<float> peaks{0, length_};
+        if (model_.usesSupports()) {
+            for (const Support& support : model_.supports)
+                peaks.push_back(support.x);
+        }
+        for (const Load& load : model_.loads) {
+            if (load.kind == LoadKind::Force)
+                peaks.push_back(load.x);
+        }
+        return peaks;
+    }
+
+    void refineBesidePeaks() {
+        const std::vector<float> peaks = pressurePeaks();
+        const float shortest = 1.1f * (length_ / static_cast<float>(besidePeaks_));
+        const auto longestAt = [&](float x) {
+            float distance = length_;
+            for (const float peak : peaks)
+                distance = std::min(distance, std::abs(x - peak));
+            return shortest + distance / 2;
+        };
+        for (int segment = 0; segment < lastNode();) {
+            if (segmentLength(segment) > longestAt(midpoint(segment)))
+                halve(segment, NodeKind::Plain);
+            else
+                ++segment;
+        }
+    }
+
     void placeLineLoadEnds() {
         for (std::size_t i = 0; i < model_.loads.size(); ++i) {
             const Load& load = model_.loads[i];
@@ -236,6 +278,7 @@ private:
     const Model& model_;
     const LoadCaseSet cases_;
     const float length_;
+    const int besidePeaks_;
     std::vector<Node> nodes_;
     std::vector<LoadAnchors> loadAnchors_;
     std::vector<float> supportAnchors_;
@@ -245,7 +288,18 @@ private:
 }
 
 NodeLayout layOutNodes(const Model& model, LoadCaseSet cases) {
-    return NodePlacer(model, cases).place();
+    // The nodes' places depend on the model alone, so every combination makes the same choice.
+    if (model.usesSoilLayers()) {
+        for (const int divisions : divisionsBesidePeaks) {
+            try {
+                return NodePlacer(model, cases, divisions).place();
+            } catch (const Stop& stop) {
+                if (stop.message != Message::TooManyNodes)
+                    throw;
+            }
+        }
+    }
+    return NodePlacer(model, cases, 0).place();
 }
 
 }

@@ -25,7 +25,8 @@ struct NodeLayout {
 };
 
 /// Places the nodes for one combination. Supports and loads that do not act get their nodes too, so that only the
-/// nodes' kinds differ between combinations and the envelope can merge them by index.
+/// nodes' kinds differ between combinations and the envelope can merge them by index. On soil layers the segments,
+/// which are the settlement's footings, narrow beside the beam's ends, supports and forces as far as the nodes suffice.
 ///
 /// Throws `Stop` for a position outside the beam and for more than `maxNodes` nodes.
 NodeLayout layOutNodes(const Model& model, LoadCaseSet cases);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace beam::checks {
 namespace {
@@ -88,6 +89,41 @@ TEST(ComputationModel, KeepsBothPressuresWhereTheModulusJumps) {
     model.profiles = {{0, {}, {10000, 10000}}, {4.0005f, {10000, 10000}, {30000, 30000}}, {10, {30000, 30000}}};
     const Course course = calculated(model).combinations.front().course;
     EXPECT_NEAR(valuesAt(course, 4, Side::Right).pressure / valuesAt(course, 4, Side::Left).pressure, 3, 1e-5);
+}
+
+TEST(ComputationModel, NarrowsTheFootingsOnLayersBesideEveryEndSupportAndForce) {
+    // A footing has one pressure, which changes steeply there. A support and a force that act in one combination
+    // only narrow the footings of every combination, whose nodes the envelope merges by index.
+    BeamBuilder builder = BeamBuilder().part(10).layers({{6, 10000}}).force(4.5f, 300);
+    builder.force(0, 500, LoadCase::Live).support(SupportType::Pinned, 7, 0, 0);
+    builder.combination({LoadCase::Permanent, LoadCase::Live}).combination({LoadCase::Permanent});
+    const Model model = builder.build();
+    const std::vector<Node> all = Reberp(model, model.combinations[0].cases, 1).nodes;
+    const std::vector<Node> permanent = Reberp(model, model.combinations[1].cases, 1).nodes;
+    ASSERT_EQ(all.size(), permanent.size());
+
+    // Beside each place a footing is at most 1.1 L / 90 plus half its distance, elsewhere 1.1 L / 30.
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        EXPECT_EQ(all[i].x, permanent[i].x);
+        const float middle = (all[i].x + all[i + 1].x) / 2;
+        float distance = 10;
+        for (const float peak : {0.0f, 4.5f, 7.0f, 10.0f})
+            distance = std::min(distance, std::abs(middle - peak));
+        EXPECT_LE(all[i + 1].x - all[i].x, 1.1f * 10 / 90 + distance / 2) << middle;
+    }
+}
+
+TEST(ComputationModel, NarrowsTheFootingsOnLayersOnlyAsFarAsTheNodesSuffice) {
+    // 25 springs, 20 forces and 10 line loads on 10 m fit into the nodes with footings of a 30th only.
+    BeamBuilder crowded = BeamBuilder().part(10).layers({{6, 10000}});
+    for (int i = 0; i < 10; ++i)
+        crowded.line(0.37f * static_cast<float>(i), 10 - 0.41f * static_cast<float>(i), 10, 10);
+    for (int i = 0; i < 20; ++i)
+        crowded.force(0.5f * static_cast<float>(i) + 0.25f, 10);
+    for (int i = 0; i < 25; ++i)
+        crowded.support(SupportType::Springs, 0.4f * static_cast<float>(i) + 0.1f, 1e5f);
+    const Model model = crowded.build();
+    EXPECT_LE(Reberp(model, model.combinations.front().cases, 1).nodes.size(), std::size_t{maxNodes});
 }
 
 TEST(ComputationModel, StopsWithAMessage) {

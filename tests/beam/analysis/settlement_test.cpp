@@ -96,7 +96,7 @@ public:
     }
 
 private:
-    static constexpr int strips = 40;
+    static constexpr int strips = 160;
 
     double centre(int i) const { return (i + 0.5) * strip_; }
 
@@ -149,12 +149,12 @@ TEST(Settlement, AgreesWithACoupledSolution) {
     const CoupledBeam wide{.stiffness = 2 * usualStiffness, .width = 2};
     CoupledBeam stiffer = wide;
     stiffer.modulus = 14000;
-    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, CoupledSolution(wide), {0.001, 0.003});
+    expectCoupledSolution(courseOf(BeamBuilder(beam).layers({{6, 10000}})), 0, CoupledSolution(wide), {0.002, 0.0015});
 
     // Each set settles on its own moduli, not only the one whose iteration converges first.
     const Course twoSets = courseOf(BeamBuilder(beam).layers({{6, 10000, 14000}}));
-    expectCoupledSolution(twoSets, 0, CoupledSolution(wide), {0.001, 0.003});
-    expectCoupledSolution(twoSets, 1, CoupledSolution(stiffer), {0.001, 0.003});
+    expectCoupledSolution(twoSets, 0, CoupledSolution(wide), {0.002, 0.0015});
+    expectCoupledSolution(twoSets, 1, CoupledSolution(stiffer), {0.002, 0.0015});
 }
 
 TEST(Settlement, IsExactUnderANarrowBeamAndOnAThickLayer) {

@@ -233,13 +233,13 @@ double imbalanceOf(const Model& model, const PrintedResults& printed) {
 }
 
 /// The independent solution at the printed rows; a row that stands twice at one place is left, then right of it.
-Deviations deviationsOf(const Model& model, const PrintedResults& printed) {
+Deviations deviationsOf(const Model& model, const PrintedResults& printed, int stripsPerLength) {
     std::vector<float> stations(printed.x.begin(), printed.x.end());
     const LoadCaseSet cases = model.combinations.front().cases;
     double pulled = 0;
     const auto reference = [&]() -> std::function<Values(double, Side)> {
         if (model.usesSoilLayers()) {
-            auto solution = std::make_shared<support::LayeredSoilBeam>(model, cases, 0, stations);
+            auto solution = std::make_shared<support::LayeredSoilBeam>(model, cases, 0, stations, stripsPerLength);
             pulled = solution->pulledShare();
             return [solution](double x, Side side) { return solution->at(x, side); };
         }
@@ -307,7 +307,9 @@ TEST(LayeredSoilBeam, MatchesTheThickLayerOfAFineIntegration) {
 
 class RandomBeamsOnSoilTest : public BeamCalculationTest {
 protected:
-    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one.
+    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one. A
+    /// full run takes strips of a 240th (TESSORA_SOIL_STRIPS=240): beside a steep pressure those of a 60th are out by
+    /// up to 9 % themselves.
     static std::pair<unsigned, unsigned> seeds() {
         if (const char* one = std::getenv("TESSORA_RANDOM_SEED"))
             return {static_cast<unsigned>(std::atoi(one)), static_cast<unsigned>(std::atoi(one)) + 1};
@@ -315,8 +317,9 @@ protected:
         return {0, count ? static_cast<unsigned>(std::atoi(count)) : 40};
     }
 
-    /// Calculates and lists one random beam and compares it; a beam that tips over must be marked.
-    void check(unsigned seed, Tally& tally) {
+    /// Calculates and lists one random beam and compares it; a beam that tips over must be marked. On layers the
+    /// independent solution's strips are at most the beam's length over `stripsPerLength`.
+    void check(unsigned seed, Tally& tally, int stripsPerLength = support::defaultStripsPerLength()) {
         SCOPED_TRACE(seed);
         const Model model = RandomBeams(seed).next();
         ++tally.beams;
@@ -337,7 +340,7 @@ protected:
             return;
         }
 
-        const Deviations found = deviationsOf(model, PrintedResults(list));
+        const Deviations found = deviationsOf(model, PrintedResults(list), stripsPerLength);
         tally.add(model, found);
         EXPECT_LT(found.resultantImbalance, 0.005);
         if (!model.usesSoilLayers()) {
@@ -362,6 +365,16 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
     show("on bedding", tally.onBedding);
     show("on layers", tally.withinModuli);
     show("beyond moduli", tally.beyond);
+}
+
+TEST_F(RandomBeamsOnSoilTest, FollowTheSoilWhereItsPressureChangesSteeply) {
+    // Forces at or near the free ends of overhangs beside a column, a pinned or a fixed support, the shortest of them
+    // 30 cm long. Footings of a 30th of the length put the moments out by 6 to 16 %; the independent solution takes
+    // strips of a 240th here, since at a 60th it is out by nearly as much itself.
+    Tally tally;
+    for (const unsigned seed : {147u, 249u, 306u})
+        check(seed, tally, 240);
+    EXPECT_EQ(tally.onLayers, 3);
 }
 
 TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {

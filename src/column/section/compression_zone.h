@@ -17,8 +17,17 @@ struct StrainPlane {
     [[nodiscard]] float strainAt(float v) const { return (v - neutralAxis) * curvature; }
 };
 
+/// A point in the frame of a neutral axis.
+struct AxisPoint {
+    float u = 0; ///< along the axis
+    float v = 0; ///< across it
+};
+
 /// The forces of the concrete inside a closed counter-clockwise outline, integrated in closed form:
 /// σ = peakStress·(ε + ε²/4) down to −2 ‰, and −peakStress beyond.
 [[nodiscard]] Forces concreteForces(std::span<const Corner> outline, const StrainPlane& plane, float peakStress);
+
+/// The same for an outline already given in the frame of the plane's neutral axis.
+[[nodiscard]] Forces concreteForces(std::span<const AxisPoint> outline, const StrainPlane& plane, float peakStress);
 
 }

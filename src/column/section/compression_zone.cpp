@@ -31,13 +31,19 @@ struct ParabolaIntegrals : PlateauIntegrals {
 constexpr int batchSize = 4;
 using Lanes = std::array<float, batchSize>;
 
-/// Each edge from (u + a, v + e) to (u, v).
+/// Edges from (u + a, v + e) to (u, v), in the order of the outline.
 struct EdgeBatch {
-    Lanes a{};
-    Lanes e{};
-    Lanes u{};
-    Lanes v{};
+    Lanes a;
+    Lanes e;
+    Lanes u;
+    Lanes v;
     int count = 0;
+
+    /// Fills the lanes beyond `count` with edges of no length.
+    void pad() {
+        for (int i = count; i < batchSize; ++i)
+            a[i] = e[i] = u[i] = v[i] = 0;
+    }
 };
 
 /// Adds the trapeziums between the edges and the u axis to the integrals of the constant part.
@@ -104,8 +110,10 @@ public:
     const Integrals& close() {
         if (first_)
             add(*first_);
-        if (edges_.count > 0)
+        if (edges_.count > 0) {
+            edges_.pad();
             addEdges(sums_, edges_);
+        }
         return sums_;
     }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace column::section {
 namespace {
@@ -163,14 +162,6 @@ struct ZoneIntegrals {
     }
 };
 
-}
-
-Forces concreteForces(std::span<const Corner> outline, const StrainPlane& plane, float peakStress) {
-    std::vector<AxisPoint> turned;
-    turned.reserve(outline.size());
-    for (const Corner& corner : outline)
-        turned.push_back({plane.frame.along(corner.y, corner.z), plane.frame.across(corner.y, corner.z)});
-    return concreteForces(std::span<const AxisPoint>(turned), plane, peakStress);
 }
 
 Forces concreteForces(std::span<const AxisPoint> outline, const StrainPlane& plane, float peakStress) {

@@ -2,7 +2,6 @@
 
 #include "column/section/direction.h"
 #include "column/section/forces.h"
-#include "column/section/shapes.h"
 
 #include <span>
 
@@ -23,11 +22,8 @@ struct AxisPoint {
     float v = 0; ///< across it
 };
 
-/// The forces of the concrete inside a closed counter-clockwise outline, integrated in closed form:
-/// σ = peakStress·(ε + ε²/4) down to −2 ‰, and −peakStress beyond.
-[[nodiscard]] Forces concreteForces(std::span<const Corner> outline, const StrainPlane& plane, float peakStress);
-
-/// The same for an outline already given in the frame of the plane's neutral axis.
+/// The forces of the concrete inside a closed counter-clockwise outline, given in the frame of the plane's neutral
+/// axis, integrated in closed form: σ = peakStress·(ε + ε²/4) down to −2 ‰, and −peakStress beyond.
 [[nodiscard]] Forces concreteForces(std::span<const AxisPoint> outline, const StrainPlane& plane, float peakStress);
 
 }

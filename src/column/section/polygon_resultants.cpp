@@ -111,6 +111,10 @@ Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane) {
     return forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
 }
 
+Forces forcesUnder(const ReinforcedPolygon& section, const TurnedPolygon& turned, const StrainPlane& plane) {
+    return forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
+}
+
 Depths depthsAcross(const AxisFrame& frame, const Polygon& shape) {
     const Range concrete = rangeAcross(frame, shape.corners);
     return depthsBetween(concrete, rangeAcross(frame, shape.bars));

@@ -44,9 +44,6 @@ struct Resultants {
     [[nodiscard]] float direction() const { return Fnatan(forces.mz, forces.my); }
 };
 
-/// What concrete and bars carry together under any plane, without a safety factor.
-[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane);
-
 /// How far a section reaches across a neutral axis.
 struct Depths {
     float compressedEdge = 0; ///< its coordinate v; the others are measured from it
@@ -68,6 +65,13 @@ struct TurnedPolygon {
     /// Turns `shape` into the frame of `angleInDegrees`, keeping the storage.
     void turn(const Polygon& shape, float angleInDegrees);
 };
+
+/// What concrete and bars carry together under any plane, without a safety factor.
+[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane);
+
+/// The same under a plane in the frame of `turned`, as a search along one direction turns the section once.
+[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const TurnedPolygon& turned,
+                                 const StrainPlane& plane);
 
 /// Resultants of a rectangle made by `asPolygon`.
 [[nodiscard]] Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane);

@@ -79,6 +79,25 @@ Forces forcesOfTurned(const ReinforcedPolygon& section, std::span<const AxisPoin
     return {concrete.n + steel.n, concrete.my + steel.my, concrete.mz + steel.mz};
 }
 
+/// The outline and the bars in `frame`, with their extents across it.
+void turnInto(TurnedPolygon& turned, const Polygon& shape, const AxisFrame& frame) {
+    turned.frame = frame;
+    turned.corners.clear();
+    Range concrete;
+    for (const Corner& corner : shape.corners) {
+        const AxisPoint point{frame.along(corner.y, corner.z), frame.across(corner.y, corner.z)};
+        turned.corners.push_back(point);
+        concrete.include(point.v);
+    }
+    turned.barsAcross.clear();
+    Range bars;
+    for (const Bar& bar : shape.bars) {
+        turned.barsAcross.push_back(frame.across(bar.y, bar.z));
+        bars.include(turned.barsAcross.back());
+    }
+    turned.depths = depthsBetween(concrete, bars);
+}
+
 Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPlane, const TurnedPolygon& turned,
                      const Depths& depths) {
     const float yieldStrain = section.materials.yieldStrain();
@@ -103,11 +122,7 @@ Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPl
 
 Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane) {
     TurnedPolygon turned;
-    turned.frame = plane.frame;
-    for (const Corner& corner : section.shape.corners)
-        turned.corners.push_back({plane.frame.along(corner.y, corner.z), plane.frame.across(corner.y, corner.z)});
-    for (const Bar& bar : section.shape.bars)
-        turned.barsAcross.push_back(plane.frame.across(bar.y, bar.z));
+    turnInto(turned, section.shape, plane.frame);
     return forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
 }
 
@@ -122,21 +137,7 @@ Depths depthsAcross(const AxisFrame& frame, const Polygon& shape) {
 
 void TurnedPolygon::turn(const Polygon& shape, float angleInDegrees) {
     angle = angleInDegrees;
-    frame = AxisFrame(angleInDegrees);
-    corners.clear();
-    Range concrete;
-    for (const Corner& corner : shape.corners) {
-        const AxisPoint point{frame.along(corner.y, corner.z), frame.across(corner.y, corner.z)};
-        corners.push_back(point);
-        concrete.include(point.v);
-    }
-    barsAcross.clear();
-    Range bars;
-    for (const Bar& bar : shape.bars) {
-        barsAcross.push_back(frame.across(bar.y, bar.z));
-        bars.include(barsAcross.back());
-    }
-    depths = depthsBetween(concrete, bars);
+    turnInto(*this, shape, AxisFrame(angleInDegrees));
 }
 
 Resultants rectangleResultants(const ReinforcedPolygon& rectangle, const LimitPlane& plane,

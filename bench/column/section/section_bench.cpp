@@ -1,4 +1,5 @@
 #include "column/section/design.h"
+#include "column/section/polygon_resultants.h"
 #include "column/section/stiffness.h"
 #include "support/sections.h"
 
@@ -28,6 +29,21 @@ void stiffnessOf(benchmark::State& state, auto calculate) {
         benchmark::DoNotOptimize(calculate());
 }
 
+/// The planes of one angle at a run of depths, as a search for the axial force takes them: the unit that every design
+/// and stiffness of a rectangle or a polygon is made of.
+void planesOf(benchmark::State& state, const Polygon& shape) {
+    const ReinforcedPolygon section{shape, materials};
+    TurnedPolygon turned;
+    turned.turn(shape, 30);
+    float depthRatio = 0.05f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(polygonResultants(section, {.angle = 30, .depthRatio = depthRatio}, turned));
+        depthRatio = depthRatio < 3 ? depthRatio * 1.01f : 0.05f;
+    }
+}
+
+BENCHMARK_CAPTURE(planesOf, rectangle, asPolygon(rectangle))->Unit(benchmark::kNanosecond);
+BENCHMARK_CAPTURE(planesOf, lSection, polygon)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(designOf, biaxialRectangle, [] { return Rechtk(rectangle, materials, firstOrder, biaxial); });
 BENCHMARK_CAPTURE(designOf, rectangleAtTheMinimum, [] {
     return Rechtk(rectangle, materials, firstOrder, {-400, 20, 15});

@@ -31,13 +31,14 @@ float AngleSearch::startAngle() const {
 }
 
 AngleSearch::Step AngleSearch::correct(LimitPlane& plane, const Resultants& reached) {
-    const float deviation = turnBetween(loadDirection_, reached.direction);
+    const float direction = reached.direction();
+    const float deviation = turnBetween(loadDirection_, direction);
     if (needsNoTurning(deviation))
         return Step::Converged;
     if (!anchor_)
         return firstCorrection(plane, reached);
 
-    const float change = turnBetween(anchor_->value, reached.direction);
+    const float change = turnBetween(anchor_->value, direction);
     if (std::abs(change) < 1e-8f) {
         // With elastic bars alone the direction may well stand still, and the old slope leads on.
         const bool leadsOn = purpose_ == SearchPurpose::Stiffness && plane.depthRatio < 0;
@@ -49,7 +50,7 @@ AngleSearch::Step AngleSearch::correct(LimitPlane& plane, const Resultants& reac
     if (std::abs(deviation) < tolerance_)
         return Step::Converged;
 
-    turnBySecant(plane, reached.direction);
+    turnBySecant(plane, direction);
     return Step::Turned;
 }
 
@@ -74,14 +75,15 @@ bool AngleSearch::needsNoTurning(float deviation) const {
 }
 
 AngleSearch::Step AngleSearch::firstCorrection(LimitPlane& plane, const Resultants& reached) {
-    float angle = reached.direction;
+    const float direction = reached.direction();
+    float angle = direction;
     if (purpose_ != SearchPurpose::PolygonDesign)
         angle = weightedAngle(std::abs(reached.forces.mz * load_.my), std::abs(reached.forces.my * load_.mz));
     // A secant needs two different angles. The rectangle also comes here when it already points the right way.
     if (purpose_ != SearchPurpose::RectangleDesign && std::abs(angle - plane.angle) < 1e-8f)
         angle = plane.angle + 1;
 
-    anchor_ = Trial{angle + turnBetween(angle, plane.angle), reached.direction};
+    anchor_ = Trial{angle + turnBetween(angle, plane.angle), direction};
     plane.angle = angle;
     reusesSlope_ = false;
     return Step::Turned;

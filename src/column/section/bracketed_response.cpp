@@ -22,12 +22,14 @@ float zeroWithin(float reach, auto function) {
 StrainPlane planeCarrying(const ReinforcedPolygon& section, Curvature curvature, float n) {
     constexpr float leastCurvature = 1e-5f; // keeps the neutral axis finite
     const float size = std::max(std::hypot(curvature.aboutY, curvature.aboutZ), leastCurvature);
-    const AxisFrame frame(Fnatan(curvature.aboutZ, curvature.aboutY));
-    const auto planeWith = [&](float centreStrain) { return StrainPlane{frame, size, -centreStrain / size}; };
+    TurnedPolygon turned;
+    turned.turn(section.shape, Fnatan(curvature.aboutZ, curvature.aboutY));
+    const auto planeWith = [&](float centreStrain) { return StrainPlane{turned.frame, size, -centreStrain / size}; };
 
     const SectionValues& values = section.shape.values;
     const float reach = std::max(section.limits.steel, peakStrain) + size * (values.extentY + values.extentZ);
-    return planeWith(zeroWithin(reach, [&](float strain) { return forcesUnder(section, planeWith(strain)).n - n; }));
+    return planeWith(
+        zeroWithin(reach, [&](float strain) { return forcesUnder(section, turned, planeWith(strain)).n - n; }));
 }
 
 /// Beyond the section's capacity the plane ends up far outside the strain limits.

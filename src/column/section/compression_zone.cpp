@@ -2,16 +2,13 @@
 
 #include "column/section/materials.h"
 
+#include <array>
 #include <optional>
 
 namespace column::section {
 namespace {
 
-/// A point of the outline in the frame of the neutral axis.
-struct Vertex {
-    float u = 0;
-    float v = 0;
-};
+using Vertex = AxisPoint;
 
 /// The integrals of 1, u and v over an area, which is all that a constant stress needs.
 struct PlateauIntegrals {
@@ -28,41 +25,82 @@ struct ParabolaIntegrals : PlateauIntegrals {
     float uvv = 0;
 };
 
-/// Adds the trapezium between an edge and the u axis to the integrals of the constant part.
-void Schbe2(PlateauIntegrals& sums, Vertex from, Vertex to) {
-    const float a = from.u - to.u;
-    const float e = from.v - to.v;
-    const auto [u, v] = to;
-    sums.area += (e * 0.5f + v) * a;
-    sums.v += ((e + v) * v + e * e / 3) * a * 0.5f;
-    sums.u += ((v * 0.5f + e / 3) * a + (e * 0.5f + v) * u) * a;
+/// Edges in batches of four, so that the terms of a batch are formed side by side. Each sum still takes the terms
+/// one edge after another, in the order of the outline.
+constexpr int batchSize = 4;
+using Lanes = std::array<float, batchSize>;
+
+/// Edges from (u + a, v + e) to (u, v), in the order of the outline.
+struct EdgeBatch {
+    Lanes a;
+    Lanes e;
+    Lanes u;
+    Lanes v;
+    int count = 0;
+
+    /// Fills the lanes beyond `count` with edges of no length.
+    void pad() {
+        for (int i = count; i < batchSize; ++i)
+            a[i] = e[i] = u[i] = v[i] = 0;
+    }
+};
+
+/// Adds the trapeziums between the edges and the u axis to the integrals of the constant part.
+void Schbe2(PlateauIntegrals& sums, const EdgeBatch& edges) {
+    Lanes area, byV, byU;
+    for (int i = 0; i < batchSize; ++i) {
+        const float a = edges.a[i];
+        const float e = edges.e[i];
+        const float u = edges.u[i];
+        const float v = edges.v[i];
+        area[i] = (e * 0.5f + v) * a;
+        byV[i] = ((e + v) * v + e * e / 3) * a * 0.5f;
+        byU[i] = ((v * 0.5f + e / 3) * a + (e * 0.5f + v) * u) * a;
+    }
+    for (int i = 0; i < edges.count; ++i) {
+        sums.area += area[i];
+        sums.v += byV[i];
+        sums.u += byU[i];
+    }
 }
 
-/// Adds it to the integrals of the parabolic part.
-void Schbe1(ParabolaIntegrals& sums, Vertex from, Vertex to) {
-    Schbe2(sums, from, to);
-    const float a = from.u - to.u;
-    const float e = from.v - to.v;
-    const float e2 = e * e;
-    const float e3 = e2 * e;
-    const auto [u, v] = to;
-    const float meanSquare = (v + e) * v + e2 / 3;
-    const float meanCube = ((e * 1.5f + v) * v + e2) * v + e3 / 4;
-    sums.vv += meanCube * a / 3;
-    sums.vvv += ((((e * 2 + v) * v + e2 * 2) * v + e3) * v + e2 * e2 / 5) * a / 4;
-    sums.uv += meanSquare * a * u / 2;
-    sums.uv += ((e * 2 / 3 + v / 2) * v + e2 / 4) * a * a * 0.5f;
-    sums.uvv += meanCube * a * u / 3;
-    sums.uvv += (((v * 0.5f + e) * v + e2 * 0.75f) * v + e3 / 5) * a * a / 3;
+/// Adds them to the integrals of the parabolic part.
+void Schbe1(ParabolaIntegrals& sums, const EdgeBatch& edges) {
+    Schbe2(sums, edges);
+    Lanes vv, vvv, uvMean, uvSlope, uvvMean, uvvSlope;
+    for (int i = 0; i < batchSize; ++i) {
+        const float a = edges.a[i];
+        const float e = edges.e[i];
+        const float u = edges.u[i];
+        const float v = edges.v[i];
+        const float e2 = e * e;
+        const float e3 = e2 * e;
+        const float meanSquare = (v + e) * v + e2 / 3;
+        const float meanCube = ((e * 1.5f + v) * v + e2) * v + e3 / 4;
+        vv[i] = meanCube * a / 3;
+        vvv[i] = ((((e * 2 + v) * v + e2 * 2) * v + e3) * v + e2 * e2 / 5) * a / 4;
+        uvMean[i] = meanSquare * a * u / 2;
+        uvSlope[i] = ((e * 2 / 3 + v / 2) * v + e2 / 4) * a * a * 0.5f;
+        uvvMean[i] = meanCube * a * u / 3;
+        uvvSlope[i] = (((v * 0.5f + e) * v + e2 * 0.75f) * v + e3 / 5) * a * a / 3;
+    }
+    for (int i = 0; i < edges.count; ++i) {
+        sums.vv += vv[i];
+        sums.vvv += vvv[i];
+        sums.uv += uvMean[i];
+        sums.uv += uvSlope[i];
+        sums.uvv += uvvMean[i];
+        sums.uvv += uvvSlope[i];
+    }
 }
 
 /// Integrates a polygon whose vertices arrive one by one.
-template <typename Integrals, void (*addEdge)(Integrals&, Vertex, Vertex)>
+template <typename Integrals, void (*addEdges)(Integrals&, const EdgeBatch&)>
 class Region {
 public:
     void add(Vertex vertex) {
         if (first_)
-            addEdge(sums_, previous_, vertex);
+            addEdge(previous_, vertex);
         else
             first_ = vertex;
         previous_ = vertex;
@@ -71,11 +109,28 @@ public:
     const Integrals& close() {
         if (first_)
             add(*first_);
+        if (edges_.count > 0) {
+            edges_.pad();
+            addEdges(sums_, edges_);
+        }
         return sums_;
     }
 
 private:
+    void addEdge(Vertex from, Vertex to) {
+        const int i = edges_.count;
+        edges_.a[i] = from.u - to.u;
+        edges_.e[i] = from.v - to.v;
+        edges_.u[i] = to.u;
+        edges_.v[i] = to.v;
+        if (++edges_.count == batchSize) {
+            addEdges(sums_, edges_);
+            edges_.count = 0;
+        }
+    }
+
     Integrals sums_;
+    EdgeBatch edges_;
     std::optional<Vertex> first_;
     Vertex previous_;
 };
@@ -109,18 +164,16 @@ struct ZoneIntegrals {
 
 }
 
-Forces concreteForces(std::span<const Corner> outline, const StrainPlane& plane, float peakStress) {
+Forces concreteForces(std::span<const AxisPoint> outline, const StrainPlane& plane, float peakStress) {
     const AxisFrame& frame = plane.frame;
-    const auto turned = [&](Corner corner) {
-        return Vertex{frame.along(corner.y, corner.z), frame.across(corner.y, corner.z)};
-    };
-
     ZoneIntegrals zone;
-    Vertex from = turned(outline.front());
-    for (const Corner& corner : outline.subspan(1)) {
-        const Vertex to = turned(corner);
-        zone.addEdge(from, plane.strainAt(from.v), to, plane.strainAt(to.v));
+    Vertex from = outline.front();
+    float fromStrain = plane.strainAt(from.v);
+    for (const Vertex& to : outline.subspan(1)) {
+        const float toStrain = plane.strainAt(to.v);
+        zone.addEdge(from, fromStrain, to, toStrain);
         from = to;
+        fromStrain = toStrain;
     }
     const ParabolaIntegrals& parabola = zone.parabola.close();
     const PlateauIntegrals& plateau = zone.plateau.close();

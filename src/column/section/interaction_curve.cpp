@@ -17,7 +17,11 @@ struct CurvePoint {
 /// The ultimate forces that have the axial force `n`; nothing when it is out of reach.
 std::optional<CurvePoint> curvePoint(const ReinforcedPolygon& section, float angle, float n) {
     // ξ = t/(1 − |t|) maps (−1, 1) onto all planes from uniform tension to uniform compression.
-    const auto forcesAt = [&](float t) { return Innsgr(section, {angle, t / (1 - std::abs(t))}).forces; };
+    TurnedPolygon turned;
+    turned.turn(section.shape, angle);
+    const auto forcesAt = [&](float t) {
+        return polygonResultants(section, {angle, t / (1 - std::abs(t))}, turned).forces;
+    };
     const Bracket planes{-0.9999f, 0.9999f};
     const std::optional<float> t = planes.root([&](float x) { return n - forcesAt(x).n; }, 1e-6f);
     if (!t)

@@ -1,6 +1,8 @@
 #include "column/section/plane_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace column::section {
 
@@ -13,6 +15,7 @@ PlaneSearch::PlaneSearch(SearchPurpose purpose, const ReinforcedPolygon& section
     : purpose_(purpose), section_(section), load_(load), angle_(purpose, load, section.shape.values),
       concreteForce_(section.shape.values.area * section.materials.concreteStress()),
       forceTolerance_(concreteForce_ * 5e-6f), plane_{.angle = angle_.startAngle()} {
+    turned_.turn(section_.shape, plane_.angle);
     // The first secant runs through the depth ratios 0 and 1.
     resetDepthBracket();
     evaluate();
@@ -50,7 +53,11 @@ void PlaneSearch::setPlaneScale(float scale) {
 
 void PlaneSearch::evaluate() {
     ++trials_;
-    reached_ = purpose_ == SearchPurpose::RectangleDesign ? Innsch(section_, plane_) : Innsgr(section_, plane_);
+    // Compared bit for bit: the frames of 0 and −0 differ in the sign of their sine.
+    if (std::bit_cast<std::uint32_t>(turned_.angle) != std::bit_cast<std::uint32_t>(plane_.angle))
+        turned_.turn(section_.shape, plane_.angle);
+    reached_ = purpose_ == SearchPurpose::RectangleDesign ? rectangleResultants(section_, plane_, turned_)
+                                                          : polygonResultants(section_, plane_, turned_);
     if (plane_.depthRatio <= reached_.lowestDepthRatio) {
         plane_.depthRatio = reached_.lowestDepthRatio;
         atLowestDepth_ = reached_;

@@ -54,6 +54,7 @@ private:
     float forceTolerance_;
 
     LimitPlane plane_;
+    TurnedPolygon turned_; ///< to the angle of the plane last evaluated
     Resultants reached_;
     std::optional<Resultants> atLowestDepth_;
     int trials_ = 0;

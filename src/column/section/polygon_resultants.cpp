@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace column::section {
 namespace {
@@ -10,16 +11,26 @@ namespace {
 struct Range {
     float least = std::numeric_limits<float>::max();
     float most = std::numeric_limits<float>::lowest();
+
+    void include(float v) {
+        least = std::min(least, v);
+        most = std::max(most, v);
+    }
 };
 
 template <typename Points>
 Range rangeAcross(const AxisFrame& frame, const Points& points) {
     Range range;
-    for (const auto& point : points) {
-        const float v = frame.across(point.y, point.z);
-        range = {std::min(range.least, v), std::max(range.most, v)};
-    }
+    for (const auto& point : points)
+        range.include(frame.across(point.y, point.z));
     return range;
+}
+
+Depths depthsBetween(const Range& concrete, const Range& bars) {
+    return {.compressedEdge = concrete.least,
+            .total = concrete.most - concrete.least,
+            .nearestBar = bars.least - concrete.least,
+            .effective = bars.most - concrete.least};
 }
 
 float lowestDepthRatio(const Depths& depths, float steelStrain, float yieldStrain) {
@@ -47,28 +58,59 @@ LimitState limitState(const ReinforcedPolygon& section, const Depths& depths, fl
     return {peakStrain / (zoneDepth - section.limits.pivotDepth(depths.total)), section.safety.brittle};
 }
 
-/// Adds the force of one bar; `rigidity` is in kN per cm² and per mille.
-void Schsta(Forces& sum, const Bar& bar, const StrainPlane& plane, float rigidity, float yieldStrain) {
-    const float strain = plane.strainAt(plane.frame.across(bar.y, bar.z));
+/// Adds the force of one bar at `across`, its coordinate v; `rigidity` is in kN per cm² and per mille.
+void Schsta(Forces& sum, const Bar& bar, float across, const StrainPlane& plane, float rigidity, float yieldStrain) {
+    const float strain = plane.strainAt(across);
     const float force = rigidity * bar.area * std::clamp(strain, -yieldStrain, yieldStrain);
     sum.n += force;
     sum.my += force * bar.z;
     sum.mz -= force * bar.y;
 }
 
-Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPlane, const AxisFrame& frame,
+/// The forces under `plane`, whose frame is that of the turned outline and bars.
+Forces forcesOfTurned(const ReinforcedPolygon& section, std::span<const AxisPoint> corners,
+                      std::span<const float> barsAcross, const StrainPlane& plane) {
+    const Forces concrete = concreteForces(corners, plane, section.materials.concreteStress());
+    const float barRigidity = section.materials.steelModulus * section.barScale * 1e-4f;
+    const float yieldStrain = section.materials.yieldStrain();
+    Forces steel;
+    for (std::size_t b = 0; b < section.shape.bars.size(); ++b)
+        Schsta(steel, section.shape.bars[b], barsAcross[b], plane, barRigidity, yieldStrain);
+    return {concrete.n + steel.n, concrete.my + steel.my, concrete.mz + steel.mz};
+}
+
+/// The outline and the bars in `frame`, with their extents across it.
+void turnInto(TurnedPolygon& turned, const Polygon& shape, const AxisFrame& frame) {
+    turned.frame = frame;
+    turned.corners.clear();
+    Range concrete;
+    for (const Corner& corner : shape.corners) {
+        const AxisPoint point{frame.along(corner.y, corner.z), frame.across(corner.y, corner.z)};
+        turned.corners.push_back(point);
+        concrete.include(point.v);
+    }
+    turned.barsAcross.clear();
+    Range bars;
+    for (const Bar& bar : shape.bars) {
+        turned.barsAcross.push_back(frame.across(bar.y, bar.z));
+        bars.include(turned.barsAcross.back());
+    }
+    turned.depths = depthsBetween(concrete, bars);
+}
+
+Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPlane, const TurnedPolygon& turned,
                      const Depths& depths) {
     const float yieldStrain = section.materials.yieldStrain();
     const float lowest = lowestDepthRatio(depths, limitPlane.scale * section.limits.steel, yieldStrain);
     const float depthRatio = std::max(limitPlane.depthRatio, lowest);
     const auto [curvature, safetyFactor] = limitState(section, depths, depthRatio);
-    const StrainPlane plane{frame, curvature * limitPlane.scale, depths.compressedEdge + depthRatio * depths.effective};
+    const StrainPlane plane{turned.frame, curvature * limitPlane.scale,
+                            depths.compressedEdge + depthRatio * depths.effective};
 
-    const Forces sum = forcesUnder(section, plane);
+    const Forces sum = forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
     const Forces forces{sum.n / safetyFactor, sum.my / safetyFactor, sum.mz / safetyFactor};
     return {.forces = forces,
             .moment = forces.moment(),
-            .direction = Fnatan(forces.mz, forces.my),
             .lowestDepthRatio = lowest,
             .effectiveDepth = depths.effective,
             .curvature = plane.curvature,
@@ -79,38 +121,51 @@ Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPl
 }
 
 Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane) {
-    const Forces concrete = concreteForces(section.shape.corners, plane, section.materials.concreteStress());
-    const float barRigidity = section.materials.steelModulus * section.barScale * 1e-4f;
-    const float yieldStrain = section.materials.yieldStrain();
-    Forces steel;
-    for (const Bar& bar : section.shape.bars)
-        Schsta(steel, bar, plane, barRigidity, yieldStrain);
-    return {concrete.n + steel.n, concrete.my + steel.my, concrete.mz + steel.mz};
+    TurnedPolygon turned;
+    turnInto(turned, section.shape, plane.frame);
+    return forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
+}
+
+Forces forcesUnder(const ReinforcedPolygon& section, const TurnedPolygon& turned, const StrainPlane& plane) {
+    return forcesOfTurned(section, turned.corners, turned.barsAcross, plane);
 }
 
 Depths depthsAcross(const AxisFrame& frame, const Polygon& shape) {
     const Range concrete = rangeAcross(frame, shape.corners);
-    const Range bars = rangeAcross(frame, shape.bars);
-    return {.compressedEdge = concrete.least,
-            .total = concrete.most - concrete.least,
-            .nearestBar = bars.least - concrete.least,
-            .effective = bars.most - concrete.least};
+    return depthsBetween(concrete, rangeAcross(frame, shape.bars));
 }
 
-Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane) {
-    const AxisFrame frame(plane.angle);
+void TurnedPolygon::turn(const Polygon& shape, float angleInDegrees) {
+    angle = angleInDegrees;
+    turnInto(*this, shape, AxisFrame(angleInDegrees));
+}
+
+Resultants rectangleResultants(const ReinforcedPolygon& rectangle, const LimitPlane& plane,
+                               const TurnedPolygon& turned) {
+    const AxisFrame& frame = turned.frame;
     const auto reach = [&](const auto& corner) {
         return std::abs(corner.z * frame.cosine) + std::abs(corner.y * frame.sine);
     };
     const float edge = reach(rectangle.shape.corners.front());
     const float bar = reach(rectangle.shape.bars.front());
-    return integrate(rectangle, plane, frame,
+    return integrate(rectangle, plane, turned,
                      {.compressedEdge = -edge, .total = 2 * edge, .nearestBar = edge - bar, .effective = edge + bar});
 }
 
+Resultants polygonResultants(const ReinforcedPolygon& polygon, const LimitPlane& plane, const TurnedPolygon& turned) {
+    return integrate(polygon, plane, turned, turned.depths);
+}
+
+Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane) {
+    TurnedPolygon turned;
+    turned.turn(rectangle.shape, plane.angle);
+    return rectangleResultants(rectangle, plane, turned);
+}
+
 Resultants Innsgr(const ReinforcedPolygon& polygon, const LimitPlane& plane) {
-    const AxisFrame frame(plane.angle);
-    return integrate(polygon, plane, frame, depthsAcross(frame, polygon.shape));
+    TurnedPolygon turned;
+    turned.turn(polygon.shape, plane.angle);
+    return polygonResultants(polygon, plane, turned);
 }
 
 }

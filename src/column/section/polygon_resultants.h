@@ -5,6 +5,8 @@
 #include "column/section/materials.h"
 #include "column/section/shapes.h"
 
+#include <vector>
+
 namespace column::section {
 
 /// Stands for "no bound" on a depth ratio.
@@ -31,17 +33,16 @@ struct LimitPlane {
 struct Resultants {
     Forces forces; ///< divided by the safety factor of the plane
     float moment = 0;
-    float direction = 0; ///< of the moment, degrees
 
     float lowestDepthRatio = 0; ///< there every bar yields in tension; a smaller ξ is raised to it
     float effectiveDepth = 0;   ///< from the most compressed corner to the farthest bar
     float curvature = 0;        ///< per mille per m
     float steelStrain = 0;      ///< the largest, per mille
     float concreteStrain = 0;   ///< the smallest, but at most 0
-};
 
-/// What concrete and bars carry together under any plane, without a safety factor.
-[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane);
+    /// Of the moment, degrees. Only a turn of the plane asks for it, so it is not formed for every depth.
+    [[nodiscard]] float direction() const { return Fnatan(forces.mz, forces.my); }
+};
 
 /// How far a section reaches across a neutral axis.
 struct Depths {
@@ -53,10 +54,35 @@ struct Depths {
 
 [[nodiscard]] Depths depthsAcross(const AxisFrame& frame, const Polygon& shape);
 
+/// A polygon in the frame of the neutral axis of one angle: what every plane of that angle shares.
+struct TurnedPolygon {
+    float angle = 0;
+    AxisFrame frame{0};
+    std::vector<AxisPoint> corners; ///< closed, as those of the polygon
+    std::vector<float> barsAcross;  ///< the coordinate v of each bar
+    Depths depths;
+
+    /// Turns `shape` into the frame of `angleInDegrees`, keeping the storage.
+    void turn(const Polygon& shape, float angleInDegrees);
+};
+
+/// What concrete and bars carry together under any plane, without a safety factor.
+[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const StrainPlane& plane);
+
+/// The same under a plane in the frame of `turned`, as a search along one direction turns the section once.
+[[nodiscard]] Forces forcesUnder(const ReinforcedPolygon& section, const TurnedPolygon& turned,
+                                 const StrainPlane& plane);
+
 /// Resultants of a rectangle made by `asPolygon`.
 [[nodiscard]] Resultants Innsch(const ReinforcedPolygon& rectangle, const LimitPlane& plane);
 
 /// Resultants of any polygon.
 [[nodiscard]] Resultants Innsgr(const ReinforcedPolygon& polygon, const LimitPlane& plane);
+
+/// The same two for a shape that is already turned to the plane's angle, as a search turns it once for many depths.
+[[nodiscard]] Resultants rectangleResultants(const ReinforcedPolygon& rectangle, const LimitPlane& plane,
+                                             const TurnedPolygon& turned);
+[[nodiscard]] Resultants polygonResultants(const ReinforcedPolygon& polygon, const LimitPlane& plane,
+                                           const TurnedPolygon& turned);
 
 }

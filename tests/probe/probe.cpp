@@ -1,5 +1,5 @@
 // probe events | dialog | table | write NAME SIZE | chain PROGRAM ARGUMENT… | start PROGRAM ARGUMENT… | echo ARGUMENT…
-// | throw
+// | throw | sleep MILLISECONDS
 
 #include "base/text.h"
 #include "files/opener.h"
@@ -106,6 +106,10 @@ int run(const Arguments& arguments) {
         return runTableTwice();
     if (command == "throw")
         throw std::runtime_error(std::string("Stütze knickt"_cp));
+    if (command == "sleep") {
+        ::usleep(static_cast<useconds_t>(std::stoi(arguments.at(1))) * 1000);
+        return 0;
+    }
     if (command == "write") {
         files::writeFile(files::Directory::Current, arguments.at(1), std::string(std::stoi(arguments.at(2)), 'x'));
         return 0;

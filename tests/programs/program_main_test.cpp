@@ -64,11 +64,12 @@ TEST_F(ProgramMain, ASecondChainIsRefusedButAStartedProgramSharesTheLock) {
 TEST_F(ProgramMain, AWaitingCallerIsCalledBackWhileTheProgramRunsAndGetsItsStatus) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
-    for (const auto& [command, status] : {std::pair("echo", 0), std::pair("throw", 1)}) {
-        int calls = 0;
-        EXPECT_EQ(platform::runAndWait({"probe", {command}}, [&calls] { ++calls; }), status) << command;
-        EXPECT_GE(calls, 1) << command;
-    }
+    for (const auto& [command, status] : {std::pair("echo", 0), std::pair("throw", 1)})
+        EXPECT_EQ(platform::runAndWait({"probe", {command}}, [] {}), status) << command;
+    // A program that ends before the first look is never waited for, so this one outlasts a few looks.
+    int calls = 0;
+    EXPECT_EQ(platform::runAndWait({"probe", {"sleep", "350"}}, [&calls] { ++calls; }), 0);
+    EXPECT_GE(calls, 2);
 }
 
 TEST_F(ProgramMain, WhatKeepsAProgramFromWorkingIsSaidAndFailsIt) {

@@ -9,15 +9,6 @@
 namespace mask::meta {
 namespace {
 
-std::string compacted(float value) {
-    if (value == 0)
-        return "0";
-    std::string field(base::trim(base::format("(G15.7)", value)));
-    if (field.find('E') == std::string::npos)
-        field.erase(field.find_last_not_of('0') + 1);
-    return field;
-}
-
 /// The codes from 100 up need a third column.
 std::string opcodeLine(int code) {
     return base::format(code < 100 ? "(I2)" : "(I3)", code);
@@ -62,16 +53,6 @@ std::string parameters(const FixedScale& fixed) {
     return Mcreal(std::array{fixed.scale});
 }
 
-}
-
-std::string Mcreal(std::span<const float> values) {
-    std::string line;
-    for (const float value : values) {
-        if (!line.empty())
-            line += ' ';
-        line += compacted(value);
-    }
-    return line;
 }
 
 std::string encode(std::span<const Record> records) {

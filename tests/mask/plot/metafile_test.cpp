@@ -1,6 +1,13 @@
 #include "support/drawn.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace mask::meta {
 namespace {
@@ -10,6 +17,41 @@ const std::string head = "ANFANG METAFILE\n0 0\n";
 TEST(Metafile, RealsAreCompacted) {
     const float values[] = {0, 240, -2.5f, 94.48819f, 0.05f, 12345678, 1000000, 1e-11f};
     EXPECT_EQ(Mcreal(values), "0 240. -2.5 94.48819 0.5000000E-01 0.1234568E+08 1000000. 0.1000000E-10");
+}
+
+/// A parameter as the general edit descriptor writes it, without blanks and without zeros after the point.
+std::string compactedByFormat(float value) {
+    if (value == 0)
+        return "0";
+    std::string field(base::trim(base::format("(G15.7)", value)));
+    if (field.find('E') == std::string::npos)
+        field.erase(field.find_last_not_of('0') + 1);
+    return field;
+}
+
+TEST(Metafile, EveryRealIsWrittenAsItsGeneralFieldWouldBe) {
+    std::mt19937 random(1229);
+    std::vector<float> values;
+    // Any bit pattern: every magnitude from the smallest to the largest.
+    std::uniform_int_distribution<std::uint32_t> bits;
+    while (values.size() < 100'000) {
+        const float value = std::bit_cast<float>(bits(random));
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    // Short decimals, as lengths are entered, and the floats on either side of a half in the eighth digit, where the
+    // rounding turns, also where it carries into a new digit.
+    std::uniform_int_distribution<int> whole(-99'999, 99'999), point(0, 12), seventh(1'000'000, 9'999'999);
+    for (int i = 0; i < 50'000; ++i) {
+        const int places = point(random);
+        values.push_back(static_cast<float>(whole(random) / std::pow(10.0, places)));
+        const double half = (seventh(random) + 0.5) * std::pow(10.0, places - 9);
+        values.push_back(std::nextafter(static_cast<float>(half), 0.f));
+        values.push_back(std::nextafter(static_cast<float>(half), INFINITY));
+        values.push_back(std::nextafter(static_cast<float>((9'999'999.5) * std::pow(10.0, places - 9)), INFINITY));
+    }
+    for (const float value : values)
+        ASSERT_EQ(Mcreal(std::span(&value, 1)), compactedByFormat(value)) << std::bit_cast<std::uint32_t>(value);
 }
 
 TEST(Metafile, EveryKindOfRecordSurvivesReadingWithEitherLineEnd) {

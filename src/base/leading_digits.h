@@ -1,0 +1,20 @@
+#pragma once
+
+// The leading decimal digits of a float, found with integers alone for the writers that print many of them.
+
+#include <cstdint>
+#include <optional>
+
+namespace base {
+
+/// |value| = 0.d1 d2 ... d8 ... x 10^exponent, with `digits` = d1 ... d8 cut, not rounded, from the exact value.
+struct LeadingDigits {
+    std::uint32_t digits = 0; ///< from 10,000,000 to 99,999,999
+    int exponent = 0;
+};
+
+/// Nothing for zero, for a value that is not finite, and for one below 2^-17 or from 2^124 up, whose exact digits need
+/// more than 128 bits.
+[[nodiscard]] std::optional<LeadingDigits> leadingDigits(float value);
+
+}

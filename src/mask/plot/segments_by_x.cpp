@@ -20,6 +20,17 @@ bool crosses(const PlotSegment& segment, const PlotWindow& window) {
     return Ochkvec(segment, window).has_value();
 }
 
+PlotWindow boxAround(const PlotSegment& segment) {
+    const auto [left, right] = std::minmax(segment.from.x, segment.to.x);
+    const auto [bottom, top] = std::minmax(segment.from.y, segment.to.y);
+    return {left, right, bottom, top};
+}
+
+/// Clipping finds nothing of a segment whose box lies beside the window, and is spared that look.
+bool boxesMeet(const PlotWindow& box, const PlotWindow& window) {
+    return box.right >= window.left && box.left <= window.right && box.top >= window.bottom && box.bottom <= window.top;
+}
+
 }
 
 void SegmentsByX::add(PlotSegment segment) {
@@ -73,7 +84,7 @@ void SegmentsByX::file() {
             continue;
         }
         for (int strip = first; strip <= last; ++strip)
-            inStrips_[next[strip]++] = {added_[i], first};
+            inStrips_[next[strip]++] = {added_[i], boxAround(added_[i]), first};
     }
 }
 
@@ -93,7 +104,7 @@ std::ptrdiff_t SegmentsByX::crossings(const PlotWindow& window) {
         for (std::size_t i = stripStarts_[strip]; i < stripStarts_[strip + 1]; ++i) {
             // A segment over several of the window's strips counts in the first of them only.
             const Filed& filed = inStrips_[i];
-            if (std::max(filed.first, first) == strip && crosses(filed.segment, window))
+            if (std::max(filed.first, first) == strip && boxesMeet(filed.box, window) && crosses(filed.segment, window))
                 ++count;
         }
     }

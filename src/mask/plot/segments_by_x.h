@@ -17,9 +17,10 @@ public:
     [[nodiscard]] std::ptrdiff_t crossings(const PlotWindow& window);
 
 private:
-    /// A segment in one of the strips, with the first strip that it reaches.
+    /// A segment in one of the strips, with the box around it and the first strip that it reaches.
     struct Filed {
         PlotSegment segment;
+        PlotWindow box;
         int first = 0;
     };
 

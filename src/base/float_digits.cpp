@@ -1,7 +1,7 @@
-#include "base/leading_digits.h"
+#include "base/float_digits.h"
 
 #include <algorithm>
-#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace base {
@@ -31,6 +31,13 @@ constexpr std::array<Wide, 39> tenthPowers = [] {
     return powers;
 }();
 
+/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38.
+struct Exact {
+    Wide whole = 0;
+    int fifths = 0;
+    int length = 0;
+};
+
 int decimalLength(Wide number) {
     int length = 1;
     while (length < static_cast<int>(tenthPowers.size()) && number >= tenthPowers[length])
@@ -38,24 +45,55 @@ int decimalLength(Wide number) {
     return length;
 }
 
-}
-
-std::optional<LeadingDigits> leadingDigits(float value) {
+std::optional<Exact> exactly(float value) {
     if (value == 0 || !std::isfinite(value))
         return std::nullopt;
     int binaryExponent = 0;
     const float fraction = std::frexp(std::abs(value), &binaryExponent);
     const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, mantissaBits));
-    // |value| = mantissa x 2^-halvings = whole x 10^-fifths exactly, with whole an integer of at most 38 digits.
+    // |value| = mantissa x 2^-halvings = mantissa x 5^halvings x 10^-halvings.
     const int halvings = mantissaBits - binaryExponent;
     if (halvings > largestFifthPower || halvings < mantissaBits - 124)
         return std::nullopt;
-    const int fifths = std::max(halvings, 0);
-    const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[fifths] : Wide{mantissa} << -halvings;
-    const int length = decimalLength(whole);
+    const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
+    return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
+}
+
+}
+
+std::optional<LeadingDigits> leadingDigits(float value) {
+    const std::optional<Exact> exact = exactly(value);
+    if (!exact)
+        return std::nullopt;
+    const auto [whole, fifths, length] = *exact;
     const Wide leading = length >= leadingCount ? whole / tenthPowers[length - leadingCount]
                                                 : whole * tenthPowers[leadingCount - length];
     return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
+}
+
+std::optional<ExactDigits> exactDigits(float value) {
+    const std::optional<Exact> exact = exactly(value);
+    if (!exact)
+        return std::nullopt;
+    // Two halves of at most 19 digits each, so that 64-bit conversions write them.
+    constexpr int lowDigits = 19;
+    const auto [whole, fifths, length] = *exact;
+    ExactDigits result{.count = length, .exponent = length - fifths};
+    char* const digits = result.digits.data();
+    if (length > lowDigits) {
+        const int high = length - lowDigits;
+        std::to_chars(digits, digits + high, static_cast<std::uint64_t>(whole / tenthPowers[lowDigits]));
+        const auto low = static_cast<std::uint64_t>(whole % tenthPowers[lowDigits]);
+        std::fill(digits + high, digits + length, '0');
+        char buffer[lowDigits];
+        const auto end = std::to_chars(buffer, buffer + lowDigits, low).ptr;
+        std::copy(buffer, end, digits + length - (end - buffer));
+    } else {
+        std::to_chars(digits, digits + length, static_cast<std::uint64_t>(whole));
+    }
+    while (result.count > 1 && digits[result.count - 1] == '0')
+        --result.count;
+    return result;
 }
 
 }

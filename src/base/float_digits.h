@@ -1,7 +1,8 @@
 #pragma once
 
-// The leading decimal digits of a float, found with integers alone for the writers that print many of them.
+// The exact decimal digits of a float, found with integers alone for the writers that print many of them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,8 +14,16 @@ struct LeadingDigits {
     int exponent = 0;
 };
 
-/// Nothing for zero, for a value that is not finite, and for one below 2^-17 or from 2^124 up, whose exact digits need
-/// more than 128 bits.
+/// |value| = 0.d1 d2 ... dcount x 10^exponent exactly, with dcount not zero.
+struct ExactDigits {
+    std::array<char, 38> digits{};
+    int count = 0;
+    int exponent = 0;
+};
+
+// Both give nothing for zero, for a value that is not finite, and for one below 2^-17 or from 2^124 up, whose exact
+// digits need more than 128 bits.
 [[nodiscard]] std::optional<LeadingDigits> leadingDigits(float value);
+[[nodiscard]] std::optional<ExactDigits> exactDigits(float value);
 
 }

@@ -1,6 +1,7 @@
 #include "base/format.h"
 
 #include "base/edit_descriptors.h"
+#include "base/float_digits.h"
 
 #include <array>
 #include <charconv>
@@ -11,10 +12,24 @@ namespace {
 
 using Kind = EditDescriptor::Kind;
 
+std::optional<ExactDigits> exactDigitsOfFloat(double value) {
+    const double magnitude = std::abs(value);
+    if (!(magnitude >= 0x1p-17 && magnitude < 0x1p124) || static_cast<float>(value) != value)
+        return std::nullopt;
+    return exactDigits(static_cast<float>(value));
+}
+
 /// The magnitude 0.digits x 10^exponent. Rounding is done on these digits, so that it happens exactly once.
 struct Decimal {
     explicit Decimal(double value) {
         constexpr int precision = 40;
+        // Most values that are written were floats, whose exact digits, at most 38, come quicker from integers.
+        if (const std::optional<ExactDigits> exact = exactDigitsOfFloat(value)) {
+            digits.assign(exact->digits.data(), exact->count);
+            digits.resize(precision + 1, '0');
+            exponent = exact->exponent;
+            return;
+        }
         std::array<char, precision + 16> buffer{};
         std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, precision);
         const std::string_view text = buffer.data(); // d.ddde+xx

@@ -1,7 +1,7 @@
 #include "mask/plot/metafile.h"
 
+#include "base/float_digits.h"
 #include "base/format.h"
-#include "base/leading_digits.h"
 #include "base/text.h"
 
 #include <charconv>

@@ -25,21 +25,24 @@ void appendFixed(std::string& text, float value, int decimals) {
         appendByLibrary(text, value, decimals);
         return;
     }
-    double whole = std::floor(scaled);
-    const double rest = scaled - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2) != 0))
-        whole += 1;
-    const auto units = static_cast<std::uint64_t>(whole);
-    const std::uint32_t unit = tenthPowers[decimals];
-    if (std::signbit(value))
-        text += '-';
+    auto units = static_cast<std::uint64_t>(scaled);
+    const double rest = scaled - static_cast<double>(units);
+    if (rest > 0.5 || (rest == 0.5 && units % 2 != 0))
+        ++units;
+    // Written from the last digit back: the decimals, the point, and the whole part with at least one digit.
     std::array<char, 24> digits{};
-    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), units / unit).ptr);
-    if (decimals == 0)
-        return;
-    text += '.';
-    const auto fraction = std::to_chars(digits.begin(), digits.end(), units % unit).ptr;
-    text.append(decimals - (fraction - digits.data()), '0').append(digits.data(), fraction);
+    char* first = digits.end();
+    for (int place = 0; place < decimals; ++place, units /= 10)
+        *--first = static_cast<char>('0' + units % 10);
+    if (decimals > 0)
+        *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0);
+    if (std::signbit(value))
+        *--first = '-';
+    text.append(first, digits.end());
 }
 
 }

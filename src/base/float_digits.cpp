@@ -1,8 +1,8 @@
 #include "base/float_digits.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <cmath>
 
 namespace base {
 namespace {
@@ -39,22 +39,34 @@ struct Exact {
 };
 
 int decimalLength(Wide number) {
-    int length = 1;
+    // 1233 / 4096 is just below log10(2): a guess from the bits, then set right.
+    const int bits = number >> 64 ? 128 - std::countl_zero(static_cast<std::uint64_t>(number >> 64))
+                                  : 64 - std::countl_zero(static_cast<std::uint64_t>(number));
+    int length = std::max(bits * 1233 / 4096, 1);
+    while (length > 1 && number < tenthPowers[length - 1])
+        --length;
     while (length < static_cast<int>(tenthPowers.size()) && number >= tenthPowers[length])
         ++length;
     return length;
 }
 
 std::optional<Exact> exactly(float value) {
-    if (value == 0 || !std::isfinite(value))
+    constexpr int fractionBits = mantissaBits - 1;
+    constexpr int largestBiased = 0xFF;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const int biased = static_cast<int>(bits >> fractionBits & largestBiased);
+    // Zero and the subnormal floats lie below the range, infinity and NaN beyond it.
+    if (biased == 0 || biased == largestBiased)
         return std::nullopt;
-    int binaryExponent = 0;
-    const float fraction = std::frexp(std::abs(value), &binaryExponent);
-    const auto mantissa = static_cast<std::uint32_t>(std::ldexp(fraction, mantissaBits));
+    std::uint32_t mantissa = (bits & ((1u << fractionBits) - 1)) | 1u << fractionBits;
     // |value| = mantissa x 2^-halvings = mantissa x 5^halvings x 10^-halvings.
-    const int halvings = mantissaBits - binaryExponent;
+    int halvings = fractionBits + 127 - biased;
     if (halvings > largestFifthPower || halvings < mantissaBits - 124)
         return std::nullopt;
+    // Halvings that the mantissa's low zero bits take back need no fifth and give shorter digits.
+    const int taken = std::clamp(std::countr_zero(mantissa), 0, std::max(halvings, 0));
+    mantissa >>= taken;
+    halvings -= taken;
     const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
     return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
 }
@@ -66,8 +78,12 @@ std::optional<LeadingDigits> leadingDigits(float value) {
     if (!exact)
         return std::nullopt;
     const auto [whole, fifths, length] = *exact;
-    const Wide leading = length >= leadingCount ? whole / tenthPowers[length - leadingCount]
-                                                : whole * tenthPowers[leadingCount - length];
+    if (length < leadingCount)
+        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[leadingCount - length]), length - fifths};
+    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
+    const Wide divisor = tenthPowers[length - leadingCount];
+    const Wide leading =
+        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
     return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
 }
 
@@ -75,12 +91,14 @@ std::optional<ExactDigits> exactDigits(float value) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    // Two halves of at most 19 digits each, so that 64-bit conversions write them.
+    // Beyond 64 bits in two parts, the lower of 19 digits, so that 64-bit conversions write them.
     constexpr int lowDigits = 19;
     const auto [whole, fifths, length] = *exact;
     ExactDigits result{.count = length, .exponent = length - fifths};
     char* const digits = result.digits.data();
-    if (length > lowDigits) {
+    if (whole >> 64 == 0) {
+        std::to_chars(digits, digits + length, static_cast<std::uint64_t>(whole));
+    } else {
         const int high = length - lowDigits;
         std::to_chars(digits, digits + high, static_cast<std::uint64_t>(whole / tenthPowers[lowDigits]));
         const auto low = static_cast<std::uint64_t>(whole % tenthPowers[lowDigits]);
@@ -88,8 +106,6 @@ std::optional<ExactDigits> exactDigits(float value) {
         char buffer[lowDigits];
         const auto end = std::to_chars(buffer, buffer + lowDigits, low).ptr;
         std::copy(buffer, end, digits + length - (end - buffer));
-    } else {
-        std::to_chars(digits, digits + length, static_cast<std::uint64_t>(whole));
     }
     while (result.count > 1 && digits[result.count - 1] == '0')
         --result.count;

@@ -25,8 +25,8 @@ struct Decimal {
         constexpr int precision = 40;
         // Most values that are written were floats, whose exact digits, at most 38, come quicker from integers.
         if (const std::optional<ExactDigits> exact = exactDigitsOfFloat(value)) {
+            // Rounding pads with the zeros that follow.
             digits.assign(exact->digits.data(), exact->count);
-            digits.resize(precision + 1, '0');
             exponent = exact->exponent;
             return;
         }

@@ -89,9 +89,14 @@ char characterAt(std::string_view text, int column) {
 }
 
 std::string columns(std::string_view text, int first, int last) {
-    std::string part;
-    for (int column = first; column <= last; ++column)
-        part += characterAt(text, column);
+    if (last < first)
+        return {};
+    // Blank where the columns lie beyond the text; the part within it is copied whole.
+    std::string part(static_cast<std::size_t>(last - first) + 1, ' ');
+    const int from = std::max(first, 1);
+    const int to = std::min(last, length(text));
+    if (from <= to)
+        text.copy(part.data() + (from - first), static_cast<std::size_t>(to - from + 1), from - 1);
     return part;
 }
 

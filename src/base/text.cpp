@@ -77,7 +77,10 @@ std::string padded(std::string_view text, int width) {
 }
 
 std::string rightAligned(std::string_view text, int width) {
-    return padded(concat(blanks(width - length(text)), text), width);
+    std::string field(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    const int fill = std::max(width - length(text), 0);
+    text.copy(field.data() + fill, static_cast<std::size_t>(std::max(width - fill, 0)));
+    return field;
 }
 
 std::string blanks(int count) {

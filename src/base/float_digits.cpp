@@ -87,27 +87,55 @@ std::optional<LeadingDigits> leadingDigits(float value) {
     return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
 }
 
-std::optional<ExactDigits> exactDigits(float value) {
+namespace {
+
+void writeAll(ExactDigits& result, Wide whole) {
+    // Beyond 64 bits in two parts, the lower of 19 digits, so that 64-bit conversions write them.
+    constexpr int lowDigits = 19;
+    char* const digits = result.digits.data();
+    if (whole >> 64 == 0) {
+        std::to_chars(digits, digits + result.count, static_cast<std::uint64_t>(whole));
+        return;
+    }
+    const int high = result.count - lowDigits;
+    std::to_chars(digits, digits + high, static_cast<std::uint64_t>(whole / tenthPowers[lowDigits]));
+    const auto low = static_cast<std::uint64_t>(whole % tenthPowers[lowDigits]);
+    std::fill(digits + high, digits + result.count, '0');
+    char buffer[lowDigits];
+    const auto end = std::to_chars(buffer, buffer + lowDigits, low).ptr;
+    std::copy(buffer, end, digits + result.count - (end - buffer));
+}
+
+/// The first `count` digits, at most 19, with one division.
+void writeLeading(ExactDigits& result, Wide whole, int length) {
+    const Wide divisor = tenthPowers[length - result.count];
+    const Wide leading =
+        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
+    result.cut = leading * divisor != whole;
+    std::to_chars(result.digits.data(), result.digits.data() + result.count, static_cast<std::uint64_t>(leading));
+}
+
+}
+
+std::optional<ExactDigits> exactDigits(float value, int most) {
+    constexpr int mostWithOneDivision = 19;
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    // Beyond 64 bits in two parts, the lower of 19 digits, so that 64-bit conversions write them.
-    constexpr int lowDigits = 19;
     const auto [whole, fifths, length] = *exact;
     ExactDigits result{.count = length, .exponent = length - fifths};
-    char* const digits = result.digits.data();
-    if (whole >> 64 == 0) {
-        std::to_chars(digits, digits + length, static_cast<std::uint64_t>(whole));
+    if (length <= most || most > mostWithOneDivision) {
+        writeAll(result, whole);
+        if (result.count > most) {
+            result.cut = std::any_of(result.digits.begin() + most, result.digits.begin() + result.count,
+                                     [](char digit) { return digit != '0'; });
+            result.count = most;
+        }
     } else {
-        const int high = length - lowDigits;
-        std::to_chars(digits, digits + high, static_cast<std::uint64_t>(whole / tenthPowers[lowDigits]));
-        const auto low = static_cast<std::uint64_t>(whole % tenthPowers[lowDigits]);
-        std::fill(digits + high, digits + length, '0');
-        char buffer[lowDigits];
-        const auto end = std::to_chars(buffer, buffer + lowDigits, low).ptr;
-        std::copy(buffer, end, digits + length - (end - buffer));
+        result.count = std::max(most, 1);
+        writeLeading(result, whole, length);
     }
-    while (result.count > 1 && digits[result.count - 1] == '0')
+    while (!result.cut && result.count > 1 && result.digits[result.count - 1] == '0')
         --result.count;
     return result;
 }

@@ -12,22 +12,23 @@ namespace {
 
 using Kind = EditDescriptor::Kind;
 
-std::optional<ExactDigits> exactDigitsOfFloat(double value) {
+/// The float that a double was, where it lies in the range whose exact digits integers find.
+std::optional<float> asFloat(double value) {
     const double magnitude = std::abs(value);
     if (!(magnitude >= 0x1p-17 && magnitude < 0x1p124) || static_cast<float>(value) != value)
         return std::nullopt;
-    return exactDigits(static_cast<float>(value));
+    return static_cast<float>(value);
 }
 
 /// The magnitude 0.digits x 10^exponent. Rounding is done on these digits, so that it happens exactly once.
 struct Decimal {
     explicit Decimal(double value) {
         constexpr int precision = 40;
-        // Most values that are written were floats, whose exact digits, at most 38, come quicker from integers.
-        if (const std::optional<ExactDigits> exact = exactDigitsOfFloat(value)) {
-            // Rounding pads with the zeros that follow.
-            digits.assign(exact->digits.data(), exact->count);
-            exponent = exact->exponent;
+        // Most values that are written were floats, whose exact digits, at most 38, come quicker from integers. A
+        // field needs few of them, and fifteen stay in the string itself; more are found when a rounding needs them.
+        constexpr int quickDigits = 15;
+        if ((float_ = asFloat(value))) {
+            take(*exactDigits(*float_, quickDigits));
             return;
         }
         std::array<char, precision + 16> buffer{};
@@ -39,8 +40,11 @@ struct Decimal {
 
     /// Keeps the first `count` digits, or one more when the carry runs through all of them.
     void round(int count) {
+        if (cut_ && count >= length(digits))
+            take(*exactDigits(*float_));
         const bool up = count >= 0 && count < length(digits) && digits[count] >= '5';
         digits.resize(std::max(count, 0), '0');
+        cut_ = false;
         if (!up)
             return;
         auto digit = digits.rbegin();
@@ -57,7 +61,18 @@ struct Decimal {
     bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 
     std::string digits;
-    int exponent;
+    int exponent = 0;
+
+private:
+    /// Rounding pads with the zeros that follow digits that are not cut.
+    void take(const ExactDigits& exact) {
+        digits.assign(exact.digits.data(), exact.count);
+        exponent = exact.exponent;
+        cut_ = exact.cut;
+    }
+
+    std::optional<float> float_;
+    bool cut_ = false;
 };
 
 std::string overflow(int width) {

@@ -42,6 +42,12 @@ TEST(FloatDigits, AreTheExactDigitsOfEveryFloatInTheirRange) {
         ASSERT_EQ(exact->exponent, exponent) << value;
         ASSERT_EQ(std::to_string(leading->digits), (digits + "0000000").substr(0, 8)) << value;
         ASSERT_EQ(leading->exponent, exponent) << value;
+        const int most = 1 + i % 20;
+        const std::optional<ExactDigits> first = exactDigits(value, most);
+        const bool cut = static_cast<int>(digits.size()) > most;
+        ASSERT_EQ(std::string(first->digits.data(), first->count), cut ? digits.substr(0, most) : digits) << value;
+        ASSERT_EQ(first->cut, cut) << value << ' ' << most;
+        ASSERT_EQ(first->exponent, exponent) << value;
     }
     EXPECT_GT(inRange, 50'000);
 }

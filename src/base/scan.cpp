@@ -19,7 +19,8 @@ std::optional<double> readReal(std::string_view field, int impliedDecimals) {
     const bool negative = field.starts_with('-');
     if (negative || field.starts_with('+'))
         field.remove_prefix(1);
-    const std::string_view mantissa = field.substr(0, field.find_first_not_of("0123456789."));
+    const auto inMantissa = [](char character) { return isDigit(character) || character == '.'; };
+    const std::string_view mantissa = field.substr(0, std::ranges::find_if_not(field, inMantissa) - field.begin());
     std::string_view exponentText = field.substr(mantissa.size());
 
     std::optional<int> exponent = 0;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -52,6 +53,34 @@ TEST(Metafile, EveryRealIsWrittenAsItsGeneralFieldWouldBe) {
     }
     for (const float value : values)
         ASSERT_EQ(Mcreal(std::span(&value, 1)), compactedByFormat(value)) << std::bit_cast<std::uint32_t>(value);
+}
+
+TEST(Metafile, NumbersAreReadAsTheLibraryConvertsThem) {
+    std::mt19937 random(2912);
+    std::uniform_int_distribution<int> digitCount(1, 12), digit(0, 9), pointAt(0, 12), form(0, 9);
+    std::vector<std::string> texts = {
+        "-0",           "5.", ".5", "-.25", "16777216", "16777217", "0.00000000001", "1.5E+02", "2e-3", "0.1000000E-10",
+        "-0.0000000001"};
+    for (int i = 0; i < 20'000; ++i) {
+        std::string digits;
+        const int count = digitCount(random);
+        for (int d = 0; d < count; ++d)
+            digits += static_cast<char>('0' + digit(random));
+        digits.insert(std::min(count, pointAt(random)), ".");
+        std::string text = (form(random) < 3 ? "-" : "") + digits;
+        if (form(random) == 0)
+            text += "E-0" + std::to_string(digit(random));
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        float expected = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ptr, text.data() + text.size())
+            << text;
+        const Metafile read = parse(head + " 6\n" + text + " 0\n");
+        ASSERT_EQ(read.records.size(), 1u) << text;
+        const float x = std::get<LineTo>(read.records.front()).point.x;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(expected)) << text;
+    }
 }
 
 TEST(Metafile, EveryKindOfRecordSurvivesReadingWithEitherLineEnd) {

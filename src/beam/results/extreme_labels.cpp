@@ -1,7 +1,7 @@
 #include "beam/results/extreme_labels.h"
 
 #include "base/text.h"
-#include "mask/plot/segments_by_x.h"
+#include "mask/plot/segment_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +86,7 @@ private:
     float lineHeight_;
     float lowest_;
     float highest_;
-    mask::SegmentsByX lines_;
+    mask::SegmentGrid lines_;
     std::vector<Window> taken_;
 };
 

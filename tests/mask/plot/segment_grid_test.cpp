@@ -1,4 +1,4 @@
-#include "mask/plot/segments_by_x.h"
+#include "mask/plot/segment_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +40,13 @@ std::vector<PlotSegment> mixedSegments(std::mt19937& random, int count) {
     return segments;
 }
 
-TEST(SegmentsByX, CountsTheSameCrossingsAsEverySegmentClippedInTurn) {
+TEST(SegmentGrid, CountsTheSameCrossingsAsEverySegmentClippedInTurn) {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<float> along(-10, 110), height(-25, 25), size(0, 15);
     int windowsTried = 0;
     for (const int count : {0, 1, 3, 40, 2000}) {
         const std::vector<PlotSegment> segments = mixedSegments(random, count);
-        SegmentsByX index;
+        SegmentGrid index;
         for (const PlotSegment& segment : segments)
             index.add(segment);
         for (int i = 0; i < 400; ++i, ++windowsTried) {
@@ -59,27 +59,27 @@ TEST(SegmentsByX, CountsTheSameCrossingsAsEverySegmentClippedInTurn) {
     EXPECT_EQ(windowsTried, 2000);
 }
 
-TEST(SegmentsByX, SegmentsAddedAfterACountAreCountedToo) {
-    SegmentsByX index;
+TEST(SegmentGrid, SegmentsAddedAfterACountAreCountedToo) {
+    SegmentGrid index;
     const PlotWindow window{4, 6, -1, 1};
     index.add({{0, 0}, {1, 0}});
     EXPECT_EQ(index.crossings(window), 0);
-    // Far wider than the first: the strips must be laid anew.
+    // Far wider than the first: the cells must be laid anew.
     index.add({{-100, -5}, {100, 5}});
     index.add({{5, -3}, {5, 3}});
     EXPECT_EQ(index.crossings(window), 2);
 }
 
-TEST(SegmentsByX, WindowsAtTheEdgesAndOnOnePointMeetWhatClippingMeets) {
+TEST(SegmentGrid, WindowsAtTheEdgesAndOnOnePointMeetWhatClippingMeets) {
     std::vector<PlotSegment> segments;
-    SegmentsByX index;
+    SegmentGrid index;
     for (int i = 0; i < 100; ++i) {
         segments.push_back({{float(i), 0}, {float(i + 1), 1}});
         index.add(segments.back());
     }
     const std::vector<PlotWindow> windows = {
         {100, 100, 1, 1}, {0, 0, 0, 0}, {-1, 0, -1, 0},           {50, 50, 0, 1}, {-INFINITY, INFINITY, 0, 1},
-        {NAN, 3, 0, 1},   {3, 2, 0, 1}, {99.5f, 200, 0.4f, 0.6f},
+        {NAN, 3, 0, 1},   {3, 2, 0, 1}, {99.5f, 200, 0.4f, 0.6f}, {3, 4, 1, 0},   {20, 30, -INFINITY, 0.5f},
     };
     for (const PlotWindow& window : windows)
         EXPECT_EQ(index.crossings(window), crossingsOneByOne(segments, window)) << window.left << ' ' << window.right;

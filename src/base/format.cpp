@@ -193,7 +193,9 @@ std::string formatValues(std::string_view formatText, std::span<const FormatValu
         default: write(formatField(*descriptor, *value++, scale));
         }
     }
-    return finishedLines + line;
+    if (finishedLines.empty())
+        return line;
+    return finishedLines.append(line);
 }
 
 }

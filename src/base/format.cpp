@@ -80,22 +80,37 @@ std::string overflow(int width) {
 }
 
 std::string zeroFilled(std::string_view digits, int count) {
-    return concat(std::string(std::max(count - length(digits), 0), '0'), digits);
+    std::string filled(static_cast<std::size_t>(std::max(count - length(digits), 0)), '0');
+    return filled.append(digits);
 }
 
 /// Aligns a number in its field. The zero before the point gives way when the field is that narrow.
 std::string fitted(bool negative, std::string_view magnitude, int width) {
-    const std::string_view sign = negative ? "-" : "";
-    if (length(sign) + length(magnitude) > width && magnitude.starts_with("0.") && magnitude != "0.")
+    const int signWidth = negative ? 1 : 0;
+    if (signWidth + length(magnitude) > width && magnitude.starts_with("0.") && magnitude != "0.")
         magnitude.remove_prefix(1);
-    const std::string number = concat(sign, magnitude);
-    return length(number) > width ? overflow(width) : rightAligned(number, width);
+    const int size = signWidth + length(magnitude);
+    if (size > width)
+        return overflow(width);
+    std::string field(static_cast<std::size_t>(width), ' ');
+    char* start = field.data() + (width - size);
+    if (negative)
+        *start++ = '-';
+    magnitude.copy(start, magnitude.size());
+    return field;
 }
 
 /// A three-digit exponent takes the place of the letter.
-std::string exponentText(int exponent) {
-    const std::string digits = zeroFilled(std::to_string(std::abs(exponent)), 2);
-    return concat(digits.size() > 2 ? "" : "E", exponent < 0 ? '-' : '+', digits);
+void appendExponent(std::string& number, int exponent) {
+    constexpr int twoDigits = 100;
+    const int magnitude = std::abs(exponent);
+    if (magnitude < twoDigits)
+        number += 'E';
+    number += exponent < 0 ? '-' : '+';
+    if (magnitude < 10)
+        number += '0';
+    std::array<char, 12> digits{};
+    number.append(digits.data(), std::to_chars(digits.begin(), digits.end(), magnitude).ptr);
 }
 
 /// G is F with the same significant digits, in the columns left of the exponent, from 0.1 up to 10^digits.
@@ -141,7 +156,12 @@ std::string formatField(const EditDescriptor& descriptor, const FormatValue& val
 }
 
 std::string formatInteger(long long value, int width, int minimumDigits) {
-    const std::string digits = value == 0 ? "" : std::to_string(value).substr(value < 0 ? 1 : 0);
+    // Zero has no digit of its own: the least count of digits gives it its zeros.
+    std::array<char, 24> written{};
+    const char* const end = std::to_chars(written.begin(), written.end(), value).ptr;
+    std::string_view digits = value == 0 ? std::string_view() : std::string_view(written.data(), end);
+    if (value < 0)
+        digits.remove_prefix(1);
     return fitted(value < 0, zeroFilled(digits, minimumDigits), width);
 }
 
@@ -161,9 +181,11 @@ std::string formatExponent(double value, int width, int decimals, int scale) {
         return overflow(width);
     Decimal decimal(value);
     decimal.round(significant);
-    std::string mantissa = decimal.digits.substr(0, significant);
-    mantissa.insert(scale, scale > 0 ? "." : "0.");
-    return fitted(value < 0, mantissa + exponentText(value == 0 ? 0 : decimal.exponent - scale), width);
+    const std::string_view digits = decimal.digits;
+    std::string number(scale > 0 ? digits.substr(0, scale) : "0");
+    number.append(".").append(digits.substr(scale, significant - scale));
+    appendExponent(number, value == 0 ? 0 : decimal.exponent - scale);
+    return fitted(value < 0, number, width);
 }
 
 std::string formatValues(std::string_view formatText, std::span<const FormatValue> values) {

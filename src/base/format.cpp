@@ -110,7 +110,8 @@ void appendExponent(std::string& number, int exponent) {
     if (magnitude < 10)
         number += '0';
     std::array<char, 12> digits{};
-    number.append(digits.data(), std::to_chars(digits.begin(), digits.end(), magnitude).ptr);
+    const char* const end = std::to_chars(digits.begin(), digits.end(), magnitude).ptr;
+    number.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 /// G is F with the same significant digits, in the columns left of the exponent, from 0.1 up to 10^digits.

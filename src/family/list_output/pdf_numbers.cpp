@@ -13,7 +13,7 @@ constexpr std::array<std::uint32_t, 5> tenthPowers = {1, 10, 100, 1000, 10000};
 void appendByLibrary(std::string& text, float value, int decimals) {
     std::array<char, 64> digits{};
     const auto written = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
-    text.append(digits.begin(), written.ptr);
+    text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
 }
 
 }
@@ -42,7 +42,8 @@ void appendFixed(std::string& text, float value, int decimals) {
     } while (units > 0);
     if (std::signbit(value))
         *--first = '-';
-    text.append(first, digits.end());
+    // A pointer and a count: the pair of pointers would take the string's general replacement.
+    text.append(first, static_cast<std::size_t>(digits.end() - first));
 }
 
 }

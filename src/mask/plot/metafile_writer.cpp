@@ -16,7 +16,7 @@ void appendOpcodeLine(std::string& file, int code) {
     const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
     if (end - digits < 2)
         file += ' ';
-    file.append(digits, end).push_back('\n');
+    file.append(digits, static_cast<std::size_t>(end - digits)).push_back('\n');
 }
 
 std::string parameters(const Size& size) {

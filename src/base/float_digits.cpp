@@ -12,6 +12,8 @@ using Wide = unsigned __int128;
 /// A float is m x 2^(exponent - 24) with m below 2^24. m x 5^k needs at most 24 + 93 bits for k up to 40.
 constexpr int largestFifthPower = 40;
 constexpr int mantissaBits = 24;
+/// From 2^124 up a float's digits need more than 128 bits.
+constexpr int largestBinaryExponent = 124;
 constexpr int leadingCount = 8;
 
 constexpr std::array<Wide, largestFifthPower + 1> fifthPowers = [] {
@@ -61,7 +63,7 @@ std::optional<Exact> exactly(float value) {
     std::uint32_t mantissa = (bits & ((1u << fractionBits) - 1)) | 1u << fractionBits;
     // |value| = mantissa x 2^-halvings = mantissa x 5^halvings x 10^-halvings.
     int halvings = fractionBits + 127 - biased;
-    if (halvings > largestFifthPower || halvings < mantissaBits - 124)
+    if (halvings > largestFifthPower || halvings < mantissaBits - largestBinaryExponent)
         return std::nullopt;
     // Halvings that the mantissa's low zero bits take back need no fifth and give shorter digits.
     const int taken = std::clamp(std::countr_zero(mantissa), 0, std::max(halvings, 0));
@@ -70,24 +72,6 @@ std::optional<Exact> exactly(float value) {
     const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
     return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
 }
-
-}
-
-std::optional<LeadingDigits> leadingDigits(float value) {
-    const std::optional<Exact> exact = exactly(value);
-    if (!exact)
-        return std::nullopt;
-    const auto [whole, fifths, length] = *exact;
-    if (length < leadingCount)
-        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[leadingCount - length]), length - fifths};
-    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
-    const Wide divisor = tenthPowers[length - leadingCount];
-    const Wide leading =
-        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
-    return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
-}
-
-namespace {
 
 void writeAll(ExactDigits& result, Wide whole) {
     // Beyond 64 bits in two parts, the lower of 19 digits, so that 64-bit conversions write them.
@@ -115,6 +99,20 @@ void writeLeading(ExactDigits& result, Wide whole, int length) {
     std::to_chars(result.digits.data(), result.digits.data() + result.count, static_cast<std::uint64_t>(leading));
 }
 
+}
+
+std::optional<LeadingDigits> leadingDigits(float value) {
+    const std::optional<Exact> exact = exactly(value);
+    if (!exact)
+        return std::nullopt;
+    const auto [whole, fifths, length] = *exact;
+    if (length < leadingCount)
+        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[leadingCount - length]), length - fifths};
+    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
+    const Wide divisor = tenthPowers[length - leadingCount];
+    const Wide leading =
+        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
+    return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
 }
 
 std::optional<ExactDigits> exactDigits(float value, int most) {

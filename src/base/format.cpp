@@ -1,6 +1,7 @@
 #include "base/format.h"
 
 #include "base/edit_descriptors.h"
+#include "base/float_digits.h"
 
 #include <array>
 #include <charconv>
@@ -11,10 +12,25 @@ namespace {
 
 using Kind = EditDescriptor::Kind;
 
+/// The float that a double was, where it lies in the range whose exact digits integers find.
+std::optional<float> asFloat(double value) {
+    const double magnitude = std::abs(value);
+    if (!(magnitude >= 0x1p-17 && magnitude < 0x1p124) || static_cast<float>(value) != value)
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
 /// The magnitude 0.digits x 10^exponent. Rounding is done on these digits, so that it happens exactly once.
 struct Decimal {
     explicit Decimal(double value) {
         constexpr int precision = 40;
+        // Most values that are written were floats, whose exact digits, at most 38, come quicker from integers. A
+        // field needs few of them, and fifteen stay in the string itself; more are found when a rounding needs them.
+        constexpr int quickDigits = 15;
+        if ((float_ = asFloat(value))) {
+            take(*exactDigits(*float_, quickDigits));
+            return;
+        }
         std::array<char, precision + 16> buffer{};
         std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific, precision);
         const std::string_view text = buffer.data(); // d.ddde+xx
@@ -24,8 +40,11 @@ struct Decimal {
 
     /// Keeps the first `count` digits, or one more when the carry runs through all of them.
     void round(int count) {
+        if (cut_ && count >= length(digits))
+            take(*exactDigits(*float_));
         const bool up = count >= 0 && count < length(digits) && digits[count] >= '5';
         digits.resize(std::max(count, 0), '0');
+        cut_ = false;
         if (!up)
             return;
         auto digit = digits.rbegin();
@@ -42,7 +61,18 @@ struct Decimal {
     bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 
     std::string digits;
-    int exponent;
+    int exponent = 0;
+
+private:
+    /// Rounding pads with the zeros that follow digits that are not cut.
+    void take(const ExactDigits& exact) {
+        digits.assign(exact.digits.data(), exact.count);
+        exponent = exact.exponent;
+        cut_ = exact.cut;
+    }
+
+    std::optional<float> float_;
+    bool cut_ = false;
 };
 
 std::string overflow(int width) {
@@ -50,22 +80,38 @@ std::string overflow(int width) {
 }
 
 std::string zeroFilled(std::string_view digits, int count) {
-    return concat(std::string(std::max(count - length(digits), 0), '0'), digits);
+    std::string filled(static_cast<std::size_t>(std::max(count - length(digits), 0)), '0');
+    return filled.append(digits);
 }
 
 /// Aligns a number in its field. The zero before the point gives way when the field is that narrow.
 std::string fitted(bool negative, std::string_view magnitude, int width) {
-    const std::string_view sign = negative ? "-" : "";
-    if (length(sign) + length(magnitude) > width && magnitude.starts_with("0.") && magnitude != "0.")
+    const int signWidth = negative ? 1 : 0;
+    if (signWidth + length(magnitude) > width && magnitude.starts_with("0.") && magnitude != "0.")
         magnitude.remove_prefix(1);
-    const std::string number = concat(sign, magnitude);
-    return length(number) > width ? overflow(width) : rightAligned(number, width);
+    const int size = signWidth + length(magnitude);
+    if (size > width)
+        return overflow(width);
+    std::string field(static_cast<std::size_t>(width), ' ');
+    char* start = field.data() + (width - size);
+    if (negative)
+        *start++ = '-';
+    magnitude.copy(start, magnitude.size());
+    return field;
 }
 
 /// A three-digit exponent takes the place of the letter.
-std::string exponentText(int exponent) {
-    const std::string digits = zeroFilled(std::to_string(std::abs(exponent)), 2);
-    return concat(digits.size() > 2 ? "" : "E", exponent < 0 ? '-' : '+', digits);
+void appendExponent(std::string& number, int exponent) {
+    constexpr int twoDigits = 100;
+    const int magnitude = std::abs(exponent);
+    if (magnitude < twoDigits)
+        number += 'E';
+    number += exponent < 0 ? '-' : '+';
+    if (magnitude < 10)
+        number += '0';
+    std::array<char, 12> digits{};
+    const char* const end = std::to_chars(digits.begin(), digits.end(), magnitude).ptr;
+    number.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 /// G is F with the same significant digits, in the columns left of the exponent, from 0.1 up to 10^digits.
@@ -111,7 +157,12 @@ std::string formatField(const EditDescriptor& descriptor, const FormatValue& val
 }
 
 std::string formatInteger(long long value, int width, int minimumDigits) {
-    const std::string digits = value == 0 ? "" : std::to_string(value).substr(value < 0 ? 1 : 0);
+    // Zero has no digit of its own: the least count of digits gives it its zeros.
+    std::array<char, 24> written{};
+    const char* const end = std::to_chars(written.begin(), written.end(), value).ptr;
+    std::string_view digits = value == 0 ? std::string_view() : std::string_view(written.data(), end);
+    if (value < 0)
+        digits.remove_prefix(1);
     return fitted(value < 0, zeroFilled(digits, minimumDigits), width);
 }
 
@@ -131,9 +182,11 @@ std::string formatExponent(double value, int width, int decimals, int scale) {
         return overflow(width);
     Decimal decimal(value);
     decimal.round(significant);
-    std::string mantissa = decimal.digits.substr(0, significant);
-    mantissa.insert(scale, scale > 0 ? "." : "0.");
-    return fitted(value < 0, mantissa + exponentText(value == 0 ? 0 : decimal.exponent - scale), width);
+    const std::string_view digits = decimal.digits;
+    std::string number(scale > 0 ? digits.substr(0, scale) : "0");
+    number.append(".").append(digits.substr(scale, significant - scale));
+    appendExponent(number, value == 0 ? 0 : decimal.exponent - scale);
+    return fitted(value < 0, number, width);
 }
 
 std::string formatValues(std::string_view formatText, std::span<const FormatValue> values) {
@@ -163,7 +216,9 @@ std::string formatValues(std::string_view formatText, std::span<const FormatValu
         default: write(formatField(*descriptor, *value++, scale));
         }
     }
-    return finishedLines + line;
+    if (finishedLines.empty())
+        return line;
+    return finishedLines.append(line);
 }
 
 }

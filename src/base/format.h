@@ -13,6 +13,7 @@
 
 #include "base/fixed_text.h"
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <span>
@@ -45,15 +46,25 @@ std::string formatExponent(double value, int width, int decimals, int scale = 0)
 namespace detail {
 
 template <typename Value>
+constexpr bool isSingleValue =
+    std::is_arithmetic_v<Value> || std::is_enum_v<Value> || std::convertible_to<const Value&, std::string_view>;
+
+template <typename Value>
+FormatValue singleValue(const Value& value) {
+    if constexpr (std::is_same_v<Value, char>)
+        return std::string_view(&value, 1);
+    else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>)
+        return static_cast<long long>(value);
+    else if constexpr (std::is_floating_point_v<Value>)
+        return static_cast<double>(value);
+    else
+        return std::string_view(value);
+}
+
+template <typename Value>
 void collectValues(std::vector<FormatValue>& values, const Value& value) {
-    if constexpr (std::is_same_v<Value, char>) {
-        values.emplace_back(std::string_view(&value, 1));
-    } else if constexpr (std::is_integral_v<Value> || std::is_enum_v<Value>) {
-        values.emplace_back(static_cast<long long>(value));
-    } else if constexpr (std::is_floating_point_v<Value>) {
-        values.emplace_back(static_cast<double>(value));
-    } else if constexpr (std::convertible_to<const Value&, std::string_view>) {
-        values.emplace_back(std::string_view(value));
+    if constexpr (isSingleValue<Value>) {
+        values.push_back(singleValue(value));
     } else {
         for (const auto& element : value)
             collectValues(values, element);
@@ -61,13 +72,25 @@ void collectValues(std::vector<FormatValue>& values, const Value& value) {
 }
 
 template <typename Target>
+constexpr bool isSingleTarget = std::is_arithmetic_v<Target> || std::is_same_v<Target, std::string> ||
+                                requires(Target& target) {
+    target.characters();
+};
+
+template <typename Target>
+ScanTarget singleTarget(Target& target) {
+    if constexpr (std::is_same_v<Target, char>)
+        return std::span<char>(&target, 1);
+    else if constexpr (std::is_arithmetic_v<Target> || std::is_same_v<Target, std::string>)
+        return &target;
+    else
+        return std::span<char>(target.characters());
+}
+
+template <typename Target>
 void collectTargets(std::vector<ScanTarget>& targets, Target& target) {
-    if constexpr (std::is_same_v<Target, char>) {
-        targets.emplace_back(std::span<char>(&target, 1));
-    } else if constexpr (std::is_arithmetic_v<Target> || std::is_same_v<Target, std::string>) {
-        targets.emplace_back(&target);
-    } else if constexpr (requires { target.characters(); }) {
-        targets.emplace_back(std::span<char>(target.characters()));
+    if constexpr (isSingleTarget<Target>) {
+        targets.push_back(singleTarget(target));
     } else {
         for (auto& element : target)
             collectTargets(targets, element);
@@ -79,9 +102,15 @@ void collectTargets(std::vector<ScanTarget>& targets, Target& target) {
 /// Writes numbers, enums, texts and arrays of them. Lines are separated by '\n'; the last has no line end.
 template <typename... Values>
 std::string format(std::string_view formatText, const Values&... values) {
-    std::vector<FormatValue> collected;
-    (detail::collectValues(collected, values), ...);
-    return formatValues(formatText, collected);
+    // Single values, the usual case, are counted at compile time and need no heap.
+    if constexpr ((detail::isSingleValue<Values> && ...)) {
+        const std::array<FormatValue, sizeof...(Values)> collected{detail::singleValue(values)...};
+        return formatValues(formatText, collected);
+    } else {
+        std::vector<FormatValue> collected;
+        (detail::collectValues(collected, values), ...);
+        return formatValues(formatText, collected);
+    }
 }
 
 /// Reads numbers, texts and arrays of them; false, with the later targets unchanged, at a field that is no number
@@ -91,9 +120,14 @@ std::string format(std::string_view formatText, const Values&... values) {
 /// without a point has the descriptor's decimals. A comma ends a numeric field early.
 template <typename... Targets>
 [[nodiscard]] bool scan(std::string_view formatText, std::string_view text, Targets&&... targets) {
-    std::vector<ScanTarget> collected;
-    (detail::collectTargets(collected, targets), ...);
-    return scanTargets(formatText, text, collected);
+    if constexpr ((detail::isSingleTarget<std::remove_reference_t<Targets>> && ...)) {
+        const std::array<ScanTarget, sizeof...(Targets)> collected{detail::singleTarget(targets)...};
+        return scanTargets(formatText, text, collected);
+    } else {
+        std::vector<ScanTarget> collected;
+        (detail::collectTargets(collected, targets), ...);
+        return scanTargets(formatText, text, collected);
+    }
 }
 
 }

@@ -3,6 +3,8 @@
 #include "base/edit_descriptors.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +19,8 @@ std::optional<double> readReal(std::string_view field, int impliedDecimals) {
     const bool negative = field.starts_with('-');
     if (negative || field.starts_with('+'))
         field.remove_prefix(1);
-    const std::string_view mantissa = field.substr(0, field.find_first_not_of("0123456789."));
+    const auto inMantissa = [](char character) { return isDigit(character) || character == '.'; };
+    const std::string_view mantissa = field.substr(0, std::ranges::find_if_not(field, inMantissa) - field.begin());
     std::string_view exponentText = field.substr(mantissa.size());
 
     std::optional<int> exponent = 0;
@@ -30,7 +33,19 @@ std::optional<double> readReal(std::string_view field, int impliedDecimals) {
         return std::nullopt;
     if (mantissa.find('.') == std::string_view::npos)
         *exponent -= impliedDecimals;
-    return parseReal(concat(negative ? "-0" : "0", mantissa, 'e', std::to_string(*exponent)));
+    // The conversion wants a digit before the point; the text is put together where it fits without the heap.
+    constexpr std::size_t shortText = 48;
+    std::array<char, shortText + 8> text{};
+    if (mantissa.size() > shortText)
+        return parseReal(concat(negative ? "-0" : "0", mantissa, 'e', std::to_string(*exponent)));
+    char* end = text.data();
+    if (negative)
+        *end++ = '-';
+    *end++ = '0';
+    end = std::ranges::copy(mantissa, end).out;
+    *end++ = 'e';
+    end = std::to_chars(end, text.data() + text.size(), *exponent).ptr;
+    return parseReal({text.data(), end});
 }
 
 std::optional<double> readNumber(const EditDescriptor& descriptor, std::string field) {

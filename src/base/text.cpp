@@ -77,7 +77,10 @@ std::string padded(std::string_view text, int width) {
 }
 
 std::string rightAligned(std::string_view text, int width) {
-    return padded(concat(blanks(width - length(text)), text), width);
+    std::string field(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    const int fill = std::max(width - length(text), 0);
+    text.copy(field.data() + fill, static_cast<std::size_t>(std::max(width - fill, 0)));
+    return field;
 }
 
 std::string blanks(int count) {
@@ -89,9 +92,14 @@ char characterAt(std::string_view text, int column) {
 }
 
 std::string columns(std::string_view text, int first, int last) {
-    std::string part;
-    for (int column = first; column <= last; ++column)
-        part += characterAt(text, column);
+    if (last < first)
+        return {};
+    // Blank where the columns lie beyond the text; the part within it is copied whole.
+    std::string part(static_cast<std::size_t>(last - first) + 1, ' ');
+    const int from = std::max(first, 1);
+    const int to = std::min(last, length(text));
+    if (from <= to)
+        text.copy(part.data() + (from - first), static_cast<std::size_t>(to - from + 1), from - 1);
     return part;
 }
 

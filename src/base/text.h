@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace base {
@@ -54,10 +55,23 @@ constexpr bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-/// Joins any mix of strings, views, fixed texts and characters.
+namespace detail {
+
+template <typename Text>
+std::size_t sizeOf(const Text& text) {
+    if constexpr (std::is_same_v<Text, char>)
+        return 1;
+    else
+        return std::string_view(text).size();
+}
+
+}
+
+/// Joins any mix of strings, views, fixed texts and characters, in one piece of memory.
 template <typename... Texts>
 std::string concat(const Texts&... texts) {
     std::string joined;
+    joined.reserve((detail::sizeOf(texts) + ... + 0));
     ((joined += texts), ...);
     return joined;
 }

@@ -39,6 +39,12 @@ TEST(Format, WritesRealsRoundedOnceAndNeverCut) {
         {"(G12.4)", 9999.6, "  0.1000E+05"},
         {"(G12.4)", 0.05, "  0.5000E-01"},
         {"(I3)", -2.5, " -3"},
+        // 0.1f is 0.100000001490116119384765625 exactly: a field may ask for every digit, and a half at the end of
+        // them rounds up.
+        {"(F40.30)", 0.1f, "        0.100000001490116119384765625000"},
+        {"(E25.18)", 0.1f, " 0.100000001490116119E+00"},
+        {"(F30.26)", 0.1f, "  0.10000000149011611938476563"},
+        {"(F30.26)", -0.1f, " -0.10000000149011611938476563"},
     };
     for (const auto& [formatText, value, expected] : cases)
         EXPECT_EQ(format(formatText, value), expected) << formatText << ' ' << value;

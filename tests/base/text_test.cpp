@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace base {
 namespace {
 
@@ -39,6 +41,21 @@ TEST(Text, ReadsAsBlanksBeyondItsEnds) {
     EXPECT_EQ(line, "b  x");
     EXPECT_EQ(toUpper("Stütze 1"_cp), "STÜTZE 1"_cp);
     EXPECT_THAT(splitLines("a\r\n\nb"), testing::ElementsAre("a", "", "b"));
+}
+
+TEST(Text, TakesColumnsAndAlignsOnTheRightAtEveryEdge) {
+    const std::tuple<std::string_view, int, int, std::string_view> parts[] = {
+        {"abc", -2, 1, "   a"}, {"abc", 3, 6, "c   "},  {"abc", 2, 2, "b"},   {"abc", 5, 4, ""},
+        {"", 1, 3, "   "},      {"abc", -3, -1, "   "}, {"abc", 1, 3, "abc"},
+    };
+    for (const auto& [text, first, last, expected] : parts)
+        EXPECT_EQ(columns(text, first, last), expected) << text << ' ' << first << ' ' << last;
+    const std::tuple<std::string_view, int, std::string_view> aligned[] = {
+        {"abc", 5, "  abc"}, {"abcdef", 4, "abcd"}, {"abc", 3, "abc"}, {"abc", 0, ""}, {"abc", -1, ""}, {"", 2, "  "},
+    };
+    for (const auto& [text, width, expected] : aligned)
+        EXPECT_EQ(rightAligned(text, width), expected) << text << ' ' << width;
+    EXPECT_EQ(concat("a", 'b', std::string("cd"), std::string_view("e")), "abcde");
 }
 
 TEST(Array, RefusesIndicesOutsideItsBounds) {

@@ -1,6 +1,7 @@
 #include "beam/results/extreme_labels.h"
 
 #include "base/text.h"
+#include "mask/plot/segment_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ public:
     void occupy(const Window& text) { taken_.push_back(text); }
 
     void keepClearOf(Point from, Point to) {
-        lines_.push_back({from, to});
+        lines_.add({from, to});
         lowest_ = std::min({lowest_, from.y, to.y});
         highest_ = std::max({highest_, from.y, to.y});
     }
@@ -78,16 +79,14 @@ private:
         });
     }
 
-    std::ptrdiff_t crossings(const Window& place) const {
-        return std::ranges::count_if(lines_, [&](const auto& line) { return mask::Ochkvec(line, place).has_value(); });
-    }
+    std::ptrdiff_t crossings(const Window& place) { return lines_.crossings(place); }
 
     Window world_;
     float characterWidth_;
     float lineHeight_;
     float lowest_;
     float highest_;
-    std::vector<mask::PlotSegment> lines_;
+    mask::SegmentGrid lines_;
     std::vector<Window> taken_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace family::list_output {
 
@@ -24,6 +25,17 @@ float boxCoordinate(int place, float start, float extent) {
     return start + std::array{0.0f, middle - doubleLineGap, middle, middle + doubleLineGap, extent}.at(place);
 }
 
+/// The strokes of every character of the code page, looked up once: a list has hundreds of thousands of characters.
+const std::vector<mask::BoxStroke>& strokesOf(char character) {
+    static const auto strokes = [] {
+        std::array<std::vector<mask::BoxStroke>, 256> table;
+        for (int code = 0; code < 256; ++code)
+            table[code] = mask::boxStrokes(static_cast<char>(code));
+        return table;
+    }();
+    return strokes[static_cast<unsigned char>(character)];
+}
+
 /// Box characters become strokes, which join up from line to line as no font's would.
 void drawText(Page& page, const Row& row, float top, float columnWidth) {
     std::string text = row.text;
@@ -33,7 +45,7 @@ void drawText(Page& page, const Row& row, float top, float columnWidth) {
             return platform::PagePoint{boxCoordinate(place.x, left, columnWidth),
                                        boxCoordinate(place.y, top, row.height)};
         };
-        for (const mask::BoxStroke& stroke : mask::boxStrokes(character)) {
+        for (const mask::BoxStroke& stroke : strokesOf(character)) {
             drawLine(page, pointAt(stroke.from), pointAt(stroke.to), fineRule);
             character = ' ';
         }

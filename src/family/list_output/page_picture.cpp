@@ -101,9 +101,10 @@ private:
             from = visible->from;
             to = visible->to;
         }
-        if (!continuesStroke(from))
-            drawing_.strokes.push_back({{from}, pen_, lineType_});
-        drawing_.strokes.back().points.push_back(to);
+        if (continuesStroke(from))
+            drawing_.strokes.back().points.push_back(to);
+        else
+            drawing_.strokes.push_back({{from, to}, pen_, lineType_});
         include(from);
         include(to);
     }
@@ -180,6 +181,7 @@ void drawPicture(platform::Page& page, std::span<const meta::Record> records, co
     };
     for (const Stroke& stroke : drawing.strokes) {
         platform::PagePath path{.width = millimetres(meta::penWidth(stroke.pen)), .dashes = dashesOf(stroke.lineType)};
+        path.points.reserve(stroke.points.size());
         std::ranges::transform(stroke.points, std::back_inserter(path.points), onPage);
         page.paths.push_back(std::move(path));
     }

@@ -3,9 +3,9 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "family/list_output/pdf_glyphs.h"
+#include "family/list_output/pdf_numbers.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <span>
 
@@ -20,9 +20,8 @@ using namespace platform;
 /// where they go rather than made as texts of their own.
 void appendNumbers(std::string& text, std::span<const float> values, int decimals = 2) {
     for (const float value : values) {
-        std::array<char, 64> digits{};
-        const auto written = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
-        text.append(digits.begin(), written.ptr).push_back(' ');
+        appendFixed(text, value, decimals);
+        text += ' ';
     }
 }
 

@@ -1,10 +1,45 @@
 #include "mask/plot/metafile.h"
 
+#include "base/text.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 namespace mask::meta {
 namespace {
+
+/// A plain decimal such as the writer puts down, read as `std::from_chars` reads it: its digits and the power of ten
+/// are both exact floats, so that one division rounds as the conversion does. Nothing for a text of another form.
+const char* readPlainDecimal(const char* first, const char* last, float& number) {
+    constexpr std::uint32_t largestExact = 1u << 24;
+    constexpr std::array<float, 11> tenthPowers = {1, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const char* at = first;
+    const bool negative = at != last && *at == '-';
+    at += negative;
+    std::uint32_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; at != last && (base::isDigit(*at) || (*at == '.' && !point)); ++at) {
+        if (*at == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint32_t>(*at - '0');
+        ++count;
+        decimals += point;
+        if (digits > largestExact || decimals >= static_cast<int>(tenthPowers.size()))
+            return nullptr;
+    }
+    if (count == 0 || (at != last && (*at == 'e' || *at == 'E')))
+        return nullptr;
+    const float magnitude = static_cast<float>(digits) / tenthPowers[decimals];
+    number = negative ? -magnitude : magnitude;
+    return at;
+}
 
 /// The numbers of one line, from left to right.
 class Numbers {
@@ -19,8 +54,16 @@ public:
 private:
     template <typename Number>
     bool readOne(Number& number) {
-        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t+"), rest_.size()));
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), number);
+        const auto leading = [](char character) { return character == ' ' || character == '\t' || character == '+'; };
+        rest_.remove_prefix(static_cast<std::size_t>(std::ranges::find_if_not(rest_, leading) - rest_.begin()));
+        const char* const last = rest_.data() + rest_.size();
+        if constexpr (std::is_same_v<Number, float>) {
+            if (const char* end = readPlainDecimal(rest_.data(), last, number)) {
+                rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+                return true;
+            }
+        }
+        const auto [end, error] = std::from_chars(rest_.data(), last, number);
         rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
         return error == std::errc{} && std::isfinite(number);
     }

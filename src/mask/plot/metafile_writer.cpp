@@ -5,22 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace mask::meta {
 namespace {
 
-std::string compacted(float value) {
-    if (value == 0)
-        return "0";
-    std::string field(base::trim(base::format("(G15.7)", value)));
-    if (field.find('E') == std::string::npos)
-        field.erase(field.find_last_not_of('0') + 1);
-    return field;
-}
-
-/// The codes from 100 up need a third column.
-std::string opcodeLine(int code) {
-    return base::format(code < 100 ? "(I2)" : "(I3)", code);
+/// Right-aligned in two columns; the codes from 100 up need a third.
+void appendOpcodeLine(std::string& file, int code) {
+    char digits[4];
+    const auto end = std::to_chars(digits, digits + sizeof digits, code).ptr;
+    if (end - digits < 2)
+        file += ' ';
+    file.append(digits, static_cast<std::size_t>(end - digits)).push_back('\n');
 }
 
 std::string parameters(const Size& size) {
@@ -38,7 +34,7 @@ std::string parameters(const PointRecord<code>& record) {
 
 template <int code>
 std::string parameters(const IntegerRecord<code>& record) {
-    return base::format("(I2)", record.value);
+    return base::formatInteger(record.value, 2);
 }
 
 /// A count of three digits or a line end inside the text would put a reader out of step.
@@ -46,7 +42,7 @@ std::string parameters(const Text& text) {
     std::string line = text.line.substr(0, longestText);
     std::ranges::replace_if(
         line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return base::format("(I2)", std::min(text.count, static_cast<int>(longestText))) + '\n' + line;
+    return base::formatInteger(std::min(text.count, static_cast<int>(longestText)), 2) + '\n' + line;
 }
 
 std::string parameters(const TextStyle& style) {
@@ -64,23 +60,13 @@ std::string parameters(const FixedScale& fixed) {
 
 }
 
-std::string Mcreal(std::span<const float> values) {
-    std::string line;
-    for (const float value : values) {
-        if (!line.empty())
-            line += ' ';
-        line += compacted(value);
-    }
-    return line;
-}
-
 std::string encode(std::span<const Record> records) {
     std::string file = "ANFANG METAFILE\n0 0\n";
     // A picture holds thousands of records: each is appended where it goes.
     for (const Record& record : records) {
         std::visit(
             [&file](const auto& r) {
-                file.append(opcodeLine(r.code)).push_back('\n');
+                appendOpcodeLine(file, r.code);
                 file.append(parameters(r)).push_back('\n');
             },
             record);

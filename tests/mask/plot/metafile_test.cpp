@@ -1,6 +1,14 @@
 #include "support/drawn.h"
 
+#include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
 
 namespace mask::meta {
 namespace {
@@ -10,6 +18,69 @@ const std::string head = "ANFANG METAFILE\n0 0\n";
 TEST(Metafile, RealsAreCompacted) {
     const float values[] = {0, 240, -2.5f, 94.48819f, 0.05f, 12345678, 1000000, 1e-11f};
     EXPECT_EQ(Mcreal(values), "0 240. -2.5 94.48819 0.5000000E-01 0.1234568E+08 1000000. 0.1000000E-10");
+}
+
+/// A parameter as the general edit descriptor writes it, without blanks and without zeros after the point.
+std::string compactedByFormat(float value) {
+    if (value == 0)
+        return "0";
+    std::string field(base::trim(base::format("(G15.7)", value)));
+    if (field.find('E') == std::string::npos)
+        field.erase(field.find_last_not_of('0') + 1);
+    return field;
+}
+
+TEST(Metafile, EveryRealIsWrittenAsItsGeneralFieldWouldBe) {
+    std::mt19937 random(1229);
+    std::vector<float> values;
+    // Any bit pattern: every magnitude from the smallest to the largest.
+    std::uniform_int_distribution<std::uint32_t> bits;
+    while (values.size() < 100'000) {
+        const float value = std::bit_cast<float>(bits(random));
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    // Short decimals, as lengths are entered, and the floats on either side of a half in the eighth digit, where the
+    // rounding turns, also where it carries into a new digit.
+    std::uniform_int_distribution<int> whole(-99'999, 99'999), point(0, 12), seventh(1'000'000, 9'999'999);
+    for (int i = 0; i < 50'000; ++i) {
+        const int places = point(random);
+        values.push_back(static_cast<float>(whole(random) / std::pow(10.0, places)));
+        const double half = (seventh(random) + 0.5) * std::pow(10.0, places - 9);
+        values.push_back(std::nextafter(static_cast<float>(half), 0.f));
+        values.push_back(std::nextafter(static_cast<float>(half), INFINITY));
+        values.push_back(std::nextafter(static_cast<float>((9'999'999.5) * std::pow(10.0, places - 9)), INFINITY));
+    }
+    for (const float value : values)
+        ASSERT_EQ(Mcreal(std::span(&value, 1)), compactedByFormat(value)) << std::bit_cast<std::uint32_t>(value);
+}
+
+TEST(Metafile, NumbersAreReadAsTheLibraryConvertsThem) {
+    std::mt19937 random(2912);
+    std::uniform_int_distribution<int> digitCount(1, 12), digit(0, 9), pointAt(0, 12), form(0, 9);
+    std::vector<std::string> texts = {
+        "-0",           "5.", ".5", "-.25", "16777216", "16777217", "0.00000000001", "1.5E+02", "2e-3", "0.1000000E-10",
+        "-0.0000000001"};
+    for (int i = 0; i < 20'000; ++i) {
+        std::string digits;
+        const int count = digitCount(random);
+        for (int d = 0; d < count; ++d)
+            digits += static_cast<char>('0' + digit(random));
+        digits.insert(std::min(count, pointAt(random)), ".");
+        std::string text = (form(random) < 3 ? "-" : "") + digits;
+        if (form(random) == 0)
+            text += "E-0" + std::to_string(digit(random));
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        float expected = 0;
+        ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), expected).ptr, text.data() + text.size())
+            << text;
+        const Metafile read = parse(head + " 6\n" + text + " 0\n");
+        ASSERT_EQ(read.records.size(), 1u) << text;
+        const float x = std::get<LineTo>(read.records.front()).point.x;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(expected)) << text;
+    }
 }
 
 TEST(Metafile, EveryKindOfRecordSurvivesReadingWithEitherLineEnd) {

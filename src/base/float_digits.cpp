@@ -1,0 +1,141 @@
+#include "base/float_digits.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
+namespace base {
+namespace {
+
+using Wide = unsigned __int128;
+
+/// A float is m x 2^(exponent - 24) with m below 2^24. m x 5^k needs at most 24 + 93 bits for k up to 40.
+constexpr int largestFifthPower = 40;
+constexpr int mantissaBits = 24;
+/// From 2^124 up a float's digits need more than 128 bits.
+constexpr int largestBinaryExponent = 124;
+constexpr int leadingCount = 8;
+
+constexpr std::array<Wide, largestFifthPower + 1> fifthPowers = [] {
+    std::array<Wide, largestFifthPower + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+/// 10^38 is the largest power of ten below 2^128.
+constexpr std::array<Wide, 39> tenthPowers = [] {
+    std::array<Wide, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38.
+struct Exact {
+    Wide whole = 0;
+    int fifths = 0;
+    int length = 0;
+};
+
+int decimalLength(Wide number) {
+    // 1233 / 4096 is just below log10(2): a guess from the bits, then set right.
+    const int bits = number >> 64 ? 128 - std::countl_zero(static_cast<std::uint64_t>(number >> 64))
+                                  : 64 - std::countl_zero(static_cast<std::uint64_t>(number));
+    int length = std::max(bits * 1233 / 4096, 1);
+    while (length > 1 && number < tenthPowers[length - 1])
+        --length;
+    while (length < static_cast<int>(tenthPowers.size()) && number >= tenthPowers[length])
+        ++length;
+    return length;
+}
+
+std::optional<Exact> exactly(float value) {
+    constexpr int fractionBits = mantissaBits - 1;
+    constexpr int largestBiased = 0xFF;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const int biased = static_cast<int>(bits >> fractionBits & largestBiased);
+    // Zero and the subnormal floats lie below the range, infinity and NaN beyond it.
+    if (biased == 0 || biased == largestBiased)
+        return std::nullopt;
+    std::uint32_t mantissa = (bits & ((1u << fractionBits) - 1)) | 1u << fractionBits;
+    // |value| = mantissa x 2^-halvings = mantissa x 5^halvings x 10^-halvings.
+    int halvings = fractionBits + 127 - biased;
+    if (halvings > largestFifthPower || halvings < mantissaBits - largestBinaryExponent)
+        return std::nullopt;
+    // Halvings that the mantissa's low zero bits take back need no fifth and give shorter digits.
+    const int taken = std::clamp(std::countr_zero(mantissa), 0, std::max(halvings, 0));
+    mantissa >>= taken;
+    halvings -= taken;
+    const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
+    return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
+}
+
+void writeAll(ExactDigits& result, Wide whole) {
+    // Beyond 64 bits in two parts, the lower of 19 digits, so that 64-bit conversions write them.
+    constexpr int lowDigits = 19;
+    char* const digits = result.digits.data();
+    if (whole >> 64 == 0) {
+        std::to_chars(digits, digits + result.count, static_cast<std::uint64_t>(whole));
+        return;
+    }
+    const int high = result.count - lowDigits;
+    std::to_chars(digits, digits + high, static_cast<std::uint64_t>(whole / tenthPowers[lowDigits]));
+    const auto low = static_cast<std::uint64_t>(whole % tenthPowers[lowDigits]);
+    std::fill(digits + high, digits + result.count, '0');
+    char buffer[lowDigits];
+    const auto end = std::to_chars(buffer, buffer + lowDigits, low).ptr;
+    std::copy(buffer, end, digits + result.count - (end - buffer));
+}
+
+/// The first `count` digits, at most 19, with one division.
+void writeLeading(ExactDigits& result, Wide whole, int length) {
+    const Wide divisor = tenthPowers[length - result.count];
+    const Wide leading =
+        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
+    result.cut = leading * divisor != whole;
+    std::to_chars(result.digits.data(), result.digits.data() + result.count, static_cast<std::uint64_t>(leading));
+}
+
+}
+
+std::optional<LeadingDigits> leadingDigits(float value) {
+    const std::optional<Exact> exact = exactly(value);
+    if (!exact)
+        return std::nullopt;
+    const auto [whole, fifths, length] = *exact;
+    if (length < leadingCount)
+        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[leadingCount - length]), length - fifths};
+    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
+    const Wide divisor = tenthPowers[length - leadingCount];
+    const Wide leading =
+        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
+    return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
+}
+
+std::optional<ExactDigits> exactDigits(float value, int most) {
+    constexpr int mostWithOneDivision = 19;
+    const std::optional<Exact> exact = exactly(value);
+    if (!exact)
+        return std::nullopt;
+    const auto [whole, fifths, length] = *exact;
+    ExactDigits result{.count = length, .exponent = length - fifths};
+    if (length <= most || most > mostWithOneDivision) {
+        writeAll(result, whole);
+        if (result.count > most) {
+            result.cut = std::any_of(result.digits.begin() + most, result.digits.begin() + result.count,
+                                     [](char digit) { return digit != '0'; });
+            result.count = most;
+        }
+    } else {
+        result.count = std::max(most, 1);
+        writeLeading(result, whole, length);
+    }
+    while (!result.cut && result.count > 1 && result.digits[result.count - 1] == '0')
+        --result.count;
+    return result;
+}
+
+}

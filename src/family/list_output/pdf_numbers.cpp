@@ -1,0 +1,49 @@
+#include "family/list_output/pdf_numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace family::list_output {
+namespace {
+
+constexpr std::array<std::uint32_t, 5> tenthPowers = {1, 10, 100, 1000, 10000};
+
+void appendByLibrary(std::string& text, float value, int decimals) {
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
+    text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+}
+
+}
+
+void appendFixed(std::string& text, float value, int decimals) {
+    // A float has 24 bits and 10^4 = 625 x 2^4 adds 10, so the double holds the scaled value exactly.
+    const double scaled = std::abs(double{value} * tenthPowers.at(decimals));
+    if (!(scaled < 0x1p52)) {
+        appendByLibrary(text, value, decimals);
+        return;
+    }
+    auto units = static_cast<std::uint64_t>(scaled);
+    const double rest = scaled - static_cast<double>(units);
+    if (rest > 0.5 || (rest == 0.5 && units % 2 != 0))
+        ++units;
+    // Written from the last digit back: the decimals, the point, and the whole part with at least one digit.
+    std::array<char, 24> digits{};
+    char* first = digits.end();
+    for (int place = 0; place < decimals; ++place, units /= 10)
+        *--first = static_cast<char>('0' + units % 10);
+    if (decimals > 0)
+        *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0);
+    if (std::signbit(value))
+        *--first = '-';
+    // A pointer and a count: the pair of pointers would take the string's general replacement.
+    text.append(first, static_cast<std::size_t>(digits.end() - first));
+}
+
+}

@@ -1,0 +1,72 @@
+#include "mask/plot/metafile.h"
+
+#include "base/float_digits.h"
+#include "base/format.h"
+#include "base/text.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace mask::meta {
+namespace {
+
+constexpr int significant = 7;
+
+/// Any value as G15.7 writes it, without the blanks and the zeros after the last significant digit.
+std::string compactedByFormat(float value) {
+    std::string field(base::trim(base::format("(G15.7)", value)));
+    if (field.find('E') == std::string::npos)
+        field.erase(field.find_last_not_of('0') + 1);
+    return field;
+}
+
+/// The same text from the exact leading digits: rounded half away from zero to seven, in fixed point from 0.1 up to
+/// 10^7 and as 0.dddddddE+xx beyond.
+void appendCompacted(std::string& line, bool negative, base::LeadingDigits leading) {
+    std::uint32_t digits = (leading.digits + 5) / 10;
+    int exponent = leading.exponent;
+    if (digits == 10'000'000) {
+        digits = 1'000'000;
+        ++exponent;
+    }
+    char text[significant];
+    std::to_chars(text, text + significant, digits);
+    if (negative)
+        line += '-';
+    if (exponent < 0 || exponent > significant) {
+        line.append("0.").append(text, significant).append(exponent < 0 ? "E-" : "E+");
+        const int magnitude = std::abs(exponent);
+        line += static_cast<char>('0' + magnitude / 10);
+        line += static_cast<char>('0' + magnitude % 10);
+        return;
+    }
+    int kept = significant;
+    while (kept > exponent && text[kept - 1] == '0')
+        --kept;
+    if (exponent == 0)
+        line += '0';
+    line.append(text, exponent).append(".").append(text + exponent, kept - exponent);
+}
+
+void appendCompacted(std::string& line, float value) {
+    if (value == 0)
+        line += '0';
+    else if (const std::optional<base::LeadingDigits> leading = base::leadingDigits(value))
+        appendCompacted(line, value < 0, *leading);
+    else
+        line += compactedByFormat(value);
+}
+
+}
+
+std::string Mcreal(std::span<const float> values) {
+    std::string line;
+    for (const float value : values) {
+        if (!line.empty())
+            line += ' ';
+        appendCompacted(line, value);
+    }
+    return line;
+}
+
+}

@@ -61,6 +61,9 @@ void PlanList::Plwr(int number, const PlanEntry& entry) {
 std::vector<ListedPosition> PlanList::Porr(int page) const {
     std::vector<ListedPosition> found;
     for (int number = (page - 1) * slotsPerPage + 1; number <= std::min(page * slotsPerPage, slotCount_); ++number) {
+        // A blank record has neither name nor program code, and most slots of a project are such.
+        if (base::isBlank(base::directRecord(bytes_, number, PlanEntry::recordLength).value_or("")))
+            continue;
         if (const PlanEntry entry = Plrr(number); !entry.isFree())
             found.push_back({number, entry});
     }

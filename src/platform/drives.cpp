@@ -177,6 +177,16 @@ Place driveEntry(const std::string& installation, char drive) {
 /// How far a walk goes: to the last name, or into the folder of that name.
 enum class Reach { Entry, Into };
 
+/// Moves into the folder named last, and holds it for the paths after this one.
+void descendAndHold(Place& place, Missing missing, const FolderKeys& keys, std::size_t depth) {
+    descend(place, missing);
+    if (!place.isOpen())
+        return;
+    const FolderEntry entry{.aboveKey = depth > 0 ? std::string(keys.at(depth - 1)) : std::string(),
+                            .name = place.name};
+    holdFolder(std::string(keys.at(depth)), entry, {place.folder, place.path});
+}
+
 /// None for a path that leaves its drive, holds a character that no name may have, or passes a link below the
 /// drive's own folder; `error` then says which.
 std::optional<Place> placeOf(std::string_view path, std::error_code& error, Missing missing = Missing::Left,
@@ -201,14 +211,8 @@ std::optional<Place> placeOf(std::string_view path, std::error_code& error, Miss
     Place place = held ? Place{.folder = held->first.folder, .path = held->first.path, .isDrive = false}
                        : driveEntry(installation, drive);
     for (std::size_t depth = held ? held->second : 0; depth < folderCount; ++depth) {
-        if (!held || depth > held->second) {
-            descend(place, missing);
-            if (place.isOpen()) {
-                const FolderEntry entry{.aboveKey = depth > 0 ? std::string(keys.at(depth - 1)) : std::string(),
-                                        .name = place.name};
-                holdFolder(std::string(keys.at(depth)), entry, {place.folder, place.path});
-            }
-        }
+        if (!held || depth > held->second)
+            descendAndHold(place, missing, keys, depth);
         if (depth == names->size())
             break;
         Entry entry = entryNamed(place.number(), (*names)[depth]);

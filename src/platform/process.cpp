@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <map>
 #include <pwd.h>
 #include <spawn.h>
@@ -75,6 +76,8 @@ std::optional<pid_t> startCopy(const HostedProgram& work, const ProgramCall& cal
     try {
         status = work(call);
     } catch (...) {
+        // Never back into the caller's code, which is this copy's no more: it ends as the program's own image would.
+        std::terminate();
     }
     std::fflush(nullptr);
     ::_exit(status);

@@ -44,10 +44,20 @@ void HeadlessScreen::fill(Rect rectangle, Colour colour) {
     paint();
     for (int y = visible.top; y <= visible.bottom; ++y)
         std::fill_n(&pixels_[pixelIndex({visible.left, y})], visible.right - visible.left + 1, paletteIndex(colour));
-    forEachCell([&](int row, int column) {
-        if (visible.contains(centreOf(row, column)))
+    // A centre's x depends on its column alone and its y on its row alone.
+    std::vector<int> columns;
+    for (int column = 1; column <= screenColumns; ++column) {
+        const int x = centreOf(1, column).x;
+        if (x >= visible.left && x <= visible.right)
+            columns.push_back(column);
+    }
+    for (int row = 1; row <= screenRows && !columns.empty(); ++row) {
+        const int y = centreOf(row, 1).y;
+        if (y < visible.top || y > visible.bottom)
+            continue;
+        for (const int column : columns)
             glyphs_[cellIndex(row, column)] = {};
-    });
+    }
 }
 
 void HeadlessScreen::line(Point from, Point to, Colour colour, DashMask dashes) {

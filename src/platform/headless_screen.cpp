@@ -1,5 +1,6 @@
 #include "platform/headless_screen.h"
 
+#include "base/array.h"
 #include "base/text.h"
 #include "platform/line_pixels.h"
 
@@ -34,23 +35,33 @@ struct HeadlessScreen::Snapshot : Image {
     Rect rectangle;
 };
 
-HeadlessScreen::HeadlessScreen(WindowLayout layout)
-    : layout_(layout), pixels_(layout.area.width * layout.area.height, lightGrey), glyphs_(screenRows * screenColumns) {
-}
+HeadlessScreen::HeadlessScreen(WindowLayout layout) : layout_(layout), glyphs_(screenRows * screenColumns) {}
 
 void HeadlessScreen::fill(Rect rectangle, Colour colour) {
     const Rect visible = rectangle.clippedTo(layout_.area);
     if (visible.left > visible.right)
         return;
+    paint();
     for (int y = visible.top; y <= visible.bottom; ++y)
         std::fill_n(&pixels_[pixelIndex({visible.left, y})], visible.right - visible.left + 1, paletteIndex(colour));
-    forEachCell([&](int row, int column) {
-        if (visible.contains(centreOf(row, column)))
+    // A centre's x depends on its column alone and its y on its row alone.
+    std::vector<int> columns;
+    for (int column = 1; column <= screenColumns; ++column) {
+        const int x = centreOf(1, column).x;
+        if (x >= visible.left && x <= visible.right)
+            columns.push_back(column);
+    }
+    for (int row = 1; row <= screenRows && !columns.empty(); ++row) {
+        const int y = centreOf(row, 1).y;
+        if (y < visible.top || y > visible.bottom)
+            continue;
+        for (const int column : columns)
             glyphs_[cellIndex(row, column)] = {};
-    });
+    }
 }
 
 void HeadlessScreen::line(Point from, Point to, Colour colour, DashMask dashes) {
+    paint();
     for (const Point pixel : linePixels(from, to, dashes, layout_.area))
         pixels_[pixelIndex(pixel)] = paletteIndex(colour);
 }
@@ -81,10 +92,17 @@ void HeadlessScreen::restoreImage(const Image& image, Point at) {
         Rect{source.left + shift.x, source.top + shift.y, source.right + shift.x, source.bottom + shift.y}.clippedTo(
             layout_.area);
 
+    if (target.left <= target.right && target.top <= target.bottom &&
+        (!pixels_.empty() || !saved.screen.pixels_.empty()))
+        paint();
     for (int y = target.top; y <= target.bottom && target.left <= target.right; ++y) {
-        const std::size_t first = saved.screen.pixelIndex({target.left - shift.x, y - shift.y});
-        std::copy_n(&saved.screen.pixels_[first], target.right - target.left + 1,
-                    &pixels_[pixelIndex({target.left, y})]);
+        std::uint8_t* const row = &pixels_[pixelIndex({target.left, y})];
+        const int width = target.right - target.left + 1;
+        if (saved.screen.pixels_.empty())
+            std::fill_n(row, width, lightGrey);
+        else
+            std::copy_n(&saved.screen.pixels_[saved.screen.pixelIndex({target.left - shift.x, y - shift.y})], width,
+                        row);
     }
     forEachCell([&](int row, int column) {
         const Point centre = centreOf(row, column);
@@ -118,7 +136,10 @@ std::string HeadlessScreen::toUtf8() const {
 }
 
 Colour HeadlessScreen::colourAt(Point pixel) const {
-    return pixels_.at(pixelIndex(pixel));
+    const std::size_t index = pixelIndex(pixel);
+    if (pixels_.empty() && index >= pixelCount())
+        base::throwIndexOutOfRange(static_cast<int>(index), static_cast<int>(pixelCount()));
+    return pixels_.empty() ? lightGrey : pixels_.at(index);
 }
 
 Colour HeadlessScreen::textColourAt(int row, int column) const {
@@ -129,6 +150,15 @@ Point HeadlessScreen::centreOf(int row, int column) const {
     const Point origin = layout_.gridOrigin();
     return {origin.x + (2 * column - 1) * layout_.grid.width / (2 * screenColumns),
             origin.y + (2 * row - 1) * layout_.grid.height / (2 * screenRows)};
+}
+
+std::size_t HeadlessScreen::pixelCount() const {
+    return static_cast<std::size_t>(layout_.area.width) * layout_.area.height;
+}
+
+void HeadlessScreen::paint() {
+    if (pixels_.empty())
+        pixels_.assign(pixelCount(), lightGrey);
 }
 
 std::size_t HeadlessScreen::pixelIndex(Point pixel) const {

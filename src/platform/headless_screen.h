@@ -37,11 +37,15 @@ private:
     };
     struct Snapshot;
 
+    [[nodiscard]] std::size_t pixelCount() const;
+    /// Makes the pixels, which stay light grey until something is drawn.
+    void paint();
     [[nodiscard]] std::size_t pixelIndex(Point pixel) const;
     /// The index into `glyphs_`; none outside the grid.
     [[nodiscard]] std::optional<std::size_t> cellAt(Point pixel) const;
 
     WindowLayout layout_;
+    /// Empty while all of them are light grey, as most windows of a run without a user stay.
     std::vector<std::uint8_t> pixels_;
     std::vector<Glyph> glyphs_;
 };

@@ -89,6 +89,10 @@ FileLock::~FileLock() {
     holds.erase(hold);
 }
 
+bool holdsFileLocks() {
+    return !holds.empty();
+}
+
 ChainLock::ChainLock() {
     const std::optional<std::string> workDirectory = realPath(currentDirectory);
     if (!workDirectory)

@@ -22,6 +22,9 @@ private:
     std::string lockFile_;
 };
 
+/// Whether this process holds a `FileLock` now.
+[[nodiscard]] bool holdsFileLocks();
+
 /// Only one chain of programs may use the work directory at a time. The programs that the holder starts, or that
 /// replace it, share its lock; it is free when the last of them has ended.
 class ChainLock {

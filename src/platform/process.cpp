@@ -2,12 +2,15 @@
 
 #include "base/text.h"
 #include "platform/installation.h"
+#include "platform/locks.h"
 #include "platform/process_record.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <map>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,6 +52,37 @@ bool isPlainName(std::string_view name) {
     });
 }
 
+/// The name as installed: in small letters, without ".exe".
+std::string installedName(std::string_view name) {
+    constexpr std::string_view extension = ".exe";
+    std::string plain = base::toLower(base::trim(name));
+    if (plain.ends_with(extension))
+        plain.resize(plain.size() - extension.size());
+    return plain;
+}
+
+std::map<std::string, HostedProgram, std::less<>>& hostedPrograms() {
+    static std::map<std::string, HostedProgram, std::less<>> programs;
+    return programs;
+}
+
+/// The chain's own process, a copy of this one, which does the hosted program's work and ends with it.
+std::optional<pid_t> startCopy(const HostedProgram& work, const ProgramCall& call) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child > 0 ? std::optional(child) : std::nullopt;
+    int status = failureStatus;
+    try {
+        status = work(call);
+    } catch (...) {
+        // Never back into the caller's code, which is this copy's no more: it ends as the program's own image would.
+        std::terminate();
+    }
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
 }
 
 void endProgram(int status) {
@@ -68,10 +102,7 @@ bool failureNoted() {
 }
 
 std::optional<std::string> installedProgram(std::string_view name) {
-    constexpr std::string_view extension = ".exe";
-    std::string plain = base::toLower(base::trim(name));
-    if (plain.ends_with(extension))
-        plain.resize(plain.size() - extension.size());
+    const std::string plain = installedName(name);
     const std::string path = programFolder() + '/' + plain;
     if (!isPlainName(plain) || ::access(path.c_str(), X_OK) != 0)
         return std::nullopt;
@@ -89,15 +120,32 @@ void replaceProcess(const ProgramCall& call) {
     }
 }
 
+void hostProgram(std::string_view name, HostedProgram work) {
+    hostedPrograms().insert_or_assign(installedName(name), std::move(work));
+}
+
+const HostedProgram* hostedProgram(std::string_view name) {
+    const auto found = hostedPrograms().find(installedName(name));
+    return found == hostedPrograms().end() ? nullptr : &found->second;
+}
+
 std::optional<int> runAndWait(const ProgramCall& call, const std::function<void()>& whileWaiting) {
     const std::optional<std::string> program = installedProgram(call.name);
     if (!program)
         return std::nullopt;
-    std::fflush(nullptr);
     pid_t child = 0;
-    const ArgumentVector arguments(*program, call.arguments);
-    if (::posix_spawn(&child, program->c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return std::nullopt;
+    // The copy would share the locks of this process, which the program's own image would wait for.
+    if (const HostedProgram* work = hostedProgram(call.name); work && !holdsFileLocks()) {
+        const std::optional<pid_t> copy = startCopy(*work, call);
+        if (!copy)
+            return std::nullopt;
+        child = *copy;
+    } else {
+        std::fflush(nullptr);
+        const ArgumentVector arguments(*program, call.arguments);
+        if (::posix_spawn(&child, program->c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+            return std::nullopt;
+    }
     constexpr useconds_t pollMicroseconds = 100000;
     int status = 0;
     for (pid_t ended = 0; ended != child;) {

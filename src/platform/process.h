@@ -44,8 +44,20 @@ void noteFailure();
 /// Replaces this process. Returns only when that is not possible.
 void replaceProcess(const ProgramCall& call);
 
+/// All that an installed program's `main` does for a call, done by another program's image: its exit status where it
+/// does not replace the process.
+using HostedProgram = std::function<int(const ProgramCall&)>;
+
+/// Lets this image do the work of the installed program of that name itself, where it would start it. Only a process
+/// that runs no threads, as one without a window, may.
+void hostProgram(std::string_view name, HostedProgram work);
+
+/// The work of the program that this image does itself; none where it starts the program's own image.
+[[nodiscard]] const HostedProgram* hostedProgram(std::string_view name);
+
 /// Starts a program and waits for the end of its chain. Gives the exit status (128 + n after signal n); none when
-/// it cannot be started. `whileWaiting`, where given, is called about ten times a second until then.
+/// it cannot be started. `whileWaiting`, where given, is called about ten times a second until then. A hosted
+/// program runs in a copy of this process, which is the chain's.
 [[nodiscard]] std::optional<int> runAndWait(const ProgramCall& call, const std::function<void()>& whileWaiting = {});
 
 /// Starts a program of the desktop, found through PATH, on its own. False when there is none of that name.

@@ -178,41 +178,64 @@ std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
     return folder.isOpen() ? replaceFileIn(folder.number(), name, bytes, durability) : lastError();
 }
 
-std::vector<std::string> entriesIn(int folder) {
-    std::vector<std::string> names;
+namespace {
+
+/// A folder's entry, with its type where the file system tells it while listing (`DT_UNKNOWN` where not).
+struct ListedEntry {
+    std::string name;
+    unsigned char type;
+};
+
+/// The names in the folder but "." and "..", in no order; none when it cannot be read.
+std::vector<ListedEntry> listedEntries(int folder) {
+    std::vector<ListedEntry> entries;
     // The stream takes the descriptor that it reads, so it reads one of its own.
     Descriptor copy(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!copy.isOpen())
-        return names;
+        return entries;
     const std::unique_ptr<DIR, int (*)(DIR*)> stream{::fdopendir(copy.number()), ::closedir};
     if (!stream)
-        return names;
+        return entries;
     [[maybe_unused]] const int owned = copy.release();
     while (const dirent* entry = ::readdir(stream.get())) {
         if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
-            names.emplace_back(entry->d_name);
+            entries.push_back({entry->d_name, entry->d_type});
     }
-    return names;
+    return entries;
 }
 
-namespace {
+/// `DT_REG` for a plain file and `DT_DIR` for a folder, as the entry is itself, not where a link of it leads.
+unsigned char typeOf(int folder, const ListedEntry& entry) {
+    if (entry.type != DT_UNKNOWN)
+        return entry.type;
+    struct stat status {};
+    if (::fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return DT_UNKNOWN;
+    return S_ISREG(status.st_mode) ? DT_REG : S_ISDIR(status.st_mode) ? DT_DIR : DT_UNKNOWN;
+}
 
 /// From the folder and those below it, each opened without following a link.
 void removeAbandonedIn(int folder, int depth) {
-    for (const std::string& name : entriesIn(folder)) {
-        struct stat status {};
-        if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISREG(status.st_mode) && isAbandonedTemporary(name)) {
-            ::unlinkat(folder, name.c_str(), 0);
-        } else if (S_ISDIR(status.st_mode) && depth < deepestTemporary) {
-            const Descriptor below(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    for (const ListedEntry& entry : listedEntries(folder)) {
+        const unsigned char type = typeOf(folder, entry);
+        if (type == DT_REG && isAbandonedTemporary(entry.name)) {
+            ::unlinkat(folder, entry.name.c_str(), 0);
+        } else if (type == DT_DIR && depth < deepestTemporary) {
+            const Descriptor below(
+                ::openat(folder, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (below.isOpen())
                 removeAbandonedIn(below.number(), depth + 1);
         }
     }
 }
 
+}
+
+std::vector<std::string> entriesIn(int folder) {
+    std::vector<std::string> names;
+    for (ListedEntry& entry : listedEntries(folder))
+        names.push_back(std::move(entry.name));
+    return names;
 }
 
 void removeAbandonedTemporaries(const std::string& folder) {

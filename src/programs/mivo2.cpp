@@ -1,8 +1,9 @@
 // The beam calculation program.
 
 #include "beam/results/program.h"
-#include "programs/program_main.h"
+#include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { beam::Mivo2mw(); });
+    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { beam::Mivo2mw(); },
+                                {&programs::batchProgram, 1});
 }

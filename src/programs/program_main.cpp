@@ -38,6 +38,10 @@ bool wantsWindow() {
     return environmentValue(headlessVariable) != "1" && !environmentValue(scriptVariable);
 }
 
+bool opensWindow() {
+    return wantsWindow() && (environmentValue("DISPLAY") || environmentValue("WAYLAND_DISPLAY"));
+}
+
 std::string ownScript(const std::string& path, std::string_view program) {
     const std::optional<std::string> file = platform::readRealFile(path);
     if (!file)
@@ -59,7 +63,7 @@ void prepareHeadless(platform::HeadlessHost& host, std::string_view program, Att
 /// The host with the real window from the desktop module, which brings Qt with it and is loaded only here. Null
 /// when no display is named, or the one named does not answer; `loadError` says why a named one cannot be used.
 std::unique_ptr<platform::Host> desktopHost(std::optional<std::string>& loadError) {
-    if (!wantsWindow() || (!environmentValue("DISPLAY") && !environmentValue("WAYLAND_DISPLAY")))
+    if (!opensWindow())
         return nullptr;
     const std::variant<void*, std::string> entry = platform::moduleFunction("desktop.so", "tessoraDesktopHost");
     if (const std::string* error = std::get_if<std::string>(&entry)) {
@@ -122,25 +126,56 @@ private:
     platform::HostScope hostScope_{desktop_ ? *desktop_ : headless_};
 };
 
-}
-
-int runProgram(int argc, char** argv, ProgramTraits traits, const std::function<int(const Arguments&)>& body) {
-    const std::string_view path = argc > 0 ? argv[0] : "";
-    const std::string_view name = path.substr(path.rfind('/') + 1);
-    Arguments arguments;
-    for (int index = 1; index < argc; ++index)
-        arguments.push_back(base::fromUtf8(argv[index]));
+/// A program without attendance has no window, nor have the programs that it starts.
+void takeAttendance(ProgramTraits traits) {
     if (traits.attendance == Attendance::None)
         ::setenv(headlessVariable, "1", true);
+}
+
+/// All that `main` does for a program of this name, once its arguments are read.
+int runNamed(std::string_view name, ProgramTraits traits, const Body& body, const Arguments& arguments) {
+    takeAttendance(traits);
 
     // The lock outlives the run, since it passes to the next program.
     std::optional<ChainLock> lock;
     const ProgramEnd end = Run(name, traits).complete([&] { return body(arguments); }, lock);
     if (!end.next)
         return end.status;
+    // Nothing of this program is left but its lock, which passes on as it would to the program's own image.
+    if (const platform::HostedProgram* next = platform::hostedProgram(end.next->name))
+        return (*next)(*end.next);
     platform::replaceProcess(*end.next);
     family::Error_Message(cannotStart(*end.next));
     return platform::failureStatus;
+}
+
+/// A window's threads would not pass into a copy of the process, and a window is opened once in a process.
+void host(std::span<const Program> programs) {
+    if (opensWindow())
+        return;
+    for (const Program& program : programs) {
+        platform::hostProgram(program.name, [&program](const platform::ProgramCall& call) {
+            // A copy of a process starts with the records of the one that it copies.
+            platform::resetProcessRecords();
+            return runNamed(program.name, program.traits, program.body, call.arguments);
+        });
+    }
+}
+
+}
+
+int runProgram(int argc, char** argv, ProgramTraits traits, const Body& body, std::span<const Program> hosted) {
+    const std::string_view path = argc > 0 ? argv[0] : "";
+    Arguments arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.push_back(base::fromUtf8(argv[index]));
+    takeAttendance(traits);
+    host(hosted);
+    return runNamed(path.substr(path.rfind('/') + 1), traits, body, arguments);
+}
+
+int runProgram(int argc, char** argv, const Program& program, std::span<const Program> hosted) {
+    return runProgram(argc, argv, program.traits, program.body, hosted);
 }
 
 }

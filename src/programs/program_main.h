@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What every `main` does:
@@ -32,8 +34,24 @@ struct ProgramTraits {
     bool usesWorkDirectory = true;
 };
 
+using Body = std::function<int(const Arguments&)>;
+
+/// An installed program whose work another program's image holds as well.
+struct Program {
+    std::string_view name; ///< as installed
+    ProgramTraits traits;
+    Body body;
+};
+
 /// Gives the host to `body` and runs it. It ends by returning its exit status or by `platform::ProgramEnd`; any other
 /// exception is shown and is a failure. When the program chains, the next one replaces the process.
-int runProgram(int argc, char** argv, ProgramTraits traits, const std::function<int(const Arguments&)>& body);
+///
+/// Without a window, the work of a program in `hosted` is done by this image itself: where it would replace this
+/// process, in this process, and where it would be started, in a copy of this process. Either begins as the
+/// program's own image would, with its name, its arguments and no records of the one before, and ends as it would.
+int runProgram(int argc, char** argv, ProgramTraits traits, const Body& body, std::span<const Program> hosted = {});
+
+/// `runProgram` for the program itself.
+int runProgram(int argc, char** argv, const Program& program, std::span<const Program> hosted = {});
 
 }

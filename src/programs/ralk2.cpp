@@ -1,8 +1,9 @@
 // The column calculation program. The input program or the batch program starts it to continue a chain.
 
 #include "column/results/program.h"
-#include "programs/program_main.h"
+#include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { column::Ralk2(); });
+    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { column::Ralk2(); },
+                                {&programs::batchProgram, 1});
 }

@@ -1,11 +1,7 @@
 // The batch program: starts the calculation of the next position in the batch list.
 
-#include "family/batch/batch_program.h"
-#include "programs/program_main.h"
+#include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) {
-        family::batch::Revade();
-        return 0;
-    });
+    return programs::runProgram(argc, argv, programs::batchProgram);
 }

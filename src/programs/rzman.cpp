@@ -1,12 +1,12 @@
 // The manager: projects, their positions, and the start of every chain.
 
 #include "family/manager/command_line.h"
-#include "programs/program_main.h"
+#include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
     using programs::Attendance;
     const bool window = family::manager::opensWindow({argv + 1, argv + argc});
     const programs::ProgramTraits traits{.attendance = window ? Attendance::Required : Attendance::None,
                                          .usesWorkDirectory = false};
-    return programs::runProgram(argc, argv, traits, family::manager::Rzman);
+    return programs::runProgram(argc, argv, traits, family::manager::Rzman, {&programs::batchProgram, 1});
 }

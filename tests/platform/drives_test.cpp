@@ -171,6 +171,30 @@ TEST_F(Drives, AFolderSwappedForALinkMeanwhileLeadsNowhereElse) {
     std::printf("%d calls on a swapped folder, %d of them wrote\n", rounds, written);
 }
 
+/// A path passes again through the folders that earlier paths reached, but only while each is still where it was
+/// found: one moved out of the drive and linked to, or removed and made anew, is walked to again.
+TEST_F(Drives, AFolderReachedBeforeIsCheckedOnTheWayAgain) {
+    writeFile("C:\\P\\W1\\D1\\PLANN", "first");
+    ASSERT_EQ(platform::readFile("c:\\p\\w1\\d1\\plann"), "first");
+    const std::string folder = realPath("C:\\P\\W1").value();
+    const std::string outside = installation.folder() + "-moved";
+
+    fs::rename(folder, outside);
+    fs::create_directory_symlink(outside, folder);
+    std::error_code error;
+    EXPECT_EQ(platform::readFile("C:\\P\\W1\\D1\\PLANN", &error), std::nullopt);
+    EXPECT_EQ(error, std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(replaceFile("C:\\P\\W1\\D1\\PLANN", "second"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_EQ(readRealFile(outside + "/D1/PLANN"), "first");
+
+    fs::remove(folder);
+    fs::remove_all(outside);
+    EXPECT_FALSE(fileExists("C:\\P\\W1\\D1\\PLANN"));
+    writeFile("C:\\P\\W1\\D1\\PLANN", "anew");
+    EXPECT_EQ(readRealFile(folder + "/D1/PLANN"), "anew");
+    EXPECT_EQ(platform::readFile("C:\\P\\W1\\D1\\PLANN"), "anew");
+}
+
 TEST_F(Drives, OnlyAPlainFileIsRead) {
     writeFile("C:\\P\\PLANN", "plan");
     ASSERT_EQ(::mkfifo(realPath("C:\\P\\POSITN").value().c_str(), 0666), 0);

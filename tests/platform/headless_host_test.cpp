@@ -36,6 +36,21 @@ TEST(HeadlessHost, TextsAndPixelsMoveWithASavedImage) {
     EXPECT_EQ(host.screen().colourAt({50, 51}), black);
 }
 
+TEST(HeadlessHost, AnImageSavedBeforeAnythingIsDrawnBringsBackTheLightGreyOfANewWindow) {
+    HeadlessHost host;
+    host.openWindow({.layout = {.area = {660, 370}, .grid = {640, 350}}});
+    const SavedImage image = host.saveImage({0, 0, 99, 99});
+    EXPECT_EQ(host.screen().colourAt({659, 369}), lightGrey);
+    EXPECT_THROW(static_cast<void>(host.screen().colourAt({0, 370})), std::out_of_range);
+
+    host.fill({0, 0, 659, 369}, black);
+    host.restoreImage(image, {10, 10});
+    EXPECT_EQ(host.screen().colourAt({9, 9}), black);
+    EXPECT_EQ(host.screen().colourAt({10, 10}), lightGrey);
+    EXPECT_EQ(host.screen().colourAt({109, 109}), lightGrey);
+    EXPECT_EQ(host.screen().colourAt({110, 110}), black);
+}
+
 TEST(HeadlessHost, TimePassesWhileTheScriptWaits) {
     HeadlessHost host;
     host.setClock({2026, 12, 31, 23, 59, 59});

@@ -1,5 +1,7 @@
 // probe events | dialog | table | write NAME SIZE | chain PROGRAM ARGUMENT… | start PROGRAM ARGUMENT… | echo ARGUMENT…
 // | throw | sleep MILLISECONDS
+//
+// With PROBE_HOSTS=1 it does the work of the probe that it chains to or starts itself.
 
 #include "base/text.h"
 #include "files/opener.h"
@@ -128,6 +130,9 @@ int run(const Arguments& arguments) {
 
 int main(int argc, char** argv) {
     const bool needsUser = argc > 1 && std::string_view(argv[1]) == "events";
+    const programs::Program probe{.name = "probe", .traits = {}, .body = run};
+    const bool hosts = platform::environmentValue("PROBE_HOSTS") == "1";
     return programs::runProgram(
-        argc, argv, {.attendance = needsUser ? programs::Attendance::Required : programs::Attendance::Optional}, run);
+        argc, argv, {.attendance = needsUser ? programs::Attendance::Required : programs::Attendance::Optional}, run,
+        hosts ? std::span(&probe, 1) : std::span<const programs::Program>());
 }

@@ -46,6 +46,44 @@ TEST_F(ProgramMain, AChainIsOneProcessAndItsArgumentsMeetNoShell) {
     EXPECT_EQ(result.status, 0);
 }
 
+/// The output with every process number replaced by its order of appearance.
+std::string withProcessesNumbered(std::string output) {
+    std::vector<std::string> processes;
+    for (std::size_t at = 0; (at = output.find("process ", at)) != std::string::npos;) {
+        at += std::string_view("process ").size();
+        const std::size_t end = output.find('\n', at);
+        const std::string number = output.substr(at, end - at);
+        auto known = std::ranges::find(processes, number);
+        if (known == processes.end())
+            known = processes.insert(processes.end(), number);
+        output.replace(at, end - at, "#" + std::to_string(known - processes.begin()));
+    }
+    return output;
+}
+
+/// A program whose work the image before it does itself begins and ends as its own image would: in the process that
+/// it replaces or in one of its own, with its arguments and without the records of the one before, and with the
+/// same messages, status and lock.
+TEST_F(ProgramMain, AHostedProgramRunsAsItsOwnImageWould) {
+    const std::vector<std::vector<std::string>> calls{
+        {"chain", "Probe.EXE", "echo", "Stütze 1", "; rm $HOME"},
+        {"chain", "probe", "throw"},
+        {"chain", "probe", "chain", "probe", "start", "probe", "echo", "ä"},
+        {"start", "probe", "echo", "B 1"},
+        {"start", "probe", "throw"},
+        {"start", "probe", "chain", "probe", "start", "probe", "echo"},
+        {"start", "probe", "write", "arb1", "10"},
+    };
+    for (const std::vector<std::string>& call : calls) {
+        SCOPED_TRACE(call.front() + ' ' + call.back());
+        const ProcessResult own = probe(call);
+        const ProcessResult hosted = probe(call, {"PROBE_HOSTS=1"});
+        EXPECT_EQ(withProcessesNumbered(hosted.output), withProcessesNumbered(own.output));
+        EXPECT_EQ(hosted.status, own.status);
+    }
+    EXPECT_EQ(readFile("arb1"), "xxxxxxxxxx");
+}
+
 TEST_F(ProgramMain, OnlyProgramsInstalledBesideItAreStarted) {
     for (const char* name : {"missing", "sh", "/bin/sh", "../tests/probe"})
         expectFailure(probe({"chain", name, "echo"}), "kann nicht gestartet werden");

@@ -16,10 +16,10 @@ constexpr std::string_view firstPageKey = "ErsteSeite";
 
 }
 
-std::error_code copyf(std::string_view source, std::string_view target) {
+std::error_code copyf(std::string_view source, std::string_view target, platform::Durability durability) {
     std::error_code error;
     const std::optional<std::string> bytes = platform::readFile(source, &error);
-    return bytes ? platform::replaceFile(target, *bytes) : error;
+    return bytes ? platform::replaceFile(target, *bytes, durability) : error;
 }
 
 std::string modify_date(std::string_view path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/real_file.h"
+
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -7,7 +9,8 @@
 namespace family {
 
 /// Copies a file. The target is replaced whole or not at all; a missing source is `no_such_file_or_directory`.
-[[nodiscard]] std::error_code copyf(std::string_view source, std::string_view target);
+[[nodiscard]] std::error_code copyf(std::string_view source, std::string_view target,
+                                    platform::Durability durability = platform::Durability::Flushed);
 
 /// The file's modification date, day first: "26/12/2026 14:05:09". Empty for a missing file.
 [[nodiscard]] std::string modify_date(std::string_view path);

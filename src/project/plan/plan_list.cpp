@@ -42,6 +42,10 @@ PlanEntry PlanList::stored(int number) const {
     return decodePlanEntry(base::directRecord(bytes_, number, PlanEntry::recordLength).value_or(""));
 }
 
+bool PlanList::isBlank(int number) const {
+    return base::isBlank(base::directRecord(bytes_, number, PlanEntry::recordLength).value_or(""));
+}
+
 PlanEntry PlanList::Plrr(int number) const {
     PlanEntry entry = stored(number);
     if (!entry.isFree() && !(isDate(entry.authorship.created) && isDate(entry.authorship.modified))) {
@@ -61,6 +65,8 @@ void PlanList::Plwr(int number, const PlanEntry& entry) {
 std::vector<ListedPosition> PlanList::Porr(int page) const {
     std::vector<ListedPosition> found;
     for (int number = (page - 1) * slotsPerPage + 1; number <= std::min(page * slotsPerPage, slotCount_); ++number) {
+        if (isBlank(number))
+            continue;
         if (const PlanEntry entry = Plrr(number); !entry.isFree())
             found.push_back({number, entry});
     }
@@ -157,8 +163,9 @@ std::error_code renewNameIndex(std::string_view directory) {
     const int slotCount = pageCountOf(directory) * slotsPerPage;
     std::string index;
     for (int number = 1; number <= slotCount; ++number) {
-        const PlanEntry entry = list->stored(number);
-        index += base::padded(entry.isFree() ? freeSlotName : entry.name.view(), nameIndexSlotLength);
+        const std::optional<PlanEntry> entry =
+            list->isBlank(number) ? std::nullopt : std::optional(list->stored(number));
+        index += base::padded(!entry || entry->isFree() ? freeSlotName : entry->name.view(), nameIndexSlotLength);
     }
     const std::string path = base::concat(directory, nameIndexName);
     if (platform::readFile(path) == index)

@@ -42,6 +42,9 @@ public:
     /// An entry as it is stored; a slot that the file lacks is free.
     PlanEntry stored(int number) const;
 
+    /// Whether the slot's record is blank or missing, and so free without reading it. Most slots of a project are.
+    bool isBlank(int number) const;
+
     /// Reads an entry. One whose dates are damaged gets those of its data file, and no owner.
     PlanEntry Plrr(int number) const;
 

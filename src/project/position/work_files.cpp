@@ -20,7 +20,8 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
         return family::copyf(workFileName(kind), positionFile);
     if (platform::fileExists(positionFile) && platform::writeObstacle(positionFile))
         return std::make_error_code(std::errc::permission_denied);
-    return family::copyf(positionFile, workFileName(kind));
+    // A work file is fetched again from the position, which stays as it was.
+    return family::copyf(positionFile, workFileName(kind), platform::Durability::Scratch);
 }
 
 bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {

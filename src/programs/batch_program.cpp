@@ -1,0 +1,12 @@
+#include "programs/batch_program.h"
+
+#include "family/batch/batch_program.h"
+
+namespace programs {
+
+const Program batchProgram{.name = "revade", .traits = {}, .body = [](const Arguments&) {
+                               family::batch::Revade();
+                               return 0;
+                           }};
+
+}

@@ -191,10 +191,45 @@ bool sameContact(const Contact& a, const Contact& b) {
     return std::abs(a.from - b.from) <= borderTolerance && std::abs(a.to - b.to) <= borderTolerance;
 }
 
+/// Whether anything but the soil acts on a node of an arm, or a moment on the arm's side of a hinge there.
+bool actsOnArm(const ComputationModel& beam, int node, bool isHinge, Side armSide) {
+    const NodeActions& actions = beam.actions[node];
+    if (isHinge)
+        return (armSide == Side::Left ? actions.momentLeftOfHinge : actions.moment - actions.momentLeftOfHinge) != 0;
+    return actions.totalForce() != 0 || actions.moment != 0 || actions.support.type != SupportType::Unset;
+}
+
+/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end or
+/// another hinge on which nothing else acts. About the hinge every soil pressure on it turns it the same way, and the
+/// hinge takes no moment, so the soil carries none of it. It lifts off wholly, however far into the soil the hinge is
+/// pressed, and its tilt is left to the bedding that stands for none; a force on the hinge itself acts on the node.
+std::vector<bool> unloadedArms(const ComputationModel& beam) {
+    const int last = static_cast<int>(beam.actions.size()) - 1;
+    const auto isHinge = [&](int node) {
+        return node > 0 && node < last && beam.actions[node].support.type == SupportType::Hinge;
+    };
+    std::vector<bool> unloaded(beam.segments.size());
+    for (int start = 0; start < last;) {
+        int end = start + 1;
+        while (end < last && !isHinge(end))
+            ++end;
+        bool loaded = !isHinge(start) && !isHinge(end);
+        for (int node = start; node <= end && !loaded; ++node) {
+            const bool hinge = (node == start || node == end) && isHinge(node);
+            loaded = actsOnArm(beam, node, hinge, node == start ? Side::Right : Side::Left);
+        }
+        for (int segment = start; segment < end; ++segment)
+            unloaded[segment] = !loaded;
+        start = end;
+    }
+    return unloaded;
+}
+
 /// The contact of every segment that lies on soil; segments without soil keep theirs.
 class ContactState {
 public:
-    ContactState(const ComputationModel& beam, int set) : moduli_(beam.segments.size()), onSoil_(moduli_.size()) {
+    ContactState(const ComputationModel& beam, int set)
+        : moduli_(beam.segments.size()), onSoil_(moduli_.size()), unloadedArm_(unloadedArms(beam)) {
         for (std::size_t i = 0; i < moduli_.size(); ++i) {
             moduli_[i] = beam.segments[i].bedding[set];
             onSoil_[i] = moduli_[i] > noBedding;
@@ -208,7 +243,7 @@ public:
         for (int i = 0; i < std::ssize(contact_); ++i) {
             if (!onSoil_[i])
                 continue;
-            const Contact found = ContactFinder(solution, i).find();
+            const Contact found = unloadedArm_[i] ? noContact : ContactFinder(solution, i).find();
             const Contact assumed = contact_[i];
             if (sameContact(found, assumed))
                 continue;
@@ -230,6 +265,7 @@ public:
 private:
     std::vector<float> moduli_;
     std::vector<bool> onSoil_;
+    std::vector<bool> unloadedArm_;
     std::vector<Contact> contact_;
 };
 

@@ -50,5 +50,30 @@ TEST(Uplift, ABeamThatItsSupportsHoldIsCalculatedWhereItLiftsOffAlmostWholly) {
     }
 }
 
+TEST(Uplift, AnArmBesideAHingeThatNothingLoadsCarriesNothing) {
+    // The arm left of the hinge is pressed into the soil at the hinge, but the soil under it could only turn it about
+    // the hinge, which takes no moment: it carries no pressure, moment or shear force, and the part right of the
+    // hinge stands on the soil and the spring alone.
+    const Model model = BeamBuilder()
+                            .uplift(UpliftMode::Iterate)
+                            .part(10)
+                            .bedding(20000)
+                            .support(SupportType::Hinge, 4, 1000)
+                            .force(6, 500)
+                            .build();
+    const CombinationResults results = calculated(model).combinations.front();
+    EXPECT_FALSE(results.upliftFailed);
+    for (const NodeSide at : resultSides(results.course.nodes)) {
+        if (results.course.nodes[at.node].x > 4 || (results.course.nodes[at.node].x == 4 && at.side == Side::Right))
+            continue;
+        const Values& values = results.course.values[at][0];
+        EXPECT_NEAR(values.pressure, 0, 1e-3);
+        EXPECT_NEAR(values.moment, 0, 0.01);
+        EXPECT_NEAR(values.shear, 0, 0.01);
+    }
+    EXPECT_GT(valuesAt(results.course, 4, Side::Right).pressure, 0);
+    EXPECT_NEAR(results.soilForce[0] + results.reactions.at(0).force[0], 500, 0.5);
+}
+
 }
 }

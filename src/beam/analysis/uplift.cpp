@@ -199,9 +199,9 @@ bool actsOnArm(const ComputationModel& beam, int node, bool isHinge, Side armSid
     return actions.totalForce() != 0 || actions.moment != 0 || actions.support.type != SupportType::Unset;
 }
 
-/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end or
-/// another hinge on which nothing else acts. About the hinge every soil pressure on it turns it the same way, and the
-/// hinge takes no moment, so the soil carries none of it. It lifts off wholly, however far into the soil the hinge is
+/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end on
+/// which nothing else acts. About the hinge every soil pressure on it turns it the same way, and the hinge takes no
+/// moment, so the soil carries none of it. It lifts off wholly, however far into the soil the hinge is
 /// pressed, and its tilt is left to the bedding that stands for none; a force on the hinge itself acts on the node.
 std::vector<bool> unloadedArms(const ComputationModel& beam) {
     const int last = static_cast<int>(beam.actions.size()) - 1;
@@ -213,7 +213,8 @@ std::vector<bool> unloadedArms(const ComputationModel& beam) {
         int end = start + 1;
         while (end < last && !isHinge(end))
             ++end;
-        bool loaded = !isHinge(start) && !isHinge(end);
+        // Between two hinges the shear force of the far one balances the soil's moment.
+        bool loaded = isHinge(start) == isHinge(end);
         for (int node = start; node <= end && !loaded; ++node) {
             const bool hinge = (node == start || node == end) && isHinge(node);
             loaded = actsOnArm(beam, node, hinge, node == start ? Side::Right : Side::Left);

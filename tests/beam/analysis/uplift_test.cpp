@@ -75,5 +75,21 @@ TEST(Uplift, AnArmBesideAHingeThatNothingLoadsCarriesNothing) {
     EXPECT_NEAR(results.soilForce[0] + results.reactions.at(0).force[0], 500, 0.5);
 }
 
+TEST(Uplift, ASpanBetweenTwoHingesRestsOnTheSoil) {
+    // The shear force at the far hinge balances the moment of the soil's pressure about the near one.
+    const Model model = BeamBuilder()
+                            .uplift(UpliftMode::Iterate)
+                            .part(10)
+                            .bedding(20000)
+                            .support(SupportType::Hinge, 3, 100000)
+                            .support(SupportType::Hinge, 6, 100000)
+                            .force(8, 500)
+                            .build();
+    const CombinationResults results = calculated(model).combinations.front();
+    EXPECT_FALSE(results.upliftFailed);
+    EXPECT_GT(valuesAt(results.course, 5.5f).pressure, 1);
+    EXPECT_LT(deviationFromFiniteElements(model).moment, 0.01);
+}
+
 }
 }

@@ -52,7 +52,7 @@ bool floats(const ComputationModel& beam, const Solution& solution) {
 
 /// What the bedding that stands for none carries of a solution, against what the soil carries. The loads of both are
 /// integrated by Simpson's rule on each stretch of a segment: the deflection of a stretch without soil is a cubic to
-/// many places, and that of a bedded one smooth over a refined segment.
+/// many places, and that of a bedded stretch of a refined segment is smooth.
 class StandIn {
 public:
     StandIn(const ComputationModel& beam, int set, const Solution& solution)
@@ -67,9 +67,9 @@ public:
             const Contact contact = solution_.bedding(i) > noBedding ? segment.contact[set_] : noContact;
             const auto add = [&](float from, float to, bool bedded, double& force, double& moment) {
                 const auto load = [&](float share) {
-                    const double w = solution_.deflectionAt(i, share);
-                    return (bedded ? solution_.pressureAt(i, share) : noBedding * (w - segment.rest[set_])) *
-                           segment.width;
+                    if (bedded)
+                        return solution_.pressureAt(i, share) * segment.width;
+                    return noBedding * (solution_.deflectionAt(i, share) - segment.rest[set_]) * segment.width;
                 };
                 integrate(start, segment.length, from, to, load, force, moment);
             };
@@ -83,8 +83,8 @@ public:
             start += segment.length;
         }
         const double resultant = std::abs(soil) > 0 ? soilMoment / soil : start / 2;
-        return std::abs(standInMoment - resultant * standIn) >
-               std::max(greatestHiddenShare * peakMoment(), smallestListedMoment);
+        const double prop = std::abs(standInMoment - resultant * standIn);
+        return prop > smallestListedMoment && prop > greatestHiddenShare * peakMoment();
     }
 
 private:
@@ -93,7 +93,7 @@ private:
     template <typename Load>
     static void integrate(double start, double length, float from, float to, const Load& load, double& force,
                           double& moment) {
-        constexpr int intervals = 8;
+        constexpr int intervals = 2;
         if (to <= from)
             return;
         const double step = (to - from) * length / intervals;

@@ -314,13 +314,15 @@ UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effo
         if (props || unsettled || settled)
             return {std::move(solution), cycle, props || unsettled};
 
-        // A contact on which the beam floats ends the iteration with the last one that held it.
+        // A contact on which the beam floats ends the iteration with the last one that held it. While the settlements
+        // still change, the quick correction keeps that one as it is, since a floating beam's pressures would bed
+        // the next cycle on nothing.
         const std::vector<Segment> solvedWith = beam.segments;
         state.Bettau(beam, set);
         std::optional<Solution> next = solvedOn(beam, set, progress);
         if (!next || floats(beam, *next)) {
             beam.segments = solvedWith;
-            return {std::move(solution), cycle, true};
+            return {std::move(solution), cycle, effort != UpliftEffort::QuickCorrection};
         }
         solution = std::move(*next);
     }

@@ -24,7 +24,9 @@ bool mayJump(const ComputationModel& beam, int index) {
            beam.actions[index].lineLoad != 0;
 }
 
-void joinSides(const ComputationModel& beam, int node, Values& left, Values& right) {
+/// `pressureJumps` where the modulus does, or where the beam has lifted off wholly on one side of the node only, as an
+/// arm beside a hinge does.
+void joinSides(const ComputationModel& beam, int node, bool pressureJumps, Values& left, Values& right) {
     const auto average = [&](Quantity quantity) {
         left.*quantity = right.*quantity = (left.*quantity + right.*quantity) / 2;
     };
@@ -35,7 +37,7 @@ void joinSides(const ComputationModel& beam, int node, Values& left, Values& rig
     };
 
     average(&Values::deflection);
-    if (std::ranges::count(beam.beddingPointNodes, node) == 0)
+    if (!pressureJumps && std::ranges::count(beam.beddingPointNodes, node) == 0)
         average(&Values::pressure);
     if (!mayJump(beam, node)) {
         averageChecked(&Values::moment, Message::MomentJump);
@@ -74,8 +76,12 @@ Course Reerge(const ComputationModel& beam, const Solutions& solutions) {
     for (const NodeSide at : resultSides(beam.nodes)) {
         for (int set = 0; set < course.columnCount; ++set) {
             Values& values = course.values[at][set] = solutions[set].valuesAt(at);
-            if (at.side == Side::Right && at.node > 0)
-                joinSides(beam, at.node, course.values[{at.node, Side::Left}][set], values);
+            if (at.side == Side::Right && at.node > 0) {
+                const Solution& solution = solutions[set];
+                const bool liftsOff =
+                    (solution.bedding(at.node - 1) > noBedding) != (solution.bedding(at.node) > noBedding);
+                joinSides(beam, at.node, liftsOff, course.values[{at.node, Side::Left}][set], values);
+            }
             if (!isFinite(values))
                 throw Stop{Message::Singular};
         }

@@ -14,7 +14,6 @@ namespace {
 
 /// A border of contact moves by a segment or less in each solution, and towards its place by about half the rest.
 constexpr int maxUpliftSolutions = 50;
-constexpr int maxSegmentsPerBeddedOne = 20;
 
 /// A border of contact that moves by less than this part of its segment's length has been found.
 constexpr float borderTolerance = 0.01f;
@@ -33,14 +32,93 @@ double loadsOf(const ComputationModel& beam) {
     return loads;
 }
 
-/// The bedding that stands for none keeps the equations solvable even where neither soil nor supports hold the beam.
-/// Such a beam floats on it, metres or kilometres deep, and carries its loads with a pressure that no list shows.
-/// Where the beam is held, that pressure is a rounding error: a centimetre of deflection makes 0.00001 kN/m2.
+/// The bedding that stands for none, k0 = `noBedding`, keeps the equations solvable even where neither soil nor
+/// supports hold the beam. Where the beam is held, what it carries is a rounding error: a centimetre of deflection
+/// makes 0.00001 kN/m2. Where the soil cannot take the resultant of the loads that reach it, the contact shrinks
+/// towards an edge in every solution, and k0 under the lifted rest of the beam, metres or kilometres deep, carries
+/// what the soil cannot. The beam then tips over or floats:
+///
+///     H0 = sum over the pieces without soil of |Q(end) - Q(start)|  >  1 % of the loads, or
+///     M0 = |integral of k0 b w (x - xs) dx| over them              >  1 % of max |M|, and at least 0.01 kNm,
+///
+/// with xs the resultant of the soil's pressure. M0 is the moment with which k0 props the beam against the soil's
+/// contact, and by that much it moves the moments of the list; below the limits no list shows k0.
 constexpr double greatestHiddenShare = 0.01;
+constexpr double smallestListedMoment = 0.01; ///< kNm, the list's last place
 
 bool floats(const ComputationModel& beam, const Solution& solution) {
     return solution.hiddenForce() > greatestHiddenShare * loadsOf(beam);
 }
+
+/// What the bedding that stands for none carries of a solution, against what the soil carries. The loads of both are
+/// integrated by Simpson's rule on each stretch of a segment: the deflection of a stretch without soil is a cubic to
+/// many places, and that of a bedded stretch of a refined segment is smooth.
+class StandIn {
+public:
+    StandIn(const ComputationModel& beam, int set, const Solution& solution)
+        : beam_(beam), set_(set), solution_(solution) {}
+
+    /// Whether it props the beam by more than M0's limit.
+    bool props() const {
+        double soil = 0, soilMoment = 0, standIn = 0, standInMoment = 0;
+        double start = 0;
+        for (int i = 0; i < std::ssize(beam_.segments); ++i) {
+            const Segment& segment = beam_.segments[i];
+            const Contact contact = solution_.bedding(i) > noBedding ? segment.contact[set_] : noContact;
+            const auto add = [&](float from, float to, bool bedded, double& force, double& moment) {
+                const auto load = [&](float share) {
+                    if (bedded)
+                        return solution_.pressureAt(i, share) * segment.width;
+                    return noBedding * (solution_.deflectionAt(i, share) - segment.rest[set_]) * segment.width;
+                };
+                integrate(start, segment.length, from, to, load, force, moment);
+            };
+            if (contact.isNone()) {
+                add(0, 1, false, standIn, standInMoment);
+            } else {
+                add(0, contact.from, false, standIn, standInMoment);
+                add(contact.from, contact.to, true, soil, soilMoment);
+                add(contact.to, 1, false, standIn, standInMoment);
+            }
+            start += segment.length;
+        }
+        const double resultant = std::abs(soil) > 0 ? soilMoment / soil : start / 2;
+        const double prop = std::abs(standInMoment - resultant * standIn);
+        return prop > smallestListedMoment && prop > greatestHiddenShare * peakMoment();
+    }
+
+private:
+    /// Adds the force and its moment about the beam's left end of a load, kN/m, on the shares `from` to `to` of a
+    /// segment that starts at `start`, m.
+    template <typename Load>
+    static void integrate(double start, double length, float from, float to, const Load& load, double& force,
+                          double& moment) {
+        constexpr int intervals = 2;
+        if (to <= from)
+            return;
+        const double step = (to - from) * length / intervals;
+        for (int k = 0; k <= intervals; ++k) {
+            const double weight = (k == 0 || k == intervals ? 1 : k % 2 == 1 ? 4 : 2) * step / 3;
+            const float share = from + (to - from) * static_cast<float>(k) / intervals;
+            const double value = weight * load(share);
+            force += value;
+            moment += value * (start + share * length);
+        }
+    }
+
+    double peakMoment() const {
+        double peak = 0;
+        for (int node = 0; node + 1 < std::ssize(beam_.actions); ++node) {
+            peak = std::max<double>(peak, std::abs(solution_.valuesAt({node, Side::Right}).moment));
+            peak = std::max<double>(peak, std::abs(solution_.valuesAt({node + 1, Side::Left}).moment));
+        }
+        return peak;
+    }
+
+    const ComputationModel& beam_;
+    const int set_;
+    const Solution& solution_;
+};
 
 /// The soil's contact with one segment as a solution finds it: where the beam presses into the soil, w > 0.
 class ContactFinder {
@@ -113,10 +191,46 @@ bool sameContact(const Contact& a, const Contact& b) {
     return std::abs(a.from - b.from) <= borderTolerance && std::abs(a.to - b.to) <= borderTolerance;
 }
 
+/// Whether anything but the soil acts on a node of an arm, or a moment on the arm's side of a hinge there.
+bool actsOnArm(const ComputationModel& beam, int node, bool isHinge, Side armSide) {
+    const NodeActions& actions = beam.actions[node];
+    if (isHinge)
+        return (armSide == Side::Left ? actions.momentLeftOfHinge : actions.moment - actions.momentLeftOfHinge) != 0;
+    return actions.totalForce() != 0 || actions.moment != 0 || actions.support.type != SupportType::Unset;
+}
+
+/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end on
+/// which nothing else acts. About the hinge every soil pressure on it turns it the same way, and the hinge takes no
+/// moment, so the soil carries none of it. It lifts off wholly, however far into the soil the hinge is
+/// pressed, and its tilt is left to the bedding that stands for none; a force on the hinge itself acts on the node.
+std::vector<bool> unloadedArms(const ComputationModel& beam) {
+    const int last = static_cast<int>(beam.actions.size()) - 1;
+    const auto isHinge = [&](int node) {
+        return node > 0 && node < last && beam.actions[node].support.type == SupportType::Hinge;
+    };
+    std::vector<bool> unloaded(beam.segments.size());
+    for (int start = 0; start < last;) {
+        int end = start + 1;
+        while (end < last && !isHinge(end))
+            ++end;
+        // Between two hinges the shear force of the far one balances the soil's moment.
+        bool loaded = isHinge(start) == isHinge(end);
+        for (int node = start; node <= end && !loaded; ++node) {
+            const bool hinge = (node == start || node == end) && isHinge(node);
+            loaded = actsOnArm(beam, node, hinge, node == start ? Side::Right : Side::Left);
+        }
+        for (int segment = start; segment < end; ++segment)
+            unloaded[segment] = !loaded;
+        start = end;
+    }
+    return unloaded;
+}
+
 /// The contact of every segment that lies on soil; segments without soil keep theirs.
 class ContactState {
 public:
-    ContactState(const ComputationModel& beam, int set) : moduli_(beam.segments.size()), onSoil_(moduli_.size()) {
+    ContactState(const ComputationModel& beam, int set)
+        : moduli_(beam.segments.size()), onSoil_(moduli_.size()), unloadedArm_(unloadedArms(beam)) {
         for (std::size_t i = 0; i < moduli_.size(); ++i) {
             moduli_[i] = beam.segments[i].bedding[set];
             onSoil_[i] = moduli_[i] > noBedding;
@@ -130,7 +244,7 @@ public:
         for (int i = 0; i < std::ssize(contact_); ++i) {
             if (!onSoil_[i])
                 continue;
-            const Contact found = ContactFinder(solution, i).find();
+            const Contact found = unloadedArm_[i] ? noContact : ContactFinder(solution, i).find();
             const Contact assumed = contact_[i];
             if (sameContact(found, assumed))
                 continue;
@@ -138,12 +252,6 @@ public:
             contact_[i] = found;
         }
         return changed;
-    }
-
-    /// Fewer than about one segment in 21 still touches the soil.
-    bool isTooLittle() const {
-        const auto touching = std::ranges::count_if(contact_, [](const Contact& contact) { return !contact.isNone(); });
-        return std::ssize(contact_) / (touching + 1) > maxSegmentsPerBeddedOne;
     }
 
     /// Beds the computation model as the state says; a segment that has lifted off wholly gets `noBedding`.
@@ -158,28 +266,65 @@ public:
 private:
     std::vector<float> moduli_;
     std::vector<bool> onSoil_;
+    std::vector<bool> unloadedArm_;
     std::vector<Contact> contact_;
 };
+
+/// The solution of the contact in `beam`, or nothing where that contact leaves nothing to hold the beam, as the
+/// contact that a beam which tips over or floats up from the soil comes to.
+std::optional<Solution> solvedOn(const ComputationModel& beam, int set, const Progress& progress) {
+    try {
+        return Solution(beam, set, progress);
+    } catch (const Stop& stop) {
+        if (stop.message != Message::Singular)
+            throw;
+        return std::nullopt;
+    }
+}
+
+/// The first solution of a set, on the contact that the model keeps from an earlier pass, or on the whole bedding
+/// where the beam would tip over or float on that. Throws `Stop` where nothing but the bedding that stands for none
+/// holds the beam even then.
+Solution firstSolution(ComputationModel& beam, int set, const Progress& progress) {
+    if (std::optional<Solution> kept = solvedOn(beam, set, progress); kept && !floats(beam, *kept))
+        return std::move(*kept);
+    for (Segment& segment : beam.segments)
+        segment.contact[set] = Contact{};
+    Solution whole(beam, set, progress);
+    if (floats(beam, whole))
+        throw Stop{Message::Singular};
+    return whole;
+}
 
 }
 
 UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effort, const Progress& progress) {
+    Solution solution = firstSolution(beam, set, progress);
     ContactState state(beam, set);
     for (int cycle = 1;; ++cycle) {
-        Solution solution(beam, set, progress);
-        if (cycle == 1 && floats(beam, solution))
-            throw Stop{Message::Singular};
         if (effort == UpliftEffort::None || (effort == UpliftEffort::QuickCorrection && cycle > 1))
             return {std::move(solution), cycle};
 
         progress(Counter::UpliftCycle, cycle);
         // The model keeps the contact of its solution unless the loop goes on with the next one.
         const bool changed = state.Rebetf(solution);
-        const bool failed =
-            (cycle > 1 && floats(beam, solution)) || (changed && (state.isTooLittle() || cycle == maxUpliftSolutions));
-        if (failed || !changed || (effort == UpliftEffort::OneCorrection && cycle > 1))
-            return {std::move(solution), cycle, failed};
+        const bool settled = !changed || (effort == UpliftEffort::OneCorrection && cycle > 1);
+        const bool props = settled && cycle > 1 && StandIn(beam, set, solution).props();
+        const bool unsettled = changed && cycle == maxUpliftSolutions;
+        if (props || unsettled || settled)
+            return {std::move(solution), cycle, props || unsettled};
+
+        // A contact on which the beam floats ends the iteration with the last one that held it. While the settlements
+        // still change, the quick correction keeps that one as it is, since a floating beam's pressures would bed
+        // the next cycle on nothing.
+        const std::vector<Segment> solvedWith = beam.segments;
         state.Bettau(beam, set);
+        std::optional<Solution> next = solvedOn(beam, set, progress);
+        if (!next || floats(beam, *next)) {
+            beam.segments = solvedWith;
+            return {std::move(solution), cycle, effort != UpliftEffort::QuickCorrection};
+        }
+        solution = std::move(*next);
     }
 }
 

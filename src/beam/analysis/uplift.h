@@ -21,8 +21,9 @@ struct UpliftOutcome {
     Solution solution; ///< the last one
     int cycles = 1;
 
-    /// The iteration found no consistent contact within 50 solutions, left fewer than about one segment in 21 on the
-    /// soil, or left the beam floating on the bedding that stands for none, as one that tips over does.
+    /// The iteration found no consistent contact within 50 solutions, or the bedding that stands for none carries a
+    /// share of the loads or props the beam against its contact by a moment that a list would show, as where the
+    /// beam tips over.
     bool failed = false;
 };
 

@@ -64,11 +64,19 @@ TEST(Calculation, AnOverturningBeamIsMarkedAndEnds) {
 
 TEST(Calculation, ABeamThatTipsOverIsMarked) {
     // A free beam loaded at its very end finds no contact that carries the load: the contact shrinks towards the end
-    // until the beam floats on the bedding that stands for none. Loaded in the middle it has a contact and is not
-    // marked.
-    BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
-    EXPECT_TRUE(calculated(BeamBuilder(builder).force(0, 480).build()).combinations[0].upliftFailed);
-    EXPECT_FALSE(calculated(BeamBuilder(builder).force(6, 480).build()).combinations[0].upliftFailed);
+    // until the beam floats on the bedding that stands for none. Loaded 5 cm from it, it rests on the last 15 cm,
+    // three times as far as the load, and the rest of it stands up by 0.85 rad, held by nothing but that bedding
+    // against the contact. A metre in, the contact is some 3 m long and the beam hardly tilts; in the middle it lies
+    // wholly on the soil.
+    const BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
+    for (const auto& [x, tips] : {std::pair{0.0f, true}, {0.05f, true}, {1.0f, false}, {6.0f, false}}) {
+        SCOPED_TRACE(x);
+        const Model model = BeamBuilder(builder).force(x, 480).build();
+        EXPECT_EQ(calculated(model).combinations[0].upliftFailed, tips);
+        if (!tips) {
+            EXPECT_LT(deviationFromFiniteElements(model).moment, 0.01);
+        }
+    }
 }
 
 TEST(Envelope, BoundsEveryCombinationAndKeepsTheAccompanyingMoment) {

@@ -1,5 +1,6 @@
 #include "calculation_fixture.h"
 
+#include "base/text.h"
 #include "beam/analysis/calculation.h"
 #include "support/layered_soil_beam.h"
 
@@ -139,15 +140,19 @@ struct Deviations {
     double resultantImbalance = 0; ///< of the printed reactions and the soil's resultant
 };
 
-/// The list's rows of x, p and M, the supports' x and A, and the soil's resultant.
+/// The list's rows of x, w (cm; none where it overflows its field), p and M, the supports' x and A, and the soil's
+/// resultant.
 struct PrintedResults {
     std::vector<double> x, pressure, moment;
+    std::vector<std::optional<double>> deflection;
     std::vector<double> reactionX, reaction;
     double soil = 0;
 
     explicit PrintedResults(const PrintedList& list) {
         const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
         x = results.numbers(1, 7);
+        for (const std::string& row : results.rows)
+            deflection.push_back(base::parseReal(base::columns(row, 8, 18)));
         pressure = results.numbers(19, 30);
         moment = results.numbers(31, 42);
         const auto headings = list.headings();
@@ -165,21 +170,44 @@ struct PrintedResults {
     }
 };
 
+/// The given bedding modulus at x, kN/m3.
+double beddingAt(const Model& model, double x) {
+    std::size_t right = 1;
+    while (right + 1 < model.profiles.size() && x > model.profiles[right].x)
+        ++right;
+    const Profile &before = model.profiles[right - 1], &after = model.profiles[right];
+    return before.modulusRight[0] +
+           (after.modulusLeft[0] - before.modulusRight[0]) * (x - before.x) / (after.x - before.x);
+}
+
 /// The soil's force between two printed rows, kN. On given bedding the pressure follows the smooth deflection, along
 /// the parabola through both rows and a third on the same side of any jump; on layers it jumps from footing to footing
-/// and runs straight between the rows.
+/// and runs straight between the rows. Where the soil takes no tension, the beam has lifted off between two rows
+/// without pressure, and elsewhere a row that has lifted off stands for the pull k w that its printed deflection would
+/// make, so that the parabola finds a border of contact between the rows.
 double soilForce(const Model& model, const PrintedResults& printed, std::size_t i) {
     const std::vector<double>& x = printed.x;
-    const std::vector<double>& p = printed.pressure;
+    std::vector<double> p = printed.pressure;
     const double start = x[i], end = x[i + 1];
-    if (end <= start)
+    const bool liftsOff = !model.usesSoilLayers() && model.upliftMode != UpliftMode::AllowTension;
+    if (end <= start || (liftsOff && p[i] == 0 && p[i + 1] == 0))
         return 0;
+    for (std::size_t row = 0; liftsOff && row < p.size(); ++row) {
+        if (p[row] == 0)
+            p[row] = beddingAt(model, x[row]) * std::min(printed.deflection[row].value_or(0), 0.0) / 100;
+    }
+    // The deflection kinks at a hinge.
+    const auto hingeAt = [&](double at) {
+        return std::ranges::any_of(model.supports, [&](const Support& support) {
+            return support.type == SupportType::Hinge && std::abs(support.x - at) < 0.0005;
+        });
+    };
     std::size_t third = i;
     if (model.usesSoilLayers())
         third = i;
-    else if (i + 2 < x.size() && x[i + 2] > end)
+    else if (i + 2 < x.size() && x[i + 2] > end && !hingeAt(end))
         third = i + 2;
-    else if (i > 0 && x[i - 1] < start)
+    else if (i > 0 && x[i - 1] < start && !hingeAt(start))
         third = i - 1;
     const auto pressureAt = [&](double at) {
         if (third == i)
@@ -198,10 +226,16 @@ double soilForce(const Model& model, const PrintedResults& printed, std::size_t 
     };
     constexpr std::array<std::pair<double, double>, 3> gauss{
         {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
+    // In pieces, since the pressure has a kink at a border of contact.
+    constexpr int pieces = 16;
+    const double piece = (end - start) / pieces;
     double force = 0;
-    for (const auto& [t, weight] : gauss) {
-        const double at = start + t * (end - start);
-        force += weight * (end - start) * pressureAt(at) * support::widthAt(model, at);
+    for (int k = 0; k < pieces; ++k) {
+        for (const auto& [t, weight] : gauss) {
+            const double at = start + (k + t) * piece;
+            const double pressure = liftsOff ? std::max(pressureAt(at), 0.0) : pressureAt(at);
+            force += weight * piece * pressure * support::widthAt(model, at);
+        }
     }
     return force;
 }
@@ -307,14 +341,16 @@ TEST(LayeredSoilBeam, MatchesTheThickLayerOfAFineIntegration) {
 
 class RandomBeamsOnSoilTest : public BeamCalculationTest {
 protected:
-    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS; TESSORA_RANDOM_SEED runs one. A
-    /// full run takes strips of a 240th (TESSORA_SOIL_STRIPS=240): beside a steep pressure those of a 60th are out by
-    /// up to 9 % themselves.
+    /// How many beams: 300 and more for a full run, given in TESSORA_RANDOM_BEAMS, from the seed in
+    /// TESSORA_RANDOM_FIRST or 0; TESSORA_RANDOM_SEED runs one. A full run takes strips of a 240th
+    /// (TESSORA_SOIL_STRIPS=240): beside a steep pressure those of a 60th are out by up to 9 % themselves.
     static std::pair<unsigned, unsigned> seeds() {
         if (const char* one = std::getenv("TESSORA_RANDOM_SEED"))
             return {static_cast<unsigned>(std::atoi(one)), static_cast<unsigned>(std::atoi(one)) + 1};
         const char* count = std::getenv("TESSORA_RANDOM_BEAMS");
-        return {0, count ? static_cast<unsigned>(std::atoi(count)) : 40};
+        const char* first = std::getenv("TESSORA_RANDOM_FIRST");
+        const unsigned base = first ? static_cast<unsigned>(std::atoi(first)) : 0;
+        return {base, base + (count ? static_cast<unsigned>(std::atoi(count)) : 40)};
     }
 
     /// Calculates and lists one random beam and compares it; a beam that tips over must be marked. On layers the

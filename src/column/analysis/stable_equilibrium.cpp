@@ -12,6 +12,10 @@ namespace column {
 namespace {
 
 constexpr int leastFieldsPerSegment = 8;
+/// Each rough field is cut into so many precise ones. Where the steel yields the curvature peaks at the foot, and the
+/// mean of a field's ends overstates it: with 16 fields a column close to its limit bent 7 % further than the column
+/// itself, with 32 it is within 0.5 %.
+constexpr int refinement = 4;
 constexpr int roundLimit = 200;
 /// Of the largest moment, and kNm: the moments settle when no round changes any of them by more.
 constexpr float settledShare = 2e-3f;
@@ -68,17 +72,17 @@ public:
     }
 
 private:
-    /// Until the column has settled, its fields are twice as long and its sections meet their moments roughly; then
-    /// each field is halved, keeping its stiffness, and the sections meet their moments closely.
+    /// Until the column has settled, its fields are longer and its sections meet their moments roughly; then each
+    /// field is cut into `refinement`, keeping its stiffness, and the sections meet their moments closely.
     void refine() {
         const std::vector<std::vector<ElementState>> coarse = std::exchange(fields_, {});
-        fieldsPerElement_ *= 2;
+        fieldsPerElement_ *= refinement;
         for (const PlaneState& planeState : state_.planes)
             fields_.push_back(uncrackedFields(planeState));
         shapeImperfection();
         for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
             for (std::size_t field = 0; field < fields_[plane].size(); ++field) {
-                const ElementState& whole = coarse[plane][field / 2];
+                const ElementState& whole = coarse[plane][field / refinement];
                 fields_[plane][field].inertia = whole.inertia;
                 fields_[plane][field].addedCurvature = whole.addedCurvature;
             }

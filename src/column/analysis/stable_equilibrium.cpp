@@ -1,5 +1,6 @@
 #include "column/analysis/stable_equilibrium.h"
 
+#include "column/analysis/coupled_secant.h"
 #include "column/analysis/imperfection.h"
 #include "column/analysis/stiffness_pass.h"
 
@@ -235,6 +236,8 @@ private:
                     forces.*state_.planes[plane].plane.moment = momentAt(solutions, plane, segment, element, end);
                 ends[end] = secantAt(segment, element * (fieldsPerElement_ + 1) + end, forces, steel_[point],
                                      reuseShare * largest);
+                if (fields_.size() == 2)
+                    liftCoupledAxis(ends[end], forces, segment.crossSection.values, mesh_.modulus());
                 carried = carried && ends[end].status == section::StiffnessStatus::Found;
             }
             for (std::size_t plane = 0; plane < fields_.size(); ++plane)

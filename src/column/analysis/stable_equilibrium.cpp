@@ -3,6 +3,7 @@
 #include "column/analysis/coupled_secant.h"
 #include "column/analysis/imperfection.h"
 #include "column/analysis/stiffness_pass.h"
+#include "column/analysis/tangent_stability.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +61,12 @@ public:
             if (round > firstRound && settled(before, solutions)) {
                 if (!carried)
                     return {.shortfall = Shortfall::Overloaded};
-                if (precise_)
+                if (precise_) {
+                    if (const std::optional<std::size_t> plane = planeUnstableByTangent(
+                            state_, loading_, steel_, fields_, fieldsPerElement_, solutions, rules_))
+                        return unstable(state_.planes[*plane].plane);
                     return {.found = equilibriumOf(solutions)};
+                }
                 refine();
                 firstRound = round + 1;
                 continue;

@@ -1,7 +1,9 @@
 #include "column/analysis/stable_equilibrium.h"
 
+#include "column/analysis/coupled_secant.h"
 #include "column/analysis/imperfection.h"
 #include "column/analysis/stiffness_pass.h"
+#include "column/analysis/tangent_stability.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,10 @@ namespace column {
 namespace {
 
 constexpr int leastFieldsPerSegment = 8;
+/// Each rough field is cut into so many precise ones. Where the steel yields the curvature peaks at the foot, and the
+/// mean of a field's ends overstates it: with 16 fields a column close to its limit bent 7 % further than the column
+/// itself, with 32 it is within 0.5 %.
+constexpr int refinement = 4;
 constexpr int roundLimit = 200;
 /// Of the largest moment, and kNm: the moments settle when no round changes any of them by more.
 constexpr float settledShare = 2e-3f;
@@ -55,8 +61,12 @@ public:
             if (round > firstRound && settled(before, solutions)) {
                 if (!carried)
                     return {.shortfall = Shortfall::Overloaded};
-                if (precise_)
+                if (precise_) {
+                    if (const std::optional<std::size_t> plane = planeUnstableByTangent(
+                            state_, loading_, steel_, fields_, fieldsPerElement_, solutions, rules_))
+                        return unstable(state_.planes[*plane].plane);
                     return {.found = equilibriumOf(solutions)};
+                }
                 refine();
                 firstRound = round + 1;
                 continue;
@@ -68,17 +78,17 @@ public:
     }
 
 private:
-    /// Until the column has settled, its fields are twice as long and its sections meet their moments roughly; then
-    /// each field is halved, keeping its stiffness, and the sections meet their moments closely.
+    /// Until the column has settled, its fields are longer and its sections meet their moments roughly; then each
+    /// field is cut into `refinement`, keeping its stiffness, and the sections meet their moments closely.
     void refine() {
         const std::vector<std::vector<ElementState>> coarse = std::exchange(fields_, {});
-        fieldsPerElement_ *= 2;
+        fieldsPerElement_ *= refinement;
         for (const PlaneState& planeState : state_.planes)
             fields_.push_back(uncrackedFields(planeState));
         shapeImperfection();
         for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
             for (std::size_t field = 0; field < fields_[plane].size(); ++field) {
-                const ElementState& whole = coarse[plane][field / 2];
+                const ElementState& whole = coarse[plane][field / refinement];
                 fields_[plane][field].inertia = whole.inertia;
                 fields_[plane][field].addedCurvature = whole.addedCurvature;
             }
@@ -231,6 +241,8 @@ private:
                     forces.*state_.planes[plane].plane.moment = momentAt(solutions, plane, segment, element, end);
                 ends[end] = secantAt(segment, element * (fieldsPerElement_ + 1) + end, forces, steel_[point],
                                      reuseShare * largest);
+                if (fields_.size() == 2)
+                    liftCoupledAxis(ends[end], forces, segment.crossSection.values, mesh_.modulus());
                 carried = carried && ends[end].status == section::StiffnessStatus::Found;
             }
             for (std::size_t plane = 0; plane < fields_.size(); ++plane)

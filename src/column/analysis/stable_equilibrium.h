@@ -33,8 +33,9 @@ struct EquilibriumSearch {
 /// deflection w' from which the stiffness was taken: w = S(w'). Beginning with the stiffer uncracked sections, the
 /// sequence w ← S(w) therefore rises to the least w with w = S(w), which is the stable state; beyond the load of that
 /// branch it grows without bound or leaves what the sections carry. Each element is cut into fields of at most a
-/// sixteenth of its segment, whose curvature is the mean of those at their ends, so that a coarse division of the
-/// column does not change the result; and the sections meet their moments more closely than in the iteration.
+/// thirty-second of its segment, whose curvature is the mean of those at their ends, so that a coarse division of the
+/// column does not change the result; and the sections meet their moments more closely than in the iteration. A
+/// settled state counts only where the tangent stiffness of its sections holds the column too.
 [[nodiscard]] EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading,
                                                       std::span<const float> steel);
 

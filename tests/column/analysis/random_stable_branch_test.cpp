@@ -99,6 +99,12 @@ int columnCount() {
     return count ? std::atoi(count) : 32;
 }
 
+/// The seed of the first column; another base draws a fresh set.
+std::uint32_t firstSeed() {
+    const char* base = std::getenv("TESSORA_STABLE_BRANCH_SEED");
+    return base ? static_cast<std::uint32_t>(std::strtoul(base, nullptr, 10)) : 20261229u;
+}
+
 struct Tally {
     int columns = 0;
     int proven = 0;
@@ -152,11 +158,40 @@ TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
     }
 }
 
+// Columns that were once listed beyond the end of their stable branch, far above its moment or with far more than its
+// least steel.
+TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
+    struct Case {
+        StableBranchKind kind;
+        std::uint32_t seed;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {StableBranchKind::TPolygon, 20261912u, "1.64 times the least steel"},
+        {StableBranchKind::Creep, 20262116u, "w 0.134 m against a stable limit of 0.131 m"},
+        {StableBranchKind::SlenderCantilever, 20270193u, "w 0.163 m against 0.153 m, 63.8 kNm against 58.5 kNm"},
+        {StableBranchKind::Creep, 20270535u, "w 0.178 m against 0.174 m"},
+        {StableBranchKind::LPolygon, 20270218u, "w 0.153 m against 0.147 m"},
+        {StableBranchKind::TPolygon, 20270363u, "232 kNm against 213 kNm"},
+        {StableBranchKind::TPolygon, 20270995u, "w 0.225 m against 0.219 m"},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.fault);
+        const Comparison c = compare(sample.kind, sample.seed);
+        ASSERT_TRUE(c.proven && c.share) << "seed " << sample.seed;
+        EXPECT_NEAR(*c.share, 1, 0.10) << "seed " << sample.seed;
+        EXPECT_NEAR(c.momentRatio(), 1, 0.08) << "seed " << sample.seed;
+        EXPECT_FALSE(c.drifts()) << "seed " << sample.seed << ": w " << c.listedDeflection << " m, limit "
+                                 << c.limitDeflection << " m";
+    }
+}
+
 TEST(RandomStableBranch, ProvenColumnsAgreeWithTheStableEquilibrium) {
     std::vector<Comparison> comparisons;
     const int count = columnCount();
+    const std::uint32_t first = firstSeed();
     for (int i = 0; i < count; ++i)
-        comparisons.push_back(compare(static_cast<StableBranchKind>(i % stableBranchKinds), 20261229u + i));
+        comparisons.push_back(compare(static_cast<StableBranchKind>(i % stableBranchKinds), first + i));
     report(comparisons);
     int proven = 0;
     int agreeing = 0;

@@ -1,0 +1,174 @@
+#include "column/analysis/tangent_stability.h"
+
+#include "column/analysis/coupled_secant.h"
+#include "column/analysis/stiffness_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace column {
+namespace {
+
+/// Of the resultant moment, kNm: a section bent less is as good as unbent.
+constexpr float unbentMoment = 5e-3f;
+/// Of the resultant: the step of each moment towards zero over which dκ/dM is taken. A foot designed for its moment
+/// carries no more, so the step goes down.
+constexpr float tangentStep = 0.05f;
+/// Of the gross stiffness: a section whose secant keeps more is as good as linear, and the search of its strain state
+/// leaves more noise in so short a step than the step changes.
+constexpr float linearShare = 0.9f;
+
+/// dM/dκ of each calculated plane, kNm², and last that of the direction in which the section is softest; nothing
+/// where the secant holds.
+using Tangents = std::array<std::optional<float>, 3>;
+
+/// The moments and curvatures of a section about the axes of the calculated planes, each curvature with the sign of
+/// its moment, and its secants as the fields take them.
+struct Bending {
+    std::array<float, 2> moment{};
+    std::array<float, 2> curvature{};
+    std::array<float, 2> secant{};
+};
+
+float largestDeflection(const PlaneSolution& solution) {
+    float largest = 0;
+    for (const PlanePoint& point : solution.points)
+        largest = std::max(largest, std::abs(point.deflection));
+    return largest;
+}
+
+class TangentCheck {
+public:
+    TangentCheck(const CaseState& state, const Loading& loading, std::span<const float> steel,
+                 const std::vector<std::vector<ElementState>>& fields, int fieldsPerElement,
+                 const std::vector<PlaneSolution>& solutions, section::StiffnessRules rules)
+        : state_(state), mesh_(state.mesh), loading_(loading), steel_(steel), fields_(fields),
+          fieldsPerElement_(fieldsPerElement), solutions_(solutions), rules_(rules) {
+        rules_.momentShare = 1e-4f;
+    }
+
+    std::optional<std::size_t> unstablePlane() const {
+        const std::size_t planes = fields_.size();
+        const std::size_t bent = planes == 2 && largestDeflection(solutions_[1]) > largestDeflection(solutions_[0]);
+        std::vector<std::vector<ElementState>> tangent = fields_;
+        if (planes == 2)
+            tangent.push_back(fields_[bent]);
+        stiffen(tangent);
+        for (std::size_t set = 0; set < tangent.size(); ++set) {
+            const std::size_t plane = set < planes ? set : bent;
+            if (!solveFields(mesh_, state_.planes[plane].plane, loading_, tangent[set], fieldsPerElement_).stable)
+                return plane;
+        }
+        return std::nullopt;
+    }
+
+private:
+    /// Each field takes the harmonic mean of the tangents at its ends, or of their secants where none is known.
+    void stiffen(std::vector<std::vector<ElementState>>& tangent) const {
+        std::vector<Tangents> ends(fieldsPerElement_ + 1);
+        mesh_.forEachElement([&](const MeshSegment& segment, int element, int point) {
+            if (!segment.section.isDesigned())
+                return;
+            for (int end = 0; end <= fieldsPerElement_; ++end) {
+                OrderResult forces = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
+                for (std::size_t plane = 0; plane < fields_.size(); ++plane)
+                    forces.*state_.planes[plane].plane.moment =
+                        solutions_[plane].points[element * fieldsPerElement_ + segment.number - 1 + end].moment;
+                ends[end] = tangentsAt(segment, forces, steel_[point]);
+            }
+            for (std::size_t set = 0; set < tangent.size(); ++set) {
+                for (int f = 0; f < fieldsPerElement_; ++f) {
+                    ElementState& field = tangent[set][element * fieldsPerElement_ + f];
+                    const float secant = field.inertia * mesh_.modulus();
+                    const float upper = ends[f][set].value_or(secant);
+                    const float lower = ends[f + 1][set].value_or(secant);
+                    field.inertia = upper + lower > 0 ? 2 * upper * lower / (upper + lower) / mesh_.modulus() : 0;
+                }
+            }
+        });
+    }
+
+    std::optional<Bending> bendingAt(const MeshSegment& segment, const OrderResult& forces, float steel) const {
+        const section::Forces loads = sectionForces(forces);
+        section::Stiffness stiffness =
+            crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_, loads, steel);
+        if (stiffness.status == section::StiffnessStatus::NotFound)
+            return std::nullopt;
+        Bending bending;
+        // offset = My/EI − κy about y, κz − Mz/EI about z
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
+            const auto axis = state_.planes[plane].plane.stiffness;
+            const bool aboutY = axis == &section::Stiffness::aboutY;
+            const section::AxisStiffness& about = stiffness.*axis;
+            bending.moment[plane] = aboutY ? loads.my : loads.mz;
+            bending.curvature[plane] = aboutY ? loads.my / about.rigidity - about.curvatureOffset
+                                              : about.curvatureOffset + loads.mz / about.rigidity;
+        }
+        if (fields_.size() == 2)
+            liftCoupledAxis(stiffness, forces, segment.crossSection.values, mesh_.modulus());
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane)
+            bending.secant[plane] = (stiffness.*state_.planes[plane].plane.stiffness).rigidity;
+        return bending;
+    }
+
+    /// From the compliance C = dκ/dM: each plane takes 1 / C_pp, and where the other moment curves it too,
+    /// 1 / (C_pp + |C_pq|), the edge of its Gershgorin disc, which holds the two planes apart on the safe side; the
+    /// softest direction takes 1 / λmax(C). The secant holds where
+    /// the section is unbent, not found or as good as linear, and where the compliance is not positive, which is a
+    /// search that found another state. A cracked section's tangent lies below its secant.
+    Tangents tangentsAt(const MeshSegment& segment, const OrderResult& forces, float steel) const {
+        const float resultant = std::hypot(forces.my, forces.mz);
+        const std::optional<Bending> at = resultant > unbentMoment ? bendingAt(segment, forces, steel) : std::nullopt;
+        if (!at)
+            return {};
+        const std::size_t planes = fields_.size();
+        std::array<std::array<float, 2>, 2> compliance{}; // dκ of the first index over dM of the second
+        for (std::size_t p = 0; p < planes; ++p) {
+            OrderResult eased = forces;
+            const auto moment = state_.planes[p].plane.moment;
+            eased.*moment -= std::copysign(tangentStep * resultant, forces.*moment);
+            const std::optional<Bending> stepped = bendingAt(segment, eased, steel);
+            if (!stepped)
+                return {};
+            for (std::size_t q = 0; q < planes; ++q)
+                compliance[q][p] = (at->curvature[q] - stepped->curvature[q]) / (at->moment[p] - stepped->moment[p]);
+        }
+        const float coupling = planes == 2 ? (compliance[0][1] + compliance[1][0]) / 2 : 0.0f;
+        Tangents tangents;
+        for (std::size_t p = 0; p < planes; ++p) {
+            const float gross = mesh_.modulus() * segment.crossSection.values.*state_.planes[p].plane.inertia;
+            if (at->secant[p] < linearShare * gross && compliance[p][p] > 0)
+                tangents[p] = std::min(1 / compliance[p][p], at->secant[p]);
+        }
+        if (planes == 2 && tangents[0] && tangents[1]) {
+            const float mean = (compliance[0][0] + compliance[1][1]) / 2;
+            const float half = (compliance[0][0] - compliance[1][1]) / 2;
+            tangents[2] = std::min({1 / (mean + std::hypot(half, coupling)), *tangents[0], *tangents[1]});
+            for (std::size_t p = 0; p < planes; ++p)
+                tangents[p] = std::min(*tangents[p], 1 / (compliance[p][p] + std::abs(coupling)));
+        }
+        return tangents;
+    }
+
+    const CaseState& state_;
+    const Mesh& mesh_;
+    const Loading& loading_;
+    std::span<const float> steel_;
+    const std::vector<std::vector<ElementState>>& fields_;
+    int fieldsPerElement_;
+    const std::vector<PlaneSolution>& solutions_;
+    section::StiffnessRules rules_;
+};
+
+}
+
+std::optional<std::size_t> planeUnstableByTangent(const CaseState& state, const Loading& loading,
+                                                  std::span<const float> steel,
+                                                  const std::vector<std::vector<ElementState>>& fields,
+                                                  int fieldsPerElement, const std::vector<PlaneSolution>& solutions,
+                                                  const section::StiffnessRules& rules) {
+    return TangentCheck(state, loading, steel, fields, fieldsPerElement, solutions, rules).unstablePlane();
+}
+
+}

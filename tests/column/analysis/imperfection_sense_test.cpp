@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -107,11 +108,14 @@ TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStay
 }
 
 // Columns of every kind; among them circles loaded across both planes whose reversed sense needs more steel. Those
-// that take one run keep the results of both senses.
+// that take one run keep the results of both senses. 300 columns here, as many as TESSORA_SENSE_COLUMNS gives for a
+// full run (1000 take half a minute).
 TEST(ImperfectionSense, SeededColumnsKeepTheirResultsWithOneRunWhereTheyAreEven) {
+    const char* count = std::getenv("TESSORA_SENSE_COLUMNS");
+    const int columns = count ? std::atoi(count) : 300;
     std::mt19937 random(11);
     int evenRuns = 0;
-    for (int column = 0; column < 1000; ++column) {
+    for (int column = 0; column < columns; ++column) {
         SCOPED_TRACE(column);
         const ColumnPosition position = randomColumn(random);
         ColumnModel model = position.model;
@@ -128,7 +132,7 @@ TEST(ImperfectionSense, SeededColumnsKeepTheirResultsWithOneRunWhereTheyAreEven)
             continue; // a column that cannot be solved has no results to compare
         }
     }
-    EXPECT_GT(evenRuns, 10);
+    EXPECT_GT(evenRuns, columns / 30);
 }
 
 }

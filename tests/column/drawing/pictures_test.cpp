@@ -306,6 +306,17 @@ TEST_F(ColumnPictures, CrowdedSideViewsFindEveryLabelAPlaceOfItsOwn) {
     }
 }
 
+TEST_F(ColumnPictures, TheLabelsOfTheViewsAndSectionsStayOffTheEdgesOfTheConcrete) {
+    // Offsets under a short head and beside a narrow segment, a letter of the foot's axes by the edge of a wide lowest
+    // segment, and a raised digit of a section's chain that would reach up onto its edge.
+    const RandomColumn crossing[] = {{54, 33}, {71, 0}, {21, 5}};
+    for (const auto [seed, column] : crossing) {
+        drawRandom(seed, column);
+        const Drawn picture = read(table.geometry);
+        EXPECT_THAT(picture.labelsCrossedBy(picture.outlines), testing::IsEmpty()) << seed << ", " << column;
+    }
+}
+
 TEST_F(ColumnPictures, ATemperatureStaysClearOfTheLabelsOfTheValueAxisAndOfTheFoot) {
     // Columns whose temperature at the head stands level with the axis's zero, or whose temperature at the foot
     // would run into the upright label of the foot on every row below it.

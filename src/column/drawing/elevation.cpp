@@ -220,6 +220,7 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
     plot.use(fineLine);
     writeClear(plot, taken, title, std::span(&titleAt, 1));
     drawFootAxes(plot, taken, lowest, plane);
+    drawDimensions(plot, taken, views);
 
     for (std::size_t index = 0; index < views.size(); ++index) {
         const SegmentView& view = views[index];
@@ -234,7 +235,6 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
     }
 
     plot.Mwline(outline, {lowest.right, 0}, {lowest.left, 0});
-    drawDimensions(plot, taken, views);
 }
 
 }

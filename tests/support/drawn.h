@@ -8,11 +8,19 @@
 #include <array>
 #include <cmath>
 #include <ostream>
+#include <span>
+#include <vector>
 
 namespace mask {
 
 inline void PrintTo(PlotPoint point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
+}
+
+inline void PrintTo(PlotSegment line, std::ostream* out) {
+    PrintTo(line.from, out);
+    *out << " to ";
+    PrintTo(line.to, out);
 }
 
 inline bool isNear(PlotPoint a, PlotPoint b) {
@@ -86,19 +94,40 @@ public:
         return pairs;
     }
 
+    /// The labels whose inked character cells a line of `strokes` passes through; a line that only touches a cell's
+    /// edge leaves it legible.
+    [[nodiscard]] std::vector<std::pair<Label, PlotSegment>>
+    labelsCrossedBy(std::span<const PlotSegment> strokes) const {
+        std::vector<std::pair<Label, PlotSegment>> crossed;
+        for (const Label& label : labels) {
+            for (const PlotSegment stroke : strokes) {
+                if (label.inkLength > 0 && crosses(label, stroke))
+                    crossed.emplace_back(label, stroke);
+            }
+        }
+        return crossed;
+    }
+
     std::vector<PlotSegment> lines; ///< without those of no length
     std::vector<Label> labels;
     std::vector<meta::Arc> arcs;
+    /// The lines and the chords of the arcs drawn with the widest pen, solid, as the edges of the concrete are.
+    std::vector<PlotSegment> outlines;
 
 private:
     void take(const meta::MoveTo& move) { at_ = move.point; }
     void take(const meta::MoveBy& move) { at_ = at_ + move.point; }
     void take(const meta::LineBy& line) { take(meta::LineTo{at_ + line.point}); }
     void take(const meta::LineTo& line) {
-        if (!isNear(at_, line.point))
+        if (!isNear(at_, line.point)) {
             lines.push_back({at_, line.point});
+            if (drawsOutline())
+                outlines.push_back(lines.back());
+        }
         at_ = line.point;
     }
+    void take(const meta::Pen& pen) { pen_ = pen.value; }
+    void take(const meta::LineType& type) { lineType_ = type.value; }
     void take(const meta::Window& window) { window_ = window.area; }
     void take(const meta::ScaleMode& mode) {
         constexpr float millimetresPerInch = 25.4f;
@@ -120,7 +149,12 @@ private:
             first == std::string_view::npos ? 0 : static_cast<int>(shown.find_last_not_of(' ') - first + 1);
         labels.push_back({text.line, at_, angle_, cell_, firstInk, inkLength});
     }
-    void take(const meta::Arc& arc) { arcs.push_back(arc); }
+    void take(const meta::Arc& arc) {
+        arcs.push_back(arc);
+        const std::vector<PlotPoint> chords = meta::chordPoints(arc);
+        for (std::size_t next = 1; drawsOutline() && next < chords.size(); ++next)
+            outlines.push_back({chords[next - 1], chords[next]});
+    }
     void take(const auto&) {}
 
     /// Whether `next` goes on where `label` ends, raised by at most a character, as a raised digit does.
@@ -128,6 +162,32 @@ private:
         const PlotPoint end = label.at + turned({label.cell.x * static_cast<float>(label.text.size()), 0}, label.angle);
         const PlotPoint offset = turned(next.at - end, -label.angle);
         return next.angle == label.angle && std::abs(offset.x) < 1e-2f && offset.y >= 0 && offset.y <= label.cell.y;
+    }
+
+    bool drawsOutline() const {
+        constexpr int widestPen = 4;
+        return pen_ == widestPen && lineType_ == 1;
+    }
+
+    /// Clips the line, in the frame of the label's characters, to their cells shrunk by a thousandth of a character.
+    static bool crosses(const Label& label, PlotSegment stroke) {
+        const float length = label.cell.x * static_cast<float>(label.inkLength);
+        const PlotPoint start = label.at + turned({label.cell.x * static_cast<float>(label.firstInk), 0}, label.angle);
+        const PlotPoint from = turned(stroke.from - start, -label.angle);
+        const PlotPoint along = turned(stroke.to - start, -label.angle) - from;
+        const float inset = 1e-3f * label.cell.x;
+        float enter = 0;
+        float leave = 1;
+        const auto clip = [&](float origin, float delta, float low, float high) {
+            if (delta == 0)
+                return origin > low && origin < high;
+            const float first = (low - origin) / delta;
+            const float second = (high - origin) / delta;
+            enter = std::max(enter, std::min(first, second));
+            leave = std::min(leave, std::max(first, second));
+            return enter < leave;
+        };
+        return clip(from.x, along.x, inset, length - inset) && clip(from.y, along.y, inset, label.cell.y - inset);
     }
 
     /// Whether no axis of either rectangle separates them, each grown by `clearance` of its smaller cell side.
@@ -163,6 +223,8 @@ private:
     }
 
     PlotPoint at_;
+    int pen_ = 1;
+    int lineType_ = 1;
     float angle_ = 0;
     PlotWindow window_;
     float sizeFactor_ = 1;

@@ -84,8 +84,11 @@ void Stachs(WorldPlot& plot, PlotPoint origin, Plane plane) {
 }
 
 void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labels) {
+    // The heading stands on a line 3 over the diagram; the letter at the upper arm stays a unit below it.
+    constexpr float belowHeading = 1;
     const PlotPoint head = plot.Mwtran({0, 0});
-    const PlotPoint first{head.x + 0.7f * armLength, std::min(head.y + 6.5f, plot.viewport().top - armLength)};
+    const PlotPoint first{head.x + 0.7f * armLength,
+                          std::min(head.y + 6.5f, plot.viewport().top - armLength - belowHeading)};
     // The arrows with their letters, from the origin: the oblique one reaches left and down, x right, the other up.
     const PlotPoint reachLow{-6, -5.5f};
     const PlotPoint reachHigh{armLength + 2.5f, armLength + 3};

@@ -72,18 +72,43 @@ void dimensionOffsets(WorldPlot& plot, TakenPlaces& taken, const SegmentView& ab
         dimension(above.centroid, view.centroid, -11);
 }
 
-void drawOutline(WorldPlot& plot, const SegmentView& above, const SegmentView& view) {
-    const auto drawAtTop = [&](float from, float to) {
-        if (from != to)
-            plot.Mwline(outline, {from, view.top}, {to, view.top});
-    };
-    drawAtTop(view.left, above.left);
-    drawAtTop(above.right, view.right);
-    if (view.nearFace != above.nearFace)
-        drawAtTop(above.left, above.right);
+struct Edge {
+    PlotPoint from;
+    PlotPoint to;
+};
 
+/// The edges of the concrete that a segment adds below the one above it, in m.
+std::vector<Edge> outlineEdges(const SegmentView& above, const SegmentView& view) {
+    std::vector<Edge> edges;
+    const auto atTop = [&](float from, float to) {
+        if (from != to)
+            edges.push_back({{from, view.top}, {to, view.top}});
+    };
+    atTop(view.left, above.left);
+    atTop(above.right, view.right);
+    if (view.nearFace != above.nearFace)
+        atTop(above.left, above.right);
     for (const float edge : {view.left, view.right})
-        plot.Mwline(outline, {edge, view.top}, {edge, view.bottom});
+        edges.push_back({{edge, view.top}, {edge, view.bottom}});
+    return edges;
+}
+
+/// The edges of every segment and the foot, taken before any label, so that labels are written across none of them
+/// where they can.
+void takeOutline(const WorldPlot& plot, TakenPlaces& taken, std::span<const SegmentView> views) {
+    const auto takeEdge = [&](const Edge& edge) { taken.takeLine(plot.Mwtran(edge.from), plot.Mwtran(edge.to)); };
+    for (std::size_t index = 0; index < views.size(); ++index) {
+        if (!views[index].hasOutline)
+            continue;
+        for (const Edge& edge : outlineEdges(index == 0 ? SegmentView{} : views[index - 1], views[index]))
+            takeEdge(edge);
+    }
+    takeEdge({{views.back().right, 0}, {views.back().left, 0}});
+}
+
+void drawOutline(WorldPlot& plot, const SegmentView& above, const SegmentView& view) {
+    for (const Edge& edge : outlineEdges(above, view))
+        plot.Mwline(outline, edge.from, edge.to);
     plot.Mwline(dottedLine, {view.right, view.bottom}, {view.left, view.bottom});
     if (view.boreRadius > 0) {
         for (const float edge : {view.axis - view.boreRadius, view.axis + view.boreRadius})
@@ -156,8 +181,11 @@ void drawFootAxes(WorldPlot& plot, TakenPlaces& taken, const SegmentView& lowest
     writeClear(plot, taken, axisIn(plane), std::span(&inPlane, 1));
     const PlotPoint tip =
         drawArrow(plot, origin, 0.4f * (right - origin.x), base::radians(plane == Plane::YX ? 60 : 240));
-    const PlotPoint outOfPlane = tip + PlotPoint{2, -characterPitch / 2};
-    writeClear(plot, taken, axisOutOf(plane), std::span(&outOfPlane, 1));
+    // Right of the tip, else over, left of or under it, where an edge of the lowest segment runs past the tip.
+    const PlotPoint outOfPlane[] = {tip + PlotPoint{2, -characterPitch / 2}, tip + PlotPoint{-characterPitch / 2, 1},
+                                    tip - PlotPoint{2 + characterPitch, characterPitch / 2},
+                                    tip - PlotPoint{characterPitch / 2, 1 + characterPitch}};
+    writeClear(plot, taken, axisOutOf(plane), outOfPlane);
 }
 
 void drawDimensions(WorldPlot& plot, TakenPlaces& taken, std::span<const SegmentView> views) {
@@ -185,12 +213,14 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
     for (std::size_t index = 0; index < sections.size(); ++index)
         views.push_back(viewOf(sections[index], plane, length - depths[index], length - depths[index + 1]));
     const SegmentView& lowest = views.back();
+    takeOutline(plot, taken, views);
     // The title keeps its place, and the labels of a short head keep clear of it.
     const PlotPoint titleAt{plot.Mwtran({lowest.left, 0}).x, area.top - 5};
     const std::string title = base::concat("ANSICHT ", nameOf(plane), "-Ebene");
     plot.use(fineLine);
     writeClear(plot, taken, title, std::span(&titleAt, 1));
     drawFootAxes(plot, taken, lowest, plane);
+    drawDimensions(plot, taken, views);
 
     for (std::size_t index = 0; index < views.size(); ++index) {
         const SegmentView& view = views[index];
@@ -205,7 +235,6 @@ void Stmets(WorldPlot& plot, const PlotWindow& area, const ColumnModel& model, s
     }
 
     plot.Mwline(outline, {lowest.right, 0}, {lowest.left, 0});
-    drawDimensions(plot, taken, views);
 }
 
 }

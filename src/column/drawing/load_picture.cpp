@@ -23,16 +23,22 @@ constexpr float arrowLength = 8;
 /// Page units from one row of labels to the next.
 constexpr float rowStep = mask::characterPitch + 1;
 
-/// Writes `text` at `at` or, where a label of a close node or the axes already stand, as many rows lower as it
-/// takes to leave them clear; where none of those is, as many rows higher.
+/// Writes `text` at `at` or, where a label of a close node, the axes or the heading already stand, as many rows lower
+/// as it takes to leave them clear; where none of those is, as many rows higher, though not out of the picture.
 void writeClear(WorldPlot& plot, TakenPlaces& places, PlotPoint at, std::string_view text, float direction = 0) {
     constexpr int rows = 8;
+    const float height = direction == 0 ? mask::characterPitch : widthOf(text);
     std::vector<PlotPoint> tries;
     for (int row = 0; row < rows; ++row)
         tries.push_back(at - PlotPoint{0, rowStep * static_cast<float>(row)});
-    for (int row = 1; row < rows; ++row)
+    for (int row = 1; row < rows && at.y + rowStep * static_cast<float>(row) + height <= plot.window().top; ++row)
         tries.push_back(at + PlotPoint{0, rowStep * static_cast<float>(row)});
     write(plot, places.take(text, plot.angle(), direction, tries), text, direction);
+}
+
+/// The leftmost start of a label in the diagram, right of the ticks of the value axis.
+float clearOfValueAxis(const WorldPlot& plot) {
+    return plot.viewport().left - 3;
 }
 
 std::string quantityText(float value, std::string_view unit) {
@@ -95,13 +101,15 @@ void drawTransverseForce(WorldPlot& plot, TakenPlaces& places, PlotPoint foot, f
 void drawMoment(WorldPlot& plot, TakenPlaces& places, PlotPoint foot, float moment, Direction direction) {
     constexpr float radius = 4;
     constexpr float eighth = base::pi / 4;
-    const float clearOfValueAxis = plot.viewport().left - 3;
-    writeClear(plot, places, {std::max(foot.x - 5.08f, clearOfValueAxis), foot.y - 4.04f},
+    writeClear(plot, places, {std::max(foot.x - 5.08f, clearOfValueAxis(plot)), foot.y - 4.04f},
                quantityText(std::abs(moment), "kNm"));
 
     // A positive Mz bends the head towards y, a positive My away from z.
     const bool counterClockwise = (direction == Direction::Y) != (moment > 0);
     const PlotPoint centre = foot + PlotPoint{0, radius};
+    // The arc with its head; a later label, as a temperature's, keeps clear of it.
+    const PlotPoint corner{radius + 1, radius + 1};
+    places.take(centre - corner, centre + corner);
     plot.use(fineLine);
     drawBy(plot, centre + PlotPoint{0, 0.5f}, {{0, -1}});
     drawBy(plot, centre - PlotPoint{0.5f, 0}, {{1, 0}});
@@ -182,8 +190,11 @@ void drawTemperatures(WorldPlot& plot, TakenPlaces& places, std::span<const floa
         // 0xBA is the plot font's degree sign.
         const std::string text = "dT " + quantityText(temperature, "\xBA"
                                                                    "C");
-        const PlotPoint offset{-widthOf(text) / 2, temperature > 0 ? 1 : -3.54f};
-        writeClear(plot, places, plot.Mwtran({(top + bottom) / 2, level}) + offset, text);
+        // Over the middle of its segment, but clear of the labels of the value axis, as a moment's is.
+        const PlotPoint middle = plot.Mwtran({(top + bottom) / 2, level});
+        const PlotPoint start{std::max(middle.x - widthOf(text) / 2, clearOfValueAxis(plot)),
+                              middle.y + (temperature > 0 ? 1 : -3.54f)};
+        writeClear(plot, places, start, text);
         const PlotPoint block[] = {{top, base}, {top, level}, {bottom, level}, {bottom, base}};
         plot.Mwpoly(dashedLine, block);
     }

@@ -3,6 +3,8 @@
 #include "base/format.h"
 #include "mask/plot/world/dimension_chain.h"
 
+#include <cmath>
+
 namespace column::drawing {
 
 namespace {
@@ -11,7 +13,23 @@ namespace {
 struct Figure {
     PlotPoint axisOrigin;
     std::vector<PlotPoint> dimensionPoints; ///< the last is the upper right corner
+    std::vector<PlotPoint> outline;         ///< the corners of the concrete's outer edge, a circle's as a polygon
 };
+
+std::vector<PlotPoint> cornersOf(PlotPoint low, PlotPoint high) {
+    return {low, {high.x, low.y}, high, {low.x, high.y}};
+}
+
+/// Close enough to the circle that a label which leaves it clear leaves the circle clear.
+std::vector<PlotPoint> polygonOf(PlotPoint centre, float radius) {
+    constexpr int corners = 24;
+    std::vector<PlotPoint> points;
+    for (int corner = 0; corner < corners; ++corner) {
+        const float angle = 2 * base::pi * static_cast<float>(corner) / corners;
+        points.push_back(centre + PlotPoint{radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    return points;
+}
 
 void drawBar(WorldPlot& plot, PlotPoint centre) {
     constexpr float side = 0.015f;
@@ -36,7 +54,9 @@ Figure drawRectangle(WorldPlot& plot, const Section& section, PlotPoint centre) 
         for (const float z : barOffsets(section.barCount2, section.barSpanZ()))
             drawBar(plot, centre + PlotPoint{side * toBar.x, z});
     }
-    return {centre, {centre - toCorner, centre - toBar, centre + toBar, centre + toCorner}};
+    return {centre,
+            {centre - toCorner, centre - toBar, centre + toBar, centre + toCorner},
+            cornersOf(centre - toCorner, centre + toCorner)};
 }
 
 Figure drawCircle(WorldPlot& plot, const Section& section, PlotPoint centre) {
@@ -56,10 +76,11 @@ Figure drawCircle(WorldPlot& plot, const Section& section, PlotPoint centre) {
     points.insert(points.end(), {{outer, bars}, {outer, outer}});
     for (PlotPoint& point : points)
         point = centre + point;
-    return {centre, points};
+    return {centre, points, polygonOf(centre, outer)};
 }
 
-Figure drawPolygon(WorldPlot& plot, const PlacedSection& placed) {
+/// Its letter B is added to `taken`.
+Figure drawPolygon(WorldPlot& plot, const PlacedSection& placed, mask::TakenPlaces& taken) {
     std::vector<PlotPoint> corners;
     for (const Corner& corner : placed.polygon->corners())
         corners.push_back(placed.placed(corner.y, corner.z));
@@ -68,18 +89,20 @@ Figure drawPolygon(WorldPlot& plot, const PlacedSection& placed) {
         drawBar(plot, placed.placed(bar.y, bar.z));
 
     plot.use(fineLine);
-    write(plot, plot.Mwtran(placed.reference) + PlotPoint{1, 1}, "B");
+    const PlotPoint letter = plot.Mwtran(placed.reference) + PlotPoint{1, 1};
+    taken.take("B", plot.angle(), 0, std::span(&letter, 1));
+    write(plot, letter, "B");
     const PlotPoint centroid = plot.Mwtran(placed.centroid());
     drawBy(plot, centroid + PlotPoint{1, 0}, {{-2, 0}});
     drawBy(plot, centroid + PlotPoint{0, 1}, {{0, -2}});
 
     const PlotWindow box = placed.bounds();
-    return {placed.placed(0, 0), {{box.left, box.bottom}, {box.right, box.top}}};
+    return {placed.placed(0, 0), {{box.left, box.bottom}, {box.right, box.top}}, corners};
 }
 
-Figure drawFigure(WorldPlot& plot, const PlacedSection& placed) {
+Figure drawFigure(WorldPlot& plot, const PlacedSection& placed, mask::TakenPlaces& taken) {
     if (placed.polygon)
-        return drawPolygon(plot, placed);
+        return drawPolygon(plot, placed, taken);
     if (placed.section.shape == SectionShape::Circle)
         return drawCircle(plot, placed.section, placed.reference);
     return drawRectangle(plot, placed.section, placed.reference);
@@ -109,9 +132,12 @@ void drawAxes(WorldPlot& plot, const Figure& figure, mask::TakenPlaces& taken) {
 void Stmetq(WorldPlot& plot, const PlotWindow& cell, const PlotWindow& world, const PlacedSection& placed) {
     plot.Mwscal(world, {cell.left + 10, cell.right - 15, cell.bottom + 15, cell.top - 13}, mask::Scaling::Isotropic);
     if (placed.hasOutline()) {
-        const Figure figure = drawFigure(plot, placed);
-        constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
         mask::TakenPlaces taken;
+        const Figure figure = drawFigure(plot, placed, taken);
+        constexpr auto labels = mask::DimensionLabels::RaisedMillimetres;
+        for (std::size_t corner = 0; corner < figure.outline.size(); ++corner)
+            taken.takeLine(plot.Mwtran(figure.outline[corner]),
+                           plot.Mwtran(figure.outline[(corner + 1) % figure.outline.size()]));
         Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::X, -9, 7, labels, &taken});
         Mwmasl(plot, figure.dimensionPoints, {mask::DimensionAxis::Y, 9, 7, labels, &taken});
         drawAxes(plot, figure, taken);

@@ -70,7 +70,10 @@ void Stmeta(WorldPlot& plot, float lower, float upper, const ColumnModel& model,
     writeTitle(plot, upper, base::concat(nameOf(plane), " EBENE: SYSTEM"));
     Mssyst(plot, {.nodes = nodes, .bars = bars, .supports = supportsOf(model, plane)});
     markFoot(plot, {window.right - 1, plot.viewport().bottom + 11});
-    Mwmasl(plot, nodes, {.distance = -25, .totalGap = 7, .labels = mask::DimensionLabels::RaisedMillimetres});
+    // The labels of short segments step aside from one another's raised digits.
+    mask::TakenPlaces taken;
+    Mwmasl(plot, nodes,
+           {.distance = -25, .totalGap = 7, .labels = mask::DimensionLabels::RaisedMillimetres, .taken = &taken});
 
     const PlotPoint head = plot.Mwtran({0, 0});
     Stachs(plot, {head.x, (upper - 5 + head.y) / 2}, plane);

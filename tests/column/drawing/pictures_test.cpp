@@ -274,7 +274,7 @@ TEST_P(ColumnPicturesOfSeed, LeaveNoTwoLabelsCoveringOneAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Random, ColumnPicturesOfSeed,
                          testing::Values(21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 37u, 39u, 41u, 47u, 54u, 69u,
-                                         71u, 76u));
+                                         71u, 76u, 81u, 130u, 203u, 255u, 320u, 322u, 375u));
 
 TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
     for (const unsigned seed : {3u, 7u, 11u}) {
@@ -303,6 +303,17 @@ TEST_F(ColumnPictures, CrowdedSideViewsFindEveryLabelAPlaceOfItsOwn) {
     for (const auto [seed, column] : crowded) {
         drawRandom(seed, column);
         EXPECT_THAT(read(table.geometry).overlappingLabels(), testing::IsEmpty()) << seed << ", " << column;
+    }
+}
+
+TEST_F(ColumnPictures, TheLabelsOfTheViewsAndSectionsStayOffTheEdgesOfTheConcrete) {
+    // Offsets under a short head and beside a narrow segment, a letter of the foot's axes by the edge of a wide lowest
+    // segment, and a raised digit of a section's chain that would reach up onto its edge.
+    const RandomColumn crossing[] = {{54, 33}, {71, 0}, {21, 5}};
+    for (const auto [seed, column] : crossing) {
+        drawRandom(seed, column);
+        const Drawn picture = read(table.geometry);
+        EXPECT_THAT(picture.labelsCrossedBy(picture.outlines), testing::IsEmpty()) << seed << ", " << column;
     }
 }
 

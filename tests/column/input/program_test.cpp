@@ -19,7 +19,8 @@ namespace kind = project::kind;
 using namespace support::columns;
 
 constexpr std::string_view create = "1{Enter}S 1{Enter}{Enter}{PgDn}{Enter}";
-constexpr std::string_view modify = "2{Enter}S 1{Enter}{Enter}{Enter}{PgDn}{Enter}{Expect Eingabe ändern}";
+constexpr std::string_view modify =
+    "2{Enter}S 1{Enter}{Enter}{Enter}{PgDn}{Enter}{Expect Eingabe ändern}{Expect Esc = Eingabe abbrechen}";
 
 constexpr std::string_view hallColumnKeys = R"(
     {Expect Allgemeine Daten}

@@ -4,6 +4,7 @@
 #include "mask/plot/world/bar_system.h"
 #include "mask/plot/world/diagram.h"
 #include "mask/plot/world/dimension_chain.h"
+#include "mask/plot/world/taken_places.h"
 #include "mask/plot/world/value_axis.h"
 
 #include <utility>
@@ -166,6 +167,21 @@ TEST_F(World, SupportSymbolsTurnAboutTheirNodeAndKeepTheLetterUpright) {
     EXPECT_THAT(spiralEnd, IsAt(59.7, 50));
     EXPECT_THAT(page.label("K").at, IsAt(52.5, 40));
     EXPECT_EQ(page.label("K").angle, 0);
+}
+
+TEST(TakenPlaces, ALabelStepsOffALineWhereItCanAndRatherCrossesALineThanALabel) {
+    TakenPlaces places;
+    places.takeLine({0, 0}, {0, 20});
+    const PlotPoint across[] = {{-2, 5}, {1, 5}};
+    EXPECT_THAT(places.take("12", 0, 0, across), IsAt(1, 5));
+    const PlotPoint crowded[] = {{1, 5}, {-2, 10}};
+    EXPECT_THAT(places.take("3", 0, 0, crowded), IsAt(-2, 10)) << "every try meets the line, the first meets 12";
+
+    // A sloping line takes no more than itself, not the rectangle that it spans.
+    places.takeLine({10, 0}, {30, 20});
+    EXPECT_TRUE(places.isClear("4", 0, 0, {25, 2}));
+    EXPECT_FALSE(places.isClear("4", 0, 0, {19, 9}));
+    EXPECT_TRUE(places.isClearOfLabels("4", 0, 0, {19, 9}));
 }
 
 TEST(ValueAxes, HaveEvenStepsAndLabelsThatFit) {

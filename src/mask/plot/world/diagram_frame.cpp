@@ -74,16 +74,35 @@ private:
         constexpr float shortSegment = 3;
         constexpr float mostTicks = 1000;
         const float step = metres < shortSegment ? 0.5f : 1.0f;
-        if (dimensioned_ && step != legendStep_)
-            drawLegend(segmentStart, step);
         const float ticks = std::min(metres / step, mostTicks);
+        if (dimensioned_ && step != legendStep_)
+            drawLegend(segmentStart, step, static_cast<int>(ticks));
         for (int tick = 1; static_cast<float>(tick) <= ticks; ++tick)
             markBothLines(segmentStart + static_cast<float>(tick) * step * plot_.scale().x, tickLength);
     }
 
-    /// An arrow between two strokes that shows how far apart the ticks are.
-    void drawLegend(float x, float step) {
+    /// An arrow between two strokes that shows how far apart the ticks are, at the start of the segment or at the
+    /// first of its `ticks` from which it leaves the labels and legends before it clear, as after a short segment.
+    void drawLegend(float segmentStart, float step, int ticks) {
         legendStep_ = step;
+        const float length = step * plot_.scale().x;
+        const std::string label = base::format("(F4.2)", step) + 'm';
+        const auto areaFrom = [&](float x) {
+            const PlotPoint low{x, dimensionY_ - 4 - tickLength};
+            return std::pair(low, low + PlotPoint{length + 2 + characterPitch * static_cast<float>(label.size()),
+                                                  std::max(tickLength, characterPitch)});
+        };
+        TakenPlaces& places = taken_ ? *taken_ : legends_;
+        float x = segmentStart;
+        for (int tick = 0; tick < ticks; ++tick) {
+            const float at = segmentStart + static_cast<float>(tick) * length;
+            if (const auto [low, high] = areaFrom(at); places.isClear(low, high)) {
+                x = at;
+                break;
+            }
+        }
+        const auto [low, high] = areaFrom(x);
+        places.take(low, high);
         plot_.Mmove({x, dimensionY_ - 4});
         plot_.Miplot({0, -tickLength});
         plot_.Mimove({0, tickLength / 2});
@@ -92,7 +111,7 @@ private:
         plot_.Mimove({0, tickLength / 2});
         plot_.Miplot({0, -tickLength});
         plot_.Mimove({2, 0});
-        plot_.Mcplot(base::format("(F4.2)", step) + 'm');
+        plot_.Mcplot(label);
     }
 
     WorldPlot& plot_;
@@ -101,6 +120,7 @@ private:
     std::span<const float> metres_;
     bool dimensioned_;
     TakenPlaces* taken_;
+    TakenPlaces legends_; ///< where no places are given
     float legendStep_ = 0;
 };
 
@@ -135,10 +155,14 @@ void drawValueAxis(WorldPlot& plot, const ValueAxis& axis, std::string_view unit
 
 void drawDiagramFrame(WorldPlot& plot, const DiagramFrame& frame, std::span<const float> segmentLengths,
                       const ValueAxis& axis, bool flipped) {
+    constexpr float headingSize = 1.2f;
     const PlotWindow band = bandOf(plot.window(), frame.band, axis.labelWidth());
+    const PlotPoint headingStart{plot.window().left, band.top + 3};
+    if (frame.taken)
+        frame.taken->take(frame.heading, plot.angle(), 0, std::span(&headingStart, 1), headingSize);
     plot.Mpen(2);
-    plot.Mcsize(1.2f, 1.2f, 0);
-    plot.Mmove({plot.window().left, band.top + 3});
+    plot.Mcsize(headingSize, headingSize, 0);
+    plot.Mmove(headingStart);
     plot.Mcplot(frame.heading);
 
     const float length = std::accumulate(segmentLengths.begin(), segmentLengths.end(), 0.0f);

@@ -43,15 +43,23 @@ float widthOf(const Label& label) {
     return characterPitch * static_cast<float>(label.main.size() + label.raised.size());
 }
 
-/// From the first of `places` (its left end, in the frame of the chain) that leaves the places in `taken` clear, else
-/// from the first. Returns the place it took.
+/// From the first of `places` (its left end, in the frame of the chain) that leaves the places and lines in `taken`
+/// clear, else from the first that leaves its places clear, else from the first. Returns the place it took.
 PlotPoint writeLabel(WorldPlot& plot, std::span<const PlotPoint> places, const Label& label, TakenPlaces* taken) {
     const PlotPoint raisedBy{characterPitch * static_cast<float>(label.main.size()), characterPitch / 2};
-    const auto fits = [&](PlotPoint start) {
-        return !taken || (taken->isClear(label.main, plot.angle(), 0, start) &&
-                          (label.raised.empty() || taken->isClear(label.raised, plot.angle(), 0, start + raisedBy)));
+    const auto fitsAt = [&](PlotPoint start, auto isClear) {
+        return !taken ||
+               (isClear(label.main, start) && (label.raised.empty() || isClear(label.raised, start + raisedBy)));
     };
-    const auto found = std::ranges::find_if(places, fits);
+    const auto clearOfAll = [&](std::string_view text, PlotPoint start) {
+        return taken->isClear(text, plot.angle(), 0, start);
+    };
+    const auto clearOfLabels = [&](std::string_view text, PlotPoint start) {
+        return taken->isClearOfLabels(text, plot.angle(), 0, start);
+    };
+    auto found = std::ranges::find_if(places, [&](PlotPoint start) { return fitsAt(start, clearOfAll); });
+    if (found == places.end())
+        found = std::ranges::find_if(places, [&](PlotPoint start) { return fitsAt(start, clearOfLabels); });
     const PlotPoint start = found == places.end() ? places.front() : *found;
     const auto writeAt = [&](PlotPoint at, std::string_view text) {
         if (taken)

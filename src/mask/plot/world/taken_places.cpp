@@ -5,11 +5,13 @@
 
 namespace mask {
 
-TakenPlaces::Bounds TakenPlaces::boundsOf(std::string_view text, float frame, float direction, PlotPoint start) {
-    const float width = characterPitch * static_cast<float>(text.size());
+TakenPlaces::Bounds TakenPlaces::boundsOf(std::string_view text, float frame, float direction, PlotPoint start,
+                                          float size) {
+    const float height = characterPitch * size;
+    const float width = height * static_cast<float>(text.size());
     const PlotPoint onPage = turned(start, frame);
     Bounds bounds{onPage, onPage};
-    for (const PlotPoint corner : {PlotPoint{width, 0}, {width, characterPitch}, {0, characterPitch}}) {
+    for (const PlotPoint corner : {PlotPoint{width, 0}, {width, height}, {0, height}}) {
         const PlotPoint at = onPage + turned(corner, frame + direction);
         bounds.low = {std::min(bounds.low.x, at.x), std::min(bounds.low.y, at.y)};
         bounds.high = {std::max(bounds.high.x, at.x), std::max(bounds.high.y, at.y)};
@@ -17,31 +19,67 @@ TakenPlaces::Bounds TakenPlaces::boundsOf(std::string_view text, float frame, fl
     return bounds;
 }
 
-PlotPoint TakenPlaces::take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries) {
-    for (const PlotPoint start : tries) {
-        const Bounds bounds = boundsOf(text, frame, direction, start);
-        if (isClear(bounds)) {
-            taken_.push_back(bounds);
-            return start;
-        }
-    }
-    taken_.push_back(boundsOf(text, frame, direction, tries.front()));
-    return tries.front();
+PlotPoint TakenPlaces::take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries,
+                            float size) {
+    const auto boundsAt = [&](PlotPoint start) { return boundsOf(text, frame, direction, start, size); };
+    auto found = std::ranges::find_if(tries, [&](PlotPoint start) { return isClear(boundsAt(start)); });
+    if (found == tries.end())
+        found = std::ranges::find_if(tries, [&](PlotPoint start) { return isClearOfLabels(boundsAt(start)); });
+    const PlotPoint start = found == tries.end() ? tries.front() : *found;
+    taken_.push_back(boundsAt(start));
+    return start;
 }
 
 bool TakenPlaces::isClear(std::string_view text, float frame, float direction, PlotPoint start) const {
     return isClear(boundsOf(text, frame, direction, start));
 }
 
+bool TakenPlaces::isClearOfLabels(std::string_view text, float frame, float direction, PlotPoint start) const {
+    return isClearOfLabels(boundsOf(text, frame, direction, start));
+}
+
 bool TakenPlaces::isClear(PlotPoint low, PlotPoint high) const {
     return isClear(Bounds{low, high});
 }
 
+void TakenPlaces::take(PlotPoint low, PlotPoint high) {
+    taken_.push_back({low, high});
+}
+
+void TakenPlaces::takeLine(PlotPoint from, PlotPoint to) {
+    lines_.push_back({from, to});
+}
+
+bool TakenPlaces::meet(const Bounds& first, const Bounds& second) {
+    return first.low.x < second.high.x + gap && second.low.x < first.high.x + gap &&
+           first.low.y < second.high.y + gap && second.low.y < first.high.y + gap;
+}
+
+/// Clips the line to the bounds grown by the gap.
+bool TakenPlaces::meet(const Bounds& bounds, const Line& line) {
+    float enter = 0;
+    float leave = 1;
+    const auto clip = [&](float from, float along, float low, float high) {
+        if (along == 0)
+            return from > low - gap && from < high + gap;
+        const float first = (low - gap - from) / along;
+        const float second = (high + gap - from) / along;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+        return enter < leave;
+    };
+    const PlotPoint along = line.to - line.from;
+    return clip(line.from.x, along.x, bounds.low.x, bounds.high.x) &&
+           clip(line.from.y, along.y, bounds.low.y, bounds.high.y);
+}
+
+bool TakenPlaces::isClearOfLabels(const Bounds& bounds) const {
+    return std::ranges::none_of(taken_, [&](const Bounds& other) { return meet(bounds, other); });
+}
+
 bool TakenPlaces::isClear(const Bounds& bounds) const {
-    return std::ranges::none_of(taken_, [&](const Bounds& other) {
-        return bounds.low.x < other.high.x + gap && other.low.x < bounds.high.x + gap &&
-               bounds.low.y < other.high.y + gap && other.low.y < bounds.high.y + gap;
-    });
+    return isClearOfLabels(bounds) &&
+           std::ranges::none_of(lines_, [&](const Line& line) { return meet(bounds, line); });
 }
 
 }

@@ -9,19 +9,28 @@
 namespace mask {
 
 /// The page areas that the labels of a picture take so far, each kept as the bounds of its turned character cells,
-/// so that a later label can step aside from those before it.
+/// so that a later label can step aside from those before it. Lines that a label should not cross, as the edges of the
+/// concrete, are kept apart: where no place leaves those clear too, a label rather crosses a line than another label.
 class TakenPlaces {
 public:
     /// Page units, between any two labels.
     static constexpr float gap = 0.5f;
 
     /// The first start of `tries`, given in the frame turned by `frame`, at which `text`, running at `direction` from
-    /// that frame, leaves every place taken clear; the first one where none does. Takes it.
-    PlotPoint take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries);
-    /// Whether `text`, starting there, would leave every place taken clear. Takes nothing.
+    /// that frame in characters of `size` times the normal, leaves every place and line taken clear; else the first
+    /// that leaves the places clear; else the first. Takes it.
+    PlotPoint take(std::string_view text, float frame, float direction, std::span<const PlotPoint> tries,
+                   float size = 1);
+    /// Whether `text`, starting there, would leave every place and line taken clear. Takes nothing.
     [[nodiscard]] bool isClear(std::string_view text, float frame, float direction, PlotPoint start) const;
+    /// The same for the places of labels alone.
+    [[nodiscard]] bool isClearOfLabels(std::string_view text, float frame, float direction, PlotPoint start) const;
     /// Whether an upright area of the page, from `low` to `high`, leaves every place taken clear.
     [[nodiscard]] bool isClear(PlotPoint low, PlotPoint high) const;
+    /// Takes such an area, as a label with its strokes needs.
+    void take(PlotPoint low, PlotPoint high);
+    /// Takes a straight line of the page, which no later label should cross.
+    void takeLine(PlotPoint from, PlotPoint to);
 
 private:
     struct Bounds {
@@ -29,10 +38,19 @@ private:
         PlotPoint high;
     };
 
-    static Bounds boundsOf(std::string_view text, float frame, float direction, PlotPoint start);
+    static Bounds boundsOf(std::string_view text, float frame, float direction, PlotPoint start, float size = 1);
+    struct Line {
+        PlotPoint from;
+        PlotPoint to;
+    };
+
+    static bool meet(const Bounds& first, const Bounds& second);
+    static bool meet(const Bounds& bounds, const Line& line);
+    [[nodiscard]] bool isClearOfLabels(const Bounds& bounds) const;
     [[nodiscard]] bool isClear(const Bounds& bounds) const;
 
     std::vector<Bounds> taken_;
+    std::vector<Line> lines_;
 };
 
 }

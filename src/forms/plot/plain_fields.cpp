@@ -69,9 +69,9 @@ std::string plainReal(float value, PlainField field) {
 
 std::optional<double> plainReal(std::string_view field) {
     field = base::trim(field);
-    const std::string_view unsigned_ = field.starts_with('-') ? field.substr(1) : field;
-    if (unsigned_.empty() || !(isDigit(unsigned_.front()) || unsigned_.front() == '.') ||
-        unsigned_.find('.') == std::string_view::npos || !hasShortExponent(unsigned_))
+    const std::string_view magnitude = field.starts_with('-') ? field.substr(1) : field;
+    if (magnitude.empty() || !(isDigit(magnitude.front()) || magnitude.front() == '.') ||
+        magnitude.find('.') == std::string_view::npos || !hasShortExponent(magnitude))
         return std::nullopt;
     double value = 0;
     const auto [stop, error] = std::from_chars(field.data(), field.data() + field.size(), value);

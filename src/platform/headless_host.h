@@ -31,6 +31,8 @@ public:
     void affirmQuestions(int times = std::numeric_limits<int>::max()) { affirmationsLeft_ = times; }
     /// Keeps messages off the standard error.
     void beQuiet() { quiet_ = true; }
+    /// For a run without a script: nothing reads the screen.
+    void leaveUnwatched() { watched_ = false; }
 
     [[nodiscard]] const HeadlessScreen& screen() const { return screen_; }
     /// None while no window is open.
@@ -61,6 +63,7 @@ public:
     void pause(int milliseconds) override;
     /// The script is what a user does when asked, so nothing of it is discarded.
     void showProgress() override { ++progressUpdates_; }
+    [[nodiscard]] bool isWatched() const override { return watched_; }
     bool showMessage(const Message& message) override;
     void showNotice(const Message& notice) override { messages_.push_back(notice); }
     std::optional<int> runDialog(Dialog& dialog) override;
@@ -102,6 +105,7 @@ private:
     int beeps_ = 0;
     int progressUpdates_ = 0;
     bool quiet_ = false;
+    bool watched_ = true;
     int affirmationsLeft_ = 0;
 };
 

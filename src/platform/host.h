@@ -80,6 +80,8 @@ public:
     virtual void pause(int milliseconds) = 0;
     /// Shows what has been drawn, in the middle of a calculation. Input made so far is discarded.
     virtual void showProgress() = 0;
+    /// False where nobody looks at what is drawn, neither a user nor a script, so that a counter may skip steps.
+    [[nodiscard]] virtual bool isWatched() const { return true; }
 
     /// True for yes to a question; false for everything else.
     virtual bool showMessage(const Message& message) = 0;

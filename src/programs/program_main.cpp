@@ -56,8 +56,10 @@ void prepareHeadless(platform::HeadlessHost& host, std::string_view program, Att
         host.play(ownScript(*script, program));
     else if (attendance == Attendance::Required)
         refuse(base::concat(program, " braucht einen Bildschirm, aber es steht keiner zur Verfügung."_cp));
-    else
+    else {
         host.affirmQuestions();
+        host.leaveUnwatched();
+    }
 }
 
 /// The host with the real window from the desktop module, which brings Qt with it and is loaded only here. Null

@@ -8,6 +8,8 @@
 #include "mask/screen/text.h"
 #include "platform/host.h"
 
+#include <chrono>
+
 namespace beam {
 namespace {
 
@@ -19,6 +21,22 @@ constexpr int counterColumn = 52;
 /// Line 0 is the upper edge of the box.
 constexpr int rowOf(ProgressLine where) {
     return 11 - where.lineCount / 2 + where.line;
+}
+
+/// How often a counter that nobody watches is painted. A large beam counts thousands of steps within a second.
+constexpr std::chrono::milliseconds unwatchedInterval{50};
+
+/// A watched counter shows every step; an unwatched one the first and then one at most every interval.
+bool isCounterDue() {
+    if (platform::host().isWatched())
+        return true;
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point nextPaint;
+    const Clock::time_point now = Clock::now();
+    if (now < nextPaint)
+        return false;
+    nextPaint = now + unwatchedInterval;
+    return true;
 }
 
 }
@@ -44,6 +62,8 @@ int rowBelowBox(int lineCount) {
 }
 
 void Anzeig(ProgressLine where, int counter) {
+    if (!isCounterDue())
+        return;
     mask::Lmprin({rowOf(where), counterColumn}, base::formatInteger(counter, 5), mask::boxInk);
     platform::host().showProgress();
 }

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "forms/plot/geometry.h"
+#include "forms/plot/plain_fields.h"
 
 #include <optional>
 #include <string>
@@ -120,8 +121,17 @@ struct Bar {
     auto fields() { return std::tie(x, y, value, length, unit, title, pen); }
 };
 
+/// The layout's fields, read once.
+template <typename Record>
+const std::vector<PlainField>& plainFieldsOf() {
+    static const std::vector<PlainField> fields = plainFieldsOf(Record::layout);
+    return fields;
+}
+
 template <typename Record>
 std::string toLine(Record record) {
+    if (std::optional<std::string> fields = writePlainFields(plainFieldsOf<Record>(), record.fields()))
+        return base::padded(base::concat(Record::tag, *fields), lineLength);
     const auto write = [](const auto&... field) {
         return base::format(base::concat('(', Record::layout, ')'), field...);
     };
@@ -134,6 +144,8 @@ std::optional<Record> fromLine(std::string_view line) {
     if (!line.starts_with(Record::tag))
         return std::nullopt;
     line.remove_prefix(Record::tag.size());
+    if (Record plain; readPlainFields(plainFieldsOf<Record>(), line, plain.fields()))
+        return plain;
     const auto read = [line](auto&... field) {
         return base::scan(base::concat('(', Record::layout, ')'), line, field...);
     };

@@ -12,10 +12,15 @@ namespace {
 
 /// A view into `line`; empty when there is no such token.
 std::string_view token(std::string_view line, int n) {
-    const std::vector<std::string_view> words = base::splitWords(line);
-    if (n < 1 || n > std::ssize(words))
+    constexpr std::string_view separators = " \t";
+    if (n < 1)
         return {};
-    const std::string_view word = words[n - 1];
+    std::size_t start = line.find_first_not_of(separators);
+    for (int skipped = 1; skipped < n && start != std::string_view::npos; ++skipped)
+        start = line.find_first_not_of(separators, std::min(line.find_first_of(separators, start), line.size()));
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view word = line.substr(start, line.find_first_of(separators, start) - start);
     const bool touchesEnd = word.data() + word.size() == line.data() + line.size();
     return touchesEnd && base::length(line) >= screenColumns ? std::string_view() : word;
 }

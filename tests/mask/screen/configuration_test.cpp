@@ -1,9 +1,13 @@
 #include "mask/screen/configuration.h"
 
+#include "base/text.h"
+
 #include "mask/screen/colours.h"
 #include "mask/screen/geometry.h"
 #include "mask/screen/tokens.h"
 #include "support/mask_screen.h"
+
+#include <random>
 
 namespace mask {
 namespace {
@@ -19,6 +23,38 @@ TEST(Tokens, AreFoundByTheirPlaceInTheLine) {
     EXPECT_EQ(Idp13r("1\0010.729 1e99", 1), 1.0f);
     EXPECT_EQ(Idp13r("1\0010.729 1e99", 2), 0.729f);
     EXPECT_EQ(Idp13r("1\0010.729 1e99", 3), 0.0f);
+}
+
+/// The word `n` of the line by splitting it whole; empty where the line is full and the word ends it.
+std::string_view wordOf(std::string_view line, int n) {
+    const std::vector<std::string_view> words = base::splitWords(line);
+    if (n < 1 || n > std::ssize(words))
+        return {};
+    const std::string_view word = words[n - 1];
+    return word.end() == line.end() && line.size() >= 80 ? std::string_view() : word;
+}
+
+TEST(Tokens, RandomLinesGiveTheWordsThatSplittingGives) {
+    std::mt19937 random(291226);
+    constexpr std::string_view characters = "   \t-0123456789x";
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+    std::uniform_int_distribution<int> size(0, 90);
+    for (int round = 0; round < 5000; ++round) {
+        std::string line(size(random), ' ');
+        for (char& character : line)
+            character = characters[pick(random)];
+        for (int n = 0; n <= 12; ++n) {
+            const std::string_view word = wordOf(line, n);
+            EXPECT_EQ(Idp13(line, n), base::parseInteger(word).value_or(0)) << line << ' ' << n;
+            std::string written = line;
+            Idp13w(written, n, 7);
+            const std::string expected =
+                word.empty() ? line
+                             : base::concat(std::string_view(line).substr(0, word.data() - line.data()), "7",
+                                            std::string_view(line).substr(word.data() + word.size() - line.data()));
+            EXPECT_EQ(written, expected) << line << ' ' << n;
+        }
+    }
 }
 
 TEST_F(ScreenConfiguration, TakesEachParameterFromItsLineAndPlace) {

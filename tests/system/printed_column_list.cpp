@@ -100,26 +100,53 @@ void readSections(const PrintedList& list, std::map<int, ColumnList::Section>& s
         const std::string line = base::toUtf8(cp437);
         if (line.starts_with("Querschnitt"))
             current = &sections[static_cast<int>(real(words(line).at(1)))];
-        else if (current && line.find("kleinster Bewehrungsgrad") != line.npos)
+        if (current && line.starts_with("Polygon"))
+            ++current->polygons;
+        const std::optional<double> y = base::parseReal(base::columns(cp437, 13, 21));
+        const std::optional<double> z = base::parseReal(base::columns(cp437, 22, 29));
+        if (current && current->polygons > 0 && y && z)
+            current->corners.emplace_back(*y, *z);
+        if (!current || line.find('=') == line.npos)
+            continue;
+        if (line.find("kleinster Bewehrungsgrad") != line.npos)
             current->least = firstAfterEquals(line);
-        else if (current && line.find("größter Bewehrungsgrad") != line.npos)
+        else if (line.find("größter Bewehrungsgrad") != line.npos)
             current->greatest = firstAfterEquals(line);
-        else if (current && line.find("Betonfläche") != line.npos)
+        // "Betonfläche Ab", or "Fläche A" of a section that is given by its values.
+        else if (line.find("Betonfläche") != line.npos || line.find("Fläche ") == 16)
             current->area = firstAfterEquals(line);
     }
+}
+
+/// By the area moments of the outline, its corners running round it once.
+void findCentroid(ColumnList::Section& section) {
+    double area = 0, y = 0, z = 0;
+    for (std::size_t i = 0; i < section.corners.size(); ++i) {
+        const auto [y1, z1] = section.corners[i];
+        const auto [y2, z2] = section.corners[(i + 1) % section.corners.size()];
+        const double cross = y1 * z2 - y2 * z1;
+        area += cross / 2, y += (y1 + y2) * cross / 6, z += (z1 + z2) * cross / 6;
+    }
+    if (area != 0)
+        section.centroidY = y / area, section.centroidZ = z / area;
 }
 
 }
 
 ColumnList::ColumnList(const PrintedList& printed) : list(printed) {
     readSections(list, sections);
+    for (auto& [number, section] : sections)
+        findCentroid(section);
+    // The centroid of a section of several polygons is not printed.
+    bool offset = std::ranges::any_of(sections, [](const auto& entry) { return entry.second.polygons > 1; });
     for (const std::string& row : filled(list.chapter("ABSCHNITTE").tables.at(0).rows)) {
         const std::vector<std::string> parts = words(row);
         segments.push_back({real(parts.at(1)), static_cast<int>(real(parts.at(2)))});
+        offset |= real(parts.at(parts.size() - 2)) != 0 || real(parts.back()) != 0;
     }
     const std::vector<std::string> supports = filled(list.chapter("LAGERUNG").tables.at(0).rows);
     // Every node above the foot is free in every direction that the list shows.
-    cantilever = std::all_of(supports.begin(), supports.end() - 1, [](const std::string& row) {
+    cantilever = !offset && std::all_of(supports.begin(), supports.end() - 1, [](const std::string& row) {
         const std::vector<std::string> held = words(base::columns(row, 8, 80));
         return std::ranges::all_of(held, [](const std::string& word) { return word == "frei"; });
     });
@@ -161,6 +188,9 @@ namespace {
 struct Expected {
     double n = 0, my = 0, mz = 0, qy = 0, qz = 0;
     double forceRounding = 0.02, momentRounding = 0.02;
+    /// Every load bends each plane the same way, and none is a temperature or a deformation: the second order can
+    /// then only enlarge the foot moments of a compressed cantilever.
+    bool oneSense = true;
 };
 
 constexpr double lengthRounding = 0.0005, areaRounding = 0.0005;
@@ -182,12 +212,12 @@ public:
         const double lineRounding = 0.005 * length + std::abs(q1 + q2) * levelRounding_;
         const std::string& type = load_.type;
         if (type == "Vertikallast") {
-            e.n += at("V");
+            addAxial(e, load_.firstSegment, at("V"));
             e.forceRounding += 0.005;
         } else if (type == "Eigengewicht") {
             addWeight(e);
         } else if (type == "Längslast") {
-            e.n += lineForce;
+            addAxialLine(e, q1, q2);
             e.forceRounding += lineRounding;
         } else if (type == "Horizontallast") {
             const double hy = at("Hy"), hz = at("Hz");
@@ -204,6 +234,8 @@ public:
             (alongY ? e.qy : e.qz) -= lineForce;
             (alongY ? e.mz : e.my) += alongY ? -lineMoment : lineMoment;
             e.forceRounding += lineRounding, e.momentRounding += lineRounding * upper_;
+        } else {
+            e.oneSense = false;
         }
     }
 
@@ -223,8 +255,35 @@ private:
         for (int s = load_.firstSegment; s <= load_.lastSegment; ++s) {
             const ColumnList::Segment& segment = column_.segments.at(s - 1);
             const double area = column_.sections.at(segment.section).area;
-            e.n += at("g") * area * segment.length;
+            addAxial(e, s, at("g") * area * segment.length);
             e.forceRounding += at("g") * (areaRounding * segment.length + area * lengthRounding);
+        }
+    }
+
+    const ColumnList::Section& sectionOf(int segmentNo) const {
+        return column_.sections.at(column_.segments.at(segmentNo - 1).section);
+    }
+
+    /// A downward force on the centroid of a segment bends the foot by its distance from the foot's centroid.
+    void addAxial(Expected& e, int segmentNo, double force) const {
+        const ColumnList::Section& at = sectionOf(segmentNo);
+        const ColumnList::Section& foot = sectionOf(static_cast<int>(column_.segments.size()));
+        e.n += force;
+        if (column_.alongZ)
+            e.my += force * (at.centroidZ - foot.centroidZ);
+        if (column_.alongY)
+            e.mz -= force * (at.centroidY - foot.centroidY);
+        e.momentRounding += std::abs(force) * 2 * lengthRounding;
+    }
+
+    /// A linear axial load from q1 at the top of the range to q2 at its bottom, segment by segment.
+    void addAxialLine(Expected& e, double q1, double q2) const {
+        double top = upper_;
+        for (int s = load_.firstSegment; s <= load_.lastSegment; ++s) {
+            const double bottom = top - column_.segments.at(s - 1).length;
+            const auto q = [&](double level) { return q1 + (q2 - q1) * (upper_ - level) / (upper_ - lower_); };
+            addAxial(e, s, (top - bottom) * (q(top) + q(bottom)) / 2);
+            top = bottom;
         }
     }
 
@@ -239,8 +298,19 @@ Expected staticsOf(const ColumnList& column, const ColumnCase& loadCase) {
     for (std::size_t s = column.segments.size(); s-- > 0;)
         top[s] = top[s + 1] + column.segments[s].length;
     Expected e;
-    for (const ColumnLoad& load : loadCase.loads)
-        LoadShare(column, load, top.at(load.firstSegment - 1), top.at(load.lastSegment)).addTo(e);
+    std::array<int, 2> senses{};
+    for (const ColumnLoad& load : loadCase.loads) {
+        Expected share{.forceRounding = 0, .momentRounding = 0};
+        LoadShare(column, load, top.at(load.firstSegment - 1), top.at(load.lastSegment)).addTo(share);
+        e.n += share.n, e.my += share.my, e.mz += share.mz, e.qy += share.qy, e.qz += share.qz;
+        e.forceRounding += share.forceRounding, e.momentRounding += share.momentRounding;
+        e.oneSense &= share.oneSense;
+        for (const auto& [sense, moment] : {std::pair{&senses[0], share.my}, std::pair{&senses[1], share.mz}}) {
+            const int sign = moment > 0 ? 1 : moment < 0 ? -1 : 0;
+            e.oneSense &= *sense * sign >= 0;
+            *sense = sign != 0 ? sign : *sense;
+        }
+    }
     return e;
 }
 
@@ -256,13 +326,13 @@ void checkFirstOrder(const ColumnList& column, const ColumnCase& loadCase) {
     EXPECT_NEAR(foot.mz, expected.mz, expected.momentRounding) << "Mz at the foot";
 }
 
-void checkSecondOrder(const ColumnCase& loadCase) {
+void checkSecondOrder(const ColumnList& column, const ColumnCase& loadCase) {
     const FootReactions& foot = *loadCase.foot;
     if (!foot.secondMy)
         return;
     EXPECT_NEAR(*foot.addedMy, *foot.secondMy - foot.my, 0.015) << "added My";
     EXPECT_NEAR(*foot.addedMz, *foot.secondMz - foot.mz, 0.015) << "added Mz";
-    if (!loadCase.proved || !loadCase.compressed)
+    if (!loadCase.proved || !loadCase.compressed || !column.cantilever || !staticsOf(column, loadCase).oneSense)
         return;
     EXPECT_GE(std::abs(*foot.secondMy), std::abs(foot.my) - 0.01) << "second-order My below the first-order one";
     EXPECT_GE(std::abs(*foot.secondMz), std::abs(foot.mz) - 0.01) << "second-order Mz below the first-order one";
@@ -301,9 +371,8 @@ void checkColumnList(const ColumnList& column) {
         if (!loadCase.foot)
             continue;
         checkFirstOrder(column, loadCase);
-        checkSecondOrder(loadCase);
+        checkSecondOrder(column, loadCase);
         checkSteel(column, loadCase);
     }
 }
-
 }

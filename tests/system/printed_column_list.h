@@ -49,6 +49,10 @@ struct ColumnList {
     struct Section {
         double area = 0;                ///< m2
         double least = 0, greatest = 0; ///< reinforcement ratios, %
+        /// Where the axial force acts: a polygon's centroid, by its printed corners; else the column's axis. m.
+        double centroidY = 0, centroidZ = 0;
+        std::vector<std::pair<double, double>> corners;
+        int polygons = 0;
     };
     struct Segment {
         double length = 0;
@@ -57,7 +61,7 @@ struct ColumnList {
     const support::PrintedList& list;
     std::map<int, Section> sections;
     std::vector<Segment> segments;
-    bool cantilever = false; ///< a free head and no support between it and the foot
+    bool cantilever = false; ///< a free head, no support between it and the foot, and no offset
     /// Which planes are calculated: a load along y bends in the first, and gives Qy and Mz.
     bool alongY = true, alongZ = true;
     std::vector<ColumnCase> cases;

@@ -27,11 +27,12 @@ using family::ReactionKind;
 
 class PrintedListsTest : public support::ColumnProjectTest {
 protected:
-    /// A column and a beam that stands on it, for each seed.
+    /// A column and a beam that stands on it, for each seed, and a column of any kind beside them.
     struct Pair {
         unsigned seed;
         int column, beam;
         bool soilTakesTension;
+        int otherColumn;
     };
 
     /// From TESSORA_RANDOM_SEED on, as many as TESSORA_PRINTED_LISTS asks for.
@@ -72,16 +73,21 @@ protected:
              .factor = dice.oneIn(2) ? 1 : 0.5}};
         EXPECT_EQ(family::LoadBindSerializeData(positionFile(beam, kind::bindings), bindings),
                   family::TransferStatus::Ok);
-        return {seed, column, beam, model.upliftMode == beam::UpliftMode::AllowTension};
+        std::mt19937 random(seed);
+        const int other = addColumn("R" + name, support::columns::randomColumn(random));
+        return {seed, column, beam, model.upliftMode == beam::UpliftMode::AllowTension, other};
     }
 
-    /// A field of asterisks is a number too wide for it. Only the results of a beam that the list itself declares void,
-    /// because its uplift iteration failed, may hold one.
+    /// A field of asterisks is a number too wide for it. Only results that the list itself declares void may hold one:
+    /// those of a beam whose uplift iteration failed, and the chapters of a column's load case that is not proved.
     static void checkNumbersAreNumbers(const support::PrintedList& list) {
         if (list.mentions("ACHTUNG: Die Abhebe-Iteration findet keine L"))
             return;
         const std::regex broken(R"(\*\*|\b(nan|NaN|NAN|inf|INF|Inf)\b)");
+        const std::string voidCase = base::fromUtf8("UNGÜLTIG: die Werte dieses Lastfalls sind kein Nachweis.");
         for (const support::PrintedChapter& chapter : list.chapters()) {
+            if (std::ranges::any_of(chapter.lines, [&](const std::string& line) { return line.starts_with(voidCase); }))
+                continue;
             for (const std::string& line : chapter.lines) {
                 EXPECT_FALSE(std::regex_search(line, broken)) << base::toUtf8(line);
             }
@@ -139,7 +145,7 @@ protected:
 
     /// What a run checked, for its summary.
     struct Tally {
-        int columns = 0, cases = 0, proved = 0, secondOrder = 0, beams = 0, combinations = 0, void_ = 0;
+        int columns = 0, cases = 0, proved = 0, beams = 0, combinations = 0, void_ = 0;
     };
 
     void check(const Pair& pair, Tally& tally) {
@@ -156,11 +162,19 @@ protected:
         checkTakenLoads(beam, column);
         printed::checkBeamList(beam, pair.soilTakesTension);
 
-        ++tally.columns, ++tally.beams;
-        for (const printed::ColumnCase& loadCase : column.cases) {
-            ++tally.cases;
-            tally.proved += loadCase.proved ? 1 : 0;
-            tally.secondOrder += loadCase.proved && loadCase.compressed && loadCase.foot && loadCase.foot->secondMy;
+        const support::PrintedList otherList = listOf(pair.otherColumn);
+        checkNumbersAreNumbers(otherList);
+        const printed::ColumnList other(otherList);
+        printed::checkColumnList(other);
+        checkExport(pair.otherColumn, other);
+
+        ++tally.beams;
+        for (const printed::ColumnList* list : {&column, &other}) {
+            ++tally.columns;
+            for (const printed::ColumnCase& loadCase : list->cases) {
+                ++tally.cases;
+                tally.proved += loadCase.proved ? 1 : 0;
+            }
         }
         tally.combinations += static_cast<int>(beam.combinations.size());
         for (int number = 1; number <= static_cast<int>(beam.combinations.size()); ++number)
@@ -170,7 +184,7 @@ protected:
 
 TEST_F(PrintedListsTest, AgreeWithTheirLoadsAndWithOneAnother) {
     // A batch holds up to 60 positions.
-    constexpr unsigned pairsPerProject = 30;
+    constexpr unsigned pairsPerProject = 20;
     const auto [first, end] = seeds();
     Tally tally;
     for (unsigned from = first; from < end; from += pairsPerProject) {
@@ -179,16 +193,21 @@ TEST_F(PrintedListsTest, AgreeWithTheirLoadsAndWithOneAnother) {
         std::vector<Pair> pairs;
         for (unsigned seed = from; seed < std::min(end, from + pairsPerProject); ++seed) {
             pairs.push_back(enter(seed));
-            command.insert(command.end(), {"S" + std::to_string(seed), "F" + std::to_string(seed)});
+            const std::string name = std::to_string(seed);
+            command.insert(command.end(), {"S" + name, "F" + name, "R" + name});
         }
         rzman(command);
-        for (const Pair& pair : pairs)
-            check(pair, tally);
+        for (const Pair& pair : pairs) {
+            // A list that lacks a chapter fails its own seed only.
+            try {
+                check(pair, tally);
+            } catch (const std::out_of_range& missing) {
+                ADD_FAILURE() << "seed " << pair.seed << ": " << base::toUtf8(missing.what());
+            }
+        }
     }
-    std::printf("%d columns with %d load cases, %d proved, %d of them compared with the first order; %d beams with %d "
-                "combinations, %d of them void\n",
-                tally.columns, tally.cases, tally.proved, tally.secondOrder, tally.beams, tally.combinations,
-                tally.void_);
+    std::printf("%d columns with %d load cases, %d of them proved; %d beams with %d combinations, %d of them void\n",
+                tally.columns, tally.cases, tally.proved, tally.beams, tally.combinations, tally.void_);
 }
 
 }

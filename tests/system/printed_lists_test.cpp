@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "beam/listing/work_file.h"
 #include "beam/model/model_file.h"
 #include "family/load_transfer/bind_file.h"
@@ -132,6 +133,32 @@ protected:
         }
     }
 
+    /// The reaction lines that the older take-over of a field reads: five of the first order, and the two added moments
+    /// of the second order where the list passes them on; case in columns 3-4, value in 20-27.
+    static void checkReactionLines(int number, const printed::ColumnList& column) {
+        std::vector<std::vector<double>> written(column.cases.size());
+        const std::string text = readFile(positionFile(number, kind::reactionText));
+        for (const std::string_view line : base::splitLines(text)) {
+            if (base::isBlank(line))
+                continue;
+            const std::optional<int> loadCaseNo = base::parseInteger(base::columns(line, 3, 4));
+            ASSERT_TRUE(loadCaseNo && *loadCaseNo >= 1 && *loadCaseNo <= std::ssize(written)) << line;
+            written[*loadCaseNo - 1].push_back(support::numberAt(line, 20, 27));
+        }
+        for (std::size_t k = 0; k < written.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "reaction lines of load case " << k + 1);
+            const std::optional<printed::FootReactions>& foot = column.cases[k].foot;
+            std::vector<double> printed;
+            if (foot)
+                printed = {foot->n, foot->qy, foot->qz, foot->my, foot->mz};
+            if (foot && foot->addedMy && column.cases[k].proved)
+                printed.insert(printed.end(), {*foot->addedMy, *foot->addedMz});
+            ASSERT_EQ(written[k].size(), printed.size());
+            for (std::size_t i = 0; i < printed.size(); ++i)
+                EXPECT_NEAR(written[k][i], printed[i], 0.051) << "line " << i + 1;
+        }
+    }
+
     /// The beam takes the axial force that the column printed for the foot, times the factor that the beam prints.
     static void checkTakenLoads(const printed::BeamList& beam, const printed::ColumnList& column) {
         ASSERT_EQ(beam.taken.size(), 1u);
@@ -158,6 +185,7 @@ protected:
         ASSERT_FALSE(column.cases.empty());
         printed::checkColumnList(column);
         checkExport(pair.column, column);
+        checkReactionLines(pair.column, column);
         const printed::BeamList beam(beamList);
         checkTakenLoads(beam, column);
         printed::checkBeamList(beam, pair.soilTakesTension);
@@ -167,6 +195,7 @@ protected:
         const printed::ColumnList other(otherList);
         printed::checkColumnList(other);
         checkExport(pair.otherColumn, other);
+        checkReactionLines(pair.otherColumn, other);
 
         ++tally.beams;
         for (const printed::ColumnList* list : {&column, &other}) {

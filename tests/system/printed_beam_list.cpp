@@ -25,6 +25,8 @@ double valueAfterEquals(std::string_view line) {
     return real(line.substr(line.rfind('=') + 1));
 }
 
+/// "V1     Pos. S1                LF 1 …", then the fetched reaction "… =    510.00", then
+/// "Faktor    1.000        angesetzte Last          =    510.00".
 void readTakenLoads(const PrintedChapter& loads, std::map<std::string, TakenLoad>& taken) {
     TakenLoad* current = nullptr;
     for (const std::string& line : loads.lines) {
@@ -45,6 +47,7 @@ void readTakenLoads(const PrintedChapter& loads, std::map<std::string, TakenLoad
     }
 }
 
+/// " 1   0.000   9.000 Linie [kN/m]      24.50     24.50 S"; a bound value stands as its label, "V1".
 std::vector<BeamLoad> readLoads(const PrintedChapter& chapter, const std::map<std::string, TakenLoad>& taken) {
     std::vector<BeamLoad> loads;
     for (const std::string& row : filled(chapter.tables.at(0).rows)) {

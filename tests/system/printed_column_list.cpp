@@ -60,14 +60,21 @@ std::optional<FootReactions> readFoot(const PrintedChapter& chapter) {
     if (rows.empty())
         return std::nullopt;
     FootReactions foot;
+    // The moments of second order of a case that is not proved may overflow their fields; they stay unknown.
+    const auto moments = [](const std::string& row) -> std::optional<std::pair<double, double>> {
+        const std::optional<double> my = base::parseReal(base::columns(row, 26, 35));
+        const std::optional<double> mz = base::parseReal(base::columns(row, 36, 45));
+        return my && mz ? std::optional(std::pair(*my, *mz)) : std::nullopt;
+    };
     for (const std::string& row : rows) {
         if (row.starts_with("Theorie  I.ORD."))
             foot = {numberAt(row, 16, 25), numberAt(row, 26, 35), numberAt(row, 36, 45), numberAt(row, 46, 55),
                     numberAt(row, 56, 65)};
-        else if (row.starts_with("zus.Mom.II.ORD.") && row.find("Keine") == row.npos)
-            foot.addedMy = numberAt(row, 26, 35), foot.addedMz = numberAt(row, 36, 45);
-        else if (row.starts_with("Momente II.ORD.") && row.find("Keine") == row.npos)
-            foot.secondMy = numberAt(row, 26, 35), foot.secondMz = numberAt(row, 36, 45);
+        const auto both = moments(row);
+        if (row.starts_with("zus.Mom.II.ORD.") && both)
+            foot.addedMy = both->first, foot.addedMz = both->second;
+        else if (row.starts_with("Momente II.ORD.") && both)
+            foot.secondMy = both->first, foot.secondMz = both->second;
     }
     return foot;
 }

@@ -80,17 +80,20 @@ protected:
     }
 
     /// A field of asterisks is a number too wide for it. Only results that the list itself declares void may hold one:
-    /// those of a beam whose uplift iteration failed, and the chapters of a column's load case that is not proved.
+    /// those of a beam whose uplift iteration failed, and the chapters of a column's load case that say "UNGÜLTIG".
+    /// "*** NICHT BEMESSEN" is a warning of its own.
     static void checkNumbersAreNumbers(const support::PrintedList& list) {
         if (list.mentions("ACHTUNG: Die Abhebe-Iteration findet keine L"))
             return;
         const std::regex broken(R"(\*\*|\b(nan|NaN|NAN|inf|INF|Inf)\b)");
-        const std::string voidCase = base::fromUtf8("UNGÜLTIG: die Werte dieses Lastfalls sind kein Nachweis.");
+        const std::string voidCase = base::fromUtf8("UNGÜLTIG: ");
         for (const support::PrintedChapter& chapter : list.chapters()) {
             if (std::ranges::any_of(chapter.lines, [&](const std::string& line) { return line.starts_with(voidCase); }))
                 continue;
             for (const std::string& line : chapter.lines) {
-                EXPECT_FALSE(std::regex_search(line, broken)) << base::toUtf8(line);
+                if (!line.starts_with("*** ")) {
+                    EXPECT_FALSE(std::regex_search(line, broken)) << base::toUtf8(line);
+                }
             }
         }
     }

@@ -5,12 +5,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace support {
 
 double numberAt(std::string_view line, int firstColumn, int lastColumn) {
     const std::optional<double> value = base::parseReal(base::columns(line, firstColumn, lastColumn));
     EXPECT_TRUE(value) << "no number in columns " << firstColumn << " to " << lastColumn << " of " << line;
     return value.value_or(0);
+}
+
+double real(std::string_view text) {
+    const std::optional<double> value = base::parseReal(text);
+    EXPECT_TRUE(value) << "no number: " << text;
+    return value.value_or(0);
+}
+
+std::vector<std::string> words(std::string_view line) {
+    std::vector<std::string> all;
+    for (const std::string_view word : base::splitWords(line))
+        all.emplace_back(word);
+    return all;
+}
+
+std::vector<std::string> filled(const std::vector<std::string>& rows) {
+    std::vector<std::string> all;
+    std::ranges::copy_if(rows, std::back_inserter(all), [](const std::string& row) { return !base::isBlank(row); });
+    return all;
 }
 
 double PrintedTable::number(std::size_t row, int firstColumn, int lastColumn) const {
@@ -22,6 +43,24 @@ std::vector<double> PrintedTable::numbers(int firstColumn, int lastColumn) const
     for (std::size_t row = 0; row < rows.size(); ++row)
         values.push_back(number(row, firstColumn, lastColumn));
     return values;
+}
+
+void PrintedTable::expectUnits(const std::vector<std::string_view>& units) const {
+    for (const std::string& line : head) {
+        std::size_t at = 0;
+        for (const std::string_view unit : units) {
+            at = line.find(base::fromUtf8(unit), at);
+            if (at == line.npos)
+                break;
+            ++at;
+        }
+        if (at != line.npos)
+            return;
+    }
+    std::string lines;
+    for (const std::string& line : head)
+        lines += base::toUtf8(line) + '\n';
+    ADD_FAILURE() << "no line of the head names the units in their order:\n" << lines;
 }
 
 PrintedList::PrintedList(std::string_view bytes) : chapters_(1) {

@@ -11,9 +11,18 @@ namespace support {
 
 /// The number in these columns of a line. Fails the test when there is none.
 double numberAt(std::string_view line, int firstColumn, int lastColumn);
+/// The number that the whole text spells. Fails the test when there is none.
+double real(std::string_view text);
+/// The runs of characters between blanks.
+std::vector<std::string> words(std::string_view line);
+/// The rows that are not blank.
+std::vector<std::string> filled(const std::vector<std::string>& rows);
 
 struct PrintedTable {
     std::vector<std::string> head; ///< with its rule
+
+    /// Fails the test unless the head names these units, as "[kNm]", from left to right on one line. UTF-8.
+    void expectUnits(const std::vector<std::string_view>& units) const;
     std::vector<std::string> rows;
 
     /// The number in these columns of a row. Fails the test when there is none.

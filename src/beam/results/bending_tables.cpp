@@ -37,14 +37,33 @@ struct Steel {
     float top;
     float bottom;
     bool overReinforced = false;
+    std::optional<forms::TextNumber> failure; ///< why the section is not designed; then it has no steel
 };
+
+std::optional<forms::TextNumber> failureOf(BendingStatus status) {
+    switch (status) {
+    case BendingStatus::InvalidSection: return text::bendingSectionInvalid;
+    case BendingStatus::InvalidMaterial: return text::bendingMaterialInvalid;
+    case BendingStatus::NoCompressionSteel: return text::compressionSteelImpossible;
+    case BendingStatus::TooMuchSteel: return text::tooMuchSteel;
+    case BendingStatus::OverReinforced:
+    case BendingStatus::Designed: break;
+    }
+    return std::nullopt;
+}
 
 Steel steelOf(const DinBending& record) {
     return {record.moment, record.topArea * squareCentimetresPerSquareMetre,
             record.bottomArea * squareCentimetresPerSquareMetre, record.status == BendingStatus::OverReinforced};
 }
 
-Steel steelOf(const auto& record) {
+Steel steelOf(const GlobalFactorBending& record) {
+    return {record.moment, record.topArea, record.bottomArea};
+}
+
+Steel steelOf(const PartialFactorBending& record) {
+    if (const auto failure = failureOf(record.status))
+        return {.moment = record.moment, .top = 0, .bottom = 0, .failure = failure};
     return {record.moment, record.topArea, record.bottomArea};
 }
 
@@ -71,6 +90,7 @@ struct TwoMomentRow {
     Face top;
     Face bottom;
     float lastMoment = 0;
+    std::optional<forms::TextNumber> failure; ///< of a moment that could not be designed here
 
     bool hasRoomFor(float moment) const {
         const bool hogs = hogging && isHogging(*hogging);
@@ -80,6 +100,8 @@ struct TwoMomentRow {
 
     void add(const Steel& steel) {
         lastMoment = steel.moment;
+        if (steel.failure)
+            failure = steel.failure;
         if (isSagging(steel.moment)) {
             sagging = steel.moment;
             reinforce(bottom, steel.bottom, top, steel.top, steel.overReinforced);
@@ -157,6 +179,11 @@ DesignTable plainEnvelopeTable(const std::vector<TwoMomentRow>& rows) {
     DesignTable table{text::envelopeBendingHead};
     for (const TwoMomentRow& row : rows) {
         Line line = row.moments();
+        if (row.failure) {
+            // A section that could not be designed has no steel to list, only the reason, as in each combination.
+            table.rows.emplace_back(line.put(36, *row.failure));
+            continue;
+        }
         putArea(line, 36, row.top.area);
         putArea(line, 48, row.bottom.area);
         table.rows.emplace_back(line);
@@ -172,18 +199,6 @@ Line detailedRow(const GlobalFactorBending& record) {
     putArea(row, 54, record.bottomArea);
     putArea(row, 61, record.topArea);
     return row;
-}
-
-std::optional<forms::TextNumber> failureOf(BendingStatus status) {
-    switch (status) {
-    case BendingStatus::InvalidSection: return text::bendingSectionInvalid;
-    case BendingStatus::InvalidMaterial: return text::bendingMaterialInvalid;
-    case BendingStatus::NoCompressionSteel: return text::compressionSteelImpossible;
-    case BendingStatus::TooMuchSteel: return text::tooMuchSteel;
-    case BendingStatus::OverReinforced:
-    case BendingStatus::Designed: break;
-    }
-    return std::nullopt;
 }
 
 Line detailedRow(const PartialFactorBending& record) {

@@ -83,6 +83,15 @@ TEST_F(DesignTablesTest, TheEnvelopeShowsTheLargerSteelOfEachFace) {
     expectRows(PartialFactorDesign{});
 }
 
+TEST_F(DesignTablesTest, TheEnvelopeNamesASectionThatCouldNotBeDesigned) {
+    PartialFactorDesign design{{{left(1), BendingStatus::Designed, -400, 25, 0},
+                                {left(1), BendingStatus::TooMuchSteel, 9000, 99999, 99999},
+                                {left(3), BendingStatus::Designed, -80, 4, 0}}};
+    EXPECT_THAT(envelopeBendingTable(model, nodes, design).rows,
+                ElementsAre("  1.000    -400.00    9000.00      NICHT BEMESSEN: mehr als 9 % Bewehrung n\x94tig",
+                            "  3.000     -80.00                   4.00"));
+}
+
 TEST_F(DesignTablesTest, DinShearIsLevelledAndMarked) {
     const std::array stirrups{2e-4f, 3e-4f, 5e-4f};
     const DinDesign design{.shear = {{right(0), 10, 100, 0.5f, stirrups, 1e-4f, ShearRange::One, 200, 90, 0.6f},

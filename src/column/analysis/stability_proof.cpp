@@ -99,12 +99,20 @@ private:
         return factor.value_or(1);
     }
 
-    /// Also keeps the least factor that was carried and the largest that was not.
-    Attempt attempt(float factor) {
+    /// Also keeps the least factor that was carried and the largest that was not. Where only a carried state can
+    /// decide anything, as in the bisection, a settled state that its design does not carry is rejected whether it is
+    /// stable or not, and its tangent check is skipped: the check runs there only where every designed point is
+    /// designed for the settled forces with As,req ≤ 1.005 · As + 0.005 %.
+    Attempt attempt(float factor, bool onlyCarriedDecides = false) {
         const std::vector<float> steel = steelFor(factor);
-        Attempt result = {.factor = factor, .search = findStableEquilibrium(state_, loading_, steel)};
-        if (result.search.found)
-            judge(result, steel);
+        Attempt result = {.factor = factor};
+        const SettledFilter worthProving = [&](const StableEquilibrium& settled) {
+            judge(result, steel, settled);
+            return !onlyCarriedDecides || result.carried;
+        };
+        result.search = findStableEquilibrium(state_, loading_, steel, worthProving);
+        if (!result.search.found)
+            result = {.factor = factor, .search = std::move(result.search)};
         if (result.carried && (!carried_ || factor < carried_->factor))
             carried_ = result;
         if (!result.carried)
@@ -113,13 +121,15 @@ private:
     }
 
     /// Designs every point for the forces of the equilibrium.
-    void judge(Attempt& result, const std::vector<float>& steel) const {
+    void judge(Attempt& result, const std::vector<float>& steel, const StableEquilibrium& settled) const {
         CaseState trial = state_;
         for (std::size_t p = 0; p < steel.size(); ++p)
-            trial.points[p].secondOrder = result.search.found->points[p];
+            trial.points[p].secondOrder = settled.points[p];
         Bemssg(trial, DesignBasis::SecondOrder);
 
         result.carried = true;
+        result.need = 0;
+        result.proven.clear();
         for (std::size_t p = 0; p < steel.size(); ++p) {
             OrderResult& proven = trial.points[p].secondOrder;
             if (most_[p] >= 0) {
@@ -142,7 +152,7 @@ private:
         float failing = std::max(failing_, lowest_);
         for (int halving = 0; halving < halvings && carried_->factor > bisectionPrecision * failing; ++halving) {
             const float middle = std::sqrt(failing * carried_->factor);
-            if (!attempt(middle).carried)
+            if (!attempt(middle, true).carried)
                 failing = middle;
         }
         return adopt(*carried_);

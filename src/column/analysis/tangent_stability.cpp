@@ -12,9 +12,11 @@ namespace {
 
 /// Of the resultant moment, kNm: a section bent less is as good as unbent.
 constexpr float unbentMoment = 5e-3f;
-/// Of the resultant: the step of each moment towards zero over which dκ/dM is taken. A foot designed for its moment
-/// carries no more, so the step goes down.
-constexpr float tangentStep = 0.05f;
+/// Of the resultant: the step h of each moment towards zero over which dκ/dM is taken, twice, as
+/// dκ/dM ≈ (3 κ(M) − 4 κ(M − h) + κ(M − 2h)) / 2h. A foot designed for its moment carries no more, so the steps go
+/// down; and a single chord κ(M) − κ(M − 2h) over a curve that softens as M grows overstated a cracked section's
+/// tangent by up to 5 %, enough to keep a column that had passed its limit load.
+constexpr float tangentStep = 0.025f;
 /// Of the gross stiffness: a section whose secant keeps more is as good as linear, and the search of its strain state
 /// leaves more noise in so short a step than the step changes.
 constexpr float linearShare = 0.9f;
@@ -162,14 +164,19 @@ private:
         const std::size_t planes = fields_.size();
         std::array<std::array<float, 2>, 2> compliance{}; // dκ of the first index over dM of the second
         for (std::size_t p = 0; p < planes; ++p) {
-            OrderResult eased = forces;
-            const auto moment = state_.planes[p].plane.moment;
-            eased.*moment -= std::copysign(tangentStep * resultant, forces.*moment);
-            const std::optional<Bending> stepped = bendingAt(segment, eased, steel);
-            if (!stepped)
-                return {};
+            std::array<std::optional<Bending>, 2> stepped;
+            for (int steps = 1; steps <= 2; ++steps) {
+                OrderResult eased = forces;
+                const auto moment = state_.planes[p].plane.moment;
+                eased.*moment -= std::copysign(static_cast<float>(steps) * tangentStep * resultant, forces.*moment);
+                stepped[steps - 1] = bendingAt(segment, eased, steel);
+                if (!stepped[steps - 1])
+                    return {};
+            }
+            const float step = at->moment[p] - stepped[0]->moment[p];
             for (std::size_t q = 0; q < planes; ++q)
-                compliance[q][p] = (at->curvature[q] - stepped->curvature[q]) / (at->moment[p] - stepped->moment[p]);
+                compliance[q][p] =
+                    (3 * at->curvature[q] - 4 * stepped[0]->curvature[q] + stepped[1]->curvature[q]) / (2 * step);
         }
         const float coupling = planes == 2 ? (compliance[0][1] + compliance[1][0]) / 2 : 0.0f;
         Tangents tangents;

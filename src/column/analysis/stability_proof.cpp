@@ -30,6 +30,7 @@ struct Attempt {
     /// where the factor changes the steel; 0 where it changes none.
     float need = 0;
     bool carried = false;
+    bool stabilityUnknown = false; ///< its settled state was not carried, and so not checked for stability
     EquilibriumSearch search;
 
     [[nodiscard]] bool tight() const { return carried && need >= tightShare; }
@@ -59,18 +60,20 @@ public:
     /// Redesigns on the proven forces while that converges, and bisects between the factors that it has found
     /// carried and not carried where it does not.
     std::optional<CaseResult> run() {
-        Attempt current = attempt(1);
+        Attempt current = attempt(1, true);
         for (int redesign = 0; redesign < redesigns && !current.tight() && current.search.found; ++redesign) {
             const float next =
                 std::clamp(current.factor * std::max(current.need, 0.0f) * redesignMargin, lowest_, highest_);
             if (next == current.factor)
                 break;
-            current = attempt(next);
+            current = attempt(next, true);
         }
         if (current.tight())
             return adopt(current);
         if (!carried_) {
-            const Attempt atMost = current.factor == highest_ ? current : attempt(highest_);
+            // Why the most steel falls short is told, so there the tangent decides between unstable and overloaded.
+            const Attempt atMost =
+                current.factor == highest_ && !current.stabilityUnknown ? current : attempt(highest_);
             if (!atMost.carried)
                 return shortfallOf(atMost);
         }
@@ -100,15 +103,16 @@ private:
     }
 
     /// Also keeps the least factor that was carried and the largest that was not. Where only a carried state can
-    /// decide anything, as in the bisection, a settled state that its design does not carry is rejected whether it is
-    /// stable or not, and its tangent check is skipped: the check runs there only where every designed point is
-    /// designed for the settled forces with As,req ≤ 1.005 · As + 0.005 %.
+    /// decide anything, a settled state that its design does not carry is rejected whether it is stable or not, and
+    /// its tangent check is skipped: the check runs there only where every designed point is designed for the
+    /// settled forces with As,req ≤ 1.005 · As + 0.005 %. Its forces still guide the next redesign.
     Attempt attempt(float factor, bool onlyCarriedDecides = false) {
         const std::vector<float> steel = steelFor(factor);
         Attempt result = {.factor = factor};
         const SettledFilter worthProving = [&](const StableEquilibrium& settled) {
             judge(result, steel, settled);
-            return !onlyCarriedDecides || result.carried;
+            result.stabilityUnknown = onlyCarriedDecides && !result.carried;
+            return !result.stabilityUnknown;
         };
         result.search = findStableEquilibrium(state_, loading_, steel, worthProving);
         if (!result.search.found)

@@ -30,6 +30,7 @@ struct Attempt {
     /// where the factor changes the steel; 0 where it changes none.
     float need = 0;
     bool carried = false;
+    bool stabilityUnknown = false; ///< its settled state was not carried, and so not checked for stability
     EquilibriumSearch search;
 
     [[nodiscard]] bool tight() const { return carried && need >= tightShare; }
@@ -59,18 +60,20 @@ public:
     /// Redesigns on the proven forces while that converges, and bisects between the factors that it has found
     /// carried and not carried where it does not.
     std::optional<CaseResult> run() {
-        Attempt current = attempt(1);
+        Attempt current = attempt(1, true);
         for (int redesign = 0; redesign < redesigns && !current.tight() && current.search.found; ++redesign) {
             const float next =
                 std::clamp(current.factor * std::max(current.need, 0.0f) * redesignMargin, lowest_, highest_);
             if (next == current.factor)
                 break;
-            current = attempt(next);
+            current = attempt(next, true);
         }
         if (current.tight())
             return adopt(current);
         if (!carried_) {
-            const Attempt atMost = current.factor == highest_ ? current : attempt(highest_);
+            // Why the most steel falls short is told, so there the tangent decides between unstable and overloaded.
+            const Attempt atMost =
+                current.factor == highest_ && !current.stabilityUnknown ? current : attempt(highest_);
             if (!atMost.carried)
                 return shortfallOf(atMost);
         }
@@ -99,12 +102,21 @@ private:
         return factor.value_or(1);
     }
 
-    /// Also keeps the least factor that was carried and the largest that was not.
-    Attempt attempt(float factor) {
+    /// Also keeps the least factor that was carried and the largest that was not. Where only a carried state can
+    /// decide anything, a settled state that its design does not carry is rejected whether it is stable or not, and
+    /// its tangent check is skipped: the check runs there only where every designed point is designed for the
+    /// settled forces with As,req ≤ 1.005 · As + 0.005 %. Its forces still guide the next redesign.
+    Attempt attempt(float factor, bool onlyCarriedDecides = false) {
         const std::vector<float> steel = steelFor(factor);
-        Attempt result = {.factor = factor, .search = findStableEquilibrium(state_, loading_, steel)};
-        if (result.search.found)
-            judge(result, steel);
+        Attempt result = {.factor = factor};
+        const SettledFilter worthProving = [&](const StableEquilibrium& settled) {
+            judge(result, steel, settled);
+            result.stabilityUnknown = onlyCarriedDecides && !result.carried;
+            return !result.stabilityUnknown;
+        };
+        result.search = findStableEquilibrium(state_, loading_, steel, worthProving);
+        if (!result.search.found)
+            result = {.factor = factor, .search = std::move(result.search)};
         if (result.carried && (!carried_ || factor < carried_->factor))
             carried_ = result;
         if (!result.carried)
@@ -113,13 +125,15 @@ private:
     }
 
     /// Designs every point for the forces of the equilibrium.
-    void judge(Attempt& result, const std::vector<float>& steel) const {
+    void judge(Attempt& result, const std::vector<float>& steel, const StableEquilibrium& settled) const {
         CaseState trial = state_;
         for (std::size_t p = 0; p < steel.size(); ++p)
-            trial.points[p].secondOrder = result.search.found->points[p];
+            trial.points[p].secondOrder = settled.points[p];
         Bemssg(trial, DesignBasis::SecondOrder);
 
         result.carried = true;
+        result.need = 0;
+        result.proven.clear();
         for (std::size_t p = 0; p < steel.size(); ++p) {
             OrderResult& proven = trial.points[p].secondOrder;
             if (most_[p] >= 0) {
@@ -142,7 +156,7 @@ private:
         float failing = std::max(failing_, lowest_);
         for (int halving = 0; halving < halvings && carried_->factor > bisectionPrecision * failing; ++halving) {
             const float middle = std::sqrt(failing * carried_->factor);
-            if (!attempt(middle).carried)
+            if (!attempt(middle, true).carried)
                 failing = middle;
         }
         return adopt(*carried_);

@@ -35,8 +35,9 @@ int fieldsPerElement(const Mesh& mesh) {
 
 class SecantPath {
 public:
-    SecantPath(const CaseState& state, const Loading& loading, std::span<const float> steel)
-        : state_(state), mesh_(state.mesh), loading_(loading), steel_(steel),
+    SecantPath(const CaseState& state, const Loading& loading, std::span<const float> steel,
+               const SettledFilter& worthProving)
+        : state_(state), mesh_(state.mesh), loading_(loading), steel_(steel), worthProving_(worthProving),
           fieldsPerElement_(fieldsPerElement(mesh_)) {
         for (const PlaneState& planeState : state.planes)
             fields_.push_back(uncrackedFields(planeState));
@@ -61,12 +62,8 @@ public:
             if (round > firstRound && settled(before, solutions)) {
                 if (!carried)
                     return {.shortfall = Shortfall::Overloaded};
-                if (precise_) {
-                    if (const std::optional<std::size_t> plane = planeUnstableByTangent(
-                            state_, loading_, steel_, fields_, fieldsPerElement_, solutions, rules_))
-                        return unstable(state_.planes[*plane].plane);
-                    return {.found = equilibriumOf(solutions)};
-                }
+                if (precise_)
+                    return proven(solutions);
                 refine();
                 firstRound = round + 1;
                 continue;
@@ -78,6 +75,19 @@ public:
     }
 
 private:
+    EquilibriumSearch proven(const std::vector<PlaneSolution>& solutions) const {
+        StableEquilibrium equilibrium = equilibriumOf(solutions);
+        if (!worthProving_ || worthProving_(equilibrium)) {
+            std::vector<std::optional<section::Stiffness>> secants;
+            for (const std::optional<Secant>& secant : secants_)
+                secants.push_back(secant ? std::optional(secant->stiffness) : std::nullopt);
+            if (const std::optional<std::size_t> plane = planeUnstableByTangent(
+                    state_, loading_, steel_, fields_, fieldsPerElement_, solutions, rules_, secants))
+                return unstable(state_.planes[*plane].plane);
+        }
+        return {.found = std::move(equilibrium)};
+    }
+
     /// Until the column has settled, its fields are longer and its sections meet their moments roughly; then each
     /// field is cut into `refinement`, keeping its stiffness, and the sections meet their moments closely.
     void refine() {
@@ -315,6 +325,7 @@ private:
     const Mesh& mesh_;
     const Loading& loading_;
     std::span<const float> steel_;
+    const SettledFilter& worthProving_;
     int fieldsPerElement_;
     std::vector<std::vector<ElementState>> fields_; ///< for each calculated plane
     struct Secant {
@@ -331,8 +342,9 @@ private:
 
 }
 
-EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading, std::span<const float> steel) {
-    return SecantPath(state, loading, steel).run();
+EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading, std::span<const float> steel,
+                                        const SettledFilter& worthProving) {
+    return SecantPath(state, loading, steel, worthProving).run();
 }
 
 }

@@ -5,6 +5,7 @@
 #include "column/analysis/case_state.h"
 #include "column/analysis/plane_solution.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -27,6 +28,9 @@ struct EquilibriumSearch {
     CaseResult unstablePlane = CaseResult::UnstableZX;
 };
 
+/// Tells whether a settled state is worth proving stable: one that the caller would reject anyway needs no tangent.
+using SettledFilter = std::function<bool(const StableEquilibrium&)>;
+
 /// Finds the equilibrium under `loading` with `steel` percent at each point, an element taking that of its upper point.
 ///
 /// The secant stiffness M/κ of a section falls as its moment grows, so the column's deflection w grows with the
@@ -35,8 +39,10 @@ struct EquilibriumSearch {
 /// branch it grows without bound or leaves what the sections carry. Each element is cut into fields of at most a
 /// thirty-second of its segment, whose curvature is the mean of those at their ends, so that a coarse division of the
 /// column does not change the result; and the sections meet their moments more closely than in the iteration. A
-/// settled state counts only where the tangent stiffness of its sections holds the column too.
+/// settled state counts only where the tangent stiffness of its sections holds the column too. A settled state that
+/// `worthProving` turns down is returned as found without that proof: the caller must not take it as stable.
 [[nodiscard]] EquilibriumSearch findStableEquilibrium(const CaseState& state, const Loading& loading,
-                                                      std::span<const float> steel);
+                                                      std::span<const float> steel,
+                                                      const SettledFilter& worthProving = {});
 
 }

@@ -12,9 +12,11 @@ namespace {
 
 /// Of the resultant moment, kNm: a section bent less is as good as unbent.
 constexpr float unbentMoment = 5e-3f;
-/// Of the resultant: the step of each moment towards zero over which dκ/dM is taken. A foot designed for its moment
-/// carries no more, so the step goes down.
-constexpr float tangentStep = 0.05f;
+/// Of the resultant: the step h of each moment towards zero over which dκ/dM is taken, twice, as
+/// dκ/dM ≈ (3 κ(M) − 4 κ(M − h) + κ(M − 2h)) / 2h. A foot designed for its moment carries no more, so the steps go
+/// down; and a single chord κ(M) − κ(M − 2h) over a curve that softens as M grows overstated a cracked section's
+/// tangent by up to 5 %, enough to keep a column that had passed its limit load.
+constexpr float tangentStep = 0.025f;
 /// Of the gross stiffness: a section whose secant keeps more is as good as linear, and the search of its strain state
 /// leaves more noise in so short a step than the step changes.
 constexpr float linearShare = 0.9f;
@@ -42,14 +44,29 @@ class TangentCheck {
 public:
     TangentCheck(const CaseState& state, const Loading& loading, std::span<const float> steel,
                  const std::vector<std::vector<ElementState>>& fields, int fieldsPerElement,
-                 const std::vector<PlaneSolution>& solutions, section::StiffnessRules rules)
+                 const std::vector<PlaneSolution>& solutions, section::StiffnessRules rules,
+                 std::span<const std::optional<section::Stiffness>> secants)
         : state_(state), mesh_(state.mesh), loading_(loading), steel_(steel), fields_(fields),
-          fieldsPerElement_(fieldsPerElement), solutions_(solutions), rules_(rules) {
+          fieldsPerElement_(fieldsPerElement), solutions_(solutions), rules_(rules), secants_(secants) {
         rules_.momentShare = 1e-4f;
     }
 
     std::optional<std::size_t> unstablePlane() const {
         const std::size_t planes = fields_.size();
+        linearEnds_.assign(secants_.size(), false);
+        bool anyCracked = false;
+        mesh_.forEachElement([&](const MeshSegment& segment, int element, int point) {
+            if (!segment.section.isDesigned())
+                return;
+            for (int end = 0; end <= fieldsPerElement_; ++end) {
+                const std::size_t at = static_cast<std::size_t>(element * (fieldsPerElement_ + 1) + end);
+                linearEnds_[at] = asGoodAsLinear(segment, at, forcesAt(segment, element, point, end));
+                anyCracked = anyCracked || !linearEnds_[at];
+            }
+        });
+        // With every section as good as linear the tangent chain is the secant chain, which has been solved stable.
+        if (!anyCracked)
+            return std::nullopt;
         const std::size_t bent = planes == 2 && largestDeflection(solutions_[1]) > largestDeflection(solutions_[0]);
         std::vector<std::vector<ElementState>> tangent = fields_;
         if (planes == 2)
@@ -71,11 +88,10 @@ private:
             if (!segment.section.isDesigned())
                 return;
             for (int end = 0; end <= fieldsPerElement_; ++end) {
-                OrderResult forces = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
-                for (std::size_t plane = 0; plane < fields_.size(); ++plane)
-                    forces.*state_.planes[plane].plane.moment =
-                        solutions_[plane].points[element * fieldsPerElement_ + segment.number - 1 + end].moment;
-                ends[end] = tangentsAt(segment, forces, steel_[point]);
+                const std::size_t at = static_cast<std::size_t>(element * (fieldsPerElement_ + 1) + end);
+                ends[end] = linearEnds_[at]
+                                ? Tangents{}
+                                : tangentsAt(segment, forcesAt(segment, element, point, end), steel_[point]);
             }
             for (std::size_t set = 0; set < tangent.size(); ++set) {
                 for (int f = 0; f < fieldsPerElement_; ++f) {
@@ -86,6 +102,29 @@ private:
                     field.inertia = upper + lower > 0 ? 2 * upper * lower / (upper + lower) / mesh_.modulus() : 0;
                 }
             }
+        });
+    }
+
+    OrderResult forcesAt(const MeshSegment& segment, int element, int point, int end) const {
+        OrderResult forces = {.n = (loading_.axialForces[point] + loading_.axialForces[point + 1]) / 2};
+        for (std::size_t plane = 0; plane < fields_.size(); ++plane)
+            forces.*state_.planes[plane].plane.moment =
+                solutions_[plane].points[element * fieldsPerElement_ + segment.number - 1 + end].moment;
+        return forces;
+    }
+
+    /// Where the secant of the last round keeps EI ≥ `linearShare` · EI,gross in every calculated plane, the tangent
+    /// is not searched: the secant holds there, as it would after the search.
+    bool asGoodAsLinear(const MeshSegment& segment, std::size_t end, const OrderResult& forces) const {
+        if (end >= secants_.size() || !secants_[end] || secants_[end]->status != section::StiffnessStatus::Found)
+            return false;
+        section::Stiffness secant = *secants_[end];
+        if (fields_.size() == 2)
+            liftCoupledAxis(secant, forces, segment.crossSection.values, mesh_.modulus());
+        return std::ranges::all_of(state_.planes, [&](const PlaneState& planeState) {
+            const Plane& plane = planeState.plane;
+            return (secant.*plane.stiffness).rigidity >=
+                   linearShare * mesh_.modulus() * segment.crossSection.values.*plane.inertia;
         });
     }
 
@@ -125,14 +164,19 @@ private:
         const std::size_t planes = fields_.size();
         std::array<std::array<float, 2>, 2> compliance{}; // dκ of the first index over dM of the second
         for (std::size_t p = 0; p < planes; ++p) {
-            OrderResult eased = forces;
-            const auto moment = state_.planes[p].plane.moment;
-            eased.*moment -= std::copysign(tangentStep * resultant, forces.*moment);
-            const std::optional<Bending> stepped = bendingAt(segment, eased, steel);
-            if (!stepped)
-                return {};
+            std::array<std::optional<Bending>, 2> stepped;
+            for (int steps = 1; steps <= 2; ++steps) {
+                OrderResult eased = forces;
+                const auto moment = state_.planes[p].plane.moment;
+                eased.*moment -= std::copysign(static_cast<float>(steps) * tangentStep * resultant, forces.*moment);
+                stepped[steps - 1] = bendingAt(segment, eased, steel);
+                if (!stepped[steps - 1])
+                    return {};
+            }
+            const float step = at->moment[p] - stepped[0]->moment[p];
             for (std::size_t q = 0; q < planes; ++q)
-                compliance[q][p] = (at->curvature[q] - stepped->curvature[q]) / (at->moment[p] - stepped->moment[p]);
+                compliance[q][p] =
+                    (3 * at->curvature[q] - 4 * stepped[0]->curvature[q] + stepped[1]->curvature[q]) / (2 * step);
         }
         const float coupling = planes == 2 ? (compliance[0][1] + compliance[1][0]) / 2 : 0.0f;
         Tangents tangents;
@@ -159,6 +203,8 @@ private:
     int fieldsPerElement_;
     const std::vector<PlaneSolution>& solutions_;
     section::StiffnessRules rules_;
+    std::span<const std::optional<section::Stiffness>> secants_;
+    mutable std::vector<bool> linearEnds_; ///< of each field end, as `secants_`
 };
 
 }
@@ -167,8 +213,9 @@ std::optional<std::size_t> planeUnstableByTangent(const CaseState& state, const 
                                                   std::span<const float> steel,
                                                   const std::vector<std::vector<ElementState>>& fields,
                                                   int fieldsPerElement, const std::vector<PlaneSolution>& solutions,
-                                                  const section::StiffnessRules& rules) {
-    return TangentCheck(state, loading, steel, fields, fieldsPerElement, solutions, rules).unstablePlane();
+                                                  const section::StiffnessRules& rules,
+                                                  std::span<const std::optional<section::Stiffness>> secants) {
+    return TangentCheck(state, loading, steel, fields, fieldsPerElement, solutions, rules, secants).unstablePlane();
 }
 
 }

@@ -19,11 +19,13 @@ namespace column {
 /// which each section is softest, into which a mode of the two planes together would turn.
 ///
 /// `fields` and `solutions` belong to the planes of `state` in turn, each element being cut into `fieldsPerElement`
-/// fields; `steel` is the percentage of each point and `rules` are those of the secants. Returns the plane in which
-/// the chain is not positive definite.
+/// fields; `steel` is the percentage of each point and `rules` are those of the secants. `secants` holds the secant
+/// stiffness that each field end of each element had in the last round, in the order of the ends along the elements,
+/// or nothing where none was searched. Returns the plane in which the chain is not positive definite.
 [[nodiscard]] std::optional<std::size_t>
 planeUnstableByTangent(const CaseState& state, const Loading& loading, std::span<const float> steel,
                        const std::vector<std::vector<ElementState>>& fields, int fieldsPerElement,
-                       const std::vector<PlaneSolution>& solutions, const section::StiffnessRules& rules);
+                       const std::vector<PlaneSolution>& solutions, const section::StiffnessRules& rules,
+                       std::span<const std::optional<section::Stiffness>> secants);
 
 }

@@ -174,6 +174,8 @@ TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
         {StableBranchKind::LPolygon, 20270218u, "w 0.153 m against 0.147 m"},
         {StableBranchKind::TPolygon, 20270363u, "232 kNm against 213 kNm"},
         {StableBranchKind::TPolygon, 20270995u, "w 0.225 m against 0.219 m"},
+        {StableBranchKind::LPolygon, 20261911u, "w 0.114 m against 0.111 m"},
+        {StableBranchKind::SlenderCantilever, 20280473u, "w 0.162 m against 0.158 m, 105.4 kNm against 99.6 kNm"},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.fault);

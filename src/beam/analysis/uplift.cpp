@@ -21,12 +21,14 @@ constexpr float borderTolerance = 0.01f;
 /// A border nearer than this part of the length to a segment's end is taken to lie on it.
 constexpr float endTolerance = 0.001f;
 
-/// The loads of a combination as one force, kN: the forces, and the moments over the beam's length.
+/// The loads of a combination as one force, kN: the forces, the line loads, and the moments over the beam's length.
 double loadsOf(const ComputationModel& beam) {
     double length = 0;
-    for (const Segment& segment : beam.segments)
-        length += segment.length;
     double loads = 0;
+    for (const Segment& segment : beam.segments) {
+        length += segment.length;
+        loads += std::abs(segment.load.start + segment.load.end) / 2 * segment.length;
+    }
     for (const NodeActions& actions : beam.actions)
         loads += std::abs(actions.totalForce()) + std::abs(actions.moment) / length;
     return loads;

@@ -423,6 +423,14 @@ TEST_F(RandomBeamsOnSoilTest, CarryShortLineLoadsBesideASupportAsTheyStand) {
     EXPECT_LT(tally.onBedding.moment, 0.006);
 }
 
+TEST_F(RandomBeamsOnSoilTest, BedAnArmBesideAHingeThatOnlyALineLoadLoads) {
+    // An arm between a hinge and a free end that carries a line load alone is loaded, and stays on the soil.
+    Tally tally;
+    for (const unsigned seed : {554u, 1239u})
+        check(seed, tally);
+    EXPECT_EQ(tally.tipped, 0);
+}
+
 TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {
     // Beams on given bedding whose contact ends inside a segment, and one whose lifted part has to press again.
     Tally tally;

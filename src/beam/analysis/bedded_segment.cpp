@@ -29,8 +29,8 @@ double Fnf4(double u) {
 }
 
 BeddedSegment::BeddedSegment(const Segment& segment, int set)
-    : bedding_(segment.bedding[set]), rest_(segment.rest[set]),
-      stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
+    : bedding_(segment.bedding[set]), rest_(segment.rest[set]), load_(segment.load), length_(segment.length),
+      width_(segment.width), stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
     if (!(stiffness_ > 0 && segment.width > 0 && bedding_ > 0))
         throw Stop{Message::Singular};
 
@@ -54,9 +54,34 @@ Coefficients BeddedSegment::Koeffi(Derivative derivative, Side side) const {
     return {f4, f3, f2, f1};
 }
 
+double BeddedSegment::particular(Derivative derivative, Side side) const {
+    const double start = load_.start;
+    const double growth = static_cast<double>(load_.end) - start;
+    if (isBedded()) {
+        const double springs = static_cast<double>(bedding_) * width_;
+        switch (derivative) {
+        case Derivative::Deflection: return (side == Side::Left ? load_.end : start) / springs;
+        case Derivative::Slope: return length_ > 0 ? growth / length_ / springs : 0;
+        case Derivative::Curvature:
+        case Derivative::Third: break;
+        }
+        return 0;
+    }
+    if (side == Side::Right)
+        return 0;
+    const double l = length_;
+    switch (derivative) {
+    case Derivative::Deflection: return (start / 24 + growth / 120) * base::square(base::square(l)) / stiffness_;
+    case Derivative::Slope: return (start / 6 + growth / 24) * base::cube(l) / stiffness_;
+    case Derivative::Curvature: return (start / 2 + growth / 6) * base::square(l) / stiffness_;
+    case Derivative::Third: break;
+    }
+    return (start + growth / 2) * l / stiffness_;
+}
+
 double BeddedSegment::evaluate(Derivative derivative, const Coefficients& constants, Side side) const {
     const Coefficients factors = Koeffi(derivative, side);
-    return std::inner_product(factors.begin(), factors.end(), constants.begin(), 0.0);
+    return std::inner_product(factors.begin(), factors.end(), constants.begin(), particular(derivative, side));
 }
 
 float BeddedSegment::Durchb(const Coefficients& constants, Side side) const {
@@ -68,7 +93,7 @@ Values BeddedSegment::Ergber(const Coefficients& constants, Side side) const {
     // sum in double, or a spring's force k w loses whole per cent.
     const double compression = evaluate(Derivative::Deflection, constants, side);
     return {.deflection = static_cast<float>(compression + rest_),
-            .pressure = bedding_ > noBedding ? static_cast<float>(compression) * bedding_ : 0,
+            .pressure = isBedded() ? static_cast<float>(compression) * bedding_ : 0,
             .moment = static_cast<float>(-stiffness_ * evaluate(Derivative::Curvature, constants, side)),
             .shear = static_cast<float>(-stiffness_ * evaluate(Derivative::Third, constants, side))};
 }

@@ -4,8 +4,14 @@
 //
 //     w = C1 cosh u cos u + C2 sinh u cos u + C3 cosh u sin u + C4 sinh u sin u
 //
-// M = -EI w'' and Q = -EI w'''. A bedding that rests at the deflection w0 adds the constant w0 to w; the four
-// functions give w - w0, and the soil pressure is k (w - w0).
+// M = -EI w'' and Q = -EI w'''. A bedding that rests at the deflection w0 adds the constant w0 to w, and the line load
+// q(x), linear over the segment, its particular solution wq, so that w = wh + wq + w0 with wh from the four functions
+// and the soil pressure is k (wh + wq). On a bedded segment wq = q(x) / (k b), which neither bends nor shears it. On
+// one without soil, whose stand-in modulus would make q / (k b) kilometres, wq is the ordinary beam's
+//
+//     EI wq = q(0) x^4 / 24 + (q(l) - q(0)) x^5 / (120 l),
+//
+// which starts at the segment's start with w, w', w'' and w''' of nothing.
 
 #include "beam/analysis/computation_model.h"
 
@@ -28,10 +34,16 @@ public:
     double stiffness() const { return stiffness_; }
     double rest() const { return rest_; }
 
-    /// The factors of the four constants in w - w0 or one of w's derivatives.
+    /// The factors of the four constants in wh or one of its derivatives.
     Coefficients Koeffi(Derivative derivative, Side side) const;
 
-    /// The soil pressure k (w - w0) as the iterations see it, also on a segment that counts as unbedded.
+    /// The line load's particular solution wq or one of its derivatives.
+    double particular(Derivative derivative, Side side) const;
+
+    /// The line load's force on the segment, kN.
+    double loadResultant() const { return (load_.start + load_.end) / 2.0 * length_; }
+
+    /// The soil pressure k (wh + wq) as the iterations see it, also on a segment that counts as unbedded.
     float Durchb(const Coefficients& constants, Side side) const;
 
     /// The results. An unbedded segment has no soil pressure.
@@ -49,8 +61,13 @@ private:
 
     double evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
 
+    bool isBedded() const { return bedding_ > noBedding; }
+
     float bedding_;
     double rest_;
+    SegmentLoad load_;
+    double length_;
+    double width_;
     double stiffness_;
     float characteristicLength_;
     Functions atEnd_;

@@ -123,50 +123,24 @@ void Krafti(const Model& model, LoadCaseSet cases, float loadFactor, Computation
     }
 }
 
-struct Stretch {
-    float start = 0;
-    float end = 0;
-};
-
-/// What a sub-node stands for: up to a neighbour with results, and halfway to another sub-node.
-Stretch tributaryStretch(const std::vector<Node>& nodes, int node) {
-    return {nodes[node - 1].hasResults() ? nodes[node - 1].x : middleOf(nodes, node - 1),
-            nodes[node + 1].hasResults() ? nodes[node + 1].x : middleOf(nodes, node)};
-}
-
-float resultantOf(const Load& load, float loadFactor, Stretch stretch) {
-    const auto intensityAt = [&](float x) {
-        return Linint(load.value * loadFactor, load.endValue * loadFactor, load.x, load.endX, x);
-    };
-    return (intensityAt(stretch.start) + intensityAt(stretch.end)) / 2 * (stretch.end - stretch.start);
-}
-
-/// Lumps one line load onto its sub-nodes. The outer ones take it up to its true ends, so that nothing is gained or
-/// lost where an end has been moved onto a node.
+/// Spreads one line load over the segments between its nodes. An end that has moved onto a node takes the load's
+/// intensity there, and the whole is scaled to the load's own length, so that nothing is gained or lost.
 void Erslas(const Load& load, float loadFactor, NodeLayout::LoadNodes ends, ComputationModel& beam) {
-    if (ends.first == ends.last)
-        beam.actions[ends.first].lineLoad += resultantOf(load, loadFactor, {load.x, load.endX});
-
-    for (int node = ends.first + 1; node < ends.last; ++node) {
-        if (beam.nodes[node].hasResults())
-            continue;
-        Stretch stretch = tributaryStretch(beam.nodes, node);
-        if (node == ends.first + 1)
-            stretch.start = load.x;
-        if (node == ends.last - 1)
-            stretch.end = load.endX;
-        beam.actions[node].lineLoad += resultantOf(load, loadFactor, stretch);
+    const float start = load.value * loadFactor;
+    const float end = load.endValue * loadFactor;
+    const float length = load.endX - load.x;
+    if (ends.first == ends.last) {
+        beam.actions[ends.first].lineLoad += (start + end) / 2 * length;
+        return;
     }
-}
-
-/// Moves every sub-node to the centre of its stretch, where its load belongs.
-void centreSubNodes(std::vector<Node>& nodes) {
-    const std::vector<Node> placed = nodes;
-    for (int node = 0; node < std::ssize(nodes); ++node) {
-        if (nodes[node].hasResults())
-            continue;
-        const Stretch stretch = tributaryStretch(placed, node);
-        nodes[node].x = (stretch.start + stretch.end) / 2;
+    const float from = beam.nodes[ends.first].x;
+    const float to = beam.nodes[ends.last].x;
+    const float scale = length / (to - from);
+    const auto intensityAt = [&](int node) { return scale * Linint(start, end, from, to, beam.nodes[node].x); };
+    for (int segment = ends.first; segment < ends.last; ++segment) {
+        SegmentLoad& on = beam.segments[segment].load;
+        on.start += intensityAt(segment);
+        on.end += intensityAt(segment + 1);
     }
 }
 
@@ -198,15 +172,13 @@ ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor)
 
     beam.actions.resize(beam.nodes.size());
     Krafti(model, cases, loadFactor, beam);
+    for (int i = 0; i < segmentCount; ++i)
+        beam.segments[i].length = beam.nodes[i + 1].x - beam.nodes[i].x;
     for (std::size_t i = 0; i < model.loads.size(); ++i) {
         const Load& load = model.loads[i];
         if (load.kind == LoadKind::Line && cases.contains(load.loadCase))
             Erslas(load, loadFactor, beam.loadNodes[i], beam);
     }
-
-    centreSubNodes(beam.nodes);
-    for (int i = 0; i < segmentCount; ++i)
-        beam.segments[i].length = beam.nodes[i + 1].x - beam.nodes[i].x;
 
     if (!model.usesSoilLayers())
         Bettmo(model, beam);

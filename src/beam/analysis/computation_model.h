@@ -1,7 +1,8 @@
 #pragma once
 
-// The beam as one combination is solved (mivokr): nodes that take all loads and springs, and between them unloaded
-// segments of constant stiffness and bedding, each of which has a solution in closed form.
+// The beam as one combination is solved (mivokr): nodes that take the concentrated loads and the springs, and between
+// them segments of constant stiffness and bedding under a linearly varying line load, each of which has a solution in
+// closed form.
 
 #include "beam/analysis/node_layout.h"
 #include "beam/model/model.h"
@@ -23,6 +24,17 @@ struct Contact {
 
 inline constexpr Contact noContact{0, 0};
 
+/// A linearly varying line load on a segment, downwards positive, kN/m; factored.
+struct SegmentLoad {
+    float start = 0; ///< at the segment's start
+    float end = 0;   ///< at its end
+
+    /// The intensity at a part `share` of the segment's length from its start.
+    float at(float share) const { return start + (end - start) * share; }
+    /// The load on the parts `from` to `to` of the segment, as a load of that stretch.
+    SegmentLoad between(float from, float to) const { return {at(from), at(to)}; }
+};
+
 struct Segment {
     float length = 0;          ///< m
     float elasticity = 0;      ///< kN/m2
@@ -33,12 +45,13 @@ struct Segment {
     /// The deflection at which the bedding presses with nothing, m: p = k (w - rest). On soil layers it is where the
     /// neighbours' pressures move the soil against the segment's own, so that p and w may differ in sign.
     PerSet<float> rest{};
+    SegmentLoad load{}; ///< the line loads that cover the segment
 };
 
 /// What acts at a node. The loads are factored.
 struct NodeActions {
     float force = 0;    ///< the concentrated forces
-    float lineLoad = 0; ///< the node's share of the line loads, kN
+    float lineLoad = 0; ///< the line loads too short to reach past the node, as one force, kN
     float moment = 0;
     float momentLeftOfHinge = 0; ///< the part of `moment` that stands left of a hinge here; the rest stands right
     Support support; ///< the type of a rigid support here, else of the first one, `Unset` without one; all springs

@@ -6,43 +6,57 @@ namespace beam {
 
 namespace {
 
-constexpr Coefficients none{};
+/// A quantity on one side of a node as factors · C + constant: the constant is what the bedding's rest and the line
+/// load's particular solution add.
+struct Term {
+    Coefficients factors{};
+    double constant = 0;
+};
 
-Coefficients times(double factor, Coefficients terms) {
-    for (double& term : terms)
-        term *= factor;
-    return terms;
+constexpr Term none{};
+
+Term times(double factor, Term term) {
+    for (double& factorOfConstant : term.factors)
+        factorOfConstant *= factor;
+    term.constant *= factor;
+    return term;
 }
 
-Coefficients negated(const Coefficients& terms) {
-    return times(-1, terms);
+Term negated(const Term& term) {
+    return times(-1, term);
 }
 
-/// terms + spring * displacement
-Coefficients withSpring(Coefficients terms, double spring, const Coefficients& displacement) {
-    for (std::size_t i = 0; i < terms.size(); ++i)
-        terms[i] += spring * displacement[i];
-    return terms;
+/// term + spring * displacement
+Term withSpring(Term term, double spring, const Term& displacement) {
+    for (std::size_t i = 0; i < term.factors.size(); ++i)
+        term.factors[i] += spring * displacement.factors[i];
+    term.constant += spring * displacement.constant;
+    return term;
 }
 
 /// w, w', EI w'' and EI w''' on one side of a node, in terms of that segment's constants.
 struct SideTerms {
     SideTerms(const BeddedSegment& segment, Side side)
-        : deflection(segment.Koeffi(Derivative::Deflection, side)), rest(segment.rest()),
-          slope(segment.Koeffi(Derivative::Slope, side)),
-          bending(times(segment.stiffness(), segment.Koeffi(Derivative::Curvature, side))),
-          shearing(times(segment.stiffness(), segment.Koeffi(Derivative::Third, side))) {}
+        : deflection(of(segment, Derivative::Deflection, side)), slope(of(segment, Derivative::Slope, side)),
+          bending(times(segment.stiffness(), of(segment, Derivative::Curvature, side))),
+          shearing(times(segment.stiffness(), of(segment, Derivative::Third, side))) {
+        deflection.constant += segment.rest();
+    }
 
-    Coefficients deflection; ///< of w - w0
-    double rest;             ///< w0: the deflection is deflection · C + rest
-    Coefficients slope;
-    Coefficients bending;
-    Coefficients shearing;
+    static Term of(const BeddedSegment& segment, Derivative derivative, Side side) {
+        return {segment.Koeffi(derivative, side), segment.particular(derivative, side)};
+    }
+
+    Term deflection;
+    Term slope;
+    Term bending;
+    Term shearing;
 };
 
-Equation equation(const Coefficients& first, const Coefficients& second, double rightSide = 0) {
-    Equation result{.rightSide = rightSide};
-    std::ranges::copy(second, std::ranges::copy(first, result.factors.begin()).out);
+/// first · C(left) + second · C(right) = rightSide, the terms' constants taken over to the right.
+Equation equation(const Term& first, const Term& second, double rightSide = 0) {
+    Equation result{.rightSide = rightSide - first.constant - second.constant};
+    std::ranges::copy(second.factors, std::ranges::copy(first.factors, result.factors.begin()).out);
     return result;
 }
 
@@ -50,11 +64,11 @@ Equation equation(const Coefficients& first, const Coefficients& second, double 
 void addEnd(EquationSystem& system, const SideTerms& inner, const NodeActions& node, double outwards) {
     const Support& support = node.support;
     if (support.holdsDeflection()) {
-        system.push_back(equation(inner.deflection, none, -inner.rest));
+        system.push_back(equation(inner.deflection, none));
     } else {
         const double spring = -outwards * support.verticalSpring;
         const auto forces = withSpring(inner.shearing, spring, inner.deflection);
-        system.push_back(equation(forces, none, -outwards * node.totalForce() - spring * inner.rest));
+        system.push_back(equation(forces, none, -outwards * node.totalForce()));
     }
     if (support.holdsSlope()) {
         system.push_back(equation(inner.slope, none));
@@ -76,23 +90,22 @@ void Rerand(EquationSystem& system, const BeddedSegment& last, const NodeActions
 
 /// The equations of an inner node: two for its deflection and forces, two for its rotation and moments.
 void Innenp(EquationSystem& system, const SideTerms& left, const SideTerms& right, const NodeActions& node) {
-    const auto bothZero = [&](Coefficients SideTerms::*quantity) {
+    const auto bothZero = [&](Term SideTerms::*quantity) {
         system.push_back(equation(left.*quantity, none));
         system.push_back(equation(none, right.*quantity));
     };
-    const auto continuous = [&](Coefficients SideTerms::*quantity) {
+    const auto continuous = [&](Term SideTerms::*quantity) {
         system.push_back(equation(left.*quantity, negated(right.*quantity)));
     };
 
     const Support& support = node.support;
     if (support.holdsDeflection()) {
-        system.push_back(equation(left.deflection, none, -left.rest));
-        system.push_back(equation(none, right.deflection, -right.rest));
+        system.push_back(equation(left.deflection, none));
+        system.push_back(equation(none, right.deflection));
     } else {
-        system.push_back(equation(left.deflection, negated(right.deflection), right.rest - left.rest));
+        system.push_back(equation(left.deflection, negated(right.deflection)));
         const auto forces = withSpring(left.shearing, -support.verticalSpring, left.deflection);
-        system.push_back(
-            equation(forces, negated(right.shearing), -node.totalForce() + support.verticalSpring * left.rest));
+        system.push_back(equation(forces, negated(right.shearing), -node.totalForce()));
     }
 
     if (support.holdsSlope()) {
@@ -112,7 +125,7 @@ void Innenp(EquationSystem& system, const SideTerms& left, const SideTerms& righ
 
 EquationSystem Resyst(std::span<const BeddedSegment> segments, std::span<const NodeActions> nodes) {
     EquationSystem system;
-    system.reserve(none.size() * segments.size());
+    system.reserve(none.factors.size() * segments.size());
     Lirand(system, segments.front(), nodes.front());
     for (std::size_t node = 1; node < segments.size(); ++node)
         Innenp(system, {segments[node - 1], Side::Left}, {segments[node], Side::Right}, nodes[node]);

@@ -58,7 +58,7 @@ public:
         if (model_.upliftMode > UpliftMode::AllowTension)
             subdivide(divisionsForUplift, NodeKind::Sub);
 
-        // A later load's end must not cut the stretch that an earlier load's sub-node stands for.
+        // The sub-nodes come after every line load's ends, so that a later end cannot cut their even spacing.
         placeLineLoadEnds();
         for (std::size_t i = 0; i < model_.loads.size(); ++i)
             placeSubNodes(model_.loads[i], loadAnchors_[i]);

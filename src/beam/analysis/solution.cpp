@@ -13,6 +13,7 @@ Solution::Solution(const ComputationModel& beam, int set, const Progress& progre
     std::vector<NodeActions> actions;
     const auto addPiece = [&](Segment piece, float from, float to, bool bedded) {
         piece.length *= to - from;
+        piece.load = piece.load.between(from, to);
         if (!bedded)
             piece.bedding[set] = noBedding;
         if (from > 0)
@@ -63,7 +64,9 @@ Values Solution::valuesInside(int segment, float share) const {
     const float pieceEnd = piece + 1 < firstPiece_[segment + 1] ? pieceStart_[piece + 1] : 1;
     const float pieceShare = pieceEnd - pieceStart_[piece];
     Segment part = pieceData_[piece];
-    part.length *= pieceShare > 0 ? (share - pieceStart_[piece]) / pieceShare : 0;
+    const float partShare = pieceShare > 0 ? (share - pieceStart_[piece]) / pieceShare : 0;
+    part.length *= partShare;
+    part.load = part.load.between(0, partShare);
     if (part.length <= 0)
         return pieces_[piece].Ergber(constants_[piece], Side::Right);
     return BeddedSegment(part, set_).Ergber(constants_[piece], Side::Left);
@@ -77,22 +80,22 @@ Solution::EndPressures Solution::pressuresOn(int segment) const {
             pressureAt({segment + 1, Side::Left}, firstPiece_[segment + 1] - 1)};
 }
 
-double Solution::shearGrowth(int piece) const {
+double Solution::carried(int piece) const {
     const double start = pieces_[piece].Ergber(constants_[piece], Side::Right).shear;
-    return pieces_[piece].Ergber(constants_[piece], Side::Left).shear - start;
+    return pieces_[piece].Ergber(constants_[piece], Side::Left).shear - start + pieces_[piece].loadResultant();
 }
 
 double Solution::hiddenForce() const {
     double force = 0;
     for (int piece = 0; piece < std::ssize(pieces_); ++piece)
-        force += pieces_[piece].bedding() > noBedding ? 0 : std::abs(shearGrowth(piece));
+        force += pieces_[piece].bedding() > noBedding ? 0 : std::abs(carried(piece));
     return force;
 }
 
 double Solution::soilForce() const {
     double force = 0;
     for (int piece = 0; piece < std::ssize(pieces_); ++piece)
-        force += pieces_[piece].bedding() > noBedding ? shearGrowth(piece) : 0;
+        force += pieces_[piece].bedding() > noBedding ? carried(piece) : 0;
     return force;
 }
 

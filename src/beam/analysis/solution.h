@@ -36,15 +36,16 @@ public:
     bool isHeld(int node) const { return isHeld_[node]; }
 
     /// The force, kN, with which the segments' stretches without bedding press or pull by magnitude on the bedding
-    /// that stands for none, which keeps the equations solvable. Exact: on an unloaded piece k b w = dQ/dx.
+    /// that stands for none, which keeps the equations solvable: on a piece k b w = dQ/dx + q.
     double hiddenForce() const;
 
-    /// The force with which the soil carries the beam, kN, upwards positive: on each bedded piece Q(end) - Q(start).
+    /// The force with which the soil carries the beam, kN, upwards positive: on each bedded piece Q(end) - Q(start)
+    /// and the line load on it.
     double soilForce() const;
 
 private:
     Values valuesInside(int segment, float share) const;
-    double shearGrowth(int piece) const; ///< Q(end) - Q(start), kN
+    double carried(int piece) const; ///< what the bedding carries of a piece, Q(end) - Q(start) + its load, kN
 
     int set_;
     std::vector<Segment> pieceData_; ///< each piece as a segment of its own

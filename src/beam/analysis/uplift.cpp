@@ -21,12 +21,14 @@ constexpr float borderTolerance = 0.01f;
 /// A border nearer than this part of the length to a segment's end is taken to lie on it.
 constexpr float endTolerance = 0.001f;
 
-/// The loads of a combination as one force, kN: the forces, and the moments over the beam's length.
+/// The loads of a combination as one force, kN: the forces, the line loads, and the moments over the beam's length.
 double loadsOf(const ComputationModel& beam) {
     double length = 0;
-    for (const Segment& segment : beam.segments)
-        length += segment.length;
     double loads = 0;
+    for (const Segment& segment : beam.segments) {
+        length += segment.length;
+        loads += std::abs(segment.load.start + segment.load.end) / 2 * segment.length;
+    }
     for (const NodeActions& actions : beam.actions)
         loads += std::abs(actions.totalForce()) + std::abs(actions.moment) / length;
     return loads;
@@ -200,9 +202,10 @@ bool actsOnArm(const ComputationModel& beam, int node, bool isHinge, Side armSid
 }
 
 /// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end on
-/// which nothing else acts. About the hinge every soil pressure on it turns it the same way, and the hinge takes no
-/// moment, so the soil carries none of it. It lifts off wholly, however far into the soil the hinge is
-/// pressed, and its tilt is left to the bedding that stands for none; a force on the hinge itself acts on the node.
+/// which nothing else acts, neither at its nodes nor as a line load on its segments. About the hinge every soil
+/// pressure on it turns it the same way, and the hinge takes no moment, so the soil carries none of it. It lifts off
+/// wholly, however far into the soil the hinge is pressed, and its tilt is left to the bedding that stands for none; a
+/// force on the hinge itself acts on the node.
 std::vector<bool> unloadedArms(const ComputationModel& beam) {
     const int last = static_cast<int>(beam.actions.size()) - 1;
     const auto isHinge = [&](int node) {
@@ -219,6 +222,8 @@ std::vector<bool> unloadedArms(const ComputationModel& beam) {
             const bool hinge = (node == start || node == end) && isHinge(node);
             loaded = actsOnArm(beam, node, hinge, node == start ? Side::Right : Side::Left);
         }
+        for (int segment = start; segment < end && !loaded; ++segment)
+            loaded = beam.segments[segment].load.start != 0 || beam.segments[segment].load.end != 0;
         for (int segment = start; segment < end; ++segment)
             unloaded[segment] = !loaded;
         start = end;

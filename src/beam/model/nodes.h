@@ -14,7 +14,7 @@ namespace beam {
 inline constexpr int maxNodes = 226;
 
 enum class NodeKind {
-    Sub,     ///< carries a share of the line loads, or refines the bedding; has no results
+    Sub,     ///< refines the segments under a line load or the bedding; has no results
     Plain,   ///< has results, but is neither listed nor designed
     Main,    ///< beam end, part border, acting support or concentrated load, result point, end of a line load
     Extreme, ///< a plain node at which the design found an extreme; listed and designed like a main node

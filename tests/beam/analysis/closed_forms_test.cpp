@@ -1,5 +1,7 @@
 #include "checks.h"
 
+#include "base/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +66,71 @@ TEST(Hetenyi, MomentInALongBeam) {
     };
     EXPECT_LT(deviation(course, &Values::deflection, antimetric(300 * lambda * lambda / modulus, std::sin)), 1e-4);
     EXPECT_LT(deviation(course, &Values::moment, antimetric(150, std::cos)), 1e-4);
+}
+
+TEST(Hetenyi, UniformLoadOnAPartOfALongBeam) {
+    // q over 10 m in the middle of 100 m, its ends at the distances a and b from x: inside the load
+    // w = q / 2kb (2 - D(a) - D(b)) and M = q / 4 lambda^2 (B(a) + B(b)), outside, a the nearer,
+    // w = q / 2kb (D(a) - D(b)) and M = -q / 4 lambda^2 (B(a) - B(b)), with D = e^-u cos u and B = e^-u sin u of
+    // u = lambda times the distance.
+    constexpr double q = 100;
+    const Course course = courseOf(usualBeam(100).line(45, 55, q, q));
+    const auto wave = [](double (*shape)(double), double distance) {
+        return std::exp(-lambda * distance) * shape(lambda * distance);
+    };
+    const auto byLoad = [&](double inside, double outside, double (*shape)(double)) {
+        return [=](float x, Side) {
+            const double a = std::abs(x - 45.0), b = std::abs(x - 55.0);
+            if (x > 45 && x < 55)
+                return inside * (wave(shape, a) + wave(shape, b));
+            return outside * (wave(shape, std::min(a, b)) - wave(shape, std::max(a, b)));
+        };
+    };
+    const auto deflection = [&](float x, Side side) {
+        const double within = x > 45 && x < 55 ? 2 * q / (2 * modulus) : 0;
+        return within + byLoad(-q / (2 * modulus), q / (2 * modulus), std::cos)(x, side);
+    };
+    const double bending = q / (4 * lambda * lambda);
+    EXPECT_LT(deviation(course, &Values::deflection, deflection), 1e-4);
+    EXPECT_LT(deviation(course, &Values::moment, byLoad(bending, -bending, std::sin)), 1e-4);
+}
+
+TEST(BeddedBeam, UnderAUniformLoadBetweenTwoPinnedEnds) {
+    // From the middle, xi = lambda times the distance and c = lambda l / 2: w = q / kb (1 + A cosh xi cos xi +
+    // B sinh xi sin xi) and M = -q / 2 lambda^2 (B cosh xi cos xi - A sinh xi sin xi), with w and M of nothing at the
+    // ends: A = -cosh c cos c / N, B = -sinh c sin c / N, N = cosh^2 c cos^2 c + sinh^2 c sin^2 c. The soil carries
+    // q l (1 + (A (cosh c sin c + sinh c cos c) + B (cosh c sin c - sinh c cos c)) / 2c).
+    constexpr double q = 80;
+    for (const float length : {4.0f, 12.0f, 24.0f}) {
+        SCOPED_TRACE(length);
+        const Model model = usualBeam(length)
+                                .support(SupportType::Pinned, 0)
+                                .support(SupportType::Pinned, length)
+                                .line(0, length, q, q)
+                                .build();
+        const Results results = calculated(model);
+        const Course& course = results.combinations.front().course;
+        const double c = lambda * length / 2;
+        const double n = base::square(std::cosh(c) * std::cos(c)) + base::square(std::sinh(c) * std::sin(c));
+        const double a = -std::cosh(c) * std::cos(c) / n, b = -std::sinh(c) * std::sin(c) / n;
+        const auto at = [&](float x) { return lambda * (x - length / 2.0); };
+        const auto deflection = [&](float x, Side) {
+            const double xi = at(x);
+            return q / modulus * (1 + a * std::cosh(xi) * std::cos(xi) + b * std::sinh(xi) * std::sin(xi));
+        };
+        const auto moment = [&](float x, Side) {
+            const double xi = at(x);
+            return -q / (2 * lambda * lambda) * (b * std::cosh(xi) * std::cos(xi) - a * std::sinh(xi) * std::sin(xi));
+        };
+        EXPECT_LT(deviation(course, &Values::deflection, deflection), 1e-4);
+        EXPECT_LT(deviation(course, &Values::moment, moment), 1e-4);
+
+        const double coshSin = std::cosh(c) * std::sin(c), sinhCos = std::sinh(c) * std::cos(c);
+        const double soil = q * length * (1 + (a * (coshSin + sinhCos) + b * (coshSin - sinhCos)) / (2 * c));
+        const auto& reactions = results.combinations.front().reactions;
+        EXPECT_NEAR(reactions.at(0).force[0], (q * length - soil) / 2, 1e-4 * q * length);
+        EXPECT_NEAR(reactions.at(1).force[0], (q * length - soil) / 2, 1e-4 * q * length);
+    }
 }
 
 TEST(BeddedBeam, AFullUniformLoadDoesNotBendIt) {

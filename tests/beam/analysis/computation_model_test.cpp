@@ -33,7 +33,7 @@ TEST(ComputationModel, TellsTwoBeddingSetsFromOne) {
     EXPECT_EQ(built(BeamBuilder().part(10).bedding(1, 1.002f)).setCount, 2);
 }
 
-TEST(ComputationModel, LumpsLineLoadsWithoutLoss) {
+TEST(ComputationModel, SpreadsLineLoadsOverTheSegmentsWithoutLoss) {
     const std::pair<const char*, BeamBuilder> cases[] = {
         {"an end at the middle of the beam", usualBeam().line(0, 5, 100, 100)},
         {"overlapping", usualBeam().line(1, 7.3f, 100, 140).line(2.71f, 4.13f, 185, 185)},
@@ -46,11 +46,14 @@ TEST(ComputationModel, LumpsLineLoadsWithoutLoss) {
         double expected = 0;
         for (const Load& load : builder.build().loads)
             expected += load.kind == LoadKind::Line ? (load.value + load.endValue) / 2 * (load.endX - load.x) : 0;
-        double lumped = 0;
-        for (const NodeActions& node : built(builder).actions)
-            lumped += node.lineLoad;
+        const ComputationModel beam = built(builder);
+        double spread = 0;
+        for (const NodeActions& node : beam.actions)
+            spread += node.lineLoad;
+        for (const Segment& segment : beam.segments)
+            spread += (segment.load.start + segment.load.end) / 2 * segment.length;
 
-        EXPECT_NEAR(lumped, expected, 1e-5 * expected) << what;
+        EXPECT_NEAR(spread, expected, 1e-5 * expected) << what;
         EXPECT_LT(imbalance(builder.build()), 0.001) << what;
     }
 
@@ -60,12 +63,38 @@ TEST(ComputationModel, LumpsLineLoadsWithoutLoss) {
 }
 
 TEST(ComputationModel, KeepsHalvingWhereALineLoadEndsAtAMidpoint) {
-    // On the long beam the lumped forces lie 1.25 m apart, which costs some accuracy.
-    for (const auto& [length, tolerance] : {std::pair{10.f, 0.005}, std::pair{80.f, 0.1}}) {
+    for (const float length : {10.f, 80.f}) {
         const Model model = usualBeam(length).line(0, length / 2, 100, 100).build();
         const Values deviations = deviationFromFiniteElements(model);
         EXPECT_GT(resultSides(calculated(model).envelope.course.nodes).size(), 100u);
-        EXPECT_LT(std::max(deviations.deflection, deviations.moment), tolerance);
+        EXPECT_LT(std::max(deviations.deflection, deviations.moment), 1e-4) << length;
+    }
+}
+
+TEST(ComputationModel, CarriesLineLoadsBetweenTheListedNodesAsTheyStand) {
+    // Lumped at nodes, such loads put the listed moments of a 24 m beam out by 2 to 7 % of their peak.
+    const auto beam = [] { return BeamBuilder().part(24); };
+    const std::pair<const char*, BeamBuilder> cases[] = {
+        {"over half the beam", beam().bedding(20000).line(0, 12, 100, 100)},
+        {"short and falling beside a support",
+         beam().bedding(5000).support(SupportType::Pinned, 8).line(8.05f, 9, 150, 30).force(20, 300)},
+        {"rising over three parts",
+         BeamBuilder().part(6).part(9, rectangle(80, 90)).part(9).bedding(30000).line(2.5f, 21.5f, 20, 140)},
+        {"lifting off the soil", beam().bedding(20000).uplift(UpliftMode::Iterate).line(0, 5, 150, 150).force(1, 400)},
+        {"on a bedding of 0.01 kN/m3",
+         beam().bedding(0.01f).support(SupportType::Pinned, 2).support(SupportType::Pinned, 22).line(0, 24, 80, 80)},
+        {"on supports alone", beam()
+                                  .bedding(noBedding)
+                                  .support(SupportType::Pinned, 0)
+                                  .support(SupportType::Pinned, 11)
+                                  .support(SupportType::Fixed, 24)
+                                  .line(3, 20, 50, 120)},
+    };
+    for (const auto& [what, builder] : cases) {
+        const Values deviations = deviationFromFiniteElements(builder.build());
+        EXPECT_LT(std::max(deviations.deflection, deviations.moment), 1e-3) << what;
+        EXPECT_LT(deviations.shear, 1e-3) << what;
+        EXPECT_LT(imbalance(builder.build()), 1e-4) << what;
     }
 }
 

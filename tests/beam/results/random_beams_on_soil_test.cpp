@@ -413,6 +413,24 @@ TEST_F(RandomBeamsOnSoilTest, FollowTheSoilWhereItsPressureChangesSteeply) {
     EXPECT_EQ(tally.onLayers, 3);
 }
 
+TEST_F(RandomBeamsOnSoilTest, CarryShortLineLoadsBesideASupportAsTheyStand) {
+    // Lumped at nodes between the listed ones, these line loads put the moments out by 1.0 to 1.8 % of the peak. The
+    // third beam hardly bends: its peak of 0.07 kNm is compared as 1 kNm, and the list rounds to 0.01.
+    Tally tally;
+    for (const unsigned seed : {1053u, 1304u, 2766u})
+        check(seed, tally);
+    EXPECT_EQ(tally.onLayers, 0);
+    EXPECT_LT(tally.onBedding.moment, 0.006);
+}
+
+TEST_F(RandomBeamsOnSoilTest, BedAnArmBesideAHingeThatOnlyALineLoadLoads) {
+    // An arm between a hinge and a free end that carries a line load alone is loaded, and stays on the soil.
+    Tally tally;
+    for (const unsigned seed : {554u, 1239u})
+        check(seed, tally);
+    EXPECT_EQ(tally.tipped, 0);
+}
+
 TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {
     // Beams on given bedding whose contact ends inside a segment, and one whose lifted part has to press again.
     Tally tally;

@@ -1,5 +1,6 @@
 #include "column/analysis/stiffness_pass.h"
 
+#include "column/analysis/coupled_secant.h"
 #include "column/section/stiffness.h"
 
 #include <algorithm>
@@ -73,9 +74,11 @@ private:
         const section::PointHistory history = {
             .strains = point.strains, .unstableAboutY = wasUnstable(planeY), .unstableAboutZ = wasUnstable(planeX)};
 
-        const Stiffness stiffness = crackedStiffness(segment.crossSection, materialsOf(model_), rules,
-                                                     sectionForces(point.secondOrder), reinf, history);
+        Stiffness stiffness = crackedStiffness(segment.crossSection, materialsOf(model_), rules,
+                                               sectionForces(point.secondOrder), reinf, history);
         point.strains = stiffness.strains;
+        // A moment that passes through nil while the other one curves the axis would make it a hinge for one pass.
+        liftCoupledAxis(stiffness, point.secondOrder, segment.crossSection.values, state_.mesh.modulus());
         noteStatus(point.secondOrder.status, stiffness.status, atMaximum(reinf, segment.section));
         return stiffness;
     }

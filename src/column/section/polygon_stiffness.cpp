@@ -104,7 +104,7 @@ enum class Symmetry { Double, Unknown };
 
 Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const Forces& load,
                       const PointHistory& history, float momentShare) {
-    const Response response = Denwpo(section, load, momentShare);
+    const Response response = Denwpo(section, load, momentShare, history.strains);
     const bool found = response.kind != Response::Kind::NotFound;
     const float share = carriedShare(response, load.moment());
 

@@ -2,6 +2,7 @@
 
 #include "column/section/bracketed_response.h"
 #include "column/section/direction.h"
+#include "column/section/newton_response.h"
 #include "column/section/plane_search.h"
 
 #include <algorithm>
@@ -160,22 +161,44 @@ private:
     float slope_ = 0;
 };
 
-}
+/// The uniform state from which a search starts, or the response that needs none.
+struct Start {
+    std::optional<Response> settled;
+    UniformState uniform;
+};
 
-Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare) {
+Start startOf(const ReinforcedPolygon& section, const Forces& load) {
     constexpr float negligible = 0.001f;
     if (!section.shape.sound)
-        return {Response::Kind::NotFound};
+        return {Response{Response::Kind::NotFound}};
     if (std::abs(load.n) <= negligible)
-        return load.moment() < negligible ? Response{Response::Kind::Unloaded}
-                                          : ScaleSearch(section, load, {}, momentShare).run();
+        return load.moment() < negligible ? Start{Response{Response::Kind::Unloaded}} : Start{};
 
     const std::optional<UniformState> uniform = uniformState(section, load.n);
     if (!uniform)
-        return {Response::Kind::AxialOverload};
+        return {Response{Response::Kind::AxialOverload}};
     if (load.moment() < (load.n > 0 ? negligible : leastMoment))
-        return {.strains = uniform->strains};
-    return ScaleSearch(section, load, *uniform, momentShare).run();
+        return {Response{.strains = uniform->strains}};
+    return {{}, *uniform};
+}
+
+}
+
+/// Newton's method converges in a handful of integrations where it converges at all; the search of the limit planes
+/// takes dozens, but also tells an overload.
+Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare,
+                const std::optional<StrainState>& start) {
+    const Start searched = startOf(section, load);
+    if (searched.settled)
+        return *searched.settled;
+    if (std::optional<Response> response = newtonResponse(section, load, start))
+        return *response;
+    return ScaleSearch(section, load, searched.uniform, momentShare).run();
+}
+
+Response searchedResponse(const ReinforcedPolygon& section, const Forces& load, float momentShare) {
+    const Start searched = startOf(section, load);
+    return searched.settled ? *searched.settled : ScaleSearch(section, load, searched.uniform, momentShare).run();
 }
 
 }

@@ -25,7 +25,14 @@ struct Response {
     float ultimateMoment = 0;
 };
 
-/// Finds the strain state in which a section with given steel carries a load, its moment within `momentShare`.
-[[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare = 0.01f);
+/// Finds the strain state in which a section with given steel carries a load. Newton's method, started at `start`
+/// where the point had a state before, finds it closely; where it does not converge, a search of the limit planes
+/// finds it with its moment within `momentShare`.
+[[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare = 0.01f,
+                              const std::optional<StrainState>& start = {});
+
+/// The same by the search of the limit planes alone.
+[[nodiscard]] Response searchedResponse(const ReinforcedPolygon& section, const Forces& load,
+                                        float momentShare = 0.01f);
 
 }

@@ -274,7 +274,7 @@ TEST_P(ColumnPicturesOfSeed, LeaveNoTwoLabelsCoveringOneAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Random, ColumnPicturesOfSeed,
                          testing::Values(21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 37u, 39u, 41u, 47u, 54u, 69u,
-                                         71u, 76u, 81u, 130u, 203u, 255u, 320u, 322u, 375u));
+                                         71u, 76u, 81u, 130u, 203u, 255u, 320u, 322u, 329u, 375u, 470u, 494u));
 
 TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
     for (const unsigned seed : {3u, 7u, 11u}) {

@@ -92,12 +92,18 @@ void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labe
     // The arrows with their letters, from the origin: the oblique one reaches left and down, x right, the other up.
     const PlotPoint reachLow{-6, -5.5f};
     const PlotPoint reachHigh{armLength + 2.5f, armLength + 3};
+    // Rightward along its row, then along the rows below, as far down as the diagram reaches.
     const float step = armLength / 2;
-    PlotPoint origin = first;
-    while (labels && !labels->isClear(origin + reachLow, origin + reachHigh) &&
-           origin.x + step + reachHigh.x < plot.viewport().right)
-        origin.x += step;
-    Stachs(plot, labels && labels->isClear(origin + reachLow, origin + reachHigh) ? origin : first, plane);
+    const auto isClear = [&](PlotPoint origin) { return labels->isClear(origin + reachLow, origin + reachHigh); };
+    for (PlotPoint row = first; labels && row.y + reachLow.y >= plot.viewport().bottom; row.y -= step) {
+        for (PlotPoint origin = row; origin.x + reachHigh.x < plot.viewport().right; origin.x += step) {
+            if (isClear(origin)) {
+                Stachs(plot, origin, plane);
+                return;
+            }
+        }
+    }
+    Stachs(plot, first, plane);
 }
 
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {

@@ -159,12 +159,13 @@ void drawCut(WorldPlot& plot, TakenPlaces& taken, const SegmentView& view) {
     plot.use(fineLine);
     for (const float x : {left, right - markWidth})
         drawBy(plot, {x, y - 1}, {{markWidth, 0}, {-markWidth / 2, -2}, {-markWidth / 2, 2}});
-    // Below the line at its ends, else above it, else farther out: close cuts of short segments keep theirs apart.
+    // Below the line at its ends, else above it, else farther out: close cuts of short segments keep theirs apart, and
+    // a cut across the labels of a dimension chain takes its number out past them.
     const std::string number = base::format("(I2)", view.sectionNo);
     for (const float outward : {-1.0f, 1.0f}) {
         const float x = outward < 0 ? left - 2 * characterPitch : right + 1;
         std::vector<PlotPoint> tries;
-        for (const float away : {0.0f, 2.0f, 4.0f}) {
+        for (const float away : {0.0f, 2.0f, 4.0f, 6.0f}) {
             const float shifted = x + outward * away * characterPitch;
             tries.insert(tries.end(), {{shifted, y - 1 - characterPitch}, {shifted, y + 1}});
         }

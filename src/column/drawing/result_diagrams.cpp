@@ -113,7 +113,8 @@ public:
         const std::string heading = base::concat(base::padded(title, titleWidth), quantity_.name, quantity_.symbol);
         const std::string unit = base::concat(quantity_.symbol, '[', unit_.name, ']');
         const ValueRange reach{std::min(range().lowest, -leastReach), std::max(range().highest, leastReach)};
-        const mask::CurveStyle style{.flipped = quantity_.flipped, .markKinks = true};
+        // The curves are taken as lines for the axis symbol, which is drawn after them.
+        const mask::CurveStyle style{.flipped = quantity_.flipped, .markKinks = true, .lines = &taken};
 
         // The three diagrams differ in the width of their labels, so their dimension lines would not coincide.
         const bool dimensioned = quantity_.band == DiagramBand::LowerThird;
@@ -150,12 +151,14 @@ private:
             const float below = *taken - lineSpacing;
             endY = (endY >= *taken && above <= highest) || below < lowest ? above : below;
         }
-        // The labels of the dimension line may reach up into that gap; a name steps up over them.
+        // The labels of the dimension line may reach up into that gap; a name steps up over them. The curves it
+        // names and stands beside leave it where it is.
         const float left = start.x + (hasRoom ? run : -run - widthOf(name));
-        while (!places.isClear(name, plot.angle(), 0, {left, endY}) && endY + lineSpacing <= highest)
+        while (!places.isClearOfLabels(name, plot.angle(), 0, {left, endY}) && endY + lineSpacing <= highest)
             endY += lineSpacing;
         places.take(name, plot.angle(), 0, std::array{PlotPoint{left, endY}});
         const PlotPoint leader{hasRoom ? run : -run, endY - start.y};
+        places.takeLine(start, start + leader);
         drawBy(plot, start, {leader});
         write(plot, start + leader - PlotPoint{hasRoom ? 0 : widthOf(name), 0}, name);
         return endY;
@@ -198,7 +201,7 @@ std::string diagramTitle(Plane plane) {
 void Stmete(WorldPlot& plot, const ColumnModel& model, const CaseResults& results, Plane plane) {
     std::string title = diagramTitle(plane);
     for (const Quantity& quantity : quantitiesOf(plane)) {
-        // The axes step aside from the names of the curves, which stand near the head on a short column.
+        // The axes step aside from the curves and their names, which stand near the head on a short column.
         mask::TakenPlaces taken;
         Diagram(model, results, quantity).draw(plot, title, taken);
         drawDiagramAxes(plot, plane, &taken);

@@ -84,6 +84,15 @@ ColumnBuilder post() {
     return ColumnBuilder().segment(4, rectangle(0.4f, 0.5f), 4);
 }
 
+/// Whether the two lines cross at a point inside both.
+bool crossProperly(mask::PlotSegment a, mask::PlotSegment b) {
+    const auto side = [](PlotPoint from, PlotPoint to, PlotPoint point) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+    };
+    return side(a.from, a.to, b.from) * side(a.from, a.to, b.to) < 0 &&
+           side(b.from, b.to, a.from) * side(b.from, b.to, a.to) < 0;
+}
+
 TEST_F(ColumnPictures, AreNumberedInTheirOrderAndNoticesTakeANumberToo) {
     draw(post().vertical(300).horizontal(10, 0).loadCase("Wind").horizontal(0, 5).build());
 
@@ -274,7 +283,7 @@ TEST_P(ColumnPicturesOfSeed, LeaveNoTwoLabelsCoveringOneAnother) {
 
 INSTANTIATE_TEST_SUITE_P(Random, ColumnPicturesOfSeed,
                          testing::Values(21u, 22u, 23u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 37u, 39u, 41u, 47u, 54u, 69u,
-                                         71u, 76u, 81u, 130u, 203u, 255u, 320u, 322u, 375u));
+                                         71u, 76u, 81u, 130u, 203u, 255u, 320u, 322u, 329u, 375u, 470u, 494u));
 
 TEST_F(ColumnPictures, TheLetterOfASectionsYAxisStaysClearOfTheRaisedLabelsOfItsDimensions) {
     for (const unsigned seed : {3u, 7u, 11u}) {
@@ -402,6 +411,33 @@ TEST(SupportMarks, FollowTheSupportValuesAndThePlace) {
             << displacement << ' ' << rotation;
     }
     EXPECT_FALSE(supportMark(0, 0, Head));
+}
+
+TEST_F(ColumnPictures, TheAxisSymbolOfADiagramStandsClearOfItsCurves) {
+    // A cantilever's moments grow from the head, so their zero line runs along the top where the symbol would stand.
+    draw(ColumnBuilder().segment(6, rectangle(0.4f, 0.5f), 6).vertical(300).horizontal(10, 15).build());
+    constexpr float arm = 10;
+    constexpr float shortestCurvePart = 3; ///< page units; an arrowhead's strokes are shorter
+    for (const Picture& picture : {table.cases[0].diagramsYX, table.cases[0].diagramsZX}) {
+        const Drawn drawn = read(picture);
+        // The moment diagram's symbol is the first drawn.
+        const Drawn::Label letter = drawn.label("x");
+        {
+            // The letter x stands beside the tip of the arrow along the column.
+            const PlotPoint origin = letter.at - PlotPoint{arm + 2.032f, 1};
+            const PlotPoint tips[] = {origin + PlotPoint{arm, 0}, origin + PlotPoint{0, arm}};
+            for (const PlotPoint tip : tips) {
+                for (const mask::PlotSegment line : drawn.lines) {
+                    // The base and the frame run level; the moments of a cantilever slope from the head.
+                    const bool level = line.from.y == line.to.y;
+                    if (!level && std::hypot(line.to.x - line.from.x, line.to.y - line.from.y) >= shortestCurvePart &&
+                        crossProperly(line, {origin, tip}))
+                        ADD_FAILURE() << picture.fileName << ": " << testing::PrintToString(line) << " crosses "
+                                      << testing::PrintToString(mask::PlotSegment{origin, tip});
+                }
+            }
+        }
+    }
 }
 
 }

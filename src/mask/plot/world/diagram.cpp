@@ -37,7 +37,8 @@ bool isKink(Curve curve, std::size_t station) {
 /// Follows a curve in world coordinates and draws the parts that its style selects.
 class CurvePen {
 public:
-    CurvePen(WorldPlot& plot, bool negativeOnly) : plot_(plot), negativeOnly_(negativeOnly) {
+    CurvePen(WorldPlot& plot, const CurveStyle& style)
+        : plot_(plot), negativeOnly_(style.negativeOnly), lines_(style.lines) {
         plot.Mltype(1);
         plot.Mmove(plot.Mwtran(at_));
     }
@@ -54,7 +55,7 @@ public:
     void dropToBase() { goStraightTo({at_.x, 0}); }
 
     void markDownToBase() {
-        plot_.Mplot(plot_.Mwtran({at_.x, 0}));
+        lineTo({at_.x, 0});
         plot_.Mmove(plot_.Mwtran(at_));
     }
 
@@ -62,15 +63,23 @@ private:
     bool goStraightTo(PlotPoint point) {
         const bool drawn = !negativeOnly_ || at_.y < 0 || point.y < 0;
         if (drawn)
-            plot_.Mplot(plot_.Mwtran(point));
+            lineTo(point);
         else
             plot_.Mmove(plot_.Mwtran(point));
         at_ = point;
         return drawn;
     }
 
+    /// From where the pen stands, which is at `at_`.
+    void lineTo(PlotPoint point) {
+        if (lines_)
+            lines_->takeLine(plot_.Mwtran(at_), plot_.Mwtran(point));
+        plot_.Mplot(plot_.Mwtran(point));
+    }
+
     WorldPlot& plot_;
     bool negativeOnly_;
+    TakenPlaces* lines_;
     PlotPoint at_;
 };
 
@@ -108,7 +117,7 @@ ValueRange mirroredIf(bool flipped, ValueRange range) {
 
 void Msskli(WorldPlot& plot, Curve curve, CurveStyle style) {
     const float sign = style.flipped ? -1 : 1;
-    CurvePen pen(plot, style.negativeOnly);
+    CurvePen pen(plot, style);
     float segmentStart = 0;
     for (std::size_t station = 0; station < curve.size(); ++station) {
         const auto [x, left, right] = curve[station];

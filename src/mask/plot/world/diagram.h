@@ -40,9 +40,10 @@ struct DiagramFrame {
 };
 
 struct CurveStyle {
-    bool negativeOnly = false; ///< leaves out the parts above the base line
-    bool flipped = false;      ///< positive values point down; the labels keep the true sign
-    bool markKinks = false;    ///< a line to the base at every kink inside a segment
+    bool negativeOnly = false;    ///< leaves out the parts above the base line
+    bool flipped = false;         ///< positive values point down; the labels keep the true sign
+    bool markKinks = false;       ///< a line to the base at every kink inside a segment
+    TakenPlaces* lines = nullptr; ///< where given, every straight part drawn is added to it as a line
 };
 
 /// Draws the frame of a new diagram and its first curve. Returns the ends of the value axis, in true sign.

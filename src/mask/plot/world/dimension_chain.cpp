@@ -98,7 +98,8 @@ struct ChainLine {
 /// The places to try for the label of a piece, each its left end. A label stands over the middle of its piece, or on
 /// the line above where it would run into the label before it, or on one higher still; then below the chain, as far
 /// under it as the first line stands over it or a line lower still. The label of an end piece may stand outside the
-/// chain's end, over or under its line, before a total's label goes below it among the labels of the pieces.
+/// chain's end, over or under its line, before a total's label goes below it among the labels of the pieces. Where
+/// none of these is free, a label over the line may stand half a character off the middle of its piece.
 std::vector<PlotPoint> labelPlaces(const ChainLine& line, float left, float width, bool runsIntoPrevious, bool isFirst,
                                    bool isLast) {
     constexpr float below = -labelHeight - characterPitch;
@@ -120,6 +121,11 @@ std::vector<PlotPoint> labelPlaces(const ChainLine& line, float left, float widt
     };
     append(line.isTotal ? outside : under);
     append(line.isTotal ? under : outside);
+    // Last, where two chains meet at a corner: over the line, half a character along it to either side.
+    for (std::size_t lift = 0; lift < 3; ++lift) {
+        for (const float along : {characterPitch / 2, -characterPitch / 2})
+            places.push_back({places[lift].x + along, places[lift].y});
+    }
     return places;
 }
 

@@ -28,7 +28,7 @@ constexpr int divisionsForUplift = 60;
 /// On layers each segment is a footing of its own pressure, which changes steeply at the beam's ends, supports and
 /// forces. There the footings shrink to 1.1 times the beam's length over one of these, the first that the node limit
 /// allows, and grow by half their distance.
-constexpr std::array divisionsBesidePeaks{90, 60, 45};
+constexpr std::array divisionsBesidePeaks{180, 90, 60, 45};
 
 // The spacing of a line load's sub-nodes is a hundredth of its length, doubled up to the beam's length over 150.
 constexpr int divisionsOfLineLoad = 100;

@@ -96,8 +96,11 @@ private:
     Solution solveSet(int set) {
         const std::size_t count = starts_.size();
         std::vector<double> flexibility; // 1/k, m3/kN
-        for (const int first : starts_)
-            flexibility.push_back(1.0 / beam_.segments[first].bedding[set]);
+        for (std::size_t f = 0; f < count; ++f) {
+            const float modulus = boundedModulus(f, set);
+            forFooting(f, [&](Segment& segment) { segment.bedding[set] = modulus; });
+            flexibility.push_back(1.0 / modulus);
+        }
         const std::vector<double> loaded = pressuresOf(Solution(beam_, set, progress_));
         // Settlement less compression of the bedding, C v - v / k, m.
         const auto settledBeyond = [&](const std::vector<double>& pressures) {
@@ -128,6 +131,19 @@ private:
         for (std::size_t footing = 0; footing < count; ++footing)
             forFooting(footing, [&](Segment& segment) { segment.rest[set] = static_cast<float>((*rests)[footing]); });
         return Solution(beam_, set, progress_);
+    }
+
+    /// Beam and soil agree for any modulus of a footing: it only shapes the pressure within the footing,
+    /// p = k (w - w0), which turns with the beam as a rotational spring of k b a³ / 12. The iteration's |p / s| grows
+    /// without bound where the settlement passes zero and vanishes where the pressure does; the footing keeps it only
+    /// between its moduli under a uniform pressure on every footing, 1 / Σ C_fj, and under its own alone, 1 / C_ff.
+    float boundedModulus(std::size_t footing, int set) const {
+        double underAll = 0; // m3/kN
+        for (std::size_t loaded = 0; loaded < starts_.size(); ++loaded)
+            underAll += soil_.flexibility(footing, loaded, set);
+        const double underOwn = soil_.flexibility(footing, footing, set);
+        const double iterated = beam_.segments[starts_[footing]].bedding[set];
+        return static_cast<float>(std::clamp(iterated, 1 / underAll, 1 / underOwn));
     }
 
     template <typename Change>
@@ -199,6 +215,10 @@ public:
             if (pass == Pass::Final)
                 return solutions_;
         }
+        // Beam and soil that may pull are solved together, which needs no fixed point: where much of the soil pulls,
+        // |p / s| may wander from cycle to cycle, and the last moduli serve as well as any within the soil's.
+        if (attempt_.mode <= UpliftMode::AllowTension)
+            return CoupledSoil(beam_, soil_, starts_, progress_).solve();
         throw Stop{Message::SettlementDiverges};
     }
 

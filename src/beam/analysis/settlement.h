@@ -41,7 +41,8 @@ std::vector<Footing> footingsOf(const ComputationModel& beam);
 
 /// Solves every bedding set of a beam on the soil that was prepared for its footings. A soil that may pull is then
 /// solved together with the beam, so that every footing deflects as much as it settles. When the uplift iteration
-/// fails the work is begun anew, at last with one correction only. Throws `Stop` when the pressures do not settle.
+/// fails the work is begun anew, at last with one correction only. Throws `Stop` when the pressures on soil that
+/// takes no tension do not settle.
 SolvedCombination solveOnLayers(const ComputationModel& beam, const LayeredSoil& soil, UpliftMode mode,
                                 const Progress& progress);
 

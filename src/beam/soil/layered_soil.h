@@ -27,6 +27,11 @@ public:
     /// The settlement of every footing in m under these pressures in kN/m2, with the moduli of one bedding set.
     std::vector<float> Setzen(std::span<const float> pressures, int set) const;
 
+    /// The settlement of footing `at` per unit pressure on footing `loaded`, m3/kN.
+    double flexibility(std::size_t at, std::size_t loaded, int set) const {
+        return flexibility_[set][at * footingCount_ + loaded];
+    }
+
 private:
     std::size_t footingCount_;
     int setCount_;

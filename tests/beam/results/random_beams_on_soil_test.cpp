@@ -406,9 +406,23 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
 TEST_F(RandomBeamsOnSoilTest, FollowTheSoilWhereItsPressureChangesSteeply) {
     // Forces at or near the free ends of overhangs beside a column, a pinned or a fixed support, the shortest of them
     // 30 cm long. Footings of a 30th of the length put the moments out by 6 to 16 %; the independent solution takes
-    // strips of a 240th here, since at a 60th it is out by nearly as much itself.
+    // strips of a 240th here, since at a 60th it is out by nearly as much itself. Two hinges 5 cm apart under a force
+    // of 716 kN, the soil beyond them pulling: footings of a 90th beside them were out by 4.6 %.
     Tally tally;
-    for (const unsigned seed : {147u, 249u, 306u})
+    for (const unsigned seed : {147u, 249u, 306u, 3405u})
+        check(seed, tally, 240);
+    EXPECT_EQ(tally.onLayers, 4);
+}
+
+TEST_F(RandomBeamsOnSoilTest, KeepTheFootingsModuliWithinTheSoilsWhereSettlementOrPressurePassesZero) {
+    // A free beam of 6.35 m under one force at 5.40 m on a soft third layer, whose left end rises: on footings of a
+    // 90th beside the peaks, the footing where the settlement passes zero took a modulus of 6e6 kN/m3 and held the
+    // beam against turning, 5.4 % of the peak moment. Beside a clamp, an arm that nothing loads settled with the soil
+    // at a modulus of 0.001 kN/m3 and was listed without pressure, 3.5 %; and a beam of 16 m on six layers whose left
+    // half rises, 3.4 %. On the finer footings that these beams now get the moduli stay tame, but a beam with many
+    // supports and forces still gets those of a 90th.
+    Tally tally;
+    for (const unsigned seed : {2368u, 2448u, 1090u})
         check(seed, tally, 240);
     EXPECT_EQ(tally.onLayers, 3);
 }
@@ -429,6 +443,16 @@ TEST_F(RandomBeamsOnSoilTest, BedAnArmBesideAHingeThatOnlyALineLoadLoads) {
     for (const unsigned seed : {554u, 1239u})
         check(seed, tally);
     EXPECT_EQ(tally.tipped, 0);
+}
+
+TEST_F(RandomBeamsOnSoilTest, SolveBeamAndSoilThatPullsTogetherWhereTheSettlementsWander) {
+    // Beams of 6.2 and 14.6 m on seven and eight layers beside a pinned support, pulling at 2 and 5 % of the soil's
+    // force: |p / s| wanders from cycle to cycle and never settles, and they were refused as diverging.
+    Tally tally;
+    for (const unsigned seed : {4243u, 7307u})
+        check(seed, tally, 240);
+    EXPECT_EQ(tally.refused, 0);
+    EXPECT_EQ(tally.onLayers, 2);
 }
 
 TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {

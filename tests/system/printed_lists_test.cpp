@@ -44,11 +44,6 @@ protected:
         return {first, first + (count ? static_cast<unsigned>(std::atoi(count)) : 30)};
     }
 
-    /// Whether the run that asks for no seeds leaves this one out, as a list whose fault is still open: in seed 28 an
-    /// arm that nothing loads beside a hinge pressed into the soil carries nothing, but the list prints its tilt
-    /// pressing into the soil without a pressure there.
-    static bool heldOut(unsigned seed) { return !std::getenv("TESSORA_RANDOM_SEED") && seed == 28; }
-
     static void rzman(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), support::programPath("rzman"));
         const support::ProcessResult result = support::ChildProcess(arguments).finish();
@@ -229,8 +224,6 @@ TEST_F(PrintedListsTest, AgreeWithTheirLoadsAndWithOneAnother) {
         std::vector<std::string> command{"--calculate"};
         std::vector<Pair> pairs;
         for (unsigned seed = from; seed < std::min(end, from + pairsPerProject); ++seed) {
-            if (heldOut(seed))
-                continue;
             pairs.push_back(enter(seed));
             const std::string name = std::to_string(seed);
             command.insert(command.end(), {"S" + name, "F" + name, "R" + name});

@@ -1,5 +1,6 @@
 #include "beam/analysis/evaluation.h"
 
+#include "beam/analysis/uplift.h"
 #include "beam/model/stop.h"
 
 #include <algorithm>
@@ -45,6 +46,29 @@ void joinSides(const ComputationModel& beam, int node, bool pressureJumps, Value
     }
 }
 
+/// An arm that nothing loads and that has lifted off wholly carries nothing, and the bedding that stands for none
+/// balances it about the hinge, integral of w (x - xh) dx = 0: stiff, it would list w = w_h (1 - 1.5 s/L) at s from the
+/// hinge, partly into the soil without a pressure. It rests instead straight and level at the hinge, w = w_h <= 0, off
+/// the soil, as the uplift iteration allows it only there.
+void levelLiftedArms(const ComputationModel& beam, const Solutions& solutions, Course& course) {
+    const std::vector<NodeSide> sides = resultSides(beam.nodes);
+    const std::vector<Arm> arms = armsOf(beam);
+    for (int set = 0; set < course.columnCount; ++set) {
+        std::vector<bool> onSoil;
+        for (const Segment& segment : beam.segments)
+            onSoil.push_back(segment.bedding[set] > noBedding);
+        for (const Arm& arm : arms) {
+            if (arm.loaded || !liftedWholly(arm, onSoil, solutions[set]))
+                continue;
+            const float hinge = course.values[{arm.hinge, Side::Left}][set].deflection;
+            for (const NodeSide at : sides) {
+                if (at.node != arm.hinge && at.node >= arm.firstSegment() && at.node <= arm.endSegment())
+                    course.values[at][set].deflection = hinge;
+            }
+        }
+    }
+}
+
 void widen(Envelope& envelope, NodeSide at, const Values& values) {
     auto& [least, greatest] = envelope.course.values[at];
     if (values.shear < least.shear)
@@ -86,6 +110,7 @@ Course Reerge(const ComputationModel& beam, const Solutions& solutions) {
                 throw Stop{Message::Singular};
         }
     }
+    levelLiftedArms(beam, solutions, course);
     return course;
 }
 

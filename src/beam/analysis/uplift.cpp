@@ -201,34 +201,84 @@ bool actsOnArm(const ComputationModel& beam, int node, bool isHinge, Side armSid
     return actions.totalForce() != 0 || actions.moment != 0 || actions.support.type != SupportType::Unset;
 }
 
-/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end on
-/// which nothing else acts, neither at its nodes nor as a line load on its segments. About the hinge every soil
-/// pressure on it turns it the same way, and the hinge takes no moment, so the soil carries none of it. It lifts off
-/// wholly, however far into the soil the hinge is pressed, and its tilt is left to the bedding that stands for none; a
-/// force on the hinge itself acts on the node.
-std::vector<bool> unloadedArms(const ComputationModel& beam) {
+/// Whether a support other than the hinge holds the arm, or a line load or anything at its nodes loads it.
+void describe(const ComputationModel& beam, Arm& arm) {
+    const int start = std::min(arm.hinge, arm.freeEnd);
+    const int end = std::max(arm.hinge, arm.freeEnd);
+    const Side armSide = arm.hinge == start ? Side::Right : Side::Left;
+    for (int node = start; node <= end; ++node) {
+        const bool hinge = node == arm.hinge;
+        arm.loaded = arm.loaded || actsOnArm(beam, node, hinge, armSide);
+        arm.supported = arm.supported || (!hinge && beam.actions[node].support.type != SupportType::Unset);
+    }
+    for (int segment = start; segment < end && !arm.loaded; ++segment)
+        arm.loaded = beam.segments[segment].load.start != 0 || beam.segments[segment].load.end != 0;
+}
+
+}
+
+std::vector<Arm> armsOf(const ComputationModel& beam) {
     const int last = static_cast<int>(beam.actions.size()) - 1;
     const auto isHinge = [&](int node) {
         return node > 0 && node < last && beam.actions[node].support.type == SupportType::Hinge;
     };
+    std::vector<Arm> arms;
+    int firstHinge = 1;
+    while (firstHinge < last && !isHinge(firstHinge))
+        ++firstHinge;
+    int lastHinge = last - 1;
+    while (lastHinge > 0 && !isHinge(lastHinge))
+        --lastHinge;
+    // Between two hinges the shear force of the far one balances the soil's moment, so only the outer stretches count.
+    if (firstHinge < last)
+        arms.push_back({firstHinge, 0});
+    if (lastHinge > 0)
+        arms.push_back({lastHinge, last});
+    for (Arm& arm : arms)
+        describe(beam, arm);
+    return arms;
+}
+
+bool liftedWholly(const Arm& arm, const std::vector<bool>& onSoil, const Solution& solution) {
+    bool bedded = false;
+    for (int segment = arm.firstSegment(); segment < arm.endSegment(); ++segment) {
+        if (solution.bedding(segment) > noBedding)
+            return false;
+        bedded = bedded || onSoil[segment];
+    }
+    return bedded;
+}
+
+namespace {
+
+/// The segments of every arm that soil which only pushes cannot carry: a stretch between a hinge and a free end on
+/// which nothing else acts, neither at its nodes nor as a line load on its segments. About the hinge every soil
+/// pressure on it turns it the same way, and the hinge takes no moment, so the soil carries none of it: it lifts off
+/// wholly, and a force on the hinge itself acts on the node. Whether the hinge lets it is for `armsRest` to judge.
+std::vector<bool> unloadedArms(const ComputationModel& beam) {
     std::vector<bool> unloaded(beam.segments.size());
-    for (int start = 0; start < last;) {
-        int end = start + 1;
-        while (end < last && !isHinge(end))
-            ++end;
-        // Between two hinges the shear force of the far one balances the soil's moment.
-        bool loaded = isHinge(start) == isHinge(end);
-        for (int node = start; node <= end && !loaded; ++node) {
-            const bool hinge = (node == start || node == end) && isHinge(node);
-            loaded = actsOnArm(beam, node, hinge, node == start ? Side::Right : Side::Left);
-        }
-        for (int segment = start; segment < end && !loaded; ++segment)
-            loaded = beam.segments[segment].load.start != 0 || beam.segments[segment].load.end != 0;
-        for (int segment = start; segment < end; ++segment)
-            unloaded[segment] = !loaded;
-        start = end;
+    for (const Arm& arm : armsOf(beam)) {
+        for (int segment = arm.firstSegment(); segment < arm.endSegment() && !arm.loaded; ++segment)
+            unloaded[segment] = true;
     }
     return unloaded;
+}
+
+/// Whether every arm that has lifted off the soil wholly can rest so. On soil that only pushes a straight arm that
+/// nothing loads, hinged at a point pressed into it (w_h > 0), has points beside the hinge in the soil whatever its
+/// tilt; the soil presses them, and nothing balances that pressure's moment about the hinge. A loaded arm without soil
+/// or support turns about the hinge unresisted. Either is a mechanism. An unloaded arm at a hinge that has lifted
+/// (w_h <= 0) rests off the soil, level at w_h.
+bool armsRest(const ComputationModel& beam, const std::vector<bool>& onSoil, const Solution& solution) {
+    // m, half the printed last place of a deflection
+    constexpr float pressedHinge = 0.00005f;
+    for (const Arm& arm : armsOf(beam)) {
+        if (arm.supported || !liftedWholly(arm, onSoil, solution))
+            continue;
+        if (arm.loaded || solution.valuesAt({arm.hinge, Side::Left}).deflection > pressedHinge)
+            return false;
+    }
+    return true;
 }
 
 /// The contact of every segment that lies on soil; segments without soil keep theirs.
@@ -258,6 +308,9 @@ public:
         }
         return changed;
     }
+
+    /// Whether a segment has soil below it as the model enters.
+    const std::vector<bool>& onSoil() const { return onSoil_; }
 
     /// Beds the computation model as the state says; a segment that has lifted off wholly gets `noBedding`.
     void Bettau(ComputationModel& beam, int set) const {
@@ -315,9 +368,10 @@ UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effo
         const bool changed = state.Rebetf(solution);
         const bool settled = !changed || (effort == UpliftEffort::OneCorrection && cycle > 1);
         const bool props = settled && cycle > 1 && StandIn(beam, set, solution).props();
+        const bool mechanism = settled && !armsRest(beam, state.onSoil(), solution);
         const bool unsettled = changed && cycle == maxUpliftSolutions;
         if (props || unsettled || settled)
-            return {std::move(solution), cycle, props || unsettled};
+            return {std::move(solution), cycle, props || unsettled || mechanism};
 
         // A contact on which the beam floats ends the iteration with the last one that held it. While the settlements
         // still change, the quick correction keeps that one as it is, since a floating beam's pressures would bed

@@ -7,6 +7,9 @@
 
 #include "beam/analysis/solution.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace beam {
 
 /// How many solutions a bedding set may take.
@@ -23,9 +26,26 @@ struct UpliftOutcome {
 
     /// The iteration found no consistent contact within 50 solutions, or the bedding that stands for none carries a
     /// share of the loads or props the beam against its contact by a moment that a list would show, as where the
-    /// beam tips over.
+    /// beam tips over, or an arm that has lifted off wholly cannot rest so.
     bool failed = false;
 };
+
+/// A stretch of the beam between a hinge and a free end, which only the soil and its own supports hold.
+struct Arm {
+    int hinge = 0;
+    int freeEnd = 0;
+    bool loaded = false;    ///< a force, a moment, a line load or a support acts on it
+    bool supported = false; ///< a support other than the hinge holds it
+
+    int firstSegment() const { return std::min(hinge, freeEnd); }
+    int endSegment() const { return std::max(hinge, freeEnd); }
+};
+
+/// The arms beside the outermost hinges.
+std::vector<Arm> armsOf(const ComputationModel& beam);
+
+/// Whether soil lies below an arm, as `onSoil` gives for each segment, and a solution has it lifted off wholly.
+bool liftedWholly(const Arm& arm, const std::vector<bool>& onSoil, const Solution& solution);
 
 /// Solves one bedding set. The moduli in `beam` are afterwards those of the solution: `noBedding` where a segment
 /// has lifted off wholly. Throws `Stop` when the beam has no solution, or when as it enters nothing but the bedding

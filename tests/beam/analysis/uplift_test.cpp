@@ -30,13 +30,6 @@ TEST(Uplift, ABeamThatItsSupportsHoldIsCalculatedWhereItLiftsOffAlmostWholly) {
          [](float x) { return -50.0 * x * (10 - x) / 2; },
          0.6,
          {-250, -250}},
-        // Either arm of the hinge rests on the soil and the hinge alone, and has no load: about the hinge the
-        // soil's pressure has a moment of one sign, which the hinge cannot take, so it carries nothing.
-        {"loaded on a hinge with a spring",
-         BeamBuilder(beam).support(SupportType::Hinge, 1.5f, 300000).force(1.5f, 400),
-         [](float) { return 0.0; },
-         0.01,
-         {400}},
     };
     for (const HeldBeam& held : beams) {
         SCOPED_TRACE(held.name);
@@ -50,29 +43,62 @@ TEST(Uplift, ABeamThatItsSupportsHoldIsCalculatedWhereItLiftsOffAlmostWholly) {
     }
 }
 
-TEST(Uplift, AnArmBesideAHingeThatNothingLoadsCarriesNothing) {
-    // The arm left of the hinge is pressed into the soil at the hinge, but the soil under it could only turn it about
-    // the hinge, which takes no moment: it carries no pressure, moment or shear force, and the part right of the
-    // hinge stands on the soil and the spring alone.
+TEST(Uplift, AnArmBesideALiftedHingeThatNothingLoadsRestsLevelOffTheSoil) {
+    // The load at the far end tilts the part right of the hinge, and the hinge lifts. The arm left of it carries no
+    // pressure, moment or shear force, and rests straight and level at the hinge's deflection, off the soil; the
+    // bedding that stands for none would tilt it about the hinge into the soil at its free end.
     const Model model = BeamBuilder()
                             .uplift(UpliftMode::Iterate)
                             .part(10)
                             .bedding(20000)
-                            .support(SupportType::Hinge, 4, 1000)
-                            .force(6, 500)
+                            .support(SupportType::Hinge, 3, 1000)
+                            .force(10, 500)
                             .build();
     const CombinationResults results = calculated(model).combinations.front();
     EXPECT_FALSE(results.upliftFailed);
+    const float hinge = valuesAt(results.course, 3, Side::Left).deflection;
+    EXPECT_LT(hinge, 0);
     for (const NodeSide at : resultSides(results.course.nodes)) {
-        if (results.course.nodes[at.node].x > 4 || (results.course.nodes[at.node].x == 4 && at.side == Side::Right))
+        if (results.course.nodes[at.node].x > 3 || (results.course.nodes[at.node].x == 3 && at.side == Side::Right))
             continue;
         const Values& values = results.course.values[at][0];
+        EXPECT_EQ(values.deflection, hinge);
         EXPECT_NEAR(values.pressure, 0, 1e-3);
         EXPECT_NEAR(values.moment, 0, 0.01);
         EXPECT_NEAR(values.shear, 0, 0.01);
     }
-    EXPECT_GT(valuesAt(results.course, 4, Side::Right).pressure, 0);
-    EXPECT_NEAR(results.soilForce[0] + results.reactions.at(0).force[0], 500, 0.5);
+    // Up to where the soil takes the far end, the part right of the hinge carries the spring's force alone.
+    const float spring = 1000 * hinge;
+    for (const NodeSide at : resultSides(results.course.nodes)) {
+        const float x = results.course.nodes[at.node].x;
+        if (x > 3.5f && x < 7.5f) {
+            EXPECT_NEAR(results.course.values[at][0].moment, spring * (x - 3), 0.01 * std::abs(spring * (x - 3)));
+        }
+    }
+    EXPECT_LT(listedImbalance(model), 0.005);
+}
+
+TEST(Uplift, AnArmThatCannotRestBesideAHingeMarksTheCombination) {
+    // Beside a hinge pressed into the soil a straight arm has points in the soil whatever its tilt, and nothing
+    // balances their pressure's moment about the hinge; a loaded arm that lifts off wholly turns about it unresisted.
+    // Neither has a state of equilibrium on soil that only pushes.
+    const BeamBuilder beam = BeamBuilder().uplift(UpliftMode::Iterate);
+    const std::pair<const char*, BeamBuilder> beams[] = {
+        {"an unloaded arm beside a pressed hinge",
+         BeamBuilder(beam).part(10).bedding(20000).support(SupportType::Hinge, 4, 1000).force(6, 500)},
+        {"both arms unloaded, the hinge loaded",
+         BeamBuilder(beam).part(10).bedding(20000).support(SupportType::Hinge, 1.5f, 300000).force(1.5f, 400)},
+        {"a moment on an arm that lifts off", BeamBuilder(beam)
+                                                  .part(6)
+                                                  .bedding(20000)
+                                                  .support(SupportType::Hinge, 2, 100000)
+                                                  .force(0.3f, 800)
+                                                  .moment(4, -20)},
+    };
+    for (const auto& [name, builder] : beams) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(calculated(builder.build()).combinations.front().upliftFailed);
+    }
 }
 
 TEST(Uplift, ASpanBetweenTwoHingesRestsOnTheSoil) {

@@ -178,6 +178,12 @@ ColumnList::ColumnList(const PrintedList& printed) : list(printed) {
             const std::vector<double> n = forces.numbers(15, 25);
             loadCase.compressed = std::ranges::all_of(n, [](double value) { return value < 0; });
         }
+        if (hasChapter(list, caseTitle("VERFORMUNGEN II. ORDNUNG", k))) {
+            for (const std::string& line : list.chapter(caseTitle("VERFORMUNGEN II. ORDNUNG", k)).lines) {
+                loadCase.againstY |= line.starts_with("Vorverformung wy entgegen");
+                loadCase.againstZ |= line.starts_with("Vorverformung wz entgegen");
+            }
+        }
         if (hasChapter(list, caseTitle("BEMESSUNG", k))) {
             const PrintedChapter& design = list.chapter(caseTitle("BEMESSUNG", k));
             loadCase.proved = std::ranges::any_of(design.lines, [](const std::string& line) {
@@ -341,8 +347,14 @@ void checkSecondOrder(const ColumnList& column, const ColumnCase& loadCase) {
     EXPECT_NEAR(*foot.addedMz, *foot.secondMz - foot.mz, 0.015) << "added Mz";
     if (!loadCase.proved || !loadCase.compressed || !column.cantilever || !staticsOf(column, loadCase).oneSense)
         return;
-    EXPECT_GE(std::abs(*foot.secondMy), std::abs(foot.my) - 0.01) << "second-order My below the first-order one";
-    EXPECT_GE(std::abs(*foot.secondMz), std::abs(foot.mz) - 0.01) << "second-order Mz below the first-order one";
+    // An imperfection against the first-order deflection, which the list takes where that sense needs more steel,
+    // may lessen that plane's moment, or turn it.
+    if (!loadCase.againstZ) {
+        EXPECT_GE(std::abs(*foot.secondMy), std::abs(foot.my) - 0.01) << "second-order My below the first-order one";
+    }
+    if (!loadCase.againstY) {
+        EXPECT_GE(std::abs(*foot.secondMz), std::abs(foot.mz) - 0.01) << "second-order Mz below the first-order one";
+    }
 }
 
 /// As in cm2 against the section's ratios of its area in m2.

@@ -40,6 +40,8 @@ struct ColumnCase {
     bool warnedOnFirstPage = false;
     bool proved = false;     ///< by its verdict line
     bool compressed = false; ///< everywhere in first order
+    /// The imperfection of wy (bending by Mz), of wz (by My) runs against the first-order deflection, as the list says.
+    bool againstY = false, againstZ = false;
     std::vector<DesignRow> design;
 };
 

@@ -163,22 +163,35 @@ double widthAt(const BeamList& beam, double x) {
     return beam.beddedWidths.at(std::min<std::size_t>(part, beam.beddedWidths.size() - 1));
 }
 
+enum class Side { Left, Right };
+
+/// One row for each x: where the list doubles a row, the one that holds on the given side.
+std::vector<ResultRow> oneRowEach(const std::vector<ResultRow>& rows, Side side) {
+    std::vector<ResultRow> each;
+    for (const ResultRow& row : rows) {
+        if (each.empty() || row.x > each.back().x)
+            each.push_back(row);
+        else if (side == Side::Right)
+            each.back() = row;
+    }
+    return each;
+}
+
 /// The integrals of p b and of p b x over the listed rows. On a bedding modulus p = ks w is smooth where the beam
 /// bears: between two rows it follows the cubic through them and their neighbours. Where the beam lifts between two
 /// rows it falls linearly to the place where the deflection passes zero; next to a hinge it runs linearly.
 std::pair<double, double> soilOf(const BeamList& beam, const std::vector<ResultRow>& rows,
                                  const std::vector<double>& hinges) {
-    std::vector<ResultRow> distinct;
-    for (const ResultRow& row : rows) {
-        if (distinct.empty() || row.x > distinct.back().x)
-            distinct.push_back(row);
-    }
+    const std::vector<ResultRow> distinct = oneRowEach(rows, Side::Left);
+    // The segment right of a doubled row starts from its second row: a pressure that jumps there (at a hinge) acts on
+    // its own side only.
+    const std::vector<ResultRow> rightOf = oneRowEach(rows, Side::Right);
     constexpr std::array<std::pair<double, double>, 3> gauss{
         {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
     double force = 0, moment = 0;
     const std::size_t count = distinct.size();
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        ResultRow a = distinct[i], b = distinct[i + 1];
+        ResultRow a = rightOf[i], b = distinct[i + 1];
         const std::size_t first = std::min(i == 0 ? 0 : i - 1, count < 4 ? 0 : count - 4);
         const std::size_t last = std::min(count, first + 4);
         const bool smooth =

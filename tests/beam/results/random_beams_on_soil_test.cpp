@@ -409,11 +409,13 @@ TEST_F(RandomBeamsOnSoilTest, FollowTheSoilWhereItsPressureChangesSteeply) {
     // Forces at or near the free ends of overhangs beside a column, a pinned or a fixed support, the shortest of them
     // 30 cm long. Footings of a 30th of the length put the moments out by 6 to 16 %; the independent solution takes
     // strips of a 240th here, since at a 60th it is out by nearly as much itself. Two hinges 5 cm apart under a force
-    // of 716 kN, the soil beyond them pulling: footings of a 90th beside them were out by 4.6 %.
+    // of 716 kN, the soil beyond them pulling: footings of a 90th beside them were out by 4.6 %. A 20 cm arm beyond a
+    // hinge, turned up by a moment of 117 kNm, presses its end into the soil by more than 10,000 kN/m2, which the
+    // list's field of eight prints with fewer decimals rather than as asterisks.
     Tally tally;
-    for (const unsigned seed : {147u, 249u, 306u, 3405u})
+    for (const unsigned seed : {147u, 249u, 306u, 3405u, 3383u})
         check(seed, tally, 240);
-    EXPECT_EQ(tally.onLayers, 4);
+    EXPECT_EQ(tally.onLayers, 5);
 }
 
 TEST_F(RandomBeamsOnSoilTest, KeepTheFootingsModuliWithinTheSoilsWhereSettlementOrPressurePassesZero) {

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "column/analysis/calculation.h"
+#include "column/drawing/diagram_units.h"
 #include "column/drawing/segment_loads.h"
 #include "column/drawing/system_picture.h"
 #include "column/model/output_flags.h"
@@ -438,6 +439,42 @@ TEST_F(ColumnPictures, TheAxisSymbolOfADiagramStandsClearOfItsCurves) {
             }
         }
     }
+}
+
+}
+}
+
+namespace column::drawing {
+namespace {
+
+// An unstable column, whose deflections reach 10^10 m, with a slightly negative one.
+TEST_F(ColumnPictures, HugeDeflectionsAreShownInMetresWithRoundLabels) {
+    drawRandom(81, 23);
+    const Drawn yx = read(table.cases[0].diagramsYX);
+    const Drawn zx = read(table.cases[0].diagramsZX);
+    EXPECT_THAT(yx.texts(), Contains("Wy[m]"));
+    EXPECT_THAT(zx.texts(), Contains("Wz[m]"));
+    for (const Drawn* picture : {&yx, &zx}) {
+        for (const Drawn::Label& label : picture->labels) {
+            const std::string_view text = base::trim(label.text);
+            const bool large = text.size() > 8 && text.find_first_not_of("-0123456789") == std::string_view::npos;
+            if (large) {
+                EXPECT_TRUE(text.ends_with("000000")) << text << ": a step of this axis is a round number";
+            }
+        }
+    }
+}
+
+TEST(DeflectionUnit, IsMillimetresOnlyWhereEveryDeflectionIsTiny) {
+    const struct {
+        mask::ValueRange range;
+        std::string_view unit;
+    } cases[] = {
+        {{-0.00005f, 0.000005f}, "mm"}, {{-0.00001f, 0}, "mm"}, {{0, 0.000002f}, "mm"}, {{-0.00001f, 1e8f}, "m"},
+        {{-1e8f, 0.000005f}, "m"},      {{-1e8f, 1e8f}, "m"},   {{-0.02f, 0.03f}, "m"}, {{0, 0}, "m"},
+    };
+    for (const auto& [range, unit] : cases)
+        EXPECT_EQ(deflectionUnit(range).name, unit) << range.lowest << " to " << range.highest;
 }
 
 }

@@ -3,6 +3,8 @@
 #include "base/code_page.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace column::drawing {
 
@@ -94,16 +96,25 @@ void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labe
     const PlotPoint reachHigh{armLength + 2.5f, armLength + 3};
     // Rightward along its row, then along the rows below, as far down as the diagram reaches.
     const float step = armLength / 2;
-    const auto isClear = [&](PlotPoint origin) { return labels->isClear(origin + reachLow, origin + reachHigh); };
+    // Where no place is clear, the one that meets the fewest lines, clear of the labels if one is.
+    std::optional<PlotPoint> best;
+    std::pair<bool, int> fewest;
     for (PlotPoint row = first; labels && row.y + reachLow.y >= plot.viewport().bottom; row.y -= step) {
         for (PlotPoint origin = row; origin.x + reachHigh.x < plot.viewport().right; origin.x += step) {
-            if (isClear(origin)) {
+            const PlotPoint low = origin + reachLow;
+            const PlotPoint high = origin + reachHigh;
+            if (labels->isClear(low, high)) {
                 Stachs(plot, origin, plane);
                 return;
             }
+            const std::pair met{!labels->isClearOfLabels(low, high), labels->linesMet(low, high)};
+            if (!best || met < fewest) {
+                best = origin;
+                fewest = met;
+            }
         }
     }
-    Stachs(plot, first, plane);
+    Stachs(plot, best.value_or(first), plane);
 }
 
 void drawNotice(WorldPlot& plot, std::string_view title, std::string_view notice) {

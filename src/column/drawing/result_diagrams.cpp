@@ -1,6 +1,7 @@
 #include "column/drawing/result_diagrams.h"
 
 #include "base/text.h"
+#include "column/drawing/diagram_units.h"
 #include "mask/plot/world/diagram.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@ using Curve = std::vector<DiagramStation>;
 
 constexpr int titleWidth = 12;
 
-struct Unit {
-    std::string_view name;
-    float factor = 1;
-};
-
 struct Quantity {
     std::string_view name;
     std::string_view symbol;
@@ -32,24 +28,6 @@ struct Quantity {
     DiagramBand band;
     bool flipped = false; ///< positive values point down
 };
-
-// The limits keep the labels of the value axis narrow; a minus sign takes one digit's place.
-bool needsMega(ValueRange range) {
-    return range.highest >= 900000 || range.lowest <= -90000;
-}
-
-Unit momentUnit(ValueRange range) {
-    return needsMega(range) ? Unit{"MNm", 0.001f} : Unit{"kNm"};
-}
-
-Unit forceUnit(ValueRange range) {
-    return needsMega(range) ? Unit{"MN", 0.001f} : Unit{"kN"};
-}
-
-Unit deflectionUnit(ValueRange range) {
-    const bool tiny = (range.highest > 0 && range.highest < 0.00001f) || (range.lowest > -0.0001f && range.lowest < 0);
-    return tiny ? Unit{"mm", 1000} : Unit{"m"};
-}
 
 std::array<Quantity, 3> quantitiesOf(Plane plane) {
     const bool yx = plane == Plane::YX;

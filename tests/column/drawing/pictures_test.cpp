@@ -2,9 +2,12 @@
 
 #include "base/text.h"
 #include "column/analysis/calculation.h"
+#include "column/drawing/diagram_units.h"
+#include "column/drawing/drafting.h"
 #include "column/drawing/segment_loads.h"
 #include "column/drawing/system_picture.h"
 #include "column/model/output_flags.h"
+#include "mask/plot/world/taken_places.h"
 #include "platform/drives.h"
 #include "support/column_models.h"
 #include "support/drawn.h"
@@ -438,6 +441,64 @@ TEST_F(ColumnPictures, TheAxisSymbolOfADiagramStandsClearOfItsCurves) {
             }
         }
     }
+}
+
+}
+}
+
+namespace column::drawing {
+namespace {
+
+// An unstable column, whose deflections reach 10^10 m, with a slightly negative one.
+TEST_F(ColumnPictures, HugeDeflectionsAreShownInMetresWithRoundLabels) {
+    drawRandom(81, 23);
+    const Drawn yx = read(table.cases[0].diagramsYX);
+    const Drawn zx = read(table.cases[0].diagramsZX);
+    EXPECT_THAT(yx.texts(), Contains("Wy[m]"));
+    EXPECT_THAT(zx.texts(), Contains("Wz[m]"));
+    for (const Drawn* picture : {&yx, &zx}) {
+        for (const Drawn::Label& label : picture->labels) {
+            const std::string_view text = base::trim(label.text);
+            const bool large = text.size() > 8 && text.find_first_not_of("-0123456789") == std::string_view::npos;
+            if (large) {
+                EXPECT_TRUE(text.ends_with("000000")) << text << ": a step of this axis is a round number";
+            }
+        }
+    }
+}
+
+TEST(DiagramAxes, WhereNoPlaceIsClearStandWhereTheyMeetTheFewestLines) {
+    WorldPlot plot;
+    plot.startInMemory({});
+    // The base line at half the height, so that rows of places lie below it.
+    plot.Mwscal({0, 24, -9, 9}, mask::plotPage, mask::Scaling::Isotropic);
+    const PlotWindow page = plot.viewport();
+    // Upright lines a unit apart leave no place clear and meet as many at every place; one level line more crosses
+    // only the top of the first row of places, 6.5 over the head and 0.7 arms right of it.
+    mask::TakenPlaces lines;
+    for (float x = page.left; x <= page.right; ++x)
+        lines.takeLine({x, page.bottom}, {x, page.top});
+    const PlotPoint head = plot.Mwtran({0, 0});
+    const PlotPoint first{head.x + 7, head.y + 6.5f};
+    ASSERT_LT(first.y + 11, page.top) << "the heading would lower the first row";
+    lines.takeLine({page.left, first.y + 12.9f}, {page.right, first.y + 12.9f});
+
+    drawDiagramAxes(plot, Plane::ZX, &lines);
+    // The letter x stands 2.032 right of the tip of the arm along the column, 10 long; the next row is half an arm
+    // lower.
+    EXPECT_THAT(Drawn(plot.records()).label("x").at, mask::IsAt(first.x + 12.032f, first.y - 5 + 1));
+}
+
+TEST(DeflectionUnit, IsMillimetresOnlyWhereEveryDeflectionIsTiny) {
+    const struct {
+        mask::ValueRange range;
+        std::string_view unit;
+    } cases[] = {
+        {{-0.00005f, 0.000005f}, "mm"}, {{-0.00001f, 0}, "mm"}, {{0, 0.000002f}, "mm"}, {{-0.00001f, 1e8f}, "m"},
+        {{-1e8f, 0.000005f}, "m"},      {{-1e8f, 1e8f}, "m"},   {{-0.02f, 0.03f}, "m"}, {{0, 0}, "m"},
+    };
+    for (const auto& [range, unit] : cases)
+        EXPECT_EQ(deflectionUnit(range).name, unit) << range.lowest << " to " << range.highest;
 }
 
 }

@@ -1,6 +1,7 @@
 #include "support/drawn.h"
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "mask/plot/world/bar_system.h"
 #include "mask/plot/world/diagram.h"
 #include "mask/plot/world/dimension_chain.h"
@@ -205,6 +206,14 @@ TEST(ValueAxes, HaveEvenStepsAndLabelsThatFit) {
         EXPECT_EQ(axis.label(axis.range().highest), c.highest);
     }
     EXPECT_LE(ValueAxis({-INFINITY, INFINITY}, 20).steps(), 22);
+
+    // Steps of 5e9, whose multiples a float cannot hold exactly.
+    const ValueAxis huge({-1e9f, 3.4e10f}, 10);
+    ASSERT_EQ(huge.steps(), 8);
+    for (int level = 0; level <= huge.steps(); ++level) {
+        const std::string exact = std::to_string((level - 1) * 5'000'000'000LL);
+        EXPECT_EQ(base::trim(huge.label(huge.valueAt(level))), exact);
+    }
 }
 
 TEST_F(World, AFlippedDiagramHangsBelowItsBaseLineWithTrueLabels) {

@@ -42,6 +42,15 @@ bool TakenPlaces::isClear(PlotPoint low, PlotPoint high) const {
     return isClear(Bounds{low, high});
 }
 
+bool TakenPlaces::isClearOfLabels(PlotPoint low, PlotPoint high) const {
+    return isClearOfLabels(Bounds{low, high});
+}
+
+int TakenPlaces::linesMet(PlotPoint low, PlotPoint high) const {
+    const Bounds bounds{low, high};
+    return static_cast<int>(std::ranges::count_if(lines_, [&](const Line& line) { return meet(bounds, line); }));
+}
+
 void TakenPlaces::take(PlotPoint low, PlotPoint high) {
     taken_.push_back({low, high});
 }

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] bool isClearOfLabels(std::string_view text, float frame, float direction, PlotPoint start) const;
     /// Whether an upright area of the page, from `low` to `high`, leaves every place taken clear.
     [[nodiscard]] bool isClear(PlotPoint low, PlotPoint high) const;
+    /// The same for the places of labels alone.
+    [[nodiscard]] bool isClearOfLabels(PlotPoint low, PlotPoint high) const;
+    /// How many of the lines taken such an area meets.
+    [[nodiscard]] int linesMet(PlotPoint low, PlotPoint high) const;
     /// Takes such an area, as a label with its strokes needs.
     void take(PlotPoint low, PlotPoint high);
     /// Takes a straight line of the page, which no later label should cross.

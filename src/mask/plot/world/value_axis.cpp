@@ -53,7 +53,7 @@ ValueAxis::ValueAxis(ValueRange values, int stepsPerScale) {
 
     const RoundScale scale = roundScaleFor(below + above);
     const double step = scale.size / stepsPerScale;
-    step_ = static_cast<float>(step);
+    step_ = step;
     stepsBelow_ = stepsToReach(below, step);
     stepsAbove_ = stepsToReach(above, step);
     chooseLabels(scale.exponent, scale.size);
@@ -75,8 +75,12 @@ void ValueAxis::chooseLabels(int exponent, double scale) {
 }
 
 std::string ValueAxis::label(float value) const {
-    return decimals_ >= 1 ? base::formatFixed(value, labelWidth_, decimals_)
-                          : base::formatInteger(std::llround(value), labelWidth_);
+    if (decimals_ >= 1)
+        return base::formatFixed(value, labelWidth_, decimals_);
+    // A float holds only about seven digits; beyond them a level is shown as the multiple of the step it stands for.
+    const double level = std::round(value / step_);
+    const double shown = std::abs(value - level * step_) <= step_ * rounding ? level * step_ : value;
+    return base::formatInteger(std::llround(shown), labelWidth_);
 }
 
 }

@@ -15,7 +15,9 @@ public:
 
     [[nodiscard]] int steps() const { return stepsBelow_ + stepsAbove_; }
     /// Levels count from 0 at the bottom to `steps()` at the top.
-    [[nodiscard]] float valueAt(int level) const { return static_cast<float>(level - stepsBelow_) * step_; }
+    [[nodiscard]] float valueAt(int level) const {
+        return static_cast<float>(level - stepsBelow_) * static_cast<float>(step_);
+    }
     [[nodiscard]] int zeroLevel() const { return stepsBelow_; }
     [[nodiscard]] ValueRange range() const { return {valueAt(0), valueAt(steps())}; }
 
@@ -25,7 +27,7 @@ public:
 private:
     void chooseLabels(int exponent, double scale);
 
-    float step_ = 1;
+    double step_ = 1; ///< exact, so that labels of large steps show the round values and not their floats
     int stepsBelow_ = 0;
     int stepsAbove_ = 0;
     int labelWidth_ = 0;

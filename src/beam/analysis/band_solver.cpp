@@ -39,14 +39,15 @@ double largestFactor(const Equation& equation) {
     return true;
 }
 
-/// Makes sure of a usable pivot, if need be by exchanging its row with the first one below that has one.
+/// Brings the row with the largest factor at the pivot to the pivot. A smaller one that is merely usable would do in
+/// exact arithmetic, but its multiples swamp the rows below: beside a short stretch that has lifted off, the moment
+/// and shear force then jump by whole kNm and kN at nodes without load.
 [[nodiscard]] bool Zeitau(Window window, std::size_t pivot) {
-    const auto isUsable = [pivot](const Equation& row) { return std::abs(row.factors[pivot]) >= leastPivot; };
     const Window candidates = window.subspan(pivot);
-    const auto usable = std::ranges::find_if(candidates, isUsable);
-    if (usable != candidates.begin() && usable != candidates.end())
-        std::swap(candidates.front(), *usable);
-    return usable != candidates.end();
+    const auto largest =
+        std::ranges::max_element(candidates, {}, [pivot](const Equation& row) { return std::abs(row.factors[pivot]); });
+    std::swap(candidates.front(), *largest);
+    return std::abs(candidates.front().factors[pivot]) >= leastPivot;
 }
 
 /// Removes one segment's constants from the rows below their pivots.

@@ -184,5 +184,39 @@ TEST(BandSolver, ExchangesRowsAndRecognisesASingularSystem) {
     EXPECT_FALSE(Reglsy(system));
 }
 
+TEST(BandSolver, PivotsOnTheLargestFactor) {
+    // The first row's pivot is usable but small: taken as it stands, it costs the solution seven digits.
+    const EquationSystem system{{{1e-9, 1}, 2 + 1e-9}, {{0, 0, 0, 5}, 20}, {{1, 1}, 3}, {{0, 0, 3, 1}, 13}};
+    const std::array<double, 4> solution = Reglsy(system).value().at(0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(solution[i], i + 1, 1e-12);
+}
+
+TEST(BandSolver, KeepsTheMomentWholeBesideAnArmThatHasLiftedOff) {
+    // A moment on a short arm that lifts off is carried unchanged to the support; 5 cm further on the beam is bedded.
+    using enum LoadCase;
+    BeamBuilder builder;
+    builder.part(7.5f, rectangle(105, 90))
+        .part(4.2f, rectangle(185, 70))
+        .bedding(23000)
+        .uplift(UpliftMode::Iterate)
+        .support(SupportType::Pinned, 0.3f)
+        .support(SupportType::Pinned, 11.7f)
+        .moment(0.25f, 171, Live)
+        .combination({Permanent})
+        .combination({Permanent, Live, Extra1});
+    for (int k = 1; k < 32; ++k)
+        builder.point(std::round(11.7f * static_cast<float>(k) / 32 / 0.05f) * 0.05f);
+    const Results results = calculated(builder.build());
+
+    const Course& unloaded = results.combinations[0].course;
+    EXPECT_EQ(peakOf(unloaded, &Values::moment), 0);
+    const Course& loaded = results.combinations[1].course;
+    EXPECT_NEAR(valuesAt(loaded, 0.25f, Side::Left).moment, 0, 1e-3);
+    EXPECT_NEAR(valuesAt(loaded, 0.25f, Side::Right).moment, 171, 1e-3);
+    EXPECT_NEAR(valuesAt(loaded, 0.3f, Side::Left).moment, 171, 1e-3);
+    EXPECT_NEAR(valuesAt(loaded, 0.3f, Side::Right).moment, 171, 1e-3);
+}
+
 }
 }

@@ -260,6 +260,22 @@ Load stripLoad(const Strips& strips, int strip, double pressure, const Model& mo
             static_cast<float>(load)};
 }
 
+/// The pressures r on the strips that make the deflections of the beam on springs k0 the settlements:
+/// (C - k0 C G + G) r = w0 - k0 C w0, with the column j of G the deflections under a unit pressure on strip j.
+std::vector<double> pressureCorrections(const Strips& strips, double k0, const std::vector<double>& w0,
+                                        const std::vector<std::vector<double>>& unitByStrip) {
+    const int count = strips.count();
+    std::vector<std::vector<double>> rows(count, std::vector<double>(count));
+    std::vector<double> right(count);
+    const std::vector<double> settledW0 = strips.settlements(w0);
+    for (int i = 0; i < count; ++i) {
+        right[i] = w0[i] - k0 * settledW0[i];
+        for (int j = 0; j < count; ++j)
+            rows[i][j] = strips.flexibility(i, j) + unitByStrip[j][i] - k0 * strips.settlementOf(i, unitByStrip[j]);
+    }
+    return solved(rows, right);
+}
+
 }
 
 LayeredSoilBeam::LayeredSoilBeam(const Model& input, LoadCaseSet cases, int set, const std::vector<float>& stations,
@@ -287,29 +303,14 @@ LayeredSoilBeam::LayeredSoilBeam(const Model& input, LoadCaseSet cases, int set,
             found.push_back(beam.at(strips.centre(i), Side::Right).deflection);
         return found;
     };
-    const std::vector<double> free = deflections(onSprings);
-    std::vector<std::vector<double>> unit(count);
+    // G by columns: the deflections under a unit pressure on strip j.
+    std::vector<std::vector<double>> unitByStrip;
     for (int j = 0; j < count; ++j) {
         Model loaded = onSprings;
         loaded.loads = {stripLoad(strips, j, 1, model, loadCase)};
-        const std::vector<double> column = deflections(loaded);
-        for (int i = 0; i < count; ++i)
-            unit[i].push_back(column[i]);
+        unitByStrip.push_back(deflections(loaded));
     }
-
-    std::vector<std::vector<double>> rows(count, std::vector<double>(count));
-    std::vector<double> right(count);
-    const std::vector<double> settledFree = strips.settlements(free);
-    for (int i = 0; i < count; ++i) {
-        right[i] = free[i] - springs_ * settledFree[i];
-        for (int j = 0; j < count; ++j) {
-            std::vector<double> unitColumn(count);
-            for (int k = 0; k < count; ++k)
-                unitColumn[k] = unit[k][j];
-            rows[i][j] = strips.flexibility(i, j) + unit[i][j] - springs_ * strips.settlementOf(i, unitColumn);
-        }
-    }
-    extra_ = solved(rows, right);
+    extra_ = pressureCorrections(strips, springs_, deflections(onSprings), unitByStrip);
 
     Model loaded = onSprings;
     for (int j = 0; j < count; ++j)

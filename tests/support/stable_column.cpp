@@ -196,14 +196,39 @@ bool StableColumn::isFixed(int dof) const {
     return (alongY ? !bendsY : !bendsZ) || support(dof) == -1;
 }
 
+namespace {
+
+/// The element's freedoms in v (towards y) and in w (towards z): deflection and slope at its top, then at its bottom.
+struct ElementDofs {
+    std::array<int, 4> v;
+    std::array<int, 4> w;
+};
+
+/// Adds a Gauss point's share of the tangent: the section's bending tangent `d`, which couples the planes, and the
+/// geometric part of the axial force.
+void addPointTangent(std::vector<double>& stiffness, int n, const ElementDofs& dofs, const Shape& shape, double weight,
+                     double axial, const std::array<double, 4>& d) {
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const double cc = weight * shape.curvature[i] * shape.curvature[j];
+            const double geometric = weight * axial * shape.slope[i] * shape.slope[j];
+            stiffness[dofs.v[i] * n + dofs.v[j]] += cc * d[3] + geometric;
+            stiffness[dofs.w[i] * n + dofs.w[j]] += cc * d[0] + geometric;
+            stiffness[dofs.v[i] * n + dofs.w[j]] -= cc * d[2];
+            stiffness[dofs.w[i] * n + dofs.v[j]] -= cc * d[1];
+        }
+    }
+}
+
+}
+
 /// Adds the internal forces of element `e` and its tangent, the geometric part with the axial force at `factor`.
 bool StableColumn::addElement(State& state, std::size_t e, double factor) const {
     const int n = static_cast<int>(state.u.size());
     const std::vector<double>& u = state.u;
     const Element& element = elements[e];
     const int top = static_cast<int>(e) * dofsPerNode;
-    const std::array<int, 4> dofsV{top, top + 1, top + 4, top + 5};
-    const std::array<int, 4> dofsW{top + 2, top + 3, top + 6, top + 7};
+    const ElementDofs dofs{{top, top + 1, top + 4, top + 5}, {top + 2, top + 3, top + 6, top + 7}};
     std::array<double, 8>& forces = state.elementForces[e];
     forces.fill(0);
     for (std::size_t g = 0; g < gaussPoints.size(); ++g) {
@@ -216,10 +241,10 @@ bool StableColumn::addElement(State& state, std::size_t e, double factor) const 
         double curvatureV = 0;
         double curvatureW = 0;
         for (int i = 0; i < 4; ++i) {
-            slopeV += shape.slope[i] * u[dofsV[i]];
-            slopeW += shape.slope[i] * u[dofsW[i]];
-            curvatureV += shape.curvature[i] * u[dofsV[i]];
-            curvatureW += shape.curvature[i] * u[dofsW[i]];
+            slopeV += shape.slope[i] * u[dofs.v[i]];
+            slopeW += shape.slope[i] * u[dofs.w[i]];
+            curvatureV += shape.curvature[i] * u[dofs.v[i]];
+            curvatureW += shape.curvature[i] * u[dofs.w[i]];
         }
         // A deflection w towards z shortens the fibres at +z: curvatureY = -w''. One towards y: curvatureZ = v''.
         const std::optional<SectionResponse> response =
@@ -227,23 +252,15 @@ bool StableColumn::addElement(State& state, std::size_t e, double factor) const 
         if (!response)
             return false;
         state.centres[e][g] = response->centre;
-        const auto& d = response->tangent;
         for (int i = 0; i < 4; ++i) {
             forces[i] += weight * (response->mz * shape.curvature[i] + axial * slopeV * shape.slope[i]);
             forces[4 + i] += weight * (-response->my * shape.curvature[i] + axial * slopeW * shape.slope[i]);
-            for (int j = 0; j < 4; ++j) {
-                const double cc = weight * shape.curvature[i] * shape.curvature[j];
-                const double geometric = weight * axial * shape.slope[i] * shape.slope[j];
-                state.stiffness[dofsV[i] * n + dofsV[j]] += cc * d[3] + geometric;
-                state.stiffness[dofsW[i] * n + dofsW[j]] += cc * d[0] + geometric;
-                state.stiffness[dofsV[i] * n + dofsW[j]] -= cc * d[2];
-                state.stiffness[dofsW[i] * n + dofsV[j]] -= cc * d[1];
-            }
         }
+        addPointTangent(state.stiffness, n, dofs, shape, weight, axial, response->tangent);
     }
     for (int i = 0; i < 4; ++i) {
-        state.residual[dofsV[i]] += forces[i];
-        state.residual[dofsW[i]] += forces[4 + i];
+        state.residual[dofs.v[i]] += forces[i];
+        state.residual[dofs.w[i]] += forces[4 + i];
     }
     return true;
 }

@@ -138,6 +138,40 @@ void findCentroid(ColumnList::Section& section) {
         section.centroidY = y / area, section.centroidZ = z / area;
 }
 
+/// Load case `k` of the list: its loads, foot forces, imperfection senses, verdict and design, and whether the first
+/// page, whose headings come before "BAUSTOFFE", warns of it.
+ColumnCase readCase(const PrintedList& list, int k, const std::vector<std::string>& headings) {
+    ColumnCase loadCase;
+    loadCase.loads = readLoads(list.chapter(caseTitle("BELASTUNG", k)));
+    const auto firstPageEnd = std::ranges::find(headings, "BAUSTOFFE");
+    loadCase.warnedOnFirstPage =
+        std::find(headings.begin(), firstPageEnd,
+                  base::format("(A,I2,A)", "ACHTUNG: LASTFALL ", k, " IST NICHT NACHGEWIESEN")) != firstPageEnd;
+    if (hasChapter(list, caseTitle("AUFLAGERKRÄFTE", k)))
+        loadCase.foot = readFoot(list.chapter(caseTitle("AUFLAGERKRÄFTE", k)));
+    if (hasChapter(list, caseTitle("SCHNITTGRÖSSEN I. ORDNUNG", k))) {
+        const support::PrintedTable& forces = list.chapter(caseTitle("SCHNITTGRÖSSEN I. ORDNUNG", k)).tables.at(0);
+        forces.expectUnits({"[kN]", "[kNm]", "[kNm]", "[kN]", "[kN]"});
+        const std::vector<double> n = forces.numbers(15, 25);
+        loadCase.compressed = std::ranges::all_of(n, [](double value) { return value < 0; });
+    }
+    if (hasChapter(list, caseTitle("VERFORMUNGEN II. ORDNUNG", k))) {
+        for (const std::string& line : list.chapter(caseTitle("VERFORMUNGEN II. ORDNUNG", k)).lines) {
+            loadCase.againstY |= line.starts_with("Vorverformung wy entgegen");
+            loadCase.againstZ |= line.starts_with("Vorverformung wz entgegen");
+        }
+    }
+    if (hasChapter(list, caseTitle("BEMESSUNG", k))) {
+        const PrintedChapter& design = list.chapter(caseTitle("BEMESSUNG", k));
+        loadCase.proved = std::ranges::any_of(design.lines, [](const std::string& line) {
+            return line.starts_with("Die Iteration ist konvergiert, das Gleichgewicht ist stabil.") ||
+                   line.starts_with("Das Gleichgewicht ist gefunden, aber");
+        });
+        loadCase.design = readDesign(design);
+    }
+    return loadCase;
+}
+
 }
 
 ColumnList::ColumnList(const PrintedList& printed) : list(printed) {
@@ -163,36 +197,8 @@ ColumnList::ColumnList(const PrintedList& printed) : list(printed) {
     alongZ = planes.find("Y-Richtung") == planes.npos || planes.find("Y/Z") != planes.npos;
 
     const std::vector<std::string> headings = list.headings();
-    const auto firstPageEnd = std::ranges::find(headings, "BAUSTOFFE");
-    for (int k = 1; hasChapter(list, caseTitle("BELASTUNG", k)); ++k) {
-        ColumnCase& loadCase = cases.emplace_back();
-        loadCase.loads = readLoads(list.chapter(caseTitle("BELASTUNG", k)));
-        loadCase.warnedOnFirstPage =
-            std::find(headings.begin(), firstPageEnd,
-                      base::format("(A,I2,A)", "ACHTUNG: LASTFALL ", k, " IST NICHT NACHGEWIESEN")) != firstPageEnd;
-        if (hasChapter(list, caseTitle("AUFLAGERKRÄFTE", k)))
-            loadCase.foot = readFoot(list.chapter(caseTitle("AUFLAGERKRÄFTE", k)));
-        if (hasChapter(list, caseTitle("SCHNITTGRÖSSEN I. ORDNUNG", k))) {
-            const support::PrintedTable& forces = list.chapter(caseTitle("SCHNITTGRÖSSEN I. ORDNUNG", k)).tables.at(0);
-            forces.expectUnits({"[kN]", "[kNm]", "[kNm]", "[kN]", "[kN]"});
-            const std::vector<double> n = forces.numbers(15, 25);
-            loadCase.compressed = std::ranges::all_of(n, [](double value) { return value < 0; });
-        }
-        if (hasChapter(list, caseTitle("VERFORMUNGEN II. ORDNUNG", k))) {
-            for (const std::string& line : list.chapter(caseTitle("VERFORMUNGEN II. ORDNUNG", k)).lines) {
-                loadCase.againstY |= line.starts_with("Vorverformung wy entgegen");
-                loadCase.againstZ |= line.starts_with("Vorverformung wz entgegen");
-            }
-        }
-        if (hasChapter(list, caseTitle("BEMESSUNG", k))) {
-            const PrintedChapter& design = list.chapter(caseTitle("BEMESSUNG", k));
-            loadCase.proved = std::ranges::any_of(design.lines, [](const std::string& line) {
-                return line.starts_with("Die Iteration ist konvergiert, das Gleichgewicht ist stabil.") ||
-                       line.starts_with("Das Gleichgewicht ist gefunden, aber");
-            });
-            loadCase.design = readDesign(design);
-        }
-    }
+    for (int k = 1; hasChapter(list, caseTitle("BELASTUNG", k)); ++k)
+        cases.push_back(readCase(list, k, headings));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mask/plot/plot.h"
+#include "mask/plot/segment_grid.h"
 
 #include <span>
 #include <string_view>
@@ -43,18 +44,18 @@ private:
     };
 
     static Bounds boundsOf(std::string_view text, float frame, float direction, PlotPoint start, float size = 1);
-    struct Line {
-        PlotPoint from;
-        PlotPoint to;
-    };
-
     static bool meet(const Bounds& first, const Bounds& second);
-    static bool meet(const Bounds& bounds, const Line& line);
+    static bool meet(const Bounds& bounds, const PlotSegment& line);
+    static bool isFiled(PlotPoint point);
     [[nodiscard]] bool isClearOfLabels(const Bounds& bounds) const;
     [[nodiscard]] bool isClear(const Bounds& bounds) const;
+    [[nodiscard]] int linesMet(const Bounds& bounds) const;
 
     std::vector<Bounds> taken_;
-    std::vector<Line> lines_;
+    std::vector<PlotSegment> lines_;
+    /// The lines again, filed by where they lie, but for those of `unfiled_`.
+    mutable SegmentGrid filedLines_;
+    std::vector<PlotSegment> unfiled_;
 };
 
 }

@@ -103,11 +103,11 @@ void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labe
         for (PlotPoint origin = row; origin.x + reachHigh.x < plot.viewport().right; origin.x += step) {
             const PlotPoint low = origin + reachLow;
             const PlotPoint high = origin + reachHigh;
-            if (labels->isClear(low, high)) {
+            const std::pair met{!labels->isClearOfLabels(low, high), labels->linesMet(low, high)};
+            if (met == std::pair{false, 0}) {
                 Stachs(plot, origin, plane);
                 return;
             }
-            const std::pair met{!labels->isClearOfLabels(low, high), labels->linesMet(low, high)};
             if (!best || met < fewest) {
                 best = origin;
                 fewest = met;

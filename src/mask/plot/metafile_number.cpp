@@ -59,13 +59,18 @@ void appendCompacted(std::string& line, float value) {
 
 }
 
+void appendMcreal(std::string& text, std::span<const float> values) {
+    for (bool first = true; const float value : values) {
+        if (!first)
+            text += ' ';
+        first = false;
+        appendCompacted(text, value);
+    }
+}
+
 std::string Mcreal(std::span<const float> values) {
     std::string line;
-    for (const float value : values) {
-        if (!line.empty())
-            line += ' ';
-        appendCompacted(line, value);
-    }
+    appendMcreal(line, values);
     return line;
 }
 

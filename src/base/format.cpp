@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace base {
 namespace {
@@ -75,6 +77,40 @@ private:
     bool cut_ = false;
 };
 
+/// |value| x 10^decimals rounded half away from zero, for a float and a field of a few decimals, as most are: the
+/// product is exact in a double, since 10^decimals = 5^decimals x 2^decimals, and 5^12 has 28 bits beside the float's
+/// 24. Nothing where the general way must write it.
+std::optional<std::uint64_t> roundedUnits(double value, int decimals) {
+    constexpr int mostDecimals = 12;
+    constexpr std::array<double, mostDecimals + 1> tenthPowers = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (decimals > mostDecimals || static_cast<float>(value) != value)
+        return std::nullopt;
+    const double scaled = std::abs(value) * tenthPowers[decimals];
+    if (!(scaled < 0x1p63))
+        return std::nullopt;
+    auto units = static_cast<std::uint64_t>(scaled);
+    // The fraction of the exact product is exact too.
+    if (scaled - static_cast<double>(units) >= 0.5)
+        ++units;
+    return units;
+}
+
+/// The digits of `units`, with the point before the last `decimals` of them and at least one digit before it.
+std::string_view withPoint(std::array<char, 48>& text, std::uint64_t units, int decimals) {
+    std::array<char, 20> digits{};
+    const char* const end = std::to_chars(digits.begin(), digits.end(), units).ptr;
+    const int count = static_cast<int>(end - digits.data());
+    const int shown = std::max(count, decimals + 1);
+    char* at = text.data();
+    at = std::fill_n(at, shown - count, '0');
+    at = std::copy(static_cast<const char*>(digits.data()), end, at);
+    // The last `decimals` digits move one place right for the point.
+    std::copy_backward(at - decimals, at, at + 1);
+    *(at - decimals) = '.';
+    return {text.data(), static_cast<std::size_t>(shown + 1)};
+}
+
 std::string overflow(int width) {
     return std::string(std::max(width, 0), '*');
 }
@@ -135,7 +171,8 @@ std::string formatReal(const EditDescriptor& descriptor, double value, int scale
         return std::abs(value) < largestInteger
                    ? formatInteger(std::llround(value), descriptor.width, descriptor.digits)
                    : overflow(descriptor.width);
-    case Kind::Fixed: return formatFixed(value * std::pow(10.0, scale), descriptor.width, descriptor.digits);
+    case Kind::Fixed:
+        return formatFixed(scale == 0 ? value : value * std::pow(10.0, scale), descriptor.width, descriptor.digits);
     case Kind::Exponent: return formatExponent(value, descriptor.width, descriptor.digits, scale);
     default: return formatGeneral(value, descriptor.width, descriptor.digits, scale);
     }
@@ -169,6 +206,10 @@ std::string formatInteger(long long value, int width, int minimumDigits) {
 std::string formatFixed(double value, int width, int decimals) {
     if (!std::isfinite(value) || decimals < 0)
         return overflow(width);
+    if (const std::optional<std::uint64_t> units = roundedUnits(value, decimals)) {
+        std::array<char, 48> text{};
+        return fitted(value < 0 && *units != 0, withPoint(text, *units, decimals), width);
+    }
     Decimal decimal(value);
     decimal.round(decimal.exponent + decimals);
     std::string magnitude = zeroFilled(decimal.digits, decimals + 1);

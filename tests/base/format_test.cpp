@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace base {
 namespace {
@@ -48,6 +56,53 @@ TEST(Format, WritesRealsRoundedOnceAndNeverCut) {
     };
     for (const auto& [formatText, value, expected] : cases)
         EXPECT_EQ(format(formatText, value), expected) << formatText << ' ' << value;
+}
+
+/// F by hand: the float's exact digits from the library, rounded half away from zero on them.
+std::string fixedByHand(float value, int width, int decimals) {
+    std::array<char, 256> buffer{};
+    char* const end =
+        std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), std::chars_format::fixed, 150).ptr;
+    const std::string exact(buffer.data(), end);
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    if (exact[point + 1 + decimals] >= '5') {
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == digits.rend())
+            digits.insert(0, "1");
+        else
+            ++*digit;
+    }
+    std::string magnitude = digits.substr(0, digits.size() - decimals) + '.' + digits.substr(digits.size() - decimals);
+    magnitude.erase(0, std::min(magnitude.find_first_not_of('0'), magnitude.find('.') - 1));
+    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+    const auto size = [&] { return static_cast<int>(magnitude.size()) + (negative ? 1 : 0); };
+    if (size() > width && magnitude.starts_with("0.") && magnitude != "0.")
+        magnitude.erase(0, 1);
+    if (size() > width)
+        return std::string(width, '*');
+    return std::string(width - size(), ' ') + (negative ? "-" : "") + magnitude;
+}
+
+TEST(Format, WritesEveryFloatInFixedPointAsItsExactDigitsRoundOnce) {
+    std::mt19937 random(1229);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> listed(-20'000, 20'000);
+    std::uniform_int_distribution<int> decimals(0, 14), width(1, 24), units(-2'000'000, 2'000'000);
+    for (int i = 0; i < 60'000; ++i) {
+        const int d = decimals(random);
+        // Any float; values as lists hold them; and halves in the last place of the field, which round up.
+        const float values[] = {std::bit_cast<float>(bits(random)), listed(random),
+                                static_cast<float>((units(random) + 0.5) / std::pow(10.0, d % 4))};
+        for (const float value : values) {
+            if (std::isfinite(value)) {
+                const int w = width(random);
+                ASSERT_EQ(formatFixed(value, w, d), fixedByHand(value, w, d)) << value << " F" << w << '.' << d;
+            }
+        }
+    }
 }
 
 TEST(Format, LaysOutLines) {

@@ -16,24 +16,44 @@ namespace {
 using base::concat;
 using namespace platform;
 
-/// Operands, each followed by a blank. PDF knows no exponents. A page holds thousands of them, so they are appended
-/// where they go rather than made as texts of their own.
-void appendNumbers(std::string& text, std::span<const float> values, int decimals = 2) {
-    for (const float value : values) {
-        appendFixed(text, value, decimals);
-        text += ' ';
+/// Room made at the end of a text for at most a known count of characters, which are written into it without a look
+/// at the text's capacity for each. What is left unwritten is cut off again at the end.
+class Room {
+public:
+    Room(std::string& text, std::size_t most) : text_(text), start_(text.size()) {
+        text.resize(start_ + most);
+        at_ = text.data() + start_;
     }
-}
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    ~Room() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
+
+    /// The room that `count` operands need.
+    static constexpr std::size_t forNumbers(std::size_t count) { return count * (longestFixed + 1); }
+
+    /// Operands, each followed by a blank. PDF knows no exponents.
+    void numbers(std::span<const float> values, int decimals = 2) {
+        for (const float value : values) {
+            at_ = writeFixed(at_, value, decimals);
+            *at_++ = ' ';
+        }
+    }
+
+    /// PDF counts from the bottom of the page.
+    void coordinates(PagePoint point) { numbers(std::array{point.x, pageHeight - point.y}); }
+
+    void text(std::string_view characters) { at_ = std::copy(characters.begin(), characters.end(), at_); }
+
+private:
+    std::string& text_;
+    std::size_t start_;
+    char* at_;
+};
 
 std::string numbers(std::span<const float> values) {
     std::string text;
-    appendNumbers(text, values);
+    Room(text, Room::forNumbers(values.size())).numbers(values);
     return text;
-}
-
-/// PDF counts from the bottom of the page.
-void appendCoordinates(std::string& text, PagePoint point) {
-    appendNumbers(text, std::array{point.x, pageHeight - point.y});
 }
 
 void appendLiteralString(std::string& text, std::string_view bytes) {
@@ -57,15 +77,18 @@ std::string unicodeString(std::string_view text) {
 }
 
 void appendStroke(std::string& commands, const PagePath& path) {
-    appendNumbers(commands, {&path.width, 1});
-    commands += "w [";
-    appendNumbers(commands, path.dashes);
-    commands += "] 0 d\n";
+    constexpr std::size_t operators = 16;
+    Room room(commands,
+              Room::forNumbers(1 + path.dashes.size() + 2 * path.points.size()) + operators * (1 + path.points.size()));
+    room.numbers({&path.width, 1});
+    room.text("w [");
+    room.numbers(path.dashes);
+    room.text("] 0 d\n");
     for (const PagePoint& point : path.points) {
-        appendCoordinates(commands, point);
-        commands += &point == path.points.data() ? "m\n" : "l\n";
+        room.coordinates(point);
+        room.text(&point == path.points.data() ? "m\n" : "l\n");
     }
-    commands += "S\n";
+    room.text("S\n");
 }
 
 /// Shows codes of one font from a column of the text on.
@@ -75,12 +98,18 @@ void appendShow(std::string& commands, const PageText& text, std::size_t column,
     const float sine = std::sin(text.angle);
     const float advance = static_cast<float>(column) * characterAdvance * text.size;
     const PagePoint start{text.start.x + advance * cosine, text.start.y - advance * sine};
-    commands.append("BT ").append(font).push_back(' ');
-    appendNumbers(commands, {&text.size, 1}, 4);
-    commands += "Tf ";
-    appendNumbers(commands, std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4);
-    appendCoordinates(commands, start);
-    commands += "Tm ";
+    {
+        constexpr std::size_t operators = 32;
+        Room room(commands, Room::forNumbers(7) + operators + font.size());
+        room.text("BT ");
+        room.text(font);
+        room.text(" ");
+        room.numbers({&text.size, 1}, 4);
+        room.text("Tf ");
+        room.numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4);
+        room.coordinates(start);
+        room.text("Tm ");
+    }
     appendLiteralString(commands, codes);
     commands += " Tj ET\n";
 }

@@ -110,7 +110,10 @@ SegmentGrid::CellRange SegmentGrid::cellsOf(const PlotWindow& window) const {
 
 std::ptrdiff_t SegmentGrid::crossings(const PlotWindow& window) {
     std::ptrdiff_t count = 0;
-    forEachNear(window, [&](const PlotSegment& segment) { count += Ochkvec(segment, window).has_value(); });
+    forEachNear(window, [&](const PlotSegment& segment) {
+        count += Ochkvec(segment, window).has_value();
+        return true;
+    });
     return count;
 }
 

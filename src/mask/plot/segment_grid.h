@@ -17,8 +17,8 @@ public:
     /// How many of the segments have a part inside `window`, as `Ochkvec` clips them.
     [[nodiscard]] std::ptrdiff_t crossings(const PlotWindow& window);
 
-    /// Calls `visit` once for every segment whose box meets `window`, and for some beside it: a test that no
-    /// segment whose box lies beside the window can pass then finds what a look at every segment finds.
+    /// Calls `visit` once for every segment whose box meets `window`, and for some beside it, until it returns false:
+    /// a test that no segment whose box lies beside the window can pass then finds what a look at every segment finds.
     template <typename Visit>
     void forEachNear(const PlotWindow& window, Visit&& visit);
 
@@ -65,15 +65,21 @@ private:
 template <typename Visit>
 void SegmentGrid::forEachNear(const PlotWindow& window, Visit&& visit) {
     if (!isOrdinary(window)) {
-        for (const PlotSegment& segment : added_)
-            visit(segment);
+        for (const PlotSegment& segment : added_) {
+            if (!visit(segment))
+                return;
+        }
         return;
     }
     fileWhenDue();
-    for (std::size_t i = filedCount_; i < added_.size(); ++i)
-        visit(added_[i]);
-    for (const PlotSegment& segment : wide_)
-        visit(segment);
+    for (std::size_t i = filedCount_; i < added_.size(); ++i) {
+        if (!visit(added_[i]))
+            return;
+    }
+    for (const PlotSegment& segment : wide_) {
+        if (!visit(segment))
+            return;
+    }
     const CellRange cells = cellsOf(window);
     for (int strip = cells.firstStrip; strip <= cells.lastStrip; ++strip) {
         for (int band = cells.firstBand; band <= cells.lastBand; ++band) {
@@ -82,8 +88,9 @@ void SegmentGrid::forEachNear(const PlotWindow& window, Visit&& visit) {
                 // A segment in several of the window's cells is visited in the first of them only.
                 const Filed& entry = inCells_[i];
                 if (std::max(entry.firstStrip, cells.firstStrip) == strip &&
-                    std::max(entry.firstBand, cells.firstBand) == band && boxesMeet(entry.box, window))
-                    visit(entry.segment);
+                    std::max(entry.firstBand, cells.firstBand) == band && boxesMeet(entry.box, window) &&
+                    !visit(entry.segment))
+                    return;
             }
         }
     }

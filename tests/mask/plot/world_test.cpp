@@ -228,6 +228,7 @@ TEST(TakenPlaces, ManyLinesMeetAnAreaAsEachOfThemAloneDoes) {
         }
         ASSERT_EQ(places.linesMet(low, high), alone) << i << ": " << low.x << ' ' << low.y << ' ' << high.x;
         ASSERT_EQ(places.isClear(low, high), alone == 0) << i;
+        ASSERT_EQ(places.linesMet(low, high, i % 4), std::min(alone, i % 4)) << i;
     }
 }
 

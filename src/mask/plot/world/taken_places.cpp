@@ -46,8 +46,8 @@ bool TakenPlaces::isClearOfLabels(PlotPoint low, PlotPoint high) const {
     return isClearOfLabels(Bounds{low, high});
 }
 
-int TakenPlaces::linesMet(PlotPoint low, PlotPoint high) const {
-    return linesMet(Bounds{low, high});
+int TakenPlaces::linesMet(PlotPoint low, PlotPoint high, int most) const {
+    return linesMet(Bounds{low, high}, most);
 }
 
 void TakenPlaces::take(PlotPoint low, PlotPoint high) {
@@ -68,19 +68,25 @@ bool TakenPlaces::isFiled(PlotPoint point) {
     return std::abs(point.x) <= largest && std::abs(point.y) <= largest;
 }
 
-int TakenPlaces::linesMet(const Bounds& bounds) const {
-    const auto metBy = [&](std::span<const PlotSegment> lines) {
-        return static_cast<int>(
-            std::ranges::count_if(lines, [&](const PlotSegment& line) { return meet(bounds, line); }));
+int TakenPlaces::linesMet(const Bounds& bounds, int most) const {
+    int met = 0;
+    if (most <= 0)
+        return met;
+    const auto count = [&](const PlotSegment& line) {
+        met += meet(bounds, line);
+        return met < most;
     };
     // The grid finds the lines near an upright area whose low corner lies below and left of its high one.
-    if (!isFiled(bounds.low) || !isFiled(bounds.high) || bounds.low.x > bounds.high.x || bounds.low.y > bounds.high.y)
-        return metBy(lines_);
-    int met = metBy(unfiled_);
+    if (!isFiled(bounds.low) || !isFiled(bounds.high) || bounds.low.x > bounds.high.x || bounds.low.y > bounds.high.y) {
+        std::ranges::find_if_not(lines_, count);
+        return met;
+    }
+    if (std::ranges::find_if_not(unfiled_, count) != unfiled_.end())
+        return met;
     constexpr float besideRounding = 0.1f;
     const float reach = gap + besideRounding;
     filedLines_.forEachNear({bounds.low.x - reach, bounds.high.x + reach, bounds.low.y - reach, bounds.high.y + reach},
-                            [&](const PlotSegment& line) { met += meet(bounds, line); });
+                            count);
     return met;
 }
 
@@ -112,7 +118,7 @@ bool TakenPlaces::isClearOfLabels(const Bounds& bounds) const {
 }
 
 bool TakenPlaces::isClear(const Bounds& bounds) const {
-    return isClearOfLabels(bounds) && linesMet(bounds) == 0;
+    return isClearOfLabels(bounds) && linesMet(bounds, 1) == 0;
 }
 
 }

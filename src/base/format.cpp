@@ -111,6 +111,35 @@ std::string_view withPoint(std::array<char, 48>& text, std::uint64_t units, int 
     return {text.data(), static_cast<std::size_t>(shown + 1)};
 }
 
+/// A float's first digits, rounded once, and the exponent of 0.ddd.
+struct ShortDecimal {
+    std::array<char, 7> digits{};
+    int exponent = 0;
+};
+
+/// The first `count` digits of a float, from one to seven, rounded half away from zero: its eight exact leading
+/// digits decide, since the digit after the last kept tells whether the rest reaches a half. Nothing where the
+/// general way must find them.
+std::optional<ShortDecimal> shortDecimal(double value, int count) {
+    constexpr std::array<std::uint32_t, 9> tenthPowers = {1,       10,        100,        1'000,      10'000,
+                                                          100'000, 1'000'000, 10'000'000, 100'000'000};
+    constexpr int leadingCount = 8;
+    if (count >= leadingCount || static_cast<float>(value) != value)
+        return std::nullopt;
+    const std::optional<LeadingDigits> leading = leadingDigits(static_cast<float>(value));
+    if (!leading)
+        return std::nullopt;
+    const std::uint32_t cut = tenthPowers[leadingCount - count];
+    std::uint32_t kept = leading->digits / cut + (leading->digits % cut >= cut / 2 ? 1 : 0);
+    ShortDecimal result{.exponent = leading->exponent};
+    if (kept == tenthPowers[count]) {
+        kept = tenthPowers[count - 1];
+        ++result.exponent;
+    }
+    std::to_chars(result.digits.data(), result.digits.data() + count, kept);
+    return result;
+}
+
 std::string overflow(int width) {
     return std::string(std::max(width, 0), '*');
 }
@@ -221,12 +250,20 @@ std::string formatExponent(double value, int width, int decimals, int scale) {
     const int significant = scale > 0 ? decimals + 1 : decimals;
     if (!std::isfinite(value) || significant < 1 || scale < 0 || scale > significant)
         return overflow(width);
-    Decimal decimal(value);
-    decimal.round(significant);
-    const std::string_view digits = decimal.digits;
+    std::string digits;
+    int exponent = 0;
+    if (const std::optional<ShortDecimal> quick = shortDecimal(value, significant)) {
+        digits.assign(quick->digits.data(), static_cast<std::size_t>(significant));
+        exponent = quick->exponent;
+    } else {
+        Decimal decimal(value);
+        decimal.round(significant);
+        digits = std::move(decimal.digits);
+        exponent = decimal.exponent;
+    }
     std::string number(scale > 0 ? digits.substr(0, scale) : "0");
-    number.append(".").append(digits.substr(scale, significant - scale));
-    appendExponent(number, value == 0 ? 0 : decimal.exponent - scale);
+    number.append(".").append(digits, scale, significant - scale);
+    appendExponent(number, value == 0 ? 0 : exponent - scale);
     return fitted(value < 0, number, width);
 }
 

@@ -105,6 +105,64 @@ TEST(Format, WritesEveryFloatInFixedPointAsItsExactDigitsRoundOnce) {
     }
 }
 
+/// E by hand, with `scale` digits before the point: the float's exact digits from the library, rounded half away from
+/// zero on them.
+std::string exponentByHand(float value, int width, int decimals, int scale) {
+    std::array<char, 256> buffer{};
+    char* const end =
+        std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), std::chars_format::scientific, 150).ptr;
+    const std::string exact(buffer.data(), end); // d.ddd...e+xx
+    std::string digits = exact.substr(0, 1) + exact.substr(2, 150);
+    int exponent = std::stoi(exact.substr(exact.find('e') + 1)) + 1;
+    const std::size_t significant = scale > 0 ? decimals + 1 : decimals;
+    const bool up = digits[significant] >= '5';
+    digits.resize(significant);
+    if (up) {
+        auto digit = digits.rbegin();
+        for (; digit != digits.rend() && *digit == '9'; ++digit)
+            *digit = '0';
+        if (digit == digits.rend()) {
+            digits.insert(0, "1");
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++*digit;
+        }
+    }
+    std::string number = (scale > 0 ? digits.substr(0, scale) : "0") + '.' + digits.substr(scale);
+    const int shown = std::abs(exponent - scale);
+    number += shown < 100 ? "E" : "";
+    number += exponent - scale < 0 ? '-' : '+';
+    number += (shown < 10 ? "0" : "") + std::to_string(shown);
+    const bool negative = value < 0;
+    const auto size = [&] { return static_cast<int>(number.size()) + (negative ? 1 : 0); };
+    if (size() > width && number.starts_with("0."))
+        number.erase(0, 1);
+    if (size() > width)
+        return std::string(width, '*');
+    return std::string(width - size(), ' ') + (negative ? "-" : "") + number;
+}
+
+TEST(Format, WritesEveryFloatWithAnExponentAsItsExactDigitsRoundOnce) {
+    std::mt19937 random(1229);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> listed(-20'000, 20'000);
+    std::uniform_int_distribution<int> decimals(1, 10), width(6, 20), scale(0, 2), units(1, 9'999'999);
+    for (int i = 0; i < 60'000; ++i) {
+        const int d = decimals(random), p = std::min(scale(random), d);
+        // Any float; values as pictures hold them; and halves after the last digit kept, which round up.
+        const float values[] = {std::bit_cast<float>(bits(random)), listed(random),
+                                static_cast<float>((units(random) * 10 + 5) * std::pow(10.0, -(d % 8)))};
+        for (const float value : values) {
+            if (std::isfinite(value) && value != 0) {
+                const int w = width(random);
+                ASSERT_EQ(formatExponent(value, w, d, p), exponentByHand(value, w, d, p))
+                    << value << ' ' << p << "PE" << w << '.' << d;
+            }
+        }
+    }
+}
+
 TEST(Format, LaysOutLines) {
     EXPECT_EQ(format("('dat',I4.4,'.',I3.3)", 7, 16), "dat0007.016");
     EXPECT_EQ(format("(I2,I2,I2)", 100, -10, 0), "**** 0");

@@ -3,10 +3,10 @@
 #include "family/resources/help_pages.h"
 #include "family/services/messages.h"
 #include "mask/hooks.h"
+#include "mask/screen_record.h"
 #include "mask/window/keyboard.h"
 #include "mask/window/window.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 
 #include <utility>
 
@@ -19,13 +19,8 @@ using platform::MouseAction;
 constexpr std::size_t longestCopy = 79;
 constexpr std::size_t longestPaste = 80;
 
-/// The mouse event that `mousestate` has not reported yet.
-struct PendingMouse {
-    std::optional<platform::MouseEvent> event;
-};
-
 std::optional<platform::MouseEvent>& pendingMouse() {
-    return platform::processRecord<PendingMouse>().event;
+    return screenRecord().pendingMouse;
 }
 
 std::optional<WindowEvent> paste() {

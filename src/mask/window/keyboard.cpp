@@ -13,6 +13,7 @@ using family::Command;
 using platform::Key;
 using platform::KeyPress;
 
+/// The keys that move or edit. They repeat while held, and Ctrl does not change them.
 constexpr std::array<std::pair<Key, EditKey>, 11> specialKeys{{
     {Key::F1, EditKey::Help},
     {Key::Home, EditKey::Home},
@@ -27,6 +28,7 @@ constexpr std::array<std::pair<Key, EditKey>, 11> specialKeys{{
     {Key::Delete, EditKey::Delete},
 }};
 
+/// Alt+letter is a hotkey by the letter that the keyboard gave, wherever the key sits.
 WindowEvent hotkeyOf(char character) {
     const char letter = base::toUpper(character);
     if ((letter >= 'A' && letter <= 'Z') || base::isDigit(letter) || letter == "ß"_cp[0])

@@ -58,32 +58,45 @@ TEST(Format, WritesRealsRoundedOnceAndNeverCut) {
         EXPECT_EQ(format(formatText, value), expected) << formatText << ' ' << value;
 }
 
-/// F by hand: the float's exact digits from the library, rounded half away from zero on them.
-std::string fixedByHand(float value, int width, int decimals) {
+/// The float's exact digits, as the library writes them when asked for more than there are.
+std::string exactText(float value, std::chars_format form) {
     std::array<char, 256> buffer{};
-    char* const end =
-        std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), std::chars_format::fixed, 150).ptr;
-    const std::string exact(buffer.data(), end);
-    const std::size_t point = exact.find('.');
-    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
-    if (exact[point + 1 + decimals] >= '5') {
-        auto digit = digits.rbegin();
-        for (; digit != digits.rend() && *digit == '9'; ++digit)
-            *digit = '0';
-        if (digit == digits.rend())
-            digits.insert(0, "1");
-        else
-            ++*digit;
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), form, 150).ptr};
+}
+
+/// Adds one in the last place; true where the carry runs through every digit and a new one leads.
+bool roundUp(std::string& digits) {
+    auto digit = digits.rbegin();
+    for (; digit != digits.rend() && *digit == '9'; ++digit)
+        *digit = '0';
+    if (digit != digits.rend()) {
+        ++*digit;
+        return false;
     }
-    std::string magnitude = digits.substr(0, digits.size() - decimals) + '.' + digits.substr(digits.size() - decimals);
-    magnitude.erase(0, std::min(magnitude.find_first_not_of('0'), magnitude.find('.') - 1));
-    const bool negative = value < 0 && digits.find_first_not_of('0') != std::string::npos;
-    const auto size = [&] { return static_cast<int>(magnitude.size()) + (negative ? 1 : 0); };
-    if (size() > width && magnitude.starts_with("0.") && magnitude != "0.")
-        magnitude.erase(0, 1);
+    digits.insert(0, "1");
+    return true;
+}
+
+/// Right-aligned, the zero before the point given up where the field is that narrow, else asterisks.
+std::string fieldByHand(bool negative, std::string number, int width) {
+    const auto size = [&] { return static_cast<int>(number.size()) + (negative ? 1 : 0); };
+    if (size() > width && number.starts_with("0.") && number != "0.")
+        number.erase(0, 1);
     if (size() > width)
         return std::string(width, '*');
-    return std::string(width - size(), ' ') + (negative ? "-" : "") + magnitude;
+    return std::string(width - size(), ' ') + (negative ? "-" : "") + number;
+}
+
+/// F by hand: the float's exact digits, rounded half away from zero on them.
+std::string fixedByHand(float value, int width, int decimals) {
+    const std::string exact = exactText(value, std::chars_format::fixed);
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    if (exact[point + 1 + decimals] >= '5')
+        roundUp(digits);
+    std::string magnitude = digits.substr(0, digits.size() - decimals) + '.' + digits.substr(digits.size() - decimals);
+    magnitude.erase(0, std::min(magnitude.find_first_not_of('0'), magnitude.find('.') - 1));
+    return fieldByHand(value < 0 && digits.find_first_not_of('0') != std::string::npos, magnitude, width);
 }
 
 TEST(Format, WritesEveryFloatInFixedPointAsItsExactDigitsRoundOnce) {
@@ -105,42 +118,24 @@ TEST(Format, WritesEveryFloatInFixedPointAsItsExactDigitsRoundOnce) {
     }
 }
 
-/// E by hand, with `scale` digits before the point: the float's exact digits from the library, rounded half away from
-/// zero on them.
+/// E by hand, with `scale` digits before the point: the float's exact digits, rounded half away from zero on them.
 std::string exponentByHand(float value, int width, int decimals, int scale) {
-    std::array<char, 256> buffer{};
-    char* const end =
-        std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), std::chars_format::scientific, 150).ptr;
-    const std::string exact(buffer.data(), end); // d.ddd...e+xx
+    const std::string exact = exactText(value, std::chars_format::scientific); // d.ddd...e+xx
     std::string digits = exact.substr(0, 1) + exact.substr(2, 150);
     int exponent = std::stoi(exact.substr(exact.find('e') + 1)) + 1;
     const std::size_t significant = scale > 0 ? decimals + 1 : decimals;
     const bool up = digits[significant] >= '5';
     digits.resize(significant);
-    if (up) {
-        auto digit = digits.rbegin();
-        for (; digit != digits.rend() && *digit == '9'; ++digit)
-            *digit = '0';
-        if (digit == digits.rend()) {
-            digits.insert(0, "1");
-            digits.pop_back();
-            ++exponent;
-        } else {
-            ++*digit;
-        }
+    if (up && roundUp(digits)) {
+        digits.pop_back();
+        ++exponent;
     }
     std::string number = (scale > 0 ? digits.substr(0, scale) : "0") + '.' + digits.substr(scale);
     const int shown = std::abs(exponent - scale);
     number += shown < 100 ? "E" : "";
     number += exponent - scale < 0 ? '-' : '+';
     number += (shown < 10 ? "0" : "") + std::to_string(shown);
-    const bool negative = value < 0;
-    const auto size = [&] { return static_cast<int>(number.size()) + (negative ? 1 : 0); };
-    if (size() > width && number.starts_with("0."))
-        number.erase(0, 1);
-    if (size() > width)
-        return std::string(width, '*');
-    return std::string(width - size(), ' ') + (negative ? "-" : "") + number;
+    return fieldByHand(value < 0, number, width);
 }
 
 TEST(Format, WritesEveryFloatWithAnExponentAsItsExactDigitsRoundOnce) {

@@ -168,12 +168,20 @@ public:
         // The second line tells file transfers that the file is binary.
         std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
         std::string table = concat("xref\n0 ", size, "\n0000000000 65535 f \n");
+        // Room for the objects with their numbers and frames, so that pages of megabytes are copied once.
+        constexpr std::size_t frame = 32;
+        std::size_t room = file.size() + table.size() + trailerEntries.size() + 2 * frame;
+        for (const std::string& object : objects_)
+            room += object.size() + 2 * frame;
+        file.reserve(room);
         for (int number = 0; const std::string& object : objects_) {
             table.append(base::format("(I10.10)", base::length(file))).append(" 00000 n \n");
             file.append(std::to_string(++number)).append(" 0 obj\n").append(object).append("\nendobj\n");
         }
-        return concat(file, table, "trailer\n<< /Size ", size, ' ', trailerEntries, " >>\nstartxref\n",
-                      std::to_string(file.size()), "\n%%EOF\n");
+        const std::string tableStart = std::to_string(file.size());
+        file.append(table).append("trailer\n<< /Size ").append(size).append(" ").append(trailerEntries);
+        file.append(" >>\nstartxref\n").append(tableStart).append("\n%%EOF\n");
+        return file;
     }
 
 private:

@@ -72,16 +72,17 @@ int TakenPlaces::linesMet(const Bounds& bounds, int most) const {
     int met = 0;
     if (most <= 0)
         return met;
+    // Counts a line that the area meets, and tells whether to go on.
     const auto count = [&](const PlotSegment& line) {
         met += meet(bounds, line);
         return met < most;
     };
     // The grid finds the lines near an upright area whose low corner lies below and left of its high one.
     if (!isFiled(bounds.low) || !isFiled(bounds.high) || bounds.low.x > bounds.high.x || bounds.low.y > bounds.high.y) {
-        std::ranges::find_if_not(lines_, count);
+        std::ranges::all_of(lines_, count);
         return met;
     }
-    if (std::ranges::find_if_not(unfiled_, count) != unfiled_.end())
+    if (!std::ranges::all_of(unfiled_, count))
         return met;
     constexpr float besideRounding = 0.1f;
     const float reach = gap + besideRounding;

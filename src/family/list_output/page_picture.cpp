@@ -141,6 +141,13 @@ private:
     float angle_ = 0;
 };
 
+/// Room for `more` elements, grown as adding them would grow it, so that the pictures of a page are copied seldom.
+template <typename Element>
+void makeRoom(std::vector<Element>& elements, std::size_t more) {
+    if (elements.capacity() - elements.size() < more)
+        elements.reserve(std::max(elements.size() + more, 2 * elements.capacity()));
+}
+
 /// The runs of a line type's pattern, which begins drawn.
 std::vector<float> dashesOf(int lineType) {
     constexpr float stepLength = 0.75f;
@@ -187,6 +194,8 @@ void drawPicture(platform::Page& page, std::span<const meta::Record> records, co
         return platform::PagePoint{frame.left + frame.width / 2 + fromCentre.x * scale,
                                    frame.top + frame.height / 2 - fromCentre.y * scale};
     };
+    makeRoom(page.paths, drawing.strokes.size());
+    makeRoom(page.texts, drawing.labels.size());
     for (const Stroke& stroke : drawing.strokes) {
         platform::PagePath path{.width = millimetres(meta::penWidth(stroke.pen)), .dashes = dashesOf(stroke.lineType)};
         const std::span<const PlotPoint> points = std::span(drawing.points).subspan(stroke.first, stroke.count);

@@ -5,6 +5,7 @@
 #include "family/list_output/pdf_glyphs.h"
 #include "family/list_output/pdf_numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -134,13 +135,31 @@ void appendText(std::string& commands, const PageText& text) {
     endRun(text.text.size());
 }
 
+/// About what a page's commands take, and what the widest stroke's room takes beyond that: a page of a picture holds
+/// megabytes, which are then written into one text that grows no more.
+std::size_t commandsRoom(const Page& page) {
+    constexpr std::size_t perPoint = 24, perPath = 48, perText = 128, perCharacter = 4, head = 64;
+    std::size_t room = head;
+    std::size_t widestStroke = 0;
+    for (const PagePath& path : page.paths) {
+        room += perPath + perPoint * path.points.size();
+        widestStroke = std::max(widestStroke, Room::forNumbers(2 * path.points.size() + path.dashes.size() + 1));
+    }
+    for (const PageText& text : page.texts)
+        room += perText + perCharacter * text.text.size();
+    return room + widestStroke;
+}
+
 std::string contentStream(const Page& page) {
     std::string commands = "1 J 1 j\n";
+    commands.reserve(commandsRoom(page));
     for (const PagePath& path : page.paths)
         appendStroke(commands, path);
     for (const PageText& text : page.texts)
         appendText(commands, text);
-    return concat("<< /Length ", std::to_string(commands.size()), " >>\nstream\n", commands, "\nendstream");
+    // The head goes before the commands in the room that they leave, instead of into a copy of them.
+    commands.insert(0, concat("<< /Length ", std::to_string(commands.size()), " >>\nstream\n"));
+    return commands.append("\nendstream");
 }
 
 /// Numbered objects and the table by which a reader finds them.

@@ -107,6 +107,8 @@ public:
     Parser(std::string_view bytes, Reader reader) : rest_(bytes), reader_(reader) {}
 
     Metafile run() && {
+        // Every record takes two lines at least: room for all of them at once spares copies as they come.
+        file_.records.reserve(static_cast<std::size_t>(std::ranges::count(rest_, '\n')) / 2 + 1);
         constexpr int headLines = 2;
         for (int line = 0; line < headLines; ++line)
             nextLine();

@@ -67,6 +67,9 @@ void appendParameters(std::string& file, const FixedScale& fixed) {
 
 std::string encode(std::span<const Record> records) {
     std::string file = "ANFANG METAFILE\n0 0\n";
+    // Most records are a point, of about twenty characters.
+    constexpr std::size_t usualRecord = 24;
+    file.reserve(file.size() + usualRecord * records.size());
     for (const Record& record : records) {
         std::visit(
             [&file](const auto& r) {

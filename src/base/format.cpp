@@ -113,24 +113,23 @@ std::string_view withPoint(std::array<char, 48>& text, std::uint64_t units, int 
 
 /// A float's first digits, rounded once, and the exponent of 0.ddd.
 struct ShortDecimal {
-    std::array<char, 7> digits{};
+    std::array<char, 8> digits{};
     int exponent = 0;
 };
 
-/// The first `count` digits of a float, from one to seven, rounded half away from zero: its eight exact leading
-/// digits decide, since the digit after the last kept tells whether the rest reaches a half. Nothing where the
-/// general way must find them.
+/// The first `count` digits of a float, from one to eight, rounded half away from zero: its exact leading digits
+/// with one more decide, since that one tells whether the rest reaches a half. Nothing where the general way must
+/// find them.
 std::optional<ShortDecimal> shortDecimal(double value, int count) {
     constexpr std::array<std::uint32_t, 9> tenthPowers = {1,       10,        100,        1'000,      10'000,
                                                           100'000, 1'000'000, 10'000'000, 100'000'000};
-    constexpr int leadingCount = 8;
-    if (count >= leadingCount || static_cast<float>(value) != value)
+    constexpr int mostDigits = 8;
+    if (count > mostDigits || static_cast<float>(value) != value)
         return std::nullopt;
-    const std::optional<LeadingDigits> leading = leadingDigits(static_cast<float>(value));
+    const std::optional<LeadingDigits> leading = leadingDigits(static_cast<float>(value), count + 1);
     if (!leading)
         return std::nullopt;
-    const std::uint32_t cut = tenthPowers[leadingCount - count];
-    std::uint32_t kept = leading->digits / cut + (leading->digits % cut >= cut / 2 ? 1 : 0);
+    std::uint32_t kept = leading->digits / 10 + (leading->digits % 10 >= 5 ? 1 : 0);
     ShortDecimal result{.exponent = leading->exponent};
     if (kept == tenthPowers[count]) {
         kept = tenthPowers[count - 1];

@@ -96,6 +96,7 @@ protected:
     /// Edits the row in hand again, from its first field.
     void stayInRow() {
         mask::endFocusMove();
+        table_->restartRow();
         exit_ = FieldExit::Forward;
     }
 
@@ -107,7 +108,7 @@ private:
         Qelm01();
         Qelm04(area_.otherHeadings);
         drawButtonStrip(area_, hasButtons());
-        table_.emplace(rowCount(), mode_, exit_, area_.frame);
+        table_.emplace(rowCount(), area_.frame);
         table_->setStop({.helpNumber = layout().help, .pageUpLeaves = !takeCursor(store_.fields(rowOf(1)))});
         shownOffset_.reset();
         sketchedRow_ = 0;
@@ -116,10 +117,11 @@ private:
     /// Nothing when the table must be set up again.
     std::optional<Outcome> editRows() {
         while (true) {
-            at_ = table_->position();
+            const mask::TableStep step = table_->position();
+            at_ = step.at;
             showRows();
-            if (mode_ == FieldMode::Edit) {
-                const bool handled = editRow();
+            if (step.mode == FieldMode::Edit) {
+                const bool handled = editRow(step.fromLastField);
                 if (isOutdated() || (!leavesFields(exit_) && wantsRestart()))
                     return std::nullopt;
                 if (handled)
@@ -128,20 +130,20 @@ private:
                 exit_ = FieldExit::Forward;
             }
 
-            table_->move();
+            exit_ = table_->move(exit_);
             if (exit_ != FieldExit::Back && exit_ != FieldExit::Forward)
                 return outcomeOf(exit_);
         }
     }
 
     /// True when the table editor has been told what comes next.
-    bool editRow() {
+    bool editRow(bool fromLastField) {
         if (!mask::focusMoving() && std::exchange(sketchedRow_, at_.row) != at_.row && layout().sketch &&
             layout().sketch->followsRow)
             drawSketch();
 
         const int takenBefore = fieldsTaken();
-        exit_ = exit_ == FieldExit::Back ? walkBackward(lineOf(at_.row)) : walk(lineOf(at_.row));
+        exit_ = fromLastField ? walkBackward(lineOf(at_.row)) : walk(lineOf(at_.row));
         if (isOutdated() || (exit_ != FieldExit::Enter && exit_ != FieldExit::Forward))
             return false;
         if (exit_ == FieldExit::Enter)
@@ -188,7 +190,7 @@ private:
 
     RowStore& store_;
     TableArea area_;
-    FieldMode mode_ = FieldMode::Display;
+    /// With which the row in hand was left.
     FieldExit exit_ = FieldExit::Forward;
     std::optional<mask::Tabelle> table_;
     mask::TableRow at_;

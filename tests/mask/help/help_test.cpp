@@ -1,7 +1,7 @@
 #include "mask/help/help.h"
 
 #include "base/text.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_state.h"
 #include "mask/screen/configuration.h"
 #include "mask/screen/mask_system.h"
 #include "support/mask_screen.h"
@@ -55,7 +55,7 @@ TEST_F(Help, AHelpTextEndsInRow23AndAMessageHasItsOwnWindow) {
 TEST_F(Help, TheFieldsNumbersChooseTheTopic) {
     Lmhelp(HelpKind::Help);
     EXPECT_TRUE(host.dialogs().empty());
-    nextField().helpNumber = -1;
+    fieldInHand().helpNumber = -1;
     Lmhelp(HelpKind::Message);
     EXPECT_EQ(host.dialogs().at(0).lines.size(), 3u);
 }

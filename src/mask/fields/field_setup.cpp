@@ -1,4 +1,4 @@
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 
 #include "base/text.h"
 #include "mask/fields/field_state.h"
@@ -12,27 +12,24 @@ FieldState& mskcom() {
     return platform::processRecord<FieldState>();
 }
 
-FieldSetup& nextField() {
+FieldSetup& fieldInHand() {
     return mskcom().setup;
-}
-
-void Lmpull() {
-    nextField() = {};
 }
 
 const ListOutcome& lastListOutcome() {
     return mskcom().listOutcome;
 }
 
-void Lmslun(std::string_view digits) {
+std::array<std::uint8_t, 4> Lmslun(std::string_view digits) {
+    std::array<std::uint8_t, 4> masks{};
     int position = 0;
-    for (std::uint8_t& word : nextField().takeOver.programMasks) {
-        word = 0;
+    for (std::uint8_t& word : masks) {
         for (int bit = 0; bit < 8; ++bit) {
             if (base::characterAt(digits, ++position) == '1')
                 word |= 1 << bit;
         }
     }
+    return masks;
 }
 
 void SelectionList::setKind(int code) {

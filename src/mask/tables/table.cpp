@@ -40,7 +40,10 @@ TableStep Tabelle::position() {
         exit_ = FieldExit::Forward;
     }
     Tabbalk();
-    return {.at = {row_, layout_.rowArea().row + line() - 1}, .mode = mode_, .fromLastField = exit_ == FieldExit::Back};
+    return {.at = {row_, layout_.rowArea().row + line() - 1},
+            .mode = mode_,
+            .fromLastField = exit_ == FieldExit::Back,
+            .rowsAbove = offset_};
 }
 
 FieldExit Tabelle::move(FieldExit left) {

@@ -15,6 +15,7 @@ struct TableStep {
     TableRow at;
     FieldMode mode = FieldMode::Display;
     bool fromLastField = false; ///< the row is entered from the one below it, so its last field comes first
+    int rowsAbove = 0;          ///< the data rows above the window
 };
 
 /// The table editor: keeps book of which data row is shown or edited on which screen row, and scrolls. It runs the

@@ -2,14 +2,14 @@
 
 #include "base/text.h"
 #include "mask/fields/field_state.h"
-#include "platform/process_record.h"
+#include "mask/screen_record.h"
 
 #include <cstdlib>
 
 namespace mask {
 
 FieldState& mskcom() {
-    return platform::processRecord<FieldState>();
+    return screenRecord().fields;
 }
 
 FieldSetup& fieldInHand() {

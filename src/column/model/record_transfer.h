@@ -18,6 +18,12 @@ struct Int16 {
     Value& value;
 };
 
+/// A yes or no that takes a real in a record: 1 for yes, and every value but 0 reads as yes.
+struct RealFlag {
+    explicit RealFlag(bool& field) : isSet(field) {}
+    bool& isSet;
+};
+
 class FieldReader {
 public:
     explicit FieldReader(base::RecordReader record) : record_(std::move(record)) {}
@@ -38,6 +44,8 @@ private:
         field.value = static_cast<Value>(record_.next<std::int16_t>());
     }
 
+    void read(RealFlag& field) { field.isSet = record_.next<float>() != 0; }
+
     base::RecordReader record_;
 };
 
@@ -57,6 +65,8 @@ private:
     void write(const Int16<Value>& field) {
         record_.write(static_cast<std::int16_t>(field.value));
     }
+
+    void write(const RealFlag& field) { record_.write(field.isSet ? 1.0f : 0.0f); }
 
     base::RecordWriter record_;
 };

@@ -61,8 +61,8 @@ TEST(DataSet, EveryFieldHasItsPlaceInTheFile) {
                       .offsetY = 0.01f,
                       .offsetZ = 0.03f,
                       .jointSupports = {-10, -20, -30, -40}}},
-        .footSpring = {1, 0, 2.2f, 1.8f, 30000},
-        .loadCases = {{"Wind", {{LoadType::LineZ, 1, 2, 3, 4, 1.75f, 0.7f}}}, {.name = "Anprall", .impactCase = 1}}};
+        .footSpring = {true, false, 2.2f, 1.8f, 30000},
+        .loadCases = {{"Wind", {{LoadType::LineZX, 1, 2, 3, 4, 1.75f, 0.7f}}}, {.name = "Anprall", .impactCase = 1}}};
 
     EXPECT_EQ(Kvtwr(model), completeFile());
     EXPECT_EQ(Kvtrd(completeFile()), model);

@@ -5,6 +5,7 @@
 
 #include "base/records.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,29 +13,9 @@
 
 namespace base {
 
-/// A field whose stored form differs from its form in memory, such as a count that sizes a table. It appends its
-/// stored bytes in `store(RecordWriter&) const`; `load(RecordReader&)` takes them back and says whether they are sound.
-template <typename Field>
-concept StoresItself = requires(const Field& field, RecordWriter& record) {
-    field.store(record);
-};
-
-/// Appends a field as its record holds it.
-template <typename Field>
-void storeField(RecordWriter& record, const Field& field) {
-    if constexpr (StoresItself<Field>)
-        field.store(record);
-    else
-        record.write(field);
-}
-
 class LayoutWriter {
 public:
-    void record(const auto&... fields) {
-        RecordWriter record;
-        (storeField(record, fields), ...);
-        file_.writeRecord(record.bytes());
-    }
+    void record(const auto&... fields) { file_.write(fields...); }
 
     const std::string& bytes() const { return file_.bytes(); }
 
@@ -53,9 +34,7 @@ public:
 
     void record(auto&&... fields) {
         RecordReader record = file_.nextRecord();
-        RecordWriter expected;
-        (storeField(expected, fields), ...);
-        require(record.remaining() == static_cast<int>(expected.bytes().size()));
+        require(record.remaining() == std::ssize(RecordWriter().write(fields...).bytes()));
         (take(record, std::forward<decltype(fields)>(fields)), ...);
     }
 

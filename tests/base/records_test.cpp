@@ -95,6 +95,8 @@ TEST(RecordLayout, ReadsBackWhatItWroteAndDemandsItsConstants) {
         LayoutReader reader(damaged, "kaputt");
         EXPECT_THROW(sampleLayout(reader, read, 7), DamagedFile);
     }
+    int count = 0;
+    EXPECT_THROW(RecordReader(RecordWriter().write(std::int16_t{4}).bytes()).read(SmallCount<int>{count}), DamagedFile);
 }
 
 TEST(RecordLayout, RecordOfAnotherLengthChangesNoField) {

@@ -75,6 +75,9 @@ struct Section {
 
     bool isDesigned() const { return shape != SectionShape::GivenValues; }
 
+    /// Makes this the same section with y and z exchanged; the other shapes are symmetric in them.
+    void exchangeAxes();
+
     bool operator==(const Section&) const = default;
 };
 
@@ -117,6 +120,8 @@ struct FootSpring {
     float sideY = 1; ///< m, the plan dimension along y
     float sideZ = 1;
     float beddingModulus = 1000; ///< kN/m3
+
+    void exchangePlanes();
 
     bool operator==(const FootSpring&) const = default;
 };

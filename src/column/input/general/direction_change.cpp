@@ -24,8 +24,7 @@ void forEachLoad(ColumnModel& model, Action action) {
 void Tausch(ColumnModel& model) {
     for (int node = 1; node <= model.segmentCount() + 1; ++node)
         model.supports(node).exchangePlanes();
-    std::swap(model.footSpring.derivedAboutY, model.footSpring.derivedAboutZ);
-    std::swap(model.footSpring.sideY, model.footSpring.sideZ);
+    model.footSpring.exchangePlanes();
     forEachLoad(model, [](Load& load, LoadAddress address) {
         load.exchangePlanes();
         if (const std::optional<int> first = bindingSlot(load.type, 1))

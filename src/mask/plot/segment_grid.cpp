@@ -75,6 +75,7 @@ void SegmentGrid::file() {
     bands_ = axis(bounds.bottom, bounds.top, std::clamp(side / 2, 1, mostBands));
 
     std::vector<Filed> filed;
+    filed.reserve(added_.size());
     wide_.clear();
     for (const PlotSegment& segment : added_) {
         const PlotWindow box = boxAround(segment);

@@ -17,24 +17,19 @@ namespace {
 using base::concat;
 using namespace platform;
 
-/// Room made at the end of a text for at most a known count of characters, which are written into it without a look
-/// at the text's capacity for each. What is left unwritten is cut off again at the end.
-class Room {
+/// Commands gathered in a buffer of their own and appended to a text a few kilobytes at a time, so that each operand
+/// is written where it goes without a look at the text's capacity.
+class Commands {
 public:
-    Room(std::string& text, std::size_t most) : text_(text), start_(text.size()) {
-        text.resize(start_ + most);
-        at_ = text.data() + start_;
-    }
-    Room(const Room&) = delete;
-    Room& operator=(const Room&) = delete;
-    ~Room() { text_.resize(static_cast<std::size_t>(at_ - text_.data())); }
-
-    /// The room that `count` operands need.
-    static constexpr std::size_t forNumbers(std::size_t count) { return count * (longestFixed + 1); }
+    explicit Commands(std::string& text) : text_(text) {}
+    Commands(const Commands&) = delete;
+    Commands& operator=(const Commands&) = delete;
+    ~Commands() { flush(); }
 
     /// Operands, each followed by a blank. PDF knows no exponents.
     void numbers(std::span<const float> values, int decimals = 2) {
         for (const float value : values) {
+            makeRoom(longestFixed + 1);
             at_ = writeFixed(at_, value, decimals);
             *at_++ = ' ';
         }
@@ -43,28 +38,52 @@ public:
     /// PDF counts from the bottom of the page.
     void coordinates(PagePoint point) { numbers(std::array{point.x, pageHeight - point.y}); }
 
-    void text(std::string_view characters) { at_ = std::copy(characters.begin(), characters.end(), at_); }
+    void text(std::string_view characters) {
+        makeRoom(characters.size());
+        if (characters.size() > buffer_.size())
+            text_.append(characters);
+        else
+            at_ = std::copy(characters.begin(), characters.end(), at_);
+    }
+
+    /// A string of bytes, in which the brackets and the backslash are escaped.
+    void literalString(std::string_view bytes) {
+        character('(');
+        for (const char byte : bytes) {
+            makeRoom(2);
+            if (byte == '(' || byte == ')' || byte == '\\')
+                *at_++ = '\\';
+            *at_++ = byte;
+        }
+        character(')');
+    }
+
+    void character(char single) {
+        makeRoom(1);
+        *at_++ = single;
+    }
+
+    /// Appends what is gathered to the text.
+    void flush() {
+        text_.append(buffer_.data(), static_cast<std::size_t>(at_ - buffer_.data()));
+        at_ = buffer_.data();
+    }
 
 private:
+    void makeRoom(std::size_t count) {
+        if (static_cast<std::size_t>(buffer_.data() + buffer_.size() - at_) < count)
+            flush();
+    }
+
     std::string& text_;
-    std::size_t start_;
-    char* at_;
+    std::array<char, 4096> buffer_;
+    char* at_ = buffer_.data();
 };
 
 std::string numbers(std::span<const float> values) {
     std::string text;
-    Room(text, Room::forNumbers(values.size())).numbers(values);
+    Commands(text).numbers(values);
     return text;
-}
-
-void appendLiteralString(std::string& text, std::string_view bytes) {
-    text += '(';
-    for (const char byte : bytes) {
-        if (byte == '(' || byte == ')' || byte == '\\')
-            text += '\\';
-        text += byte;
-    }
-    text += ')';
 }
 
 /// A text of the document's information: UTF-16 in hexadecimal.
@@ -77,46 +96,39 @@ std::string unicodeString(std::string_view text) {
     return digits + '>';
 }
 
-void appendStroke(std::string& commands, const PagePath& path) {
-    constexpr std::size_t operators = 16;
-    Room room(commands,
-              Room::forNumbers(1 + path.dashes.size() + 2 * path.points.size()) + operators * (1 + path.points.size()));
-    room.numbers({&path.width, 1});
-    room.text("w [");
-    room.numbers(path.dashes);
-    room.text("] 0 d\n");
+void appendStroke(Commands& commands, const PagePath& path) {
+    commands.numbers({&path.width, 1});
+    commands.text("w [");
+    commands.numbers(path.dashes);
+    commands.text("] 0 d\n");
     for (const PagePoint& point : path.points) {
-        room.coordinates(point);
-        room.text(&point == path.points.data() ? "m\n" : "l\n");
+        commands.coordinates(point);
+        commands.text(&point == path.points.data() ? "m\n" : "l\n");
     }
-    room.text("S\n");
+    commands.text("S\n");
 }
 
 /// Shows codes of one font from a column of the text on.
-void appendShow(std::string& commands, const PageText& text, std::size_t column, std::string_view font,
+void appendShow(Commands& commands, const PageText& text, std::size_t column, std::string_view font,
                 std::string_view codes) {
     const float cosine = std::cos(text.angle);
     const float sine = std::sin(text.angle);
     const float advance = static_cast<float>(column) * characterAdvance * text.size;
     const PagePoint start{text.start.x + advance * cosine, text.start.y - advance * sine};
-    {
-        constexpr std::size_t operators = 32;
-        Room room(commands, Room::forNumbers(7) + operators + font.size());
-        room.text("BT ");
-        room.text(font);
-        room.text(" ");
-        room.numbers({&text.size, 1}, 4);
-        room.text("Tf ");
-        room.numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4);
-        room.coordinates(start);
-        room.text("Tm ");
-    }
-    appendLiteralString(commands, codes);
-    commands += " Tj ET\n";
+    commands.text("BT ");
+    commands.text(font);
+    commands.text(" ");
+    commands.numbers({&text.size, 1}, 4);
+    commands.text("Tf ");
+    commands.numbers(std::array{cosine, sine, -sine * text.stretch, cosine * text.stretch}, 4);
+    commands.coordinates(start);
+    commands.text("Tm ");
+    commands.literalString(codes);
+    commands.text(" Tj ET\n");
 }
 
 /// Symbols have widths of their own, so each is placed in its column by itself.
-void appendText(std::string& commands, const PageText& text) {
+void appendText(Commands& commands, const PageText& text) {
     std::string run;
     const auto endRun = [&](std::size_t end) {
         if (!base::isBlank(run))
@@ -135,31 +147,32 @@ void appendText(std::string& commands, const PageText& text) {
     endRun(text.text.size());
 }
 
-/// About what a page's commands take, and what the widest stroke's room takes beyond that: a page of a picture holds
-/// megabytes, which are then written into one text that grows no more.
+/// About what a page's commands take: a page of a picture holds megabytes, which are then written into one text that
+/// grows no more.
 std::size_t commandsRoom(const Page& page) {
-    constexpr std::size_t perPoint = 24, perPath = 48, perText = 128, perCharacter = 4, head = 64;
-    std::size_t room = head;
-    std::size_t widestStroke = 0;
-    for (const PagePath& path : page.paths) {
+    constexpr std::size_t perPoint = 24, perPath = 48, perText = 128, perCharacter = 4, head = 64, buffer = 4096;
+    std::size_t room = head + buffer;
+    for (const PagePath& path : page.paths)
         room += perPath + perPoint * path.points.size();
-        widestStroke = std::max(widestStroke, Room::forNumbers(2 * path.points.size() + path.dashes.size() + 1));
-    }
     for (const PageText& text : page.texts)
         room += perText + perCharacter * text.text.size();
-    return room + widestStroke;
+    return room;
 }
 
 std::string contentStream(const Page& page) {
-    std::string commands = "1 J 1 j\n";
-    commands.reserve(commandsRoom(page));
-    for (const PagePath& path : page.paths)
-        appendStroke(commands, path);
-    for (const PageText& text : page.texts)
-        appendText(commands, text);
+    std::string text;
+    text.reserve(commandsRoom(page));
+    {
+        Commands commands(text);
+        commands.text("1 J 1 j\n");
+        for (const PagePath& path : page.paths)
+            appendStroke(commands, path);
+        for (const PageText& pageText : page.texts)
+            appendText(commands, pageText);
+    }
     // The head goes before the commands in the room that they leave, instead of into a copy of them.
-    commands.insert(0, concat("<< /Length ", std::to_string(commands.size()), " >>\nstream\n"));
-    return commands.append("\nendstream");
+    text.insert(0, concat("<< /Length ", std::to_string(text.size()), " >>\nstream\n"));
+    return text.append("\nendstream");
 }
 
 /// Numbered objects and the table by which a reader finds them.

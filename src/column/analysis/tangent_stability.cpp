@@ -31,7 +31,7 @@ struct Bending {
     std::array<float, 2> moment{};
     std::array<float, 2> curvature{};
     std::array<float, 2> secant{};
-    section::StrainState strains; ///< from which a search under a nearby load starts
+    section::PointHistory reached; ///< from which a search under a nearby load starts
 };
 
 float largestDeflection(const PlaneSolution& solution) {
@@ -92,7 +92,7 @@ private:
                 const std::size_t at = static_cast<std::size_t>(element * (fieldsPerElement_ + 1) + end);
                 ends[end] = linearEnds_[at] ? Tangents{}
                                             : tangentsAt(segment, forcesAt(segment, element, point, end), steel_[point],
-                                                         lastStrains(at));
+                                                         lastState(at));
             }
             for (std::size_t set = 0; set < tangent.size(); ++set) {
                 for (int f = 0; f < fieldsPerElement_; ++f) {
@@ -130,21 +130,21 @@ private:
     }
 
     /// The strain state of the end's last secant, where one was found: the search of its tangent starts there.
-    section::StrainState lastStrains(std::size_t end) const {
+    section::PointHistory lastState(std::size_t end) const {
         if (end >= secants_.size() || !secants_[end] || secants_[end]->status != section::StiffnessStatus::Found)
             return {};
-        return secants_[end]->strains;
+        return {.strains = secants_[end]->strains, .seed = secants_[end]->seed};
     }
 
     /// The strain search starts at `start`, a state under a nearby load, or at the uncracked state where that is nil.
     std::optional<Bending> bendingAt(const MeshSegment& segment, const OrderResult& forces, float steel,
-                                     const section::StrainState& start) const {
+                                     const section::PointHistory& start) const {
         const section::Forces loads = sectionForces(forces);
         section::Stiffness stiffness =
-            crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_, loads, steel, {.strains = start});
+            crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_, loads, steel, start);
         if (stiffness.status == section::StiffnessStatus::NotFound)
             return std::nullopt;
-        Bending bending{.strains = stiffness.strains};
+        Bending bending{.reached = {.strains = stiffness.strains, .seed = stiffness.seed}};
         // offset = My/EI − κy about y, κz − Mz/EI about z
         for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
             const auto axis = state_.planes[plane].plane.stiffness;
@@ -167,7 +167,7 @@ private:
     /// the section is unbent, not found or as good as linear, and where the compliance is not positive, which is a
     /// search that found another state. A cracked section's tangent lies below its secant.
     Tangents tangentsAt(const MeshSegment& segment, const OrderResult& forces, float steel,
-                        const section::StrainState& start) const {
+                        const section::PointHistory& start) const {
         const float resultant = std::hypot(forces.my, forces.mz);
         const std::optional<Bending> at =
             resultant > unbentMoment ? bendingAt(segment, forces, steel, start) : std::nullopt;
@@ -181,7 +181,7 @@ private:
                 OrderResult eased = forces;
                 const auto moment = state_.planes[p].plane.moment;
                 eased.*moment -= std::copysign(static_cast<float>(steps) * tangentStep * resultant, forces.*moment);
-                stepped[steps - 1] = bendingAt(segment, eased, steel, steps == 1 ? at->strains : stepped[0]->strains);
+                stepped[steps - 1] = bendingAt(segment, eased, steel, steps == 1 ? at->reached : stepped[0]->reached);
                 if (!stepped[steps - 1])
                     return {};
             }

@@ -57,11 +57,14 @@ public:
         depth_ = values.extentY + values.extentZ;
     }
 
-    std::optional<Response> run(Plane plane) {
+    /// With `tangent`, the derivatives of a state nearby, the first step needs no new ones.
+    std::optional<Response> run(Plane plane, const Matrix* tangent = nullptr) {
         // Each step takes one integration; a new tangent takes three more.
         constexpr int maxIntegrations = 24;
         Forces reached = forcesAt(plane);
-        bool tangentHolds = false;
+        bool tangentHolds = tangent != nullptr;
+        if (tangent)
+            tangent_ = *tangent;
         while (integrations_ < maxIntegrations) {
             const bool renewed = !tangentHolds;
             if (renewed)
@@ -179,7 +182,8 @@ private:
                                        std::min(strains.strainAt(depths.compressedEdge), 0.0f), turned_.angle},
                 .curvature = {static_cast<float>(plane.aboutY / 1000), static_cast<float>(plane.aboutZ / 1000)},
                 .effectiveDepth = depths.effective,
-                .ultimateMoment = reached.moment()};
+                .ultimateMoment = reached.moment(),
+                .seed = StrainSeed{{plane.centre, plane.aboutY, plane.aboutZ}, tangent_}};
     }
 
     const ReinforcedPolygon& section_;
@@ -225,9 +229,11 @@ Plane elasticPlane(const ReinforcedPolygon& section, const Forces& load) {
 }
 
 std::optional<Response> newtonResponse(const ReinforcedPolygon& section, const Forces& load,
-                                       const std::optional<StrainState>& start) {
+                                       const std::optional<StrainState>& start, const StrainSeed* seed) {
     if (section.safety.ductile != 1 || section.safety.brittle != 1)
         return {};
+    if (seed)
+        return NewtonSolve(section, load).run({seed->plane[0], seed->plane[1], seed->plane[2]}, &seed->tangent);
     // A state of all zeros is what a point has before its first stiffness.
     const bool fromStart = start && (start->steel != 0 || start->concrete != 0);
     return NewtonSolve(section, load)

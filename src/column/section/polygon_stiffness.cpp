@@ -104,11 +104,12 @@ enum class Symmetry { Double, Unknown };
 
 Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const Forces& load,
                       const PointHistory& history, float momentShare) {
-    const Response response = Denwpo(section, load, momentShare, history.strains);
+    const Response response =
+        Denwpo(section, load, momentShare, history.strains, history.seed ? &*history.seed : nullptr);
     const bool found = response.kind != Response::Kind::NotFound;
     const float share = carriedShare(response, load.moment());
 
-    Stiffness result;
+    Stiffness result{.seed = response.seed};
     result.strains = response.strains.value_or(StrainState{history.strains.steel, history.strains.concrete});
     const float steelStrainCap = 1.1f * section.limits.steel;
     if (!found)

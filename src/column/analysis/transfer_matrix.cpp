@@ -10,17 +10,23 @@ struct Coefficients {
     Real c1, c2, c3, c4, c5, c6;
 };
 
-/// For |u| ≤ 1, where the closed forms cancel.
+/// For |u| ≤ 1, where the closed forms cancel. Term k of c_i is term k − 1 times u / ((j − 1) j) with j = i − 1 + 2k;
+/// the six series share most of these ratios, so each is divided out once.
 Coefficients bySeries(Real u) {
     constexpr int terms = 9;
-    std::array<Real, 6> sums{};
+    constexpr int orders = 6;
+    constexpr int largestJ = orders - 1 + 2 * (terms - 1);
+    std::array<Real, largestJ + 1> ratio{};
+    for (int j = 2; j <= largestJ; ++j)
+        ratio[j] = u / Real((j - 1) * j);
+
+    std::array<Real, orders> sums{};
     Real leadingTerm = 1;
-    for (int order = 0; order < std::ssize(sums); ++order) {
+    for (int order = 0; order < orders; ++order) {
         Real term = leadingTerm;
         sums[order] = term;
         for (int k = 1; k < terms; ++k) {
-            const int j = order + 2 * k;
-            term *= u / Real((j - 1) * j);
+            term *= ratio[order + 2 * k];
             sums[order] += term;
         }
         leadingTerm /= Real(order + 1);

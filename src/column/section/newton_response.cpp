@@ -111,7 +111,11 @@ private:
                missing.moment() <= 1e-3f * load_.moment() + 1e-6f * force_ * depth_;
     }
 
+    /// A step asks first whether its plane stays within the limits and then for its forces, so the last plane's
+    /// strains are kept.
     [[nodiscard]] StrainPlane strainPlane(const Plane& plane) {
+        if (strainsOf_ && sameBits(*strainsOf_, plane))
+            return strains_;
         // Below this curvature, in per mille per m, the neutral axis lies too far out for single precision.
         constexpr double leastCurvature = 1e-6;
         const double size = std::hypot(plane.aboutY, plane.aboutZ);
@@ -121,7 +125,14 @@ private:
             turnedOnce_ = true;
         }
         const double curvature = std::max(size, leastCurvature);
-        return {turned_.frame, static_cast<float>(curvature), static_cast<float>(-plane.centre / curvature)};
+        strainsOf_ = plane;
+        strains_ = {turned_.frame, static_cast<float>(curvature), static_cast<float>(-plane.centre / curvature)};
+        return strains_;
+    }
+
+    static bool sameBits(const Plane& a, const Plane& b) {
+        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+        return bits(a.centre) == bits(b.centre) && bits(a.aboutY) == bits(b.aboutY) && bits(a.aboutZ) == bits(b.aboutZ);
     }
 
     [[nodiscard]] Forces forcesAt(const Plane& plane) {
@@ -192,6 +203,8 @@ private:
     double depth_ = 0;
     TurnedPolygon turned_;
     bool turnedOnce_ = false;
+    std::optional<Plane> strainsOf_; ///< the plane of `strains_`, which `turned_` still belongs to
+    StrainPlane strains_{AxisFrame(0)};
     Matrix tangent_{};
     int integrations_ = 0;
 };

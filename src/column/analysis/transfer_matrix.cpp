@@ -1,6 +1,7 @@
 #include "column/analysis/transfer_matrix.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace column {
 namespace {
@@ -47,14 +48,12 @@ Coefficients byClosedForm(Real u) {
             .c6 = (e2 * e / 6 - e + sine) / (e2 * e2 * e)};
 }
 
-Transfer chain(std::span<const Field> fields) {
+Transfer chain(std::span<const Transfer> transfers) {
     Transfer whole;
     for (std::size_t i = 0; i < whole.matrix.size(); ++i)
         whole.matrix[i][i] = 1;
-    for (const Field& field : fields) {
-        const Transfer next = Abma4(field);
+    for (const Transfer& next : transfers)
         whole = {Matrm4(next.matrix, whole.matrix), next.carry(whole.load)};
-    }
     return whole;
 }
 
@@ -97,7 +96,15 @@ Transfer Abma4(const Field& field) {
 }
 
 std::optional<SegmentRelation> Stama(std::span<const Field> fields, const SegmentEnds& ends) {
-    Transfer whole = chain(fields);
+    std::vector<Transfer> transfers;
+    transfers.reserve(fields.size());
+    for (const Field& field : fields)
+        transfers.push_back(Abma4(field));
+    return Stama(transfers, ends);
+}
+
+std::optional<SegmentRelation> Stama(std::span<const Transfer> transfers, const SegmentEnds& ends) {
+    Transfer whole = chain(transfers);
     whole.load[Moment] -= ends.offsetMoment;
 
     // The transfer relation, sorted into  forces · x = displacements · (y, 1).

@@ -55,13 +55,14 @@ public:
         const SectionValues& values = section.shape.values;
         force_ = values.area * section.materials.concreteStress();
         depth_ = values.extentY + values.extentZ;
+        loadMoment_ = load.moment();
     }
 
     /// With `tangent`, the derivatives of a state nearby, the first step needs no new ones.
     std::optional<Response> run(Plane plane, const Matrix* tangent = nullptr) {
         // Each step takes one integration; a new tangent takes three more.
         constexpr int maxIntegrations = 24;
-        Forces reached = forcesAt(plane);
+        Reached reached = reachedAt(plane);
         bool tangentHolds = tangent != nullptr;
         if (tangent)
             tangent_ = *tangent;
@@ -69,12 +70,12 @@ public:
             const bool renewed = !tangentHolds;
             if (renewed)
                 tangent_ = tangentAt(plane, reached);
-            const std::optional<Vector> change = solved(tangent_, negated(residual(reached)));
-            if (change && settles(plane, *change, reached)) {
+            const std::optional<Vector> change = solved(tangent_, negated(reached.residual));
+            if (change && settles(plane, *change, reached.forces)) {
                 const Plane last = plane.movedBy(*change, 1);
-                return withinLimits(last) ? std::optional(responseAt(last, reached)) : std::nullopt;
+                return withinLimits(last) ? std::optional(responseAt(last, reached.forces)) : std::nullopt;
             }
-            const double before = size(residual(reached));
+            const double before = reached.size;
             if (!change || !dampedStep(plane, reached, *change)) {
                 if (renewed)
                     return {};
@@ -83,12 +84,19 @@ public:
             }
             // A tangent is kept while it cuts the residual to a fifth at each step, which pays for the three
             // integrations of a new one.
-            tangentHolds = size(residual(reached)) < 0.2 * before;
+            tangentHolds = reached.size < 0.2 * before;
         }
         return {};
     }
 
 private:
+    /// The forces that a plane reaches, with their residual and its size.
+    struct Reached {
+        Forces forces;
+        Vector residual;
+        double size = 0;
+    };
+
     /// The residual as shares of the concrete force Fc = Ac·fc and of its moment Fc·(hy + hz).
     [[nodiscard]] Vector residual(const Forces& reached) const {
         const double moment = force_ * depth_;
@@ -108,7 +116,7 @@ private:
         const double strainChange = std::abs(change[0]) + std::hypot(change[1], change[2]) * depth_;
         const Forces missing{reached.n - load_.n, reached.my - load_.my, reached.mz - load_.mz};
         return strainChange <= std::max(1e-5 * strainSpread, 1e-6) && std::abs(missing.n) <= 1e-5f * force_ &&
-               missing.moment() <= 1e-3f * load_.moment() + 1e-6f * force_ * depth_;
+               missing.moment() <= 1e-3f * loadMoment_ + 1e-6f * force_ * depth_;
     }
 
     /// A step asks first whether its plane stays within the limits and then for its forces, so the last plane's
@@ -141,10 +149,16 @@ private:
         return forcesUnder(section_, turned_, strains);
     }
 
+    [[nodiscard]] Reached reachedAt(const Plane& plane) {
+        const Forces forces = forcesAt(plane);
+        const Vector missing = residual(forces);
+        return {forces, missing, size(missing)};
+    }
+
     /// By forward differences of a thousandth of a per mille at the farthest fibre. Each curvature steps in the sense
     /// of its moment, so that a mirrored load takes the mirrored steps to the mirrored state.
-    [[nodiscard]] Matrix tangentAt(const Plane& plane, const Forces& reached) {
-        const Vector base = residual(reached);
+    [[nodiscard]] Matrix tangentAt(const Plane& plane, const Reached& reached) {
+        const Vector& base = reached.residual;
         const double curvatureStep = 2e-3 / depth_;
         const Vector steps{1e-3, std::copysign(curvatureStep, load_.my), std::copysign(curvatureStep, load_.mz)};
         Matrix tangent;
@@ -159,17 +173,17 @@ private:
     }
 
     /// Halves the step until the residual falls and the state stays within the strain limits.
-    bool dampedStep(Plane& plane, Forces& reached, const Vector& change) {
-        const double before = size(residual(reached));
+    bool dampedStep(Plane& plane, Reached& reached, const Vector& change) {
+        const double before = reached.size;
         double share = 1;
         for (int halving = 0; halving < 4; ++halving, share /= 2) {
             const Plane trial = plane.movedBy(change, share);
             if (!withinLimits(trial))
                 continue;
-            const Forces trialForces = forcesAt(trial);
-            if (size(residual(trialForces)) < before) {
+            const Reached trialReached = reachedAt(trial);
+            if (trialReached.size < before) {
                 plane = trial;
-                reached = trialForces;
+                reached = trialReached;
                 return true;
             }
         }
@@ -201,6 +215,7 @@ private:
     Forces load_;
     double force_ = 0;
     double depth_ = 0;
+    float loadMoment_ = 0;
     TurnedPolygon turned_;
     bool turnedOnce_ = false;
     std::optional<Plane> strainsOf_; ///< the plane of `strains_`, which `turned_` still belongs to

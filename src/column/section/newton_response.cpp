@@ -71,7 +71,7 @@ public:
             if (renewed)
                 tangent_ = tangentAt(plane, reached);
             const std::optional<Vector> change = solved(tangent_, negated(reached.residual));
-            if (change && settles(plane, *change, reached.forces)) {
+            if (change && settles(*change, reached)) {
                 const Plane last = plane.movedBy(*change, 1);
                 return withinLimits(last) ? std::optional(responseAt(last, reached.forces)) : std::nullopt;
             }
@@ -95,6 +95,7 @@ private:
         Forces forces;
         Vector residual;
         double size = 0;
+        double curvature = 0; ///< of the plane, per mille per m
     };
 
     /// The residual as shares of the concrete force Fc = Ac·fc and of its moment Fc·(hy + hz).
@@ -111,10 +112,10 @@ private:
     /// state independent of where it was started, and 1e-6 ‰ is what single precision resolves in a strain of a few
     /// per mille. The forces must match as the search of the limit planes has them too: N within 1e-5·Fc, the moment
     /// within 1e-3 of the load's.
-    [[nodiscard]] bool settles(const Plane& plane, const Vector& change, const Forces& reached) const {
-        const double strainSpread = std::hypot(plane.aboutY, plane.aboutZ) * depth_;
+    [[nodiscard]] bool settles(const Vector& change, const Reached& reached) const {
+        const double strainSpread = reached.curvature * depth_;
         const double strainChange = std::abs(change[0]) + std::hypot(change[1], change[2]) * depth_;
-        const Forces missing{reached.n - load_.n, reached.my - load_.my, reached.mz - load_.mz};
+        const Forces missing{reached.forces.n - load_.n, reached.forces.my - load_.my, reached.forces.mz - load_.mz};
         return strainChange <= std::max(1e-5 * strainSpread, 1e-6) && std::abs(missing.n) <= 1e-5f * force_ &&
                missing.moment() <= 1e-3f * loadMoment_ + 1e-6f * force_ * depth_;
     }
@@ -127,6 +128,7 @@ private:
         // Below this curvature, in per mille per m, the neutral axis lies too far out for single precision.
         constexpr double leastCurvature = 1e-6;
         const double size = std::hypot(plane.aboutY, plane.aboutZ);
+        curvatureOf_ = size;
         const float angle = size > 0 ? Fnatan(static_cast<float>(plane.aboutZ), static_cast<float>(plane.aboutY)) : 0;
         if (!turnedOnce_ || std::bit_cast<std::uint32_t>(turned_.angle) != std::bit_cast<std::uint32_t>(angle)) {
             turned_.turn(section_.shape, angle);
@@ -152,7 +154,7 @@ private:
     [[nodiscard]] Reached reachedAt(const Plane& plane) {
         const Forces forces = forcesAt(plane);
         const Vector missing = residual(forces);
-        return {forces, missing, size(missing)};
+        return {forces, missing, size(missing), curvatureOf_};
     }
 
     /// By forward differences of a thousandth of a per mille at the farthest fibre. Each curvature steps in the sense
@@ -219,6 +221,7 @@ private:
     TurnedPolygon turned_;
     bool turnedOnce_ = false;
     std::optional<Plane> strainsOf_; ///< the plane of `strains_`, which `turned_` still belongs to
+    double curvatureOf_ = 0;         ///< its size of curvature
     StrainPlane strains_{AxisFrame(0)};
     Matrix tangent_{};
     int integrations_ = 0;

@@ -61,7 +61,7 @@ LimitState limitState(const ReinforcedPolygon& section, const Depths& depths, fl
 /// Adds the force of one bar at `across`, its coordinate v; `rigidity` is in kN per cm² and per mille.
 void Schsta(Forces& sum, const Bar& bar, float across, const StrainPlane& plane, float rigidity, float yieldStrain) {
     const float strain = plane.strainAt(across);
-    const float force = rigidity * bar.area * std::clamp(strain, -yieldStrain, yieldStrain);
+    const float force = rigidity * bar.area * std::min(std::max(strain, -yieldStrain), yieldStrain);
     sum.n += force;
     sum.my += force * bar.z;
     sum.mz -= force * bar.y;

@@ -84,6 +84,7 @@ ChainSolution Schnlo(const BarChain& chain) {
     std::vector<std::vector<Transfer>> transfers(chain.segments.size());
     for (int s = 0; s < segmentCount; ++s) {
         const ChainSegment& segment = chain.segments[s];
+        transfers[s].reserve(segment.fields.size());
         for (const Field& field : segment.fields)
             transfers[s].push_back(Abma4(field));
         const std::optional<SegmentRelation> relation = Stama(transfers[s], segment.ends);

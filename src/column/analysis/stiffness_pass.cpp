@@ -128,7 +128,7 @@ private:
 section::Stiffness crackedStiffness(const CrossSection& crossSection, const section::Materials& materials,
                                     const section::StiffnessRules& rules, const section::Forces& forces, float reinf,
                                     const section::PointHistory& history) {
-    if (const auto* rectangle = std::get_if<section::Rectangle>(&crossSection.shape))
+    if (const auto* rectangle = std::get_if<section::OutlinedRectangle>(&crossSection.shape))
         return Steirp(*rectangle, materials, rules, forces, reinf, history);
     if (const auto* polygon = std::get_if<section::Polygon>(&crossSection.shape))
         return Steirp(*polygon, materials, rules, forces, reinf, history);

@@ -146,8 +146,12 @@ Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const
 
 Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
                  const Forces& forces, float steelPercent, const PointHistory& history) {
-    const Polygon shape = asPolygon(rectangle);
-    return stiffnessOf(reinforced(shape, materials, rules, steelPercent), Symmetry::Double, forces, history,
+    return Steirp(OutlinedRectangle(rectangle), materials, rules, forces, steelPercent, history);
+}
+
+Stiffness Steirp(const OutlinedRectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
+                 const Forces& forces, float steelPercent, const PointHistory& history) {
+    return stiffnessOf(reinforced(rectangle.outline, materials, rules, steelPercent), Symmetry::Double, forces, history,
                        rules.momentShare);
 }
 

@@ -70,6 +70,8 @@ struct PointHistory {
 /// Secant stiffness of the cracked rectangle under `forces`, with `steelPercent` of the gross area as reinforcement.
 Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
                  const Forces& forces, float steelPercent, const PointHistory& history = {});
+Stiffness Steirp(const OutlinedRectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
+                 const Forces& forces, float steelPercent, const PointHistory& history = {});
 
 /// The same for a polygon.
 Stiffness Steirp(const Polygon& polygon, const Materials& materials, const StiffnessRules& rules, const Forces& forces,

@@ -118,6 +118,37 @@ TEST(RandomStrainStates, AreAtLeastAsCloseAsTheSearchAndOfTheSameKind) {
     EXPECT_GE(exactToTheFloor, 0.99 * compared);
 }
 
+// The tangent check of a column searches each section again under loads a few percent from a state it knows, from
+// that state's plane and derivatives. Started so, the search must end where the strips have it, as closely as from
+// the uncracked state.
+TEST(RandomStrainStates, FromTheSeedOfANearbyLoadAreAsClose) {
+    RandomSections random(31);
+    int compared = 0;
+    int exactToTheFloor = 0;
+    for (int i = 0; i < 4000; ++i) {
+        SCOPED_TRACE(i);
+        const Drawn drawn = draw(random, i);
+        const ReinforcedPolygon section = drawn.section();
+        const float share = i % 2 == 0 ? 0.95f : 1.05f;
+        const Response near = Denwpo(section, {drawn.load.n, share * drawn.load.my, share * drawn.load.mz});
+        const Response cold = Denwpo(section, drawn.load);
+        if (!near.seed || cold.kind != Response::Kind::Found || !cold.seed || drawn.load.moment() < 1)
+            continue;
+        const Response seeded = Denwpo(section, drawn.load, 0.01f, {}, &*near.seed);
+        ASSERT_EQ(seeded.kind, Response::Kind::Found);
+
+        const FibreSection strips(drawn.shape, drawn.materials, totalArea(drawn.shape.bars) * drawn.barScale);
+        const std::optional<FibrePlane> solved = strips.planeUnder(drawn.load);
+        ASSERT_TRUE(solved);
+        const FibrePlane exact = polished(strips, *solved, drawn.load, drawn.depth());
+        const double floor = std::max(1e-4 * std::hypot(exact.curvatureY, exact.curvatureZ), 1e-9 / drawn.depth());
+        ++compared;
+        exactToTheFloor += curvatureError(seeded, exact) <= floor;
+    }
+    EXPECT_GT(compared, 2000);
+    EXPECT_GE(exactToTheFloor, 0.99 * compared);
+}
+
 /// A bent T, symmetric about z, in a state near the load's from anywhere: the start must not show in the result, or
 /// the second-order iteration could not settle; and a load mirrored about z gives the mirrored state.
 TEST(StrainState, DoesNotDependOnItsStartAndMirrorsWithTheLoad) {

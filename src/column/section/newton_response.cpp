@@ -58,6 +58,17 @@ public:
         loadMoment_ = load.moment();
     }
 
+    /// The first step from where a search under another load ended, taken with that search's derivatives: the forces
+    /// there are that load's, so the step needs no integration. Where it leaves the strain limits, the seed's plane.
+    [[nodiscard]] Plane stepFrom(const StrainSeed& seed) {
+        const Plane start{seed.plane[0], seed.plane[1], seed.plane[2]};
+        const std::optional<Vector> change = solved(seed.tangent, negated(residual(seed.load)));
+        if (!change)
+            return start;
+        const Plane moved = start.movedBy(*change, 1);
+        return withinLimits(moved) ? moved : start;
+    }
+
     /// With `tangent`, the derivatives of a state nearby, the first step needs no new ones.
     std::optional<Response> run(Plane plane, const Matrix* tangent = nullptr) {
         // Each step takes one integration; a new tangent takes three more.
@@ -210,7 +221,7 @@ private:
                 .curvature = {static_cast<float>(plane.aboutY / 1000), static_cast<float>(plane.aboutZ / 1000)},
                 .effectiveDepth = depths.effective,
                 .ultimateMoment = reached.moment(),
-                .seed = StrainSeed{{plane.centre, plane.aboutY, plane.aboutZ}, tangent_}};
+                .seed = StrainSeed{{plane.centre, plane.aboutY, plane.aboutZ}, tangent_, load_}};
     }
 
     const ReinforcedPolygon& section_;
@@ -263,8 +274,10 @@ std::optional<Response> newtonResponse(const ReinforcedPolygon& section, const F
                                        const std::optional<StrainState>& start, const StrainSeed* seed) {
     if (section.safety.ductile != 1 || section.safety.brittle != 1)
         return {};
-    if (seed)
-        return NewtonSolve(section, load).run({seed->plane[0], seed->plane[1], seed->plane[2]}, &seed->tangent);
+    if (seed) {
+        NewtonSolve solve(section, load);
+        return solve.run(solve.stepFrom(*seed), &seed->tangent);
+    }
     // A state of all zeros is what a point has before its first stiffness.
     const bool fromStart = start && (start->steel != 0 || start->concrete != 0);
     return NewtonSolve(section, load)

@@ -37,6 +37,7 @@ struct StrainState {
 struct StrainSeed {
     std::array<double, 3> plane{};                  ///< centre, aboutY, aboutZ
     std::array<std::array<double, 3>, 3> tangent{}; ///< of N, My, Mz (as shares) by the three
+    Forces load;                                    ///< that the plane carries
 };
 
 enum class StiffnessStatus {

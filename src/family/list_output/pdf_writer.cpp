@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <span>
+#include <stdexcept>
+#include <utility>
 
 namespace family::list_output {
 
@@ -159,32 +163,41 @@ std::size_t commandsRoom(const Page& page) {
     return room;
 }
 
-std::string contentStream(const Page& page) {
-    std::string text;
-    text.reserve(commandsRoom(page));
-    {
-        Commands commands(text);
-        commands.text("1 J 1 j\n");
-        for (const PagePath& path : page.paths)
-            appendStroke(commands, path);
-        for (const PageText& pageText : page.texts)
-            appendText(commands, pageText);
-    }
-    // The head goes before the commands in the room that they leave, instead of into a copy of them.
-    text.insert(0, concat("<< /Length ", std::to_string(text.size()), " >>\nstream\n"));
-    return text.append("\nendstream");
+/// Appends a page's commands to `text`.
+void writeCommands(std::string& text, const Page& page) {
+    Commands commands(text);
+    commands.text("1 J 1 j\n");
+    for (const PagePath& path : page.paths)
+        appendStroke(commands, path);
+    for (const PageText& pageText : page.texts)
+        appendText(commands, pageText);
 }
 
-/// Numbered objects and the table by which a reader finds them.
+/// A stream object around `data`, which starts at `start` of `text` and runs to its end. The head goes before the data
+/// in the room that the text has, instead of into a copy of them.
+void frameStream(std::string& text, std::size_t start) {
+    text.insert(start, concat("<< /Length ", std::to_string(text.size() - start), " >>\nstream\n"));
+    text.append("\nendstream");
+}
+
+/// Numbered objects, each written into the file as soon as those before it are given, and the table by which a reader
+/// finds them. A page of a picture holds megabytes, which are so copied once.
 class PdfFile {
 public:
-    /// A reference to an object that will be given later.
+    /// The second line tells file transfers that the file is binary.
+    explicit PdfFile(std::size_t expectedSize) : file_("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") { file_.reserve(expectedSize); }
+
+    /// The number of an object that will be given later.
     int reserve() {
-        objects_.emplace_back();
-        return static_cast<int>(objects_.size());
+        waiting_.emplace_back();
+        return nextNumber() - 1;
     }
 
-    void give(int number, std::string object) { objects_.at(number - 1) = std::move(object); }
+    /// Gives an object that is reserved and not yet given.
+    void give(int number, std::string object) {
+        waiting_.at(static_cast<std::size_t>(number) - written_ - 1) = std::move(object);
+        writeGiven();
+    }
 
     /// Returns the reference to the object.
     std::string add(std::string object) {
@@ -193,31 +206,61 @@ public:
         return reference(number);
     }
 
+    /// Adds a stream of a page's commands, written straight into the file where no object before it waits.
+    std::string addCommands(const Page& page) {
+        if (!waiting_.empty()) {
+            std::string object;
+            object.reserve(commandsRoom(page));
+            writeCommands(object, page);
+            frameStream(object, 0);
+            return add(std::move(object));
+        }
+        const int number = beginObject();
+        const std::size_t start = file_.size();
+        writeCommands(file_, page);
+        frameStream(file_, start);
+        file_.append("\nendobj\n");
+        return reference(number);
+    }
+
+    /// The number that the next object will take.
+    [[nodiscard]] int nextNumber() const { return static_cast<int>(written_ + waiting_.size()) + 1; }
+
     static std::string reference(int number) { return std::to_string(number) + " 0 R"; }
 
-    [[nodiscard]] std::string bytes(std::string_view trailerEntries) const {
-        const std::string size = std::to_string(objects_.size() + 1);
-        // The second line tells file transfers that the file is binary.
-        std::string file = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-        std::string table = concat("xref\n0 ", size, "\n0000000000 65535 f \n");
-        // Room for the objects with their numbers and frames, so that pages of megabytes are copied once.
-        constexpr std::size_t frame = 32;
-        std::size_t room = file.size() + table.size() + trailerEntries.size() + 2 * frame;
-        for (const std::string& object : objects_)
-            room += object.size() + 2 * frame;
-        file.reserve(room);
-        for (int number = 0; const std::string& object : objects_) {
-            table.append(base::format("(I10.10)", base::length(file))).append(" 00000 n \n");
-            file.append(std::to_string(++number)).append(" 0 obj\n").append(object).append("\nendobj\n");
-        }
-        const std::string tableStart = std::to_string(file.size());
-        file.append(table).append("trailer\n<< /Size ").append(size).append(" ").append(trailerEntries);
-        file.append(" >>\nstartxref\n").append(tableStart).append("\n%%EOF\n");
-        return file;
+    /// The whole file. An object reserved and never given stands empty in it.
+    [[nodiscard]] std::string bytes(std::string_view trailerEntries) && {
+        for (std::optional<std::string>& object : waiting_)
+            object = object.value_or("");
+        writeGiven();
+        const std::string size = std::to_string(written_ + 1);
+        const std::string tableStart = std::to_string(file_.size());
+        file_.append("xref\n0 ").append(size).append("\n0000000000 65535 f \n").append(table_);
+        file_.append("trailer\n<< /Size ").append(size).append(" ").append(trailerEntries);
+        file_.append(" >>\nstartxref\n").append(tableStart).append("\n%%EOF\n");
+        return std::move(file_);
     }
 
 private:
-    std::vector<std::string> objects_;
+    /// Enters the next object in the table and writes its number; returns that.
+    int beginObject() {
+        table_.append(base::format("(I10.10)", base::length(file_))).append(" 00000 n \n");
+        const int number = static_cast<int>(++written_);
+        file_.append(std::to_string(number)).append(" 0 obj\n");
+        return number;
+    }
+
+    void writeGiven() {
+        for (; !waiting_.empty() && waiting_.front(); waiting_.pop_front()) {
+            beginObject();
+            file_.append(*waiting_.front()).append("\nendobj\n");
+        }
+    }
+
+    std::string file_;
+    std::string table_; ///< the entries of the objects written
+    std::size_t written_ = 0;
+    std::deque<std::optional<std::string>> waiting_; ///< those after the last written, given or not
 };
 
 std::string addResources(PdfFile& file) {
@@ -233,22 +276,32 @@ std::string addResources(PdfFile& file) {
 }
 
 std::string encodePdf(const Document& document) {
-    PdfFile file;
+    constexpr std::size_t perPage = 256, frame = 4096;
+    std::size_t expectedSize = frame;
+    for (const Page& page : document.pages)
+        expectedSize += perPage + commandsRoom(page);
+    PdfFile file(expectedSize);
     const int pageTree = file.reserve();
     const std::string parent = PdfFile::reference(pageTree);
     const std::string resources = addResources(file);
-    std::string pages;
-    for (const Page& page : document.pages) {
-        const std::string contents = file.add(contentStream(page));
-        pages += file.add(concat("<< /Type /Page /Parent ", parent, " /Resources ", resources, " /MediaBox [0 0 ",
-                                 numbers(std::array{pageWidth, pageHeight}), "] /Contents ", contents, " >>"));
-        pages += ' ';
-    }
+    // Each page takes the next two numbers, its contents and itself, so that the tree that lists the pages stands
+    // before them in the file, where the objects are written as they are made.
+    const int firstPage = file.nextNumber() + 1;
+    std::string kids;
+    for (std::size_t page = 0; page < document.pages.size(); ++page)
+        kids += PdfFile::reference(firstPage + 2 * static_cast<int>(page)) + ' ';
     file.give(pageTree,
-              concat("<< /Type /Pages /Count ", std::to_string(document.pages.size()), " /Kids [", pages, "] >>"));
+              concat("<< /Type /Pages /Count ", std::to_string(document.pages.size()), " /Kids [", kids, "] >>"));
+    for (int pageNumber = firstPage; const Page& page : document.pages) {
+        const std::string contents = file.addCommands(page);
+        if (file.add(concat("<< /Type /Page /Parent ", parent, " /Resources ", resources, " /MediaBox [0 0 ",
+                            numbers(std::array{pageWidth, pageHeight}), "] /Contents ", contents, " >>")) !=
+            PdfFile::reference(std::exchange(pageNumber, pageNumber + 2)))
+            throw std::logic_error("PDF: Eine Seite steht nicht unter der Nummer, die ihr Seitenbaum nennt.");
+    }
     const std::string root = file.add(concat("<< /Type /Catalog /Lang (de) /Pages ", parent, " >>"));
     const std::string info = file.add(concat("<< /Producer (Tessora) /Title ", unicodeString(document.title), " >>"));
-    return file.bytes(concat("/Root ", root, " /Info ", info));
+    return std::move(file).bytes(concat("/Root ", root, " /Info ", info));
 }
 
 }

@@ -229,12 +229,13 @@ private:
         for (const MeshSegment& segment : state_.mesh.segments) {
             if (!segment.section.isDesigned())
                 continue;
+            const float most = segment.section.limits().most;
             for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
                 float& reinf = state_.points[p].secondOrder.reinf;
                 const float wanted = reinf * 1.05f;
-                raised = raised || wanted <= segment.section.maxReinf;
+                raised = raised || wanted <= most;
                 state_.history[p].floor = reinf;
-                reinf = std::min(wanted, segment.section.maxReinf);
+                reinf = std::min(wanted, most);
                 state_.history[p].previous = reinf;
             }
         }

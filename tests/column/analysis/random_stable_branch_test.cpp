@@ -58,8 +58,8 @@ Listed listedOf(const ColumnModel& model, const CaseResults& results) {
     }
     for (std::size_t s = 0; s < segments; ++s) {
         const Section& section = model.sectionOf(model.segments[s]);
-        listed.floor.push_back(std::max<double>(section.minReinf, listed.firstOrder[s]));
-        listed.maximum.push_back(section.maxReinf);
+        listed.floor.push_back(std::max<double>(section.limits().least, listed.firstOrder[s]));
+        listed.maximum.push_back(section.limits().most);
     }
     return listed;
 }

@@ -85,10 +85,9 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
     EXPECT_NEAR(numberAt(row, 19, 27), steel, 0.02);
     EXPECT_NEAR(numberAt(row, 32, 40), steel, 0.02);
 
-    section.maxReinf = 12;
-    section.minReinf = 9;
+    *section.reinforcement() = {.least = 9, .most = 12};
     EXPECT_EQ(base::columns(centric().rowsOf("BEMESSUNG").at(8), 18, 41), "1    81.00   1    81.00 ");
-    section.minReinf = 10;
+    section.reinforcement()->least = 10;
     const PrintedList heavy = centric();
     EXPECT_EQ(base::columns(heavy.rowsOf("BEMESSUNG").at(8), 18, 41), "1    90.00#  1    90.00#");
     EXPECT_TRUE(heavy.mentions("ÜBER 9 %"));
@@ -224,7 +223,7 @@ TEST_F(ResultList, TheStatedSignsAreThoseOfTheCalculation) {
 
 TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
     ColumnPosition lostPolygon = ColumnBuilder().segment(3, lShape(0.6f, 0.5f, 0.2f)).vertical(100).build();
-    lostPolygon.model.sections[0].polygonNo = 5;
+    lostPolygon.model.sections[0].as<PolygonShape>()->polygonNo = 5;
     const ColumnPosition mechanism = ColumnBuilder().segment(3, circle(0.4f)).foot(pinned).horizontal(1, 1).build();
     for (const auto& [position, verdict] : {std::pair{mechanism, "INSTABIL"}, {lostPolygon, "NICHT BERECHNET"}}) {
         number = addColumn(verdict, position, support::allColumnTables | support::allColumnPictures);

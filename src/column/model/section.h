@@ -18,7 +18,7 @@ enum class SectionShape : char {
 };
 
 /// The values of a section's record that depend on its shape, in stored order. What each one means follows from the
-/// shape code; the file and the input table go through them, everything else through the shape.
+/// shape code; the file, the input table and the search for damage go through them, everything else through the shape.
 struct ShapeSlots {
     int polygonNo = 0;
     std::array<float, 4> lengths{};
@@ -95,7 +95,7 @@ struct Section {
     int sectionCode = 2;
     float sectionArea = 0; ///< m2; the calculation writes it for every section that a segment uses
     /// What the record's slots that the shape leaves unused held when it was read, so that it is stored again as it
-    /// came. Only the file and the input table look at it.
+    /// came. Only `storedSlots` reads it, for the file, the input table and the search for damage.
     ShapeSlots storedLeftovers;
 
     template <class Shape>
@@ -110,7 +110,7 @@ struct Section {
     SectionShape shapeCode() const;
     /// An unknown shape counts as designed: it is a defect before it reaches a design.
     bool isDesigned() const { return !as<GivenValuesShape>(); }
-    /// Of a designed section; an unknown shape has the values of its record's places for them.
+    /// Of a designed section; throws for given values. An unknown shape gives what its record holds in their slots.
     ReinforcementLimits limits() const;
     /// To change them: nothing for given values or an unknown shape.
     ReinforcementLimits* reinforcement();

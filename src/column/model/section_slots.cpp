@@ -1,9 +1,17 @@
 #include "column/model/section_slots.h"
 
+#include <type_traits>
+#include <variant>
+
 namespace column {
 namespace {
 
 /// Hands each value of a shape to `pair` together with the slot that keeps it: the one layout, for both directions.
+void pairSlots(ReinforcementLimits& limits, ShapeSlots& slots, auto&& pair) {
+    pair(limits.least, slots.ratios[0]);
+    pair(limits.most, slots.ratios[1]);
+}
+
 void pairSlots(RectangleShape& shape, ShapeSlots& slots, auto&& pair) {
     pair(shape.width, slots.lengths[0]);
     pair(shape.depth, slots.lengths[1]);
@@ -11,24 +19,21 @@ void pairSlots(RectangleShape& shape, ShapeSlots& slots, auto&& pair) {
     pair(shape.barSpanZ, slots.lengths[3]);
     pair(shape.barsAlongY, slots.barCounts[0]);
     pair(shape.barsAlongZ, slots.barCounts[1]);
-    pair(shape.reinforcement.least, slots.ratios[0]);
-    pair(shape.reinforcement.most, slots.ratios[1]);
+    pairSlots(shape.reinforcement, slots, pair);
 }
 
 void pairSlots(CircleShape& shape, ShapeSlots& slots, auto&& pair) {
     pair(shape.outerRadius, slots.lengths[0]);
     pair(shape.innerRadius, slots.lengths[1]);
     pair(shape.barRadius, slots.lengths[2]);
-    pair(shape.reinforcement.least, slots.ratios[0]);
-    pair(shape.reinforcement.most, slots.ratios[1]);
+    pairSlots(shape.reinforcement, slots, pair);
 }
 
 void pairSlots(PolygonShape& shape, ShapeSlots& slots, auto&& pair) {
     pair(shape.polygonNo, slots.polygonNo);
     pair(shape.firstCornerY, slots.lengths[2]);
     pair(shape.firstCornerZ, slots.lengths[3]);
-    pair(shape.reinforcement.least, slots.ratios[0]);
-    pair(shape.reinforcement.most, slots.ratios[1]);
+    pairSlots(shape.reinforcement, slots, pair);
 }
 
 void pairSlots(GivenValuesShape& shape, ShapeSlots& slots, auto&& pair) {

@@ -13,7 +13,7 @@ CrossSection crossSectionOf(const RectangleShape& stored) {
                                           .barSpanZ = stored.barSpanZ,
                                           .barsAlongY = stored.barsAlongY,
                                           .barsAlongZ = stored.barsAlongZ};
-    return {rectangle, grossValues(rectangle)};
+    return {section::OutlinedRectangle(rectangle), grossValues(rectangle)};
 }
 
 CrossSection crossSectionOf(const CircleShape& stored) {

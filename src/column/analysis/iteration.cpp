@@ -353,6 +353,31 @@ bool isUnloaded(const Plane& plane, const LoadCase& loadCase, std::span<const Re
     });
 }
 
+FootMoments footMoments(const CaseResults& results) {
+    const OrderResult& foot = results.points.back().secondOrder;
+    return {.my = foot.my, .mz = foot.mz};
+}
+
+/// Of a foot moment of each sense, the one of larger magnitude beyond what rounding leaves between mirrored results
+/// and beyond 0.01 kNm; on a tie the listed sense's.
+float governing(float listed, float other) {
+    return std::abs(other) > (1 + mirrorNoise) * std::abs(listed) + 0.01f ? other : listed;
+}
+
+/// `listed`, which a foundation must also take in `otherSense`, where both are proven. A foundation is designed for
+/// the moment of larger magnitude in each plane, and its sign says which face it presses; the first-order forces and
+/// the axial force are the same in both senses.
+CaseResults listedBeside(CaseResults& listed, const CaseResults& otherSense) {
+    if (isProved(listed.result) && isProved(otherSense.result)) {
+        const FootMoments own = footMoments(listed);
+        const FootMoments theOther = footMoments(otherSense);
+        const FootMoments larger{.my = governing(own.my, theOther.my), .mz = governing(own.mz, theOther.mz)};
+        if (larger != own)
+            listed.footEnvelope = larger;
+    }
+    return std::move(listed);
+}
+
 /// The reversed sense of the imperfection e2 of the plane that bends less is calculated unless it is the mirror image
 /// of the case already calculated. Where every section is symmetric across that plane and no axis is set off in it,
 /// design and stiffness are even in its moment M2: As(N, M1, -M2) = As(N, M1, M2), EI(N, M1, -M2) = EI(N, M1, M2).
@@ -375,21 +400,23 @@ CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const E
     if (senses == Senses::WhereTheyCanMatter && !reversedSenseCanMatter(mesh, loadCase, loaded))
         return loaded;
     // The sense that needs more steel is listed. Where the other bends the column further with less steel, it is
-    // calculated again with that steel at least, and listed where it still bends further: its forces go on to the
-    // foundation, and its steel carries both senses.
+    // calculated again with that steel at least, and listed where it still bends further: its steel carries both
+    // senses. Either way the foundation takes the larger foot moments of both senses.
     CaseResults reversed = Iteration(mesh, loadCase, envelope, report, true).run();
     const bool reversedIsWorse = isWorse(reversed, loaded);
     CaseResults& worse = reversedIsWorse ? reversed : loaded;
-    const CaseResults& other = reversedIsWorse ? loaded : reversed;
+    CaseResults& other = reversedIsWorse ? loaded : reversed;
     if (!reversedSenseCanMatter(mesh, loadCase, loaded) || !isProved(worse.result) || !isProved(other.result) ||
         !bendsFurther(other, worse))
-        return std::move(worse);
+        return listedBeside(worse, other);
     if (!(summedSteel(worse) > (1 + mirrorNoise) * summedSteel(other)))
-        return std::move(reversedIsWorse ? loaded : reversed);
+        return listedBeside(other, worse);
     CaseResults bent = Iteration(mesh, loadCase, floorOf(worse, envelope), report, !reversedIsWorse).run();
     for (std::size_t p = 0; p < bent.points.size(); ++p)
         bent.points[p].envelopeBefore = envelope[p];
-    return isProved(bent.result) && bendsFurther(bent, worse) ? std::move(bent) : std::move(worse);
+    if (!isProved(bent.result))
+        return listedBeside(worse, other);
+    return bendsFurther(bent, worse) ? listedBeside(bent, worse) : listedBeside(worse, bent);
 }
 
 }

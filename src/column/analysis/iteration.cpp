@@ -88,10 +88,14 @@ private:
 
     /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
     /// so its result only stands once the steel is proven on the stable branch.
+    /// A design that the iteration did not bring to rest, whether its best pass or, where no pass was safe, its last,
+    /// is tried on the stable branch all the same.
     CaseResult proven(CaseResult result) {
         const bool cracks = std::ranges::any_of(
             state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
-        if (!cracks || (result != CaseResult::Converged && result != CaseResult::BestPassTaken))
+        const bool designed = result == CaseResult::Converged || result == CaseResult::BestPassTaken ||
+                              (result == CaseResult::NoSolution && endedWithoutBest_);
+        if (!cracks || !designed)
             return result;
         if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))
             return *shortfall;
@@ -263,6 +267,7 @@ private:
     }
 
     CaseResult fallBackToBest() {
+        endedWithoutBest_ = bestPoints_.empty() && resultOfPoints() != CaseResult::NoSolution;
         if (bestPoints_.empty())
             return CaseResult::NoSolution;
         state_.points = std::move(bestPoints_);
@@ -289,6 +294,7 @@ private:
     StiffnessChange change_;   ///< of the last normal pass
     bool everLimited_ = false; ///< in a pass before that one
     bool foundNothingToRaise_ = false;
+    bool endedWithoutBest_ = false; ///< at the pass limit, with no safe pass but every point designed
     bool reversed_;           ///< the imperfection of the plane that bends less acts against its first-order deflection
     float bestSteel_ = 1e20f; ///< m³ · percent
     std::vector<ResultPoint> bestPoints_;

@@ -186,16 +186,15 @@ TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
     EXPECT_TRUE(angle.mentions("Vorverformung wz entgegen der Biegelinie I. Ordnung"));
 }
 
-/// An L of 0.76 x 0.56 m with legs of 0.22 m, 8.84 m high, bent about both axes. The imperfection of its weak plane
-/// against that plane's bending needs the more steel, so that sense is listed; along that bending, the foot takes
-/// more than three times that plane's moment.
-ColumnPosition angleBentAboutBothAxes() {
+/// A cantilever of a section or a polygon, bent about both axes, designed as the stable-branch reference takes it.
+template <class Shape>
+ColumnPosition bentAboutBothAxes(const Shape& section, float length, float vertical, float alongY, float alongZ) {
     ColumnPosition position = ColumnBuilder()
-                                  .segment(8.84f, lShape(0.76f, 0.564f, 0.217f))
-                                  .imperfection(0.059f)
+                                  .segment(length, section)
+                                  .imperfection(2 * length / 300)
                                   .selfWeight()
-                                  .vertical(900)
-                                  .horizontal(18.3f, -18.5f)
+                                  .vertical(vertical)
+                                  .horizontal(alongY, alongZ)
                                   .build();
     position.model.concreteStrength = 30;
     position.model.steelStrainLimit = -5;
@@ -226,35 +225,54 @@ std::pair<double, double> largerFootMomentsOnTheStableBranch(const ColumnPositio
     return {my, mz};
 }
 
+// What the foot passes on is the column as its listed steel builds it, in either sense. The L's weak plane has its
+// imperfection against its slight bending, which needs the more steel; along that bending the foot takes more than
+// three times that plane's moment. The ring's other sense needs less steel of its own and would bend further with
+// it, but with the listed steel it gives the foot less.
 TEST_F(ResultList, TheFootPassesOnTheLargerMomentOfBothSensesOfTheImperfectionInEachPlane) {
-    const ColumnPosition position = angleBentAboutBothAxes();
-    const auto [largerMy, largerMz] = largerFootMomentsOnTheStableBranch(position);
-    const PrintedList list = listFor(position);
-    ASSERT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
-    EXPECT_TRUE(list.mentions("Vorverformung wy entgegen der Biegelinie I. Ordnung"));
-    EXPECT_TRUE(list.mentions("Die Momente II. Ordnung sind je der größere Betrag aus beiden"));
+    const struct {
+        const char* name;
+        ColumnPosition position;
+        bool otherSenseGoverns;
+    } cases[] = {
+        {"L", bentAboutBothAxes(lShape(0.76f, 0.564f, 0.217f), 8.84f, 900, 18.3f, -18.5f), true},
+        {"ring", bentAboutBothAxes(circle(0.542f, 0.271f), 9.88f, 757, 22.09f, 21.98f), false},
+    };
+    for (const auto& [name, position, otherSenseGoverns] : cases) {
+        SCOPED_TRACE(name);
+        const auto [largerMy, largerMz] = largerFootMomentsOnTheStableBranch(position);
+        const PrintedList list = listFor(position);
+        ASSERT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
+        EXPECT_EQ(list.mentions("Die Momente II. Ordnung sind je der größere Betrag aus beiden"), otherSenseGoverns);
 
-    // The larger moment acts in the sense of the first-order one, which the imperfection along the deflection adds to.
-    constexpr double factor = 1.75;
-    const std::vector<double> firstOrder = forcesOf(list.lineWith("Theorie  I.ORD."));
-    const double expectedMy = std::copysign(largerMy / factor, firstOrder[1]);
-    const double expectedMz = std::copysign(largerMz / factor, firstOrder[2]);
-    const double my = exported(number, ReactionKind::SecondOrderMomentY).value();
-    const double mz = exported(number, ReactionKind::SecondOrderMomentZ).value();
-    EXPECT_NEAR(my, expectedMy, 0.03 * std::abs(expectedMy));
-    EXPECT_NEAR(mz, expectedMz, 0.03 * std::abs(expectedMz));
-    EXPECT_GT(std::abs(mz), 3 * std::abs(numberAt(list.rowsOf("SCHNITTGRÖSSEN II.").back(), 36, 45)) / factor);
+        // The larger moment acts in the sense of the first-order one, which the imperfection along the deflection
+        // adds to.
+        constexpr double factor = 1.75;
+        const std::vector<double> firstOrder = forcesOf(list.lineWith("Theorie  I.ORD."));
+        const double expectedMy = std::copysign(largerMy / factor, firstOrder[1]);
+        const double expectedMz = std::copysign(largerMz / factor, firstOrder[2]);
+        const double my = exported(number, ReactionKind::SecondOrderMomentY).value();
+        const double mz = exported(number, ReactionKind::SecondOrderMomentZ).value();
+        EXPECT_NEAR(my, expectedMy, 0.03 * std::abs(expectedMy));
+        EXPECT_NEAR(mz, expectedMz, 0.03 * std::abs(expectedMz));
+        const std::string listedFoot = list.rowsOf("SCHNITTGRÖSSEN II.").back();
+        if (otherSenseGoverns) {
+            EXPECT_GT(std::abs(mz), 3 * std::abs(numberAt(listedFoot, 36, 45)) / factor);
+        } else {
+            EXPECT_NEAR(mz, numberAt(listedFoot, 36, 45) / factor, 0.005);
+        }
 
-    // The list, the reaction lines and the file for load transfer pass on the same values.
-    const std::string total = list.lineWith("Momente II.ORD.");
-    EXPECT_NEAR(numberAt(total, 26, 35), my, 0.005);
-    EXPECT_NEAR(numberAt(total, 36, 45), mz, 0.005);
-    EXPECT_NEAR(exported(number, ReactionKind::AddedMomentZ).value(), mz - firstOrder[2], 0.01);
-    const std::string reactionText = readFile(positionFile(number, kind::reactionText));
-    const std::vector<std::string_view> lines = base::splitLines(reactionText);
-    ASSERT_EQ(lines.size(), 7u);
-    EXPECT_NEAR(numberAt(lines[5], 20, 27), my - firstOrder[1], 0.06);
-    EXPECT_NEAR(numberAt(lines[6], 20, 27), mz - firstOrder[2], 0.06);
+        // The list, the reaction lines and the file for load transfer pass on the same values.
+        const std::string total = list.lineWith("Momente II.ORD.");
+        EXPECT_NEAR(numberAt(total, 26, 35), my, 0.005);
+        EXPECT_NEAR(numberAt(total, 36, 45), mz, 0.005);
+        EXPECT_NEAR(exported(number, ReactionKind::AddedMomentZ).value(), mz - firstOrder[2], 0.01);
+        const std::string reactionText = readFile(positionFile(number, kind::reactionText));
+        const std::vector<std::string_view> lines = base::splitLines(reactionText);
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_NEAR(numberAt(lines[5], 20, 27), my - firstOrder[1], 0.06);
+        EXPECT_NEAR(numberAt(lines[6], 20, 27), mz - firstOrder[2], 0.06);
+    }
 }
 
 TEST_F(ResultList, ABucklingUnderCreepIsNotBlamedOnTheUncrackedSection) {

@@ -100,9 +100,8 @@ private:
     }
 
     /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
-    /// so its result only stands once the steel is proven on the stable branch.
-    /// A design that the iteration did not bring to rest, whether its best pass or, where no pass was safe, its last,
-    /// is tried on the stable branch all the same.
+    /// so its result only stands once the steel is proven on the stable branch. A design that the iteration did not
+    /// bring to rest, its best pass or, where no pass was safe, its last, is tried there all the same.
     CaseResult proven(CaseResult result) {
         const bool cracks = std::ranges::any_of(
             state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });

@@ -98,9 +98,9 @@ struct CaseResults {
     bool creep = false;              ///< creep was applied
     bool hasSecondOrder = false;     ///< false when the case ended in first order
     std::vector<ResultPoint> points; ///< from the head down; none when the case was not calculated
-    /// What the foundation takes where the other sense of the imperfection, calculated and proven as well, gives a
-    /// foot moment of larger magnitude than the listed sense: each moment of larger magnitude, with its sign. Nothing
-    /// where the listed sense's moments are the larger.
+    /// What the foundation takes where the other sense of the imperfection, proven as well and solved with the listed
+    /// steel, gives a foot moment of larger magnitude than the listed sense: in each plane the moment of larger
+    /// magnitude, with its sign. Nothing where the listed sense's moments are the larger.
     std::optional<FootMoments> footEnvelope;
 
     /// The points of both orders together, as the data set counts them.

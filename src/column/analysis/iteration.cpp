@@ -106,7 +106,8 @@ private:
         const bool cracks = std::ranges::any_of(
             state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
         const bool designed = result == CaseResult::Converged || result == CaseResult::BestPassTaken ||
-                              (result == CaseResult::NoSolution && endedWithoutBest_);
+                              (result == CaseResult::NoSolution && endedWithoutBest_) ||
+                              (result == CaseResult::StabilityNotReached && resultOfPoints() != CaseResult::NoSolution);
         if (!cracks || !designed)
             return result;
         if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))

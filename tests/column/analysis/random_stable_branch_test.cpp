@@ -177,6 +177,7 @@ TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
         {StableBranchKind::LPolygon, 20261911u, "w 0.114 m against 0.111 m"},
         {StableBranchKind::SlenderCantilever, 20280473u, "w 0.162 m against 0.158 m, 105.4 kNm against 99.6 kNm"},
         {StableBranchKind::TPolygon, 20280323u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::LPolygon, 20290098u, "still unstable after 50 passes"},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.fault);

@@ -324,6 +324,15 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
     return other.largestMoment() > own.largestMoment() ? other : own;
 }
 
+std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf) const {
+    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, 1, 1.0 / 2048)};
+    if (reversed_) {
+        senses.push_back(reversed_->solveInOwnSense(reinf, 1, 1.0 / 2048));
+        senses.back().reversed = true;
+    }
+    return senses;
+}
+
 StableColumn::Equilibrium StableColumnCase::solveInOwnSense(const std::vector<double>& reinf, double target,
                                                             double resolution) const {
     if (!hasInitialShape_)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,10 +28,22 @@ constexpr std::string_view temporaryPrefix = ".new-";
 /// Deep enough for every folder that the programs write: drive, TESSORA, project, data directory.
 constexpr int deepestTemporary = 6;
 
+/// The random part of temporary names, which never repeats within a process. The system's seed is taken once for
+/// each process, and afresh in a copy of one, which would repeat the sequence.
+std::uint32_t randomPart() {
+    static pid_t seededIn = 0;
+    static std::minstd_rand generator;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
+        generator.seed(std::random_device()());
+    }
+    return static_cast<std::uint32_t>(generator());
+}
+
 /// Names its writer, so that a later start can tell an abandoned one. Process numbers repeat between the machines
 /// that share a drive, hence the random part.
 std::string temporaryName() {
-    return base::concat(temporaryPrefix, encode(thisHolder()), '-', std::to_string(std::random_device()()));
+    return base::concat(temporaryPrefix, encode(thisHolder()), '-', std::to_string(randomPart()));
 }
 
 bool isAbandonedTemporary(std::string_view name) {

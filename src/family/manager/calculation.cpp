@@ -103,15 +103,14 @@ std::vector<BatchEntry> runBatch(const ChainRunner& runner, std::vector<BatchEnt
 
 std::vector<BatchEntry> runWithoutOutput(const ChainRunner& runner, const std::vector<BatchEntry>& entries) {
     const ChainState before = Lstapcom();
-    ChainState silent = before;
-    silent.print.chooseOutput(files::OutputMode::None);
-    Sstapcom(silent);
-
     std::vector<BatchEntry> handled;
-    for (auto first = entries.begin(); first != entries.end();) {
-        const auto last = std::ranges::next(first, batchCapacity, entries.end());
-        std::ranges::move(runBatch(runner, {first, last}), std::back_inserter(handled));
-        first = last;
+    {
+        const UnlistedChains unlisted;
+        for (auto first = entries.begin(); first != entries.end();) {
+            const auto last = std::ranges::next(first, batchCapacity, entries.end());
+            std::ranges::move(runBatch(runner, {first, last}), std::back_inserter(handled));
+            first = last;
+        }
     }
     // What a broken batch has left waiting must not be started by the next chain.
     writeBatchList({});

@@ -1,7 +1,10 @@
 #include "project/chain/chain_state.h"
 
 #include "files/opener.h"
+#include "platform/process.h"
 #include "project/chain/value_lines.h"
+
+#include <cstdlib>
 
 namespace project {
 namespace {
@@ -10,6 +13,9 @@ namespace {
 constexpr int clearedControl = 8;
 constexpr int firstCarriedSingle = 5;
 constexpr int footerLines = 2;
+
+/// Passes `UnlistedChains` on to the programs of the chain, which begin afresh in this process or replace it.
+constexpr const char* unlistedVariable = "TESSORA_CHAIN_UNLISTED";
 
 }
 
@@ -71,11 +77,23 @@ ChainState decodeChainState(std::string_view bytes) {
 }
 
 ChainState Lstapcom() {
-    return decodeChainState(files::Openan(files::Directory::Chain, chainStateName, files::Open::Existing).bytes());
+    ChainState state =
+        decodeChainState(files::Openan(files::Directory::Chain, chainStateName, files::Open::Existing).bytes());
+    if (platform::environmentValue(unlistedVariable))
+        state.print.chooseOutput(files::OutputMode::None);
+    return state;
 }
 
 void Sstapcom(const ChainState& state) {
     files::writeFile(files::Directory::Chain, chainStateName, encode(state));
+}
+
+UnlistedChains::UnlistedChains() {
+    ::setenv(unlistedVariable, "1", true);
+}
+
+UnlistedChains::~UnlistedChains() {
+    ::unsetenv(unlistedVariable);
 }
 
 }

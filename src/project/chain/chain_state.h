@@ -67,10 +67,21 @@ std::string encode(const ChainState& state);
 /// From the first line that is missing or unreadable on, the values keep their defaults.
 ChainState decodeChainState(std::string_view bytes);
 
-/// Reads STAPCOM. A missing file is shown and ends the program.
+/// Reads STAPCOM. A missing file is shown and ends the program. Within `UnlistedChains` its output reads as none.
 ChainState Lstapcom();
 
 /// Writes STAPCOM. A failure is shown and ends the program.
 void Sstapcom(const ChainState& state);
+
+/// While it lives, the chains that this process starts read the chain state as if its output were none: they write
+/// their lists but show and print none, and whoever holds this makes the PDFs. It is passed on in the environment, so
+/// STAPCOM is not written for it.
+class UnlistedChains {
+public:
+    UnlistedChains();
+    ~UnlistedChains();
+    UnlistedChains(const UnlistedChains&) = delete;
+    UnlistedChains& operator=(const UnlistedChains&) = delete;
+};
 
 }

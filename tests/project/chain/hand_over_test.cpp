@@ -101,6 +101,19 @@ TEST_F(HandOverTest, DescriptionIsFilledUpAndCleaned) {
     EXPECT_EQ(Dat0rd(), expected);
 }
 
+TEST_F(HandOverTest, UnlistedChainsReadNoOutputWithoutTheChainStateBeingWritten) {
+    ChainState printed = sampleState();
+    printed.print.chooseOutput(files::OutputMode::Print);
+    Sstapcom(printed);
+    const std::string stored = readFile("STAPCOM");
+    {
+        const UnlistedChains unlisted;
+        EXPECT_EQ(readFile("STAPCOM"), stored);
+        EXPECT_EQ(Lstapcom(), sampleState()) << "as if the output had been chosen as none and written";
+    }
+    EXPECT_EQ(Lstapcom(), printed);
+}
+
 TEST_F(HandOverTest, BatchProgramPreparesAPositionWithoutAScreen) {
     const int number = addPosition("B 1", "K.603", "Balken");
     writeFile("arb16", "des Vorgaengers");

@@ -102,19 +102,15 @@ std::vector<BatchEntry> runBatch(const ChainRunner& runner, std::vector<BatchEnt
 }
 
 std::vector<BatchEntry> runWithoutOutput(const ChainRunner& runner, const std::vector<BatchEntry>& entries) {
-    const ChainState before = Lstapcom();
+    const UnlistedChains unlisted;
     std::vector<BatchEntry> handled;
-    {
-        const UnlistedChains unlisted;
-        for (auto first = entries.begin(); first != entries.end();) {
-            const auto last = std::ranges::next(first, batchCapacity, entries.end());
-            std::ranges::move(runBatch(runner, {first, last}), std::back_inserter(handled));
-            first = last;
-        }
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto last = std::ranges::next(first, batchCapacity, entries.end());
+        std::ranges::move(runBatch(runner, {first, last}), std::back_inserter(handled));
+        first = last;
     }
     // What a broken batch has left waiting must not be started by the next chain.
     writeBatchList({});
-    Sstapcom(before);
     return handled;
 }
 

@@ -101,15 +101,19 @@ TEST_F(HandOverTest, DescriptionIsFilledUpAndCleaned) {
     EXPECT_EQ(Dat0rd(), expected);
 }
 
-TEST_F(HandOverTest, UnlistedChainsReadNoOutputWithoutTheChainStateBeingWritten) {
+TEST_F(HandOverTest, UnlistedChainsKeepTheirStateApartAndListNothing) {
     ChainState printed = sampleState();
     printed.print.chooseOutput(files::OutputMode::Print);
     Sstapcom(printed);
     const std::string stored = readFile("STAPCOM");
+    ChainState announced = sampleState();
+    announced.positionName = "S \x81\0 2"s;
     {
         const UnlistedChains unlisted;
+        EXPECT_EQ(Lstapcom(), sampleState()) << "as if the output had been chosen as none";
+        Sstapcom(announced);
+        EXPECT_EQ(Lstapcom(), announced);
         EXPECT_EQ(readFile("STAPCOM"), stored);
-        EXPECT_EQ(Lstapcom(), sampleState()) << "as if the output had been chosen as none and written";
     }
     EXPECT_EQ(Lstapcom(), printed);
 }

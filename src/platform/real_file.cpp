@@ -4,7 +4,6 @@
 #include "platform/descriptor.h"
 #include "platform/holder.h"
 
-#include <array>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -113,8 +112,9 @@ std::error_code writeProtection(int folder, const char* name) {
     return writable ? std::error_code() : std::make_error_code(std::errc::permission_denied);
 }
 
-/// A FIFO or a device would keep the program waiting for ever, and a link leads out of the installation.
-std::error_code checkRegularFile(const Descriptor& file) {
+/// A FIFO or a device would keep the program waiting for ever, and a link leads out of the installation. `size` is
+/// the file's size when it is a regular one.
+std::error_code checkRegularFile(const Descriptor& file, off_t& size) {
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
         return lastError();
@@ -122,6 +122,7 @@ std::error_code checkRegularFile(const Descriptor& file) {
         return std::make_error_code(std::errc::is_a_directory);
     if (!S_ISREG(status.st_mode))
         return std::make_error_code(std::errc::no_such_device_or_address);
+    size = status.st_size;
     return {};
 }
 
@@ -132,16 +133,24 @@ std::pair<Descriptor, std::string> folderAndName(const std::string& path) {
     return {Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), full.filename().native()};
 }
 
+/// Reads straight into `bytes`, made as large as the file is found, rather than through a buffer that would be
+/// copied as often as the text grows. A file that grows meanwhile is read to its end all the same.
 std::error_code readAll(int folder, const std::string& name, std::string& bytes) {
     const Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (const std::error_code error = checkRegularFile(file))
+    off_t size = 0;
+    if (const std::error_code error = checkRegularFile(file, size))
         return error;
-    std::array<char, 65536> buffer;
-    while (const ssize_t count = ::read(file.number(), buffer.data(), buffer.size())) {
+    constexpr std::size_t leastRoom = 4096;
+    std::size_t length = 0;
+    bytes.resize(static_cast<std::size_t>(size) + leastRoom);
+    while (const ssize_t count = ::read(file.number(), bytes.data() + length, bytes.size() - length)) {
         if (count < 0 && errno != EINTR)
             return lastError();
-        bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
+        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (length == bytes.size())
+            bytes.resize(2 * bytes.size());
     }
+    bytes.resize(length);
     return {};
 }
 

@@ -1,7 +1,6 @@
 #include "column/input/chapter_driver.h"
 
 #include "column/input/chapters.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
@@ -21,9 +20,17 @@ enum Chapter : int { GeneralData = 1, Sections, Segments, Supports, Loads, Defor
 constexpr std::string_view menuFile = "ralk.msk";
 constexpr int menuMask = 100;
 
-/// With parameter 2 of its mask set, the menu opens no further than the entry chosen or parameter 1.
+/// The parameters of the chapter menu's mask.
+struct ChapterMenuMask {
+    int lastOpenEntry = End;        ///< P1
+    bool locksLaterEntries = false; ///< P2 = 1: no entry after the chosen one or P1 can be chosen
+
+    static ChapterMenuMask ofCurrentMask() { return {mask::mskpar(1), mask::mskpar(2) == 1}; }
+};
+
 void lockLaterEntries(mask::SelectionList& list, int chosen) {
-    const int lastOpen = mask::mskpar(2) == 1 ? std::max(chosen, mask::mskpar(1)) : End;
+    const ChapterMenuMask menu = ChapterMenuMask::ofCurrentMask();
+    const int lastOpen = menu.locksLaterEntries ? std::max(chosen, menu.lastOpenEntry) : End;
     for (int index = lastOpen; index < std::ssize(list.entries); ++index) {
         list.entries[index].selectable = false;
         list.entries[index].value = 0;
@@ -38,14 +45,16 @@ std::optional<int> Ms0(int proposed) {
             mask::rdmsk(menuFile, menuMask);
         }
         mask::endFocusMove();
-        mask::rdpull(1);
-        std::optional<mask::SelectionList>& list = mask::nextField().list;
-        if (!list)
+        mask::FieldSetup setup = mask::rdpull(1);
+        if (!setup.list)
             return std::nullopt;
-        lockLaterEntries(*list, proposed);
+        lockLaterEntries(*setup.list, proposed);
         int chosen = proposed;
-        const mask::NumericField field{
-            list->cell, mask::NumberFormat::I(1), {GeneralData, End}, static_cast<float>(proposed)};
+        const mask::NumericField field{.cell = setup.list->cell,
+                                       .format = mask::NumberFormat::I(1),
+                                       .limits = {GeneralData, End},
+                                       .takeOver = static_cast<float>(proposed),
+                                       .setup = std::move(setup)};
         const FieldExit exit = mask::Numein(field, FieldMode::Edit, chosen);
         if (exit == FieldExit::Escape)
             return std::nullopt;

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "family/services/messages.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 #include "mask/plot/sketch_viewer.h"
 #include "mask/screen/configuration.h"
 #include "mask/screen/drawing.h"
@@ -11,10 +11,10 @@
 #include "mask/screen/text.h"
 #include "mask/screen/tokens.h"
 #include "mask/screen/waiting.h"
+#include "mask/screen_record.h"
 #include "mask/tables/mask_reader.h"
 #include "mask/tables/table_layout.h"
 #include "platform/drives.h"
-#include "platform/process_record.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,14 +25,8 @@ namespace {
 constexpr int maxPullDowns = 10;
 constexpr int messageWidth = 56;
 
-struct CurrentMask {
-    base::Array1<int, maskParameterCount> parameters{};
-    base::Array1<std::string, maskLineCount> lines;
-    std::vector<MaskElement> pullDowns;
-};
-
 CurrentMask& currentMask() {
-    return platform::processRecord<CurrentMask>();
+    return screenRecord().currentMask;
 }
 
 /// Keeps the numbers of a damaged file where pixel arithmetic cannot overflow.
@@ -191,16 +185,17 @@ void settxt(int n, std::string_view text) {
         currentMask().lines[n] = text;
 }
 
-void rdpull(int n) {
+FieldSetup rdpull(int n) {
     const std::vector<MaskElement>& pullDowns = currentMask().pullDowns;
-    if (n == yesNoPullDown) {
-        nextField().yesNo = true;
-    } else if (n < 0 || n > maxPullDowns) {
+    if (n == yesNoPullDown)
+        return {.yesNo = true};
+    if (n < 0 || n > maxPullDowns) {
         constexpr std::string_view message = "PullDownNummer > 10 ist unzuläßig"_cp;
         family::Error_Message(base::concat(base::blanks((messageWidth - base::length(message)) / 2), message));
     } else if (n >= 1 && n <= std::ssize(pullDowns)) {
-        nextField().list = pullDownList(pullDowns[n - 1]);
+        return {.list = pullDownList(pullDowns[n - 1])};
     }
+    return {};
 }
 
 }

@@ -1,12 +1,12 @@
 #include "project/menu/description_editor.h"
 
-#include "mask/fields/next_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/buttons.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/tokens.h"
 #include "mask/tables/mask_file.h"
 #include "mask/tables/table.h"
+#include "mask/tables/table_layout.h"
 #include "project/installation/program_pairs.h"
 #include "project/menu/masks.h"
 
@@ -21,10 +21,9 @@ constexpr int frameAndBarWidth = 5;
 /// The entry that the help files of both programs give the description.
 constexpr int descriptionHelp = 201;
 
-/// The mask's lines come in pairs: row, column and width, then the text.
 void showHints() {
     showMask(MenuMask::DescriptionHints);
-    for (int line = 1; line < mask::mskpar(4); line += 2) {
+    for (int line = 1; line < DescriptionHintsMask::ofCurrentMask().lineCount; line += 2) {
         const std::string place = mask::msktxt(line);
         mask::Lmtief({mask::Idp13(place, 1), mask::Idp13(place, 2)}, mask::Idp13(place, 3), mask::msktxt(line + 1));
     }
@@ -32,8 +31,10 @@ void showHints() {
 
 FieldExit editLine(Description& description, int row, mask::Cell cell, mask::FieldMode mode) {
     std::string text(description[row].view());
-    const mask::TextField field{cell, descriptionWidth, description[std::max(row - 1, 1)]};
-    mask::nextField().helpNumber = -descriptionHelp;
+    const mask::TextField field{.cell = cell,
+                                .width = descriptionWidth,
+                                .takeOver = description[std::max(row - 1, 1)],
+                                .setup = {.helpNumber = -descriptionHelp}};
     const FieldExit exit = mask::Alfein(field, mode, text);
     if (exit == FieldExit::Enter)
         description[row] = text;
@@ -49,17 +50,16 @@ FieldExit Dat0ed(Description& description) {
     showMask(MenuMask::DescriptionTable);
     // The table's width is parameter 4, which a mask file cannot give above 24.
     mask::setpar(4, descriptionWidth + frameAndBarWidth);
-    const int column = mask::mskpar(2) + 2;
+    const int column = mask::TableLayout::ofCurrentMask().column + 2;
 
-    mask::FieldMode mode = mask::FieldMode::Display;
+    mask::Tabelle table(Description::size());
     FieldExit exit = FieldExit::Forward;
-    mask::Tabelle table(Description::size(), mode, exit);
     do {
-        const mask::TableRow at = table.position();
-        exit = editLine(description, at.row, {at.screenRow, column}, mode);
-        if (exit == FieldExit::Escape || (exit == FieldExit::PageUp && at.row == 1))
+        const mask::TableStep step = table.position();
+        exit = editLine(description, step.at.row, {step.at.screenRow, column}, step.mode);
+        if (exit == FieldExit::Escape || (exit == FieldExit::PageUp && step.at.row == 1))
             break;
-        table.move();
+        exit = table.move(exit);
     } while (exit == FieldExit::Back || exit == FieldExit::Forward || exit == FieldExit::PageUp);
     return exit;
 }

@@ -33,8 +33,7 @@ public:
         FieldMode mode = FieldMode::Display;
         FieldExit exit = FieldExit::Enter;
         for (std::optional<int> step = 0; step; step = stepAfter(*step, stop(), exit)) {
-            offer(Help::FootSpring);
-            exit = *step == stop() ? mask::Endc(mode) : editField(*step, mode);
+            exit = *step == stop() ? mask::Endc(mode, helpNumber(Help::FootSpring)) : editField(*step, mode);
         }
         return exit != FieldExit::Escape;
     }
@@ -50,19 +49,19 @@ private:
     FieldExit editField(int step, FieldMode mode) {
         switch (step) {
         case 0: return askDerived(mode);
-        case 1: return derived() ? editFooting(sideYField, mode, footing_.value1) : editSpring(mode);
-        case 2: return editFooting(sideZField, mode, footing_.value2);
-        default: return editFooting(modulusField, mode, footing_.value3);
+        case 1: return derived() ? editFooting(sideYField, mode, footing_.sideY) : editSpring(mode);
+        case 2: return editFooting(sideZField, mode, footing_.sideZ);
+        default: return editFooting(modulusField, mode, footing_.beddingModulus);
         }
     }
 
     FieldExit askDerived(FieldMode mode) {
         const bool before = derived();
         float answer = before;
-        const FieldExit exit = askYesNo(derivedCell, answer, mode, answer);
+        const FieldExit exit = askYesNo({derivedCell, answer, Help::FootSpring}, mode, answer);
         if (before == (answer != 0))
             return exit;
-        (axis_ == Axis::Y ? footing_.flagY : footing_.flagZ) = answer;
+        (axis_ == Axis::Y ? footing_.derivedAboutY : footing_.derivedAboutZ) = answer != 0;
         for (const mask::NumericField& field : {sideYField, sideZField, modulusField})
             mask::Fnw(field.cell, base::blanks(field.format.width));
         for (int step = 1; step < stop(); ++step)
@@ -72,6 +71,7 @@ private:
 
     FieldExit editFooting(mask::NumericField field, FieldMode mode, float& value) {
         field.takeOver = value;
+        field.setup.helpNumber = helpNumber(Help::FootSpring);
         const FieldExit exit = mask::Numein(field, mode, value);
         Getelw();
         return exit;
@@ -83,9 +83,9 @@ private:
     FieldExit editSpring(FieldMode mode) {
         mask::NumericField field = springField;
         field.takeOver = entered_;
+        field.setup.helpNumber = helpNumber(Help::FootSpring);
         for (;;) {
             float typed = entered_;
-            offer(Help::FootSpring);
             const FieldExit exit = mask::Numein(field, mode, typed);
             if (exit != FieldExit::Enter || typed > 0) {
                 entered_ = typed;
@@ -104,13 +104,13 @@ private:
 }
 
 bool isDerived(const FootSpring& footing, Axis axis) {
-    return (axis == Axis::Y ? footing.flagY : footing.flagZ) != 0;
+    return axis == Axis::Y ? footing.derivedAboutY : footing.derivedAboutZ;
 }
 
 float Getelc(const FootSpring& footing, Axis axis) {
-    const float area = footing.value1 * footing.value2;
-    const float lever = axis == Axis::Y ? footing.value2 : footing.value1;
-    return area * footing.value3 / (3 * std::sqrt(area)) * base::square(lever);
+    const float area = footing.sideY * footing.sideZ;
+    const float lever = axis == Axis::Y ? footing.sideZ : footing.sideY;
+    return area * footing.beddingModulus / (3 * std::sqrt(area)) * base::square(lever);
 }
 
 std::optional<float> Getela(FootSpring& footing, Axis axis, float stiffness) {

@@ -4,6 +4,7 @@
 #include "project/chain/project_files.h"
 #include "project/chain/registers.h"
 #include "project/position/description.h"
+#include "project/position/work_files.h"
 #include "support/project.h"
 
 namespace project {
@@ -125,6 +126,20 @@ TEST_F(HandOverTest, BatchProgramPreparesAPositionWithoutAScreen) {
     EXPECT_EQ(readFile("arb1"), "Balken");
     EXPECT_FALSE(platform::fileExists("arb16"));
     EXPECT_EQ(readArbi().value().filePath(kind::data), positionFile(number, kind::data));
+}
+
+TEST_F(HandOverTest, AWorkFileThatHoldsThePositionsBytesAlreadyIsNotWrittenAgain) {
+    const int number = addPosition("B 1", "K.603", "Balken");
+    const CurrentPosition position = positionOf({number, planEntry(number)}, "");
+    writeFile("arb1", "Balken");
+    {
+        const platform::WriteFault fault(1);
+        EXPECT_FALSE(Datu(position, kind::data, Copy::ToWorkFile));
+        EXPECT_FALSE(fault.struck());
+    }
+    writeFile("arb1", "ein anderer Balken");
+    EXPECT_FALSE(Datu(position, kind::data, Copy::ToWorkFile));
+    EXPECT_EQ(readFile("arb1"), "Balken");
 }
 
 }

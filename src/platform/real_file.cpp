@@ -4,6 +4,7 @@
 #include "platform/descriptor.h"
 #include "platform/holder.h"
 
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -73,13 +74,28 @@ std::error_code writeAll(const Descriptor& file, std::string_view bytes) {
 }
 
 /// Colleagues who could write the old file must be able to write the new one. Some file systems keep no
-/// permissions, so a failure is none of the replacement.
-void copyPermissions(int folder, const std::string& old, const Descriptor& file) {
+/// permissions, so a failure is none of the replacement. False when there is no old file.
+bool copyPermissions(int folder, const std::string& old, const Descriptor& file) {
     struct stat status {};
     if (::fstatat(folder, old.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
-        return;
+        return false;
     [[maybe_unused]] const int groupKept = ::fchown(file.number(), static_cast<uid_t>(-1), status.st_gid);
     ::fchmod(file.number(), status.st_mode & permissionBits);
+    return true;
+}
+
+/// Puts the temporary file in the old one's place. A work file is swapped with the old one, which then goes with
+/// the temporary name; where the file system cannot swap, it is renamed over the old one as every other file is.
+int putInPlace(int folder, const std::string& temporary, const std::string& target, bool swapsOld) {
+    if (!swapsOld)
+        return ::renameat(folder, temporary.c_str(), folder, target.c_str());
+    if (::renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_EXCHANGE) != 0)
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP
+                   ? ::renameat(folder, temporary.c_str(), folder, target.c_str())
+                   : -1;
+    // A kill before this leaves an abandoned temporary file, which a later chain removes.
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return 0;
 }
 
 std::error_code writeAndRename(int folder, const std::string& temporary, const std::string& target,
@@ -90,14 +106,15 @@ std::error_code writeAndRename(int folder, const std::string& temporary, const s
     }));
     if (!file.isOpen())
         return lastError();
-    copyPermissions(folder, target, file);
+    const bool hasOld = copyPermissions(folder, target, file);
     if (const std::error_code error = writeAll(file, bytes))
         return error;
     if (durability == Durability::Flushed && unlessFault([&] { return ::fsync(file.number()); }) != 0)
         return lastError();
     if (unlessFault([&] { return ::close(file.release()); }) != 0)
         return lastError();
-    if (unlessFault([&] { return ::renameat(folder, temporary.c_str(), folder, target.c_str()); }) != 0)
+    const bool swapsOld = hasOld && durability == Durability::Work;
+    if (unlessFault([&] { return putInPlace(folder, temporary, target, swapsOld); }) != 0)
         return lastError();
     return {};
 }

@@ -29,7 +29,7 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
     const std::string workFile = workFileName(kind);
     if (!platform::writeObstacle(workFile) && platform::readFile(workFile) == bytes)
         return {};
-    return platform::replaceFile(workFile, *bytes, platform::Durability::Scratch);
+    return platform::replaceFile(workFile, *bytes, platform::Durability::Work);
 }
 
 bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {

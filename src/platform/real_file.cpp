@@ -85,12 +85,13 @@ bool copyPermissions(int folder, const std::string& old, const Descriptor& file)
 }
 
 /// Puts the temporary file in the old one's place. A work file is swapped with the old one, which then goes with
-/// the temporary name; where the file system cannot swap, it is renamed over the old one as every other file is.
+/// the temporary name; where the file system cannot swap, or the old one has gone meanwhile, it is renamed over the
+/// old one as every other file is.
 int putInPlace(int folder, const std::string& temporary, const std::string& target, bool swapsOld) {
     if (!swapsOld)
         return ::renameat(folder, temporary.c_str(), folder, target.c_str());
     if (::renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_EXCHANGE) != 0)
-        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT
                    ? ::renameat(folder, temporary.c_str(), folder, target.c_str())
                    : -1;
     // A kill before this leaves an abandoned temporary file, which a later chain removes.

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/process_record.h"
 #include "platform/real_file.h"
+#include "project/session/session.h"
 
 #include <cstdlib>
 #include <memory>
@@ -90,8 +91,6 @@ public:
     Run(std::string_view name, ProgramTraits traits)
         : name_(name), traits_(traits), desktop_(desktopHost(loadError_)) {}
 
-    ~Run() { platform::resetProcessRecords(); }
-
     ProgramEnd complete(const std::function<int()>& body, std::optional<ChainLock>& lock) {
         try {
             if (loadError_)
@@ -111,7 +110,7 @@ public:
 
 private:
     [[nodiscard]] ProgramEnd checked(ProgramEnd end) const {
-        if (platform::failureNoted())
+        if (session_.writeFailed)
             return {.status = platform::failureStatus};
         if (end.status == 0 && headless_.stepsLeft() > 0)
             refuse(base::concat("Skript: ", name_, " endet, bevor alle Schritte ausgeführt sind."_cp));
@@ -126,6 +125,8 @@ private:
     std::unique_ptr<platform::Host> desktop_;
     platform::HeadlessHost headless_;
     platform::HostScope hostScope_{desktop_ ? *desktop_ : headless_};
+    // Ends first, and with it what the program has left on the screen.
+    project::Session session_;
 };
 
 /// A program without attendance has no window, nor have the programs that it starts.
@@ -157,7 +158,7 @@ void host(std::span<const Program> programs) {
         return;
     for (const Program& program : programs) {
         platform::hostProgram(program.name, [&program](const platform::ProgramCall& call) {
-            // A copy of a process starts with the records of the one that it copies.
+            // A copy of a process starts with the screen of the one that it copies.
             platform::resetProcessRecords();
             return runNamed(program.name, program.traits, program.body, call.arguments);
         });

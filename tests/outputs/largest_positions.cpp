@@ -35,6 +35,7 @@ int main() {
         std::fputs("TESSORA_HOME names no installation.\n", stderr);
         return EXIT_FAILURE;
     }
+    const project::Session session;
     files::Pfadx();
     LargestPositions::enter();
     return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;

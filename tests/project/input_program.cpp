@@ -4,7 +4,6 @@
 #include "mask/fields/text_field.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/text.h"
-#include "platform/process_record.h"
 #include "project/chain/chain.h"
 #include "project/menu/main_menu.h"
 #include "project/position/save.h"
@@ -41,7 +40,7 @@ std::string InputProgramTest::modify(std::string_view name) {
 }
 
 platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optional<std::string_view> argument) {
-    platform::resetProcessRecords();
+    session.emplace();
     host.play(script);
     const platform::ProgramEnd end = endOf([&] { mainLoop(argument); });
     EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts();

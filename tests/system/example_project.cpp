@@ -5,7 +5,6 @@
 #include "column/input/program.h"
 #include "column/results/program.h"
 #include "files/path_table.h"
-#include "platform/process_record.h"
 #include "platform/real_file.h"
 #include "project/chain/batch_list.h"
 #include "project/chain/chain_state.h"
@@ -82,7 +81,7 @@ ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& 
     user.affirmQuestions(affirmations);
     user.play(script);
     const platform::HostScope scope(user);
-    platform::resetProcessRecords();
+    session.emplace();
 
     Outcome outcome;
     try {
@@ -94,7 +93,7 @@ ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& 
     } catch (const std::exception& error) {
         ADD_FAILURE() << "uncaught: " << base::toUtf8(error.what()) << '\n' << user.screen().toUtf8();
     }
-    platform::resetProcessRecords();
+    session.emplace();
     files::Pfadset(files::Directory::Project, projectDirectory);
     outcome.toldUser = !user.messages().empty() || !user.dialogs().empty();
     for (const platform::Message& message : user.messages())

@@ -12,6 +12,7 @@
 #include "project/position/opening.h"
 #include "project/position/save.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void saveExamples() {
 }
 
 int main() {
+    const project::Session session;
     try {
         saveExamples();
         return 0;

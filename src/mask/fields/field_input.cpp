@@ -1,8 +1,8 @@
 #include "mask/fields/field_input.h"
 
 #include "base/text.h"
-#include "mask/hooks.h"
 #include "mask/screen/status_line.h"
+#include "mask/services.h"
 #include "mask/window/events.h"
 
 namespace mask {
@@ -63,10 +63,7 @@ FieldInput Reakbd(std::string_view fieldText) {
         case EventCode::BoundToReaction: return NewBinding::Reaction;
         case EventCode::BoundToFixedValue: return NewBinding::FixedValue;
         case EventCode::ProjectChanged: return ProjectChange{};
-        case EventCode::SaveRequested:
-            if (hooks().save)
-                hooks().save();
-            break;
+        case EventCode::SaveRequested: services().save(); break;
         case EventCode::Tick: break;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "family/resources/help_pages.h"
 #include "family/services/messages.h"
-#include "mask/hooks.h"
+#include "mask/services.h"
 #include "mask/window/keyboard.h"
 #include "mask/window/window.h"
 #include "platform/process.h"
@@ -46,19 +46,18 @@ std::optional<WindowEvent> paste() {
 }
 
 std::optional<WindowEvent> changeProject() {
-    if (!hooks().changeProject || !hooks().changeProject())
+    if (!services().changeProject())
         return std::nullopt;
     return WindowEvent{scan::escapeCommand, 0, EventCode::ProjectChanged, EventKind::ProjectChange};
 }
 
 WindowEvent copyBinding() {
-    if (hooks().requestBindingCopy)
-        hooks().requestBindingCopy();
+    services().requestBindingCopy();
     return {scan::enterCommand, '\r', EventCode::Character, EventKind::Reaction};
 }
 
 std::optional<WindowEvent> chooseBinding() {
-    const int number = hooks().chooseBinding ? hooks().chooseBinding() : 0;
+    const int number = services().chooseBinding();
     if (number == 0)
         return std::nullopt;
     if (number < 0)

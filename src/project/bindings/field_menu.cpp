@@ -5,24 +5,19 @@
 #include "base/format.h"
 #include "family/load_transfer/transfer_dialog.h"
 #include "files/path_table.h"
-#include "mask/hooks.h"
+#include "mask/services.h"
 #include "mask/window/window.h"
-#include "platform/process_record.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <utility>
 
 namespace project {
 namespace {
 
-struct EditedField {
-    LoadBinding binding;
-    bool copyRequested = false;
-};
-
 /// The hand-over area between the table and the dialogs.
 EditedField& bindarea() {
-    return platform::processRecord<EditedField>();
+    return session().editedField;
 }
 
 void enableMenu(bool enabled) {
@@ -123,14 +118,35 @@ bool Loadmenu::leave(FieldIndex copySource) {
 void installBindings() {
     lw_frei();
     enableMenu(false);
-    mask::Hooks& hooks = mask::hooks();
-    hooks.chooseBinding = [] { return chooseBinding() ? bindarea().binding.number : 0; };
-    hooks.requestBindingCopy = [] { bindarea().copyRequested = true; };
-    hooks.bindingNumber = [] { return bindarea().binding.number; };
-    hooks.setBindingNumber = [](int number) { bindarea().binding.number = number; };
-    hooks.bindingMarker = Nummark;
-    hooks.editBinding = binddlg;
-    hooks.freeBindingNumbers = [] { return mask::FreeBindingNumbers{.fixed = -Numfrei(-1), .bound = Numfrei(1)}; };
+    mask::useServices(session());
+}
+
+int Session::chooseBinding() {
+    return project::chooseBinding() ? editedField.binding.number : 0;
+}
+
+void Session::requestBindingCopy() {
+    editedField.copyRequested = true;
+}
+
+int Session::bindingNumber() {
+    return editedField.binding.number;
+}
+
+void Session::setBindingNumber(int number) {
+    editedField.binding.number = number;
+}
+
+std::string Session::bindingMarker() {
+    return Nummark();
+}
+
+int Session::editBinding() {
+    return binddlg();
+}
+
+mask::FreeBindingNumbers Session::freeBindingNumbers() {
+    return {.fixed = -Numfrei(-1), .bound = Numfrei(1)};
 }
 
 }

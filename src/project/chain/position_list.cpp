@@ -2,20 +2,13 @@
 
 #include "files/opener.h"
 #include "mask/print/print_head.h"
-#include "platform/process_record.h"
 #include "project/chain/registers.h"
 #include "project/position/description.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
-namespace {
-
-/// The pictures of an input listing are not the position's, and are counted apart.
-struct PrintRequestPictures {
-    int count = 0;
-};
-
-}
+namespace {}
 
 void beginPositionList() {
     compos().control(Control::PictureCount) = 0;
@@ -34,8 +27,8 @@ void Potxa(std::optional<std::string_view> title) {
 
 files::PictureFile Pofnz(int number) {
     if (commal().menuState == MenuState::PrintInput) {
-        return files::Pofnz(compos().number, files::PictureSeries::PrintRequest,
-                            platform::processRecord<PrintRequestPictures>().count, number);
+        return files::Pofnz(compos().number, files::PictureSeries::PrintRequest, session().printRequestPictures,
+                            number);
     }
     int count = compos().control(Control::PictureCount);
     files::PictureFile picture = files::Pofnz(compos().number, files::PictureSeries::Position, count, number);

@@ -4,9 +4,9 @@
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
 #include "platform/host.h"
-#include "platform/process_record.h"
 #include "project/chain/batch_list.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -16,19 +16,23 @@ namespace {
 
 constexpr int valueColumn = 32;
 
-struct BatchProgress {
-    int positions = 0;
-    int percentDone = 0;
+/// The position being calculated is in hand, but not done.
+BatchProgress countBatch() {
+    const std::vector<BatchEntry> entries = readBatchList();
+    BatchProgress batch{.positions = static_cast<int>(entries.size())};
+    const int inHand = batch.positions - static_cast<int>(std::ranges::count_if(entries, &BatchEntry::isWaiting));
+    if (inHand > 0)
+        batch.percentDone = (inHand - 1) * 100 / batch.positions;
+    return batch;
+}
 
-    /// The position being calculated is in hand, but not done.
-    BatchProgress() {
-        const std::vector<BatchEntry> entries = readBatchList();
-        positions = static_cast<int>(entries.size());
-        const int inHand = positions - static_cast<int>(std::ranges::count_if(entries, &BatchEntry::isWaiting));
-        if (inHand > 0)
-            percentDone = (inHand - 1) * 100 / positions;
-    }
-};
+/// Counted when the window is first drawn.
+const BatchProgress& batchProgress() {
+    std::optional<BatchProgress>& batch = session().batch;
+    if (!batch)
+        batch = countBatch();
+    return *batch;
+}
 
 void showValue(int row, int width, std::string_view text) {
     mask::Lmtief({row, valueColumn}, width + 2, " " + base::padded(text, width));
@@ -70,12 +74,12 @@ void Stapaus(const BatchProgress& batch) {
 }
 
 void Berwin(std::string_view text1, std::string_view text2) {
-    Stapaus(platform::processRecord<BatchProgress>());
+    Stapaus(batchProgress());
     Berwtx(text1, text2);
 }
 
 void Stapbar(int top) {
-    const BatchProgress& batch = platform::processRecord<BatchProgress>();
+    const BatchProgress& batch = batchProgress();
     if (batch.positions > 1)
         drawBatchWindow(batch.percentDone, top);
     platform::host().showProgress();

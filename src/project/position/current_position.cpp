@@ -5,9 +5,9 @@
 #include "files/opener.h"
 #include "files/position_names.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 #include "project/chain/chain.h"
 #include "project/chain/print_control.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 #include "project/startup/text_columns.h"
 
@@ -16,17 +16,8 @@
 namespace project {
 namespace {
 
-/// The position that this process has locked. It need not be the current one: a recalculation chain makes the next
-/// position current while the asking one is still held.
-struct HeldPosition {
-    int number = 0;
-    std::string directory;
-
-    bool operator==(const HeldPosition&) const = default;
-};
-
 HeldPosition& heldPosition() {
-    return platform::processRecord<HeldPosition>();
+    return session().held;
 }
 
 void takeOverFromChain(const CurrentPosition& position) {
@@ -59,7 +50,7 @@ CurrentPosition positionOf(const ListedPosition& listed, std::string_view progra
 }
 
 CurrentPosition& compos() {
-    return platform::processRecord<CurrentPosition>();
+    return session().position;
 }
 
 CurrentPosition& Pllir() {

@@ -1,7 +1,6 @@
 #include "project/startup/start_up.h"
 
 #include "files/opener.h"
-#include "mask/hooks.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
 #include "mask/window/window.h"
@@ -14,6 +13,7 @@
 #include "project/menu/project_dialogs.h"
 #include "project/position/current_position.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/office.h"
 #include "project/take_over/take_over.h"
 
@@ -87,19 +87,20 @@ base::FixedText<80> centredFooter(std::string_view text) {
     return base::concat(base::blanks((footerWidth - base::length(text)) / 2), text);
 }
 
+}
+
 /// The bindings belong to the saved data, so they are written only after a save that was accepted.
-void saveFromInput() {
-    if (Ippa())
+void Session::save() {
+    if (startedUp && Ippa())
         Loadbpos(BindAccess::WriteAndKeep);
 }
 
-void installHooks() {
-    mask::hooks().save = saveFromInput;
-    mask::hooks().changeProject = changeProject;
-    mask::hooks().takeOverCommand = Lmlast;
-    installBindings();
+bool Session::changeProject() {
+    return startedUp && project::changeProject();
 }
 
+mask::TakeOverAnswer Session::takeOverCommand(const mask::TakeOverRequest& request, mask::TakeOverState& state) {
+    return Lmlast(request, state);
 }
 
 RunningProgram::~RunningProgram() {
@@ -120,7 +121,8 @@ RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> 
     openWindow(program, namedPosition);
     configurePrintControl();
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
-    installHooks();
+    session().startedUp = true;
+    installBindings();
     return {};
 }
 

@@ -6,7 +6,6 @@
 #include "forms/texts/text_table.h"
 #include "mask/screen/mask_system.h"
 #include "mask/window/window.h"
-#include "platform/process_record.h"
 #include "project/installation/program_pairs.h"
 
 namespace beam {
@@ -20,7 +19,7 @@ std::string BeamProgramTest::modify(std::string_view name) {
 }
 
 platform::ProgramEnd BeamProgramTest::run(std::string_view script, std::optional<std::string_view> argument) {
-    platform::resetProcessRecords();
+    session.emplace();
     host.play(script);
     try {
         const platform::ProgramEnd end = endOf([&] { Mivomw(argument); });

@@ -5,6 +5,7 @@
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/window/window.h"
+#include "project/session/session.h"
 #include "support/transfer_project.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,8 @@ using testing::HasSubstr;
 
 class Bindings : public support::TransferProjectTest {
 protected:
+    Session session;
+
     Bindings() {
         files::Pfadset(files::Directory::Project, directory);
         mask::iniqwwin({});

@@ -50,9 +50,9 @@ platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optiona
 void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     std::string model;
     ProgramIdentity program = identity;
+    // As the programs' own: a file that cannot be written fails the save, which the user is told.
     program.hooks.Ippa = [&model] {
-        writeModel(model);
-        return Pabspr(Save::Temporary);
+        return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) && Pabspr(Save::Temporary);
     };
     const RunningProgram running = Inialr(program, argument);
     for (FieldExit exit = FieldExit::Enter;;) {

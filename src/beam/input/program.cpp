@@ -67,10 +67,8 @@ public:
         if (!model_ || Mivo1w(*model_, mode) == InputEnd::Escaped)
             return false;
         const InputEnd checks = Contrl(*model_);
-        const bool written = project::trySaving([this] {
-            writeWorkModel(*model_);
-            return project::lw_speich(project::BindFile::Work);
-        });
+        const bool written = project::trySaving(
+            [this] { return storeWorkModel(*model_) && project::lw_speich(project::BindFile::Work); });
         return written && checks == InputEnd::Finished;
     }
 
@@ -78,8 +76,7 @@ public:
     bool Ippa() const {
         if (!model_)
             return false;
-        writeWorkModel(*model_);
-        return project::Pabspr(project::Save::Temporary);
+        return storeWorkModel(*model_) && project::Pabspr(project::Save::Temporary);
     }
 
 private:

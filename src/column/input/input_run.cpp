@@ -49,8 +49,8 @@ bool writeDraft(const Draft& draft) {
     ColumnModel model = draft.model;
     if (draft.planeDropIsPending)
         model.planeCode = PlaneCode::Both;
-    writeWorkModel(model);
-    return project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
+    return storeWorkModel(model) &&
+           project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
 }
 
 }

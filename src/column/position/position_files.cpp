@@ -95,8 +95,7 @@ bool ralks() {
     if (!storeTogether(Kvtwr(*model), companion))
         return false;
     compos().setFile(kind::companion, used.any());
-    project::writeArbi(compos());
-    return true;
+    return project::storeArbi(compos());
 }
 
 }

@@ -70,4 +70,7 @@ std::optional<CurrentPosition> readArbi();
 /// A failure is shown and ends the program.
 void writeArbi(const CurrentPosition& position);
 
+/// For a save, which goes on after a failure: false, after the message, when the old file stays.
+[[nodiscard]] bool storeArbi(const CurrentPosition& position);
+
 }

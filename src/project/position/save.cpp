@@ -52,7 +52,8 @@ void removeOutdatedFiles(const CurrentPosition& position) {
 bool writePositionFiles() {
     CurrentPosition& position = compos();
     // A program's saver reads `arbi`, so that must name the slot which the position has now.
-    writeArbi(position);
+    if (!storeArbi(position))
+        return false;
     if (!commal().keepsOwnDataFile) {
         if (!Sdatena())
             return false;
@@ -137,13 +138,7 @@ bool Pabspr(Save save) {
 }
 
 bool trySaving(const std::function<bool()>& step) {
-    bool saved = false;
-    try {
-        saved = step();
-    } catch (const platform::ProgramEnd& end) {
-        if (end.next || end.status != platform::failureStatus)
-            throw;
-    }
+    const bool saved = step();
     commal().saveFailed = !saved;
     // After a failure there is unsaved input, whatever the program has made of its chapter.
     if (!saved)

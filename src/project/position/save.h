@@ -17,8 +17,8 @@ enum class Save {
 /// A new position whose slot or name another user has taken meanwhile gets a free one; `compos()` shows which.
 [[nodiscard]] bool Pabspr(Save save = Save::Final);
 
-/// Runs a step of saving an input. A file error is shown as everywhere, but makes the step fail instead of ending
-/// the program, and the input with it. After a failure `closePosition` offers to save again.
+/// Runs a step of saving an input, which shows a file error as everywhere and gives it back instead of ending the
+/// program, and the input with it. After a failure `closePosition` offers to save again.
 [[nodiscard]] bool trySaving(const std::function<bool()>& step);
 
 /// Saves in the middle of an input through the program's save hook; without one it saves the work files as they are.

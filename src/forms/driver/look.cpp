@@ -6,7 +6,7 @@
 #include "mask/fields/text_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
-#include "project/bindings/bindings.h"
+#include "project/session/field_bindings.h"
 
 #include <algorithm>
 
@@ -37,9 +37,10 @@ void draw(Cell cell, Look::TextField field) {
 }
 
 void draw(Cell cell, Look::NumberField field) {
-    const project::Loadmenu menu(field.bindingUnit, field.binding);
-    mask::nextField().yesNo = field.yesNo;
-    mask::Numein({cell, field.format}, FieldMode::Display, field.value);
+    project::fieldBindings().withLoadMenu(field.bindingUnit, field.binding, std::nullopt, [&] {
+        mask::nextField().yesNo = field.yesNo;
+        mask::Numein({cell, field.format}, FieldMode::Display, field.value);
+    });
 }
 
 void draw(Cell cell, const Look::Button& button) {

@@ -1,6 +1,7 @@
 #include "project/session/session.h"
 
 #include "platform/process_record.h"
+#include "project/bindings/bindings.h"
 
 #include <stdexcept>
 
@@ -8,6 +9,37 @@ namespace project {
 
 Session::~Session() {
     platform::resetProcessRecords();
+}
+
+int Session::bindingOf(family::FieldIndex field) {
+    return lw_nummer(field);
+}
+
+std::optional<float> Session::valueOf(float typed, family::FieldIndex field) {
+    return lw_wert(typed, field);
+}
+
+std::string Session::sourceOf(family::FieldIndex field) {
+    return bindingSource(field);
+}
+
+void Session::copyBinding(family::FieldIndex from, family::FieldIndex to) {
+    lw_kopie(from, to);
+}
+
+void Session::removeBinding(family::FieldIndex field) {
+    lw_loesch(field);
+}
+
+bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
+                           std::optional<family::FieldIndex> copySource, const std::function<void()>& edit) {
+    Loadmenu menu(kind, field);
+    edit();
+    return copySource && menu.leave(*copySource);
+}
+
+FieldBindings& fieldBindings() {
+    return session();
 }
 
 Session& session() {

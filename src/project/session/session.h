@@ -8,6 +8,7 @@
 #include "project/bindings/table.h"
 #include "project/chain/print_control.h"
 #include "project/position/current_position.h"
+#include "project/session/field_bindings.h"
 #include "project/startup/program_state.h"
 
 #include <optional>
@@ -43,7 +44,7 @@ struct TextTable {
     int fileCount = 0;
 };
 
-class Session : public files::SessionFiles, public mask::ProgramServices {
+class Session : public files::SessionFiles, public mask::ProgramServices, public FieldBindings {
 public:
     Session() = default;
     /// The screen is the program's, and ends with it.
@@ -77,6 +78,15 @@ public:
     bool editsBindings() const override { return true; }
     int editBinding() override;
     mask::FreeBindingNumbers freeBindingNumbers() override;
+
+    // What the masks built in code ask of the bindings (session.cpp).
+    int bindingOf(family::FieldIndex field) override;
+    std::optional<float> valueOf(float typed, family::FieldIndex field) override;
+    std::string sourceOf(family::FieldIndex field) override;
+    void copyBinding(family::FieldIndex from, family::FieldIndex to) override;
+    void removeBinding(family::FieldIndex field) override;
+    bool withLoadMenu(family::FieldKind kind, family::FieldIndex field, std::optional<family::FieldIndex> copySource,
+                      const std::function<void()>& edit) override;
 };
 
 /// The running program's session. Throws `std::logic_error` when no program runs.

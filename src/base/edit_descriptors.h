@@ -36,6 +36,9 @@ public:
     /// The next descriptor to carry out; null when the transfer is complete.
     const EditDescriptor* next();
 
+    /// The whole format, unrolled, as it stands in the text.
+    const std::vector<EditDescriptor>& all() const { return format_->descriptors; }
+
 private:
     std::shared_ptr<const ParsedFormat> format_;
     std::size_t position_ = 0;

@@ -9,7 +9,7 @@ void addRecordReset(void (*reset)());
 }
 
 /// The process's one `Record`, made on first use. Only the screen is kept so, behind one accessor:
-/// `ScreenState& maske() { return platform::processRecord<ScreenState>(); }`. What a program works on is its
+/// `ScreenRecord& screenRecord() { return platform::processRecord<ScreenRecord>(); }`. What a program works on is its
 /// session's (project/session).
 template <typename Record>
 Record& processRecord() {

@@ -39,7 +39,7 @@ protected:
     std::optional<support::ChildProcess> probe;
 };
 
-/// The probe reports an event as its code, scan code and character.
+/// The probe reports an event as its kind and its key, a typed character by its code.
 class Window : public Desktop {
 protected:
     void SetUp() override {
@@ -57,8 +57,9 @@ protected:
 
 TEST_F(Window, KeysArriveAsTheMasksEvents) {
     display.xdotool({"key", "a", "Z", "udiaeresis", "ssharp", "at", "Tab", "Next", "F1", "F11", "Return", "KP_Enter"});
-    EXPECT_THAT(nextLines(11), ElementsAre("1 30 97", "1 21 90", "1 26 129", "1 12 225", "1 0 64", "3 9 0", "3 81 34",
-                                           "3 59 112", "20113 0 0", "1 28 13", "1 28 13"));
+    EXPECT_THAT(nextLines(11),
+                ElementsAre("character 97", "character 90", "character 129", "character 225", "character 64", "key Tab",
+                            "key PageDown", "key Help", "save", "key Enter", "key Enter"));
     display.xdotool({"key", "numbersign"});
     EXPECT_EQ(probe->finish().status, 0);
 }
@@ -66,8 +67,8 @@ TEST_F(Window, KeysArriveAsTheMasksEvents) {
 TEST_F(Window, AltBelongsToTheMaskAndNotToTheMenuBar) {
     // D, B and H begin the menus' titles.
     display.xdotool({"key", "alt+e", "alt+d", "alt+b", "alt+h", "alt+z", "alt+1", "Alt_L", "Down", "x"});
-    EXPECT_THAT(nextLines(8), ElementsAre("2 18 101", "2 32 100", "2 48 98", "2 35 104", "2 44 122", "2 120 49",
-                                          "3 80 40", "1 45 120"));
+    EXPECT_THAT(nextLines(8), ElementsAre("hotkey E", "hotkey D", "hotkey B", "hotkey H", "hotkey Z", "hotkey 1",
+                                          "key Down", "character 120"));
 }
 
 TEST_F(Window, TwoHundredKeysWithoutDelayAllArriveInOrder) {
@@ -84,7 +85,7 @@ TEST_F(Window, TwoHundredKeysWithoutDelayAllArriveInOrder) {
 
 TEST_F(Window, AHeldLetterIsTypedOnceAndAHeldArrowRepeats) {
     display.xdotool({"keydown", "a", "sleep", "1.2", "keyup", "a", "keydown", "Up", "sleep", "1.2", "keyup", "Up"});
-    EXPECT_THAT(nextLines(4), ElementsAre("1 30 97", "3 72 38", "3 72 38", "3 72 38"));
+    EXPECT_THAT(nextLines(4), ElementsAre("character 97", "key Up", "key Up", "key Up"));
 }
 
 TEST_F(Window, ClicksAndMenuCommandsArrive) {
@@ -94,19 +95,19 @@ TEST_F(Window, ClicksAndMenuCommandsArrive) {
 
     click(20, 10);
     display.xdotool({"sleep", "0.5", "key", "Down", "Return", "sleep", "0.5", "key", "a"});
-    EXPECT_THAT(nextLines(2), ElementsAre("20113 0 0", "1 30 97"));
+    EXPECT_THAT(nextLines(2), ElementsAre("save", "character 97"));
 }
 
 TEST_F(Window, UmlautsSurviveTheClipboard) {
     display.xdotool({"key", "ctrl+c", "ctrl+v"});
-    EXPECT_EQ(probe->readLine(), "-99 13 0 Maß");
+    EXPECT_EQ(probe->readLine(), "pasted Maß");
 }
 
 TEST_F(Window, InputDuringACalculationIsDiscarded) {
     display.xdotool({"key", "exclam", "sleep", "0.2", "key", "a", "F11"});
     EXPECT_THAT(nextLines(2), ElementsAre("busy", "idle"));
     display.xdotool({"key", "b"});
-    EXPECT_EQ(probe->readLine(), "1 48 98");
+    EXPECT_EQ(probe->readLine(), "character 98");
 }
 
 TEST_F(Window, WaitingForAKeySleeps) {

@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "programs/program_main.h"
 
+#include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -25,16 +26,35 @@ void report(const Texts&... texts) {
     std::fflush(stdout);
 }
 
-std::string describe(const mask::WindowEvent& event) {
-    if (event.code != mask::EventCode::Mouse) {
-        return base::concat(std::to_string(static_cast<int>(event.code)), ' ', std::to_string(event.scan), ' ',
-                            std::to_string(event.character), event.text.empty() ? "" : " ", event.text);
-    }
-    const auto [position, button] = mask::mousestate();
-    if (button != mask::MouseButton::Left && button != mask::MouseButton::Right)
-        return "";
-    return base::concat("click ", std::to_string(static_cast<int>(button)), ' ', std::to_string(position.x));
+std::string_view nameOf(mask::EditKey key) {
+    constexpr std::array<std::string_view, 17> names{"Enter", "Escape", "Tab",      "Backspace", "Insert", "Delete",
+                                                     "Home",  "End",    "TextEnd",  "Left",      "Right",  "Up",
+                                                     "Down",  "PageUp", "PageDown", "Help",      "Unknown"};
+    return names.at(static_cast<std::size_t>(key));
 }
+
+/// One line for each event but ticks and mouse moves; a typed character by its code.
+struct describe {
+    std::string operator()(mask::Tick) const { return ""; }
+    std::string operator()(mask::EditKey key) const { return base::concat("key ", nameOf(key)); }
+    std::string operator()(mask::TypedCharacter typed) const {
+        return base::concat("character ", std::to_string(static_cast<unsigned char>(typed.character)));
+    }
+    std::string operator()(mask::Hotkey hotkey) const { return base::concat("hotkey ", hotkey.letter); }
+    std::string operator()(const mask::PastedText& pasted) const { return base::concat("pasted ", pasted.text); }
+    std::string operator()(mask::NewBinding binding) const {
+        return binding == mask::NewBinding::Reaction ? "binding reaction" : "binding value";
+    }
+    std::string operator()(mask::ProjectChange) const { return "project"; }
+    std::string operator()(mask::SaveRequest) const { return "save"; }
+
+    std::string operator()(mask::MouseChange) const {
+        const auto [position, button] = mask::mousestate();
+        if (button != mask::MouseButton::Left && button != mask::MouseButton::Right)
+            return "";
+        return base::concat("click ", std::to_string(static_cast<int>(button)), ' ', std::to_string(position.x));
+    }
+};
 
 /// Reports every event but ticks and mouse moves. "!" starts a calculation of one second, "#" ends the program.
 int reportEvents() {
@@ -42,17 +62,17 @@ int reportEvents() {
     platform::host().text({24, 38}, "Stütze ╔═╦═╗ 12.50 kN/m²"_cp, platform::black);
     for (bool ready = false;;) {
         const mask::WindowEvent event = mask::waitevent("Maß"_cp);
-        if (event.code == mask::EventCode::Tick) {
+        if (std::holds_alternative<mask::Tick>(event)) {
             if (!std::exchange(ready, true))
                 report("ready");
-        } else if (event.character == '#') {
+        } else if (event == mask::WindowEvent(mask::TypedCharacter{'#'})) {
             return 0;
-        } else if (event.character == '!' && event.code == mask::EventCode::Character) {
+        } else if (event == mask::WindowEvent(mask::TypedCharacter{'!'})) {
             report("busy");
             platform::host().pause(1000);
             platform::host().showProgress();
             report("idle");
-        } else if (const std::string line = describe(event); !line.empty()) {
+        } else if (const std::string line = std::visit(describe{}, event); !line.empty()) {
             report(line);
         }
     }

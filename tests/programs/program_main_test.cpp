@@ -146,7 +146,7 @@ TEST_F(ProgramMain, AFullDiskLeavesTheOldFileWhole) {
 
 TEST_F(ProgramMain, AScriptPlaysTheUser) {
     const ProcessResult result = scripted("# A remark\n{Expect Stütze}ä\n  {Alt+E}{Space}#\n[other]\nxyz", {"events"});
-    EXPECT_EQ(result.output, "1 40 132\n2 18 101\n1 57 32\n");
+    EXPECT_EQ(result.output, "character 132\nhotkey E\ncharacter 32\n");
     EXPECT_EQ(result.status, 0);
 
     expectFailure(scripted("{Expect Balken}", {"events"}), "nicht zu sehen");

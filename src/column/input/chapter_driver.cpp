@@ -21,9 +21,17 @@ enum Chapter : int { GeneralData = 1, Sections, Segments, Supports, Loads, Defor
 constexpr std::string_view menuFile = "ralk.msk";
 constexpr int menuMask = 100;
 
-/// With parameter 2 of its mask set, the menu opens no further than the entry chosen or parameter 1.
+/// The parameters of the chapter menu's mask.
+struct ChapterMenuMask {
+    int lastOpenEntry = End;        ///< P1
+    bool locksLaterEntries = false; ///< P2 = 1: no entry after the chosen one or P1 can be chosen
+
+    static ChapterMenuMask ofCurrentMask() { return {mask::mskpar(1), mask::mskpar(2) == 1}; }
+};
+
 void lockLaterEntries(mask::SelectionList& list, int chosen) {
-    const int lastOpen = mask::mskpar(2) == 1 ? std::max(chosen, mask::mskpar(1)) : End;
+    const ChapterMenuMask menu = ChapterMenuMask::ofCurrentMask();
+    const int lastOpen = menu.locksLaterEntries ? std::max(chosen, menu.lastOpenEntry) : End;
     for (int index = lastOpen; index < std::ssize(list.entries); ++index) {
         list.entries[index].selectable = false;
         list.entries[index].value = 0;

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "files/list_control.h"
 #include "mask/tables/mask_file.h"
+#include "mask/tables/mask_reader.h"
 #include "project/chain/position_list.h"
 #include "project/installation/program_pairs.h"
 #include "project/position/current_position.h"
@@ -17,13 +18,24 @@ using files::ListCode;
 
 enum class HeadingMask { Chapters = 1, LoadCases = 2 };
 
+/// The parameters of a heading mask: P4 + n is the length of heading line n.
+struct HeadingLengths {
+    static constexpr int parametersBeforeLengths = 4;
+    base::Array1<int, mask::maskParameterCount - parametersBeforeLengths> ofLine{};
+
+    static HeadingLengths ofCurrentMask() {
+        constexpr int longestHeading = 58;
+        HeadingLengths lengths;
+        for (int lineNo = 1; lineNo <= lengths.ofLine.size(); ++lineNo)
+            lengths.ofLine[lineNo] = std::clamp(mask::mskpar(parametersBeforeLengths + lineNo), 0, longestHeading);
+        return lengths;
+    }
+};
+
 /// Makes the mask current and gives one of its headings, in the length that the mask states for it.
 std::string headingText(HeadingMask headings, int lineNo) {
-    constexpr int parametersBeforeLengths = 4;
-    constexpr int longestHeading = 58;
     mask::rdmsk("ralk.msk", static_cast<int>(headings));
-    return base::padded(mask::msktxt(lineNo),
-                        std::clamp(mask::mskpar(parametersBeforeLengths + lineNo), 0, longestHeading));
+    return base::padded(mask::msktxt(lineNo), HeadingLengths::ofCurrentMask().ofLine[lineNo]);
 }
 
 }

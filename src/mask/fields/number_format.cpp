@@ -1,5 +1,6 @@
 #include "mask/fields/number_format.h"
 
+#include "base/edit_descriptors.h"
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -25,25 +26,35 @@ std::optional<std::string> withoutExponent(float value, int width) {
     return width >= base::length(text) ? base::padded(text, width) : base::rightAligned(base::trim(text), width);
 }
 
+/// The one descriptor of "F8.2" or "(F8.2)"; nothing for a malformed text or one of more descriptors.
+std::optional<base::EditDescriptor> onlyDescriptor(std::string_view text) {
+    const std::string_view body = base::trim(text);
+    try {
+        const base::EditDescriptors format(body.starts_with('(') ? std::string(body) : base::concat("(", body, ")"), 1);
+        if (format.all().size() == 1)
+            return format.all().front();
+    } catch (const base::FormatError&) {
+    }
+    return std::nullopt;
+}
+
 }
 
 NumberFormat NumberFormat::parse(std::string_view text) {
-    std::string_view body = base::trim(text);
-    if (body.starts_with('('))
-        body = base::trim(body.substr(1, body.find(')') - 1));
-    const char letter = base::toUpper(base::characterAt(body, 1));
-    const std::string_view digits = body.substr(body.empty() ? 0 : 1);
-    const std::size_t point = digits.find('.');
-    const int width = base::parseInteger(digits.substr(0, point)).value_or(0);
-    const int decimals = point < digits.size() ? base::parseInteger(digits.substr(point + 1)).value_or(-1) : -1;
-
-    if (letter == 'I' && digits.size() > 2)
-        throw std::invalid_argument("*F*NUMEIN: NCH>3");
-    if (letter == 'I' && width > 0)
-        return I(width);
-    if ((letter == 'F' || letter == 'E') && width > 0 && decimals >= 0)
-        return letter == 'F' ? F(width, decimals) : E(width, decimals);
-    throw std::invalid_argument("NUMEIN: F/I-FMT");
+    const std::optional<base::EditDescriptor> descriptor = onlyDescriptor(text);
+    using enum base::EditDescriptor::Kind;
+    if (!descriptor || descriptor->width <= 0)
+        throw std::invalid_argument("NUMEIN: F/I-FMT");
+    switch (descriptor->kind) {
+    case Integer:
+        // A field has room for two digits of width and none for the least number of digits.
+        if (descriptor->width > 99 || descriptor->digits != 1)
+            throw std::invalid_argument("*F*NUMEIN: NCH>3");
+        return I(descriptor->width);
+    case Fixed: return F(descriptor->width, descriptor->digits);
+    case Exponent: return E(descriptor->width, descriptor->digits);
+    default: throw std::invalid_argument("NUMEIN: F/I-FMT");
+    }
 }
 
 std::string NumberFormat::write(float value) const {

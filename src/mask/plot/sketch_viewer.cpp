@@ -5,10 +5,10 @@
 #include "mask/plot/screen_plot.h"
 #include "mask/plot/screen_sketch.h"
 #include "mask/screen/configuration.h"
+#include "mask/screen_record.h"
 #include "platform/drives.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 
 namespace mask {
 namespace {
@@ -62,8 +62,7 @@ void drawmeta(std::string_view name) {
     const std::optional<std::string> bytes = platform::readFile(base::trim(name));
     if (!bytes)
         metamsg("Fehler beim Oeffnen von Metafile!");
-    metascreen(meta::parse(*bytes, meta::Reader::Screen).records, screen, font,
-               platform::processRecord<SketchMemory>());
+    metascreen(meta::parse(*bytes, meta::Reader::Screen).records, screen, font, screenRecord().sketches);
 }
 
 }

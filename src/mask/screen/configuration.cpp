@@ -5,7 +5,7 @@
 #include "mask/screen/cell.h"
 #include "mask/screen/colours.h"
 #include "mask/screen/tokens.h"
-#include "platform/process_record.h"
+#include "mask/screen_record.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +14,8 @@
 namespace mask {
 namespace {
 
-constexpr int lineCount = 35;
-constexpr int parameterCount = 100;
+constexpr int lineCount = Configuration::lineCount;
+constexpr int parameterCount = Configuration::parameterCount;
 constexpr int settingsLine = 19;
 
 enum class Holds { Integers, RewritableIntegers, Reals };
@@ -60,14 +60,8 @@ constexpr ParameterRun parameterRuns[] = {
     {33, 85, 1},
 };
 
-struct Configuration {
-    std::array<std::string, lineCount> lines;
-    std::array<int, parameterCount> parameters{}; ///< a real is held as its bits
-    std::array<Colour, settingCount> settings{};
-};
-
 Configuration& qwmeta() {
-    return platform::processRecord<Configuration>();
+    return screenRecord().configuration;
 }
 
 /// Always the current directory's, where the sketch viewer and the window set-up look for it too.

@@ -2,12 +2,12 @@
 
 #include "mask/screen/configuration.h"
 #include "mask/screen/screen_state.h"
-#include "platform/process_record.h"
+#include "mask/screen_record.h"
 
 namespace mask {
 
 ScreenState& maske() {
-    return platform::processRecord<ScreenState>();
+    return screenRecord().screen;
 }
 
 void Inimsk(ArrowExits arrows) {

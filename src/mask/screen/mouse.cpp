@@ -22,7 +22,7 @@ MouseInput reamau() {
 void Lmdrag(const std::function<void(Pixel)>& follow) {
     while (maske().mouse.leftHeld) {
         Lmtime();
-        if (waitevent().code == EventCode::Mouse)
+        if (std::holds_alternative<MouseChange>(waitevent()))
             follow(reamau().position);
     }
 }

@@ -9,10 +9,8 @@ namespace mask {
 void Lmtama() {
     for (;;) {
         Lmtime();
-        const EventCode code = waitevent().code;
-        if (code == EventCode::Character || code == EventCode::AltKey || code == EventCode::SpecialKey)
-            return;
-        if (code == EventCode::Mouse && reamau().isClick())
+        const WindowEvent event = waitevent();
+        if (isKey(event) || (std::holds_alternative<MouseChange>(event) && reamau().isClick()))
             return;
     }
 }

@@ -11,10 +11,10 @@
 #include "mask/screen/text.h"
 #include "mask/screen/tokens.h"
 #include "mask/screen/waiting.h"
+#include "mask/screen_record.h"
 #include "mask/tables/mask_reader.h"
 #include "mask/tables/table_layout.h"
 #include "platform/drives.h"
-#include "platform/process_record.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,14 +25,8 @@ namespace {
 constexpr int maxPullDowns = 10;
 constexpr int messageWidth = 56;
 
-struct CurrentMask {
-    base::Array1<int, maskParameterCount> parameters{};
-    base::Array1<std::string, maskLineCount> lines;
-    std::vector<MaskElement> pullDowns;
-};
-
 CurrentMask& currentMask() {
-    return platform::processRecord<CurrentMask>();
+    return screenRecord().currentMask;
 }
 
 /// Keeps the numbers of a damaged file where pixel arithmetic cannot overflow.

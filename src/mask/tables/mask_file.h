@@ -23,7 +23,8 @@ namespace mask {
 /// A negative number shows the mask's raised boxes as error message boxes.
 void rdmsk(std::string_view fileName, int number);
 
-/// Parameter 1 to 15 of the current mask; 0 for other numbers.
+/// Parameter 1 to 15 of the current mask; 0 for other numbers. What it means is the mask's: read it in a view that
+/// names it, as `TableLayout` does.
 int mskpar(int n);
 
 /// Line 1 to 24 of the current mask as 80 characters; blanks for other numbers.

@@ -2,11 +2,11 @@
 
 #include "family/resources/help_pages.h"
 #include "family/services/messages.h"
+#include "mask/screen_record.h"
 #include "mask/services.h"
 #include "mask/window/keyboard.h"
 #include "mask/window/window.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 
 #include <utility>
 
@@ -19,50 +19,33 @@ using platform::MouseAction;
 constexpr std::size_t longestCopy = 79;
 constexpr std::size_t longestPaste = 80;
 
-/// The mouse event that `mousestate` has not reported yet.
-struct PendingMouse {
-    std::optional<platform::MouseEvent> event;
-};
-
 std::optional<platform::MouseEvent>& pendingMouse() {
-    return platform::processRecord<PendingMouse>().event;
-}
-
-WindowEvent escapeEvent() {
-    return {scan::escapeCommand, 0, EventCode::Character, EventKind::Close};
-}
-
-WindowEvent fieldHelpEvent() {
-    WindowEvent event = eventOf({platform::Key::F1}).value();
-    event.kind = EventKind::HelpCommand;
-    return event;
+    return screenRecord().pendingMouse;
 }
 
 std::optional<WindowEvent> paste() {
     const std::optional<std::string> text = platform::host().clipboardText();
     if (!text)
         return std::nullopt;
-    return WindowEvent{scan::enterCommand, 0, EventCode::Pasted, EventKind::Paste, text->substr(0, longestPaste)};
+    return PastedText{text->substr(0, longestPaste)};
 }
 
 std::optional<WindowEvent> changeProject() {
     if (!services().changeProject())
         return std::nullopt;
-    return WindowEvent{scan::escapeCommand, 0, EventCode::ProjectChanged, EventKind::ProjectChange};
+    return ProjectChange{};
 }
 
 WindowEvent copyBinding() {
     services().requestBindingCopy();
-    return {scan::enterCommand, '\r', EventCode::Character, EventKind::Reaction};
+    return EditKey::Enter;
 }
 
 std::optional<WindowEvent> chooseBinding() {
     const int number = services().chooseBinding();
     if (number == 0)
         return std::nullopt;
-    if (number < 0)
-        return WindowEvent{scan::enterCommand, 0, EventCode::BoundToFixedValue, EventKind::FixedValue};
-    return WindowEvent{scan::enterCommand, 0, EventCode::BoundToReaction, EventKind::Reaction};
+    return number < 0 ? NewBinding::FixedValue : NewBinding::Reaction;
 }
 
 void startCalculator() {
@@ -75,10 +58,10 @@ void startCalculator() {
 /// Carries out a menu command, and gives the event that the masks get of it.
 std::optional<WindowEvent> frameproc(Command command, std::string_view fieldText) {
     switch (command) {
-    case Command::Escape: return escapeEvent();
+    case Command::Escape: return EditKey::Escape;
     case Command::Paste: return paste();
-    case Command::FieldHelp: return fieldHelpEvent();
-    case Command::Save: return WindowEvent{0, 0, EventCode::SaveRequested, EventKind::Save};
+    case Command::FieldHelp: return EditKey::Help;
+    case Command::Save: return SaveRequest{};
     case Command::ChangeProject: return changeProject();
     case Command::LoadTransfer: return chooseBinding();
     case Command::CopyBinding: return copyBinding();
@@ -101,9 +84,9 @@ bool keyWorksWhileGreyed(Command command) {
 struct childproc {
     std::string_view fieldText;
 
-    std::optional<WindowEvent> operator()(platform::Tick) const { return WindowEvent{}; }
+    std::optional<WindowEvent> operator()(platform::Tick) const { return Tick{}; }
 
-    std::optional<WindowEvent> operator()(platform::CloseRequest) const { return escapeEvent(); }
+    std::optional<WindowEvent> operator()(platform::CloseRequest) const { return EditKey::Escape; }
 
     std::optional<WindowEvent> operator()(platform::MenuChoice choice) const {
         // The item may have been greyed since it was chosen.
@@ -120,7 +103,7 @@ struct childproc {
 
     std::optional<WindowEvent> operator()(platform::MouseEvent mouse) const {
         pendingMouse() = mouse;
-        return WindowEvent{0, 0, EventCode::Mouse, EventKind::Mouse};
+        return MouseChange{};
     }
 };
 
@@ -136,6 +119,11 @@ MouseButton buttonOf(const platform::MouseEvent& event) {
     return MouseButton::None;
 }
 
+}
+
+bool isKey(const WindowEvent& event) {
+    return std::holds_alternative<EditKey>(event) || std::holds_alternative<TypedCharacter>(event) ||
+           std::holds_alternative<Hotkey>(event);
 }
 
 WindowEvent waitevent(std::string_view fieldText) {

@@ -4,81 +4,81 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace mask {
 
-enum class EventCode {
-    Character = 1, ///< also Enter, Escape and Backspace
-    AltKey = 2,
-    SpecialKey = 3,
-    Pasted = -99,
-    BoundToReaction = -88,
-    BoundToFixedValue = -89,
-    Tick = 20111,
-    ProjectChanged = 20112,
-    SaveRequested = 20113,
-    Mouse = 31300,
+/// A key as the masks know it. The menu's commands and the close box give the key that they stand for.
+enum class EditKey {
+    Enter,
+    Escape,
+    Tab,
+    Backspace,
+    Insert,
+    Delete,
+    Home,
+    End,
+    TextEnd, ///< Ctrl+Right
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Help,
+    Unknown, ///< Alt with a key that is no letter or digit
 };
 
-/// What produced an event.
-enum class EventKind {
-    Timer = 0,
-    Paste = 110,
-    HelpCommand = 111,
-    Save = 118,
-    ProjectChange = 119,
-    FixedValue = 120,
-    Reaction = 121,
-    KeyDown = 256,
-    Character = 258,
-    AltKeyDown = 260,
-    AltCharacter = 262,
-    Mouse = 31300,
-    Close = 61536,
+/// A character typed without Alt, in code page 437.
+struct TypedCharacter {
+    char character;
+
+    bool operator==(const TypedCharacter&) const = default;
 };
 
-/// The values of `WindowEvent::scan` that the masks branch on.
-namespace scan {
+/// Alt with a letter, a digit or ß: a mask button's hotkey, by the letter and not by the key's place.
+struct Hotkey {
+    char letter; ///< in upper case, code page 437
 
-// With `EventCode::Character`. The close box and the commands give the character's code in the scan code's place.
-inline constexpr int escapeKey = 1;
-inline constexpr int backspace = 14;
-inline constexpr int enterKey = 28;
-inline constexpr int escapeCommand = 27;
-inline constexpr int enterCommand = 13;
+    bool operator==(const Hotkey&) const = default;
+};
 
-// With `EventCode::SpecialKey`.
-inline constexpr int tab = 9;
-inline constexpr int f1 = 59;
-inline constexpr int home = 71;
-inline constexpr int up = 72;
-inline constexpr int pageUp = 73;
-inline constexpr int left = 75;
-inline constexpr int right = 77;
-inline constexpr int end = 79;
-inline constexpr int down = 80;
-inline constexpr int pageDown = 81;
-inline constexpr int insert = 82;
-inline constexpr int del = 83;
-inline constexpr int controlRight = 116;
-
-/// With `EventCode::AltKey`: 1 to 9, 0 and ß follow each other from here. A letter has its place on a QWERTY keyboard.
-inline constexpr int altOne = 120;
-
-}
-
-/// One event (`qwevent`).
-struct WindowEvent {
-    int scan = 0;
-    /// The character, 0 to 255, or a special key's virtual-key code.
-    int character = 0;
-    EventCode code = EventCode::Tick;
-    EventKind kind = EventKind::Timer;
-    /// For `EventCode::Pasted`: at most 80 characters, already in code page 437.
+/// At most 80 characters of the clipboard, already in code page 437.
+struct PastedText {
     std::string text;
 
-    bool operator==(const WindowEvent&) const = default;
+    bool operator==(const PastedText&) const = default;
 };
+
+/// A load transfer was bound to the field, to one of its reactions or to a fixed value.
+enum class NewBinding { Reaction, FixedValue };
+
+/// The user has opened another project; the mask is left.
+struct ProjectChange {
+    bool operator==(const ProjectChange&) const = default;
+};
+
+/// The save command.
+struct SaveRequest {
+    bool operator==(const SaveRequest&) const = default;
+};
+
+/// The mouse moved or a button went down or up; `mousestate` tells how.
+struct MouseChange {
+    bool operator==(const MouseChange&) const = default;
+};
+
+/// Half a second without input.
+struct Tick {
+    bool operator==(const Tick&) const = default;
+};
+
+/// One event for the masks, made once from what the host reported (`qwevent`).
+using WindowEvent = std::variant<Tick, EditKey, TypedCharacter, Hotkey, MouseChange, PastedText, NewBinding,
+                                 ProjectChange, SaveRequest>;
+
+/// A key, a menu command that stands for one, or the close box.
+[[nodiscard]] bool isKey(const WindowEvent& event);
 
 /// Sleeps until there is an event for the masks. Copying, help, the calculator and the About box are served on the
 /// way; `fieldText` is what the copy command takes.

@@ -4,8 +4,8 @@
 #include "family/resources/strings.h"
 #include "family/services/messages.h"
 #include "files/opener.h"
+#include "mask/screen_record.h"
 #include "platform/ini.h"
-#include "platform/process_record.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +78,7 @@ platform::WindowLayout layoutOf(const platform::IniFile& settings) {
 }
 
 WindowState& tes_mqw() {
-    return platform::processRecord<WindowState>();
+    return screenRecord().window;
 }
 
 void iniqwres() {

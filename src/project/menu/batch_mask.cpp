@@ -42,7 +42,7 @@ std::string maskLine(int number, int width) {
 
 /// What the mask file says, kept because a pick list replaces the current mask.
 struct MaskTexts {
-    int buttonWidth = mask::mskpar(4);
+    int buttonWidth = mask::mskpar(4); ///< P4
     std::array<std::string, outputChoices.size()> outputs{maskLine(1, 25), maskLine(2, 25), maskLine(3, 25)};
     std::string calculate = maskLine(4, 25);
     std::string pageSwitch = maskLine(5, 15);

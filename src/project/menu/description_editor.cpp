@@ -7,6 +7,7 @@
 #include "mask/screen/tokens.h"
 #include "mask/tables/mask_file.h"
 #include "mask/tables/table.h"
+#include "mask/tables/table_layout.h"
 #include "project/installation/program_pairs.h"
 #include "project/menu/masks.h"
 
@@ -21,10 +22,9 @@ constexpr int frameAndBarWidth = 5;
 /// The entry that the help files of both programs give the description.
 constexpr int descriptionHelp = 201;
 
-/// The mask's lines come in pairs: row, column and width, then the text.
 void showHints() {
     showMask(MenuMask::DescriptionHints);
-    for (int line = 1; line < mask::mskpar(4); line += 2) {
+    for (int line = 1; line < DescriptionHintsMask::ofCurrentMask().lineCount; line += 2) {
         const std::string place = mask::msktxt(line);
         mask::Lmtief({mask::Idp13(place, 1), mask::Idp13(place, 2)}, mask::Idp13(place, 3), mask::msktxt(line + 1));
     }
@@ -49,7 +49,7 @@ FieldExit Dat0ed(Description& description) {
     showMask(MenuMask::DescriptionTable);
     // The table's width is parameter 4, which a mask file cannot give above 24.
     mask::setpar(4, descriptionWidth + frameAndBarWidth);
-    const int column = mask::mskpar(2) + 2;
+    const int column = mask::TableLayout::ofCurrentMask().column + 2;
 
     mask::FieldMode mode = mask::FieldMode::Display;
     FieldExit exit = FieldExit::Forward;

@@ -51,7 +51,7 @@ MenuState answer(MenuState state) {
 void drawMainMenu() {
     mask::Eas();
     showMask(MenuMask::MainMenu);
-    const mask::Cell projectLine{mask::mskpar(1), mask::mskpar(2)};
+    const mask::Cell projectLine = MainMenuMask::ofCurrentMask().projectLine;
     const std::optional<Project> project = projname(projectDirectory());
     mask::Fnw(projectLine.right(10), projectDirectory().substr(0, 1));
     mask::Fnw(projectLine.right(31), base::padded(project ? project->name : "", longestProjectName));

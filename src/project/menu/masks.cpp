@@ -27,7 +27,20 @@ mask::Cell showNameDialogue(MenuMask which) {
     mask::Eas();
     showMask(which);
     showMask(MenuMask::NameField);
-    return {mask::mskpar(1), mask::mskpar(2) + mask::mskpar(4)};
+    const NameFieldMask field = NameFieldMask::ofCurrentMask();
+    return field.label.right(field.labelWidth);
+}
+
+NameFieldMask NameFieldMask::ofCurrentMask() {
+    return {.label = {mask::mskpar(1), mask::mskpar(2)}, .labelWidth = mask::mskpar(4)};
+}
+
+MainMenuMask MainMenuMask::ofCurrentMask() {
+    return {.projectLine = {mask::mskpar(1), mask::mskpar(2)}};
+}
+
+DescriptionHintsMask DescriptionHintsMask::ofCurrentMask() {
+    return {.lineCount = mask::mskpar(4)};
 }
 
 void showPositionName(std::string_view name) {

@@ -30,6 +30,29 @@ enum class MessageMask {
     WriteProtected = 401,
 };
 
+/// The parameters of the name field's mask.
+struct NameFieldMask {
+    mask::Cell label;   ///< P1 and P2
+    int labelWidth = 0; ///< P4; the field follows the label
+
+    static NameFieldMask ofCurrentMask();
+};
+
+/// The parameters of the main menu's mask.
+struct MainMenuMask {
+    mask::Cell projectLine; ///< P1 and P2: the line that names the drive and the project
+
+    static MainMenuMask ofCurrentMask();
+};
+
+/// The parameters of the mask of hints beside the description.
+struct DescriptionHintsMask {
+    /// P4, its count of lines. They come in pairs: row, column and width of a hint, then its text.
+    int lineCount = 0;
+
+    static DescriptionHintsMask ofCurrentMask();
+};
+
 /// Draws a mask, in its wording for plans where the program needs that, and makes it the current one.
 void showMask(MenuMask which);
 

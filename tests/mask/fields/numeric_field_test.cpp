@@ -166,7 +166,7 @@ TEST_F(NumberField, TakesItsFormatFromAText) {
     EXPECT_EQ(NumberFormat::parse("f8.2 "), NumberFormat::F(8, 2));
     EXPECT_EQ(NumberFormat::parse("(E12.4)"), NumberFormat::E(12, 4));
     EXPECT_EQ(NumberFormat::parse("I12"), NumberFormat::I(12));
-    for (const char* wrong : {"", "(", "A8", "F8", "I100"})
+    for (const char* wrong : {"", "(", "A8", "F8", "I100", "I0", "F8.2,I3", "2F8.2"})
         EXPECT_THROW(NumberFormat::parse(wrong), std::invalid_argument) << wrong;
     EXPECT_THROW(Numein({place, NumberFormat::F(20, 2)}, FieldMode::Display, value), std::invalid_argument);
 

@@ -111,7 +111,7 @@ TEST_F(MaskFile, ReportsFaultsAndPutsTheScreenBack) {
         EXPECT_EQ(host.messages().back().text, base::trim(message));
         EXPECT_TRUE(base::isBlank(host.screen().row(15)));
         // The key that the user typed next is still there for the field.
-        EXPECT_EQ(waitevent().character, 'N');
+        EXPECT_EQ(waitevent(), WindowEvent(TypedCharacter{'N'}));
     }
     EXPECT_EQ(shown({2, 2}, 5), "Anfan");
 }

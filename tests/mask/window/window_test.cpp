@@ -16,9 +16,6 @@ using namespace mask;
 using platform::Key;
 using testing::ElementsAre;
 
-/// Scan code, character, code and kind.
-using Numbers = std::array<int, 4>;
-
 /// A program's dialogs, which answer as the test says. Without a project dialog, no project is changed.
 class Dialogs : public ProgramServices {
 public:
@@ -41,38 +38,64 @@ protected:
     Window() { iniqwwin({.title = "Probe  V1.0", .programCode = "K.603"}); }
 
     /// The events that the rest of the script makes.
-    static std::vector<Numbers> events(std::string_view fieldText = {}) {
-        std::vector<Numbers> all;
+    static std::vector<WindowEvent> events(std::string_view fieldText = {}) {
+        std::vector<WindowEvent> all;
         runUntilScriptEnds([&] {
-            while (true) {
-                const WindowEvent event = waitevent(fieldText);
-                all.push_back(
-                    {event.scan, event.character, static_cast<int>(event.code), static_cast<int>(event.kind)});
-            }
+            while (true)
+                all.push_back(waitevent(fieldText));
         });
         return all;
     }
 };
 
 TEST_F(Window, KeysAndCommandsGiveTheEventsThatTheMasksKnow) {
-    const std::pair<std::string_view, Numbers> cases[] = {
-        {"Ä", {40, 142, 1, 258}},          {"/", {8, 47, 1, 258}},
-        {"{Enter}", {28, 13, 1, 258}},     {"{Esc}", {1, 27, 1, 258}},
-        {"{Backspace}", {14, 8, 1, 258}},  {"{Tab}", {9, 0, 3, 258}},
-        {"{Del}", {83, 46, 3, 256}},       {"{PgUp}", {73, 33, 3, 256}},
-        {"{F1}", {59, 112, 3, 256}},       {"{Alt+F}", {33, 102, 2, 262}},
-        {"{Alt+Z}", {44, 122, 2, 262}},    {"{Alt+Y}", {21, 121, 2, 262}},
-        {"{Alt+1}", {120, 49, 2, 262}},    {"{Alt+0}", {129, 48, 2, 262}},
-        {"{Alt+ß}", {130, 225, 2, 262}},   {"{Close}", {27, 0, 1, 61536}},
-        {"{Menu 108}", {27, 0, 1, 61536}}, {"{Menu 111}", {59, 112, 3, 111}},
-        {"{F11}", {0, 0, 20113, 118}},     {"{Wait 500}", {0, 0, 20111, 0}},
+    using enum EditKey;
+    const std::pair<std::string_view, WindowEvent> cases[] = {
+        {"Ä", TypedCharacter{"Ä"_cp[0]}},
+        {"/", TypedCharacter{'/'}},
+        {"{Enter}", Enter},
+        {"{Esc}", Escape},
+        {"{Backspace}", Backspace},
+        {"{Tab}", Tab},
+        {"{Del}", Delete},
+        {"{PgUp}", PageUp},
+        {"{Ctrl+Right}", TextEnd},
+        {"{F1}", Help},
+        {"{Alt+F}", Hotkey{'F'}},
+        {"{Alt+Z}", Hotkey{'Z'}},
+        {"{Alt+Y}", Hotkey{'Y'}},
+        {"{Alt+1}", Hotkey{'1'}},
+        {"{Alt+0}", Hotkey{'0'}},
+        {"{Alt+ß}", Hotkey{"ß"_cp[0]}},
+        {"{Alt+,}", Unknown},
+        {"{Close}", Escape},
+        {"{Menu 108}", Escape},
+        {"{Menu 111}", Help},
+        {"{F11}", SaveRequest{}},
+        {"{Wait 500}", Tick{}},
     };
     for (const auto& [script, expected] : cases) {
         host.play(script);
         EXPECT_THAT(events(), ElementsAre(expected)) << script;
     }
-    host.post(platform::KeyPress{.character = '7', .alt = true, .keypad = true});
-    EXPECT_THAT(events(), ElementsAre(Numbers{126, 55, 2, 260}));
+}
+
+TEST_F(Window, EqualSpellingsOfAKeyGiveEqualEvents) {
+    using platform::KeyPress;
+    host.post(KeyPress{.character = 'f', .alt = true});
+    host.post(KeyPress{.character = 'F', .alt = true});
+    host.post(KeyPress{.character = '7', .alt = true, .keypad = true});
+    host.post(KeyPress{.character = '7', .alt = true});
+    host.post(KeyPress{.key = Key::Left, .control = true});
+    host.post(KeyPress{.key = Key::Left});
+    host.post(KeyPress{.key = Key::Enter, .control = true});
+    host.post(KeyPress{.key = Key::Enter});
+    const std::vector<WindowEvent> all = events();
+    ASSERT_EQ(all.size(), 8u);
+    for (std::size_t pair = 0; pair < all.size(); pair += 2)
+        EXPECT_EQ(all[pair], all[pair + 1]) << pair;
+    EXPECT_EQ(all[0], WindowEvent(Hotkey{'F'}));
+    EXPECT_EQ(all[2], WindowEvent(Hotkey{'7'}));
 }
 
 TEST_F(Window, HeldCharactersGreyedCommandsAndAnEmptyClipboardGiveNothing) {
@@ -83,7 +106,7 @@ TEST_F(Window, HeldCharactersGreyedCommandsAndAnEmptyClipboardGiveNothing) {
     for (const Key key : {Key::Character, Key::Enter, Key::Backspace, Key::Down})
         host.post(platform::KeyPress{.key = key, .character = 'a', .repeated = true});
     host.play("{F11}{Menu 118}{Ctrl+L}{Ctrl+V}{Ctrl+X}{Menu 114}");
-    EXPECT_THAT(events(), ElementsAre(Numbers{80, 40, 3, 256}));
+    EXPECT_THAT(events(), ElementsAre(WindowEvent(EditKey::Down)));
 }
 
 TEST_F(Window, TheProjectAndBindingDialogsPostWhatWasChosen) {
@@ -95,7 +118,8 @@ TEST_F(Window, TheProjectAndBindingDialogsPostWhatWasChosen) {
     };
     const Dialogs dialogs(nextAnswer, nextAnswer);
     host.play("{F12}{Menu 119}{Ctrl+L}{Ctrl+L}{Menu 120}");
-    EXPECT_THAT(events(), ElementsAre(Numbers{27, 0, 20112, 119}, Numbers{13, 0, -88, 121}, Numbers{13, 0, -89, 120}));
+    EXPECT_THAT(events(), ElementsAre(WindowEvent(ProjectChange{}), WindowEvent(NewBinding::Reaction),
+                                      WindowEvent(NewBinding::FixedValue)));
 }
 
 TEST_F(Window, CopyTakes79CharactersAndPaste80) {
@@ -105,7 +129,7 @@ TEST_F(Window, CopyTakes79CharactersAndPaste80) {
 
     host.setClipboardText(std::string(100, 'p'));
     host.play("{Ctrl+V}");
-    EXPECT_EQ(waitevent(), (WindowEvent{13, 0, EventCode::Pasted, EventKind::Paste, std::string(80, 'p')}));
+    EXPECT_EQ(waitevent(), WindowEvent(PastedText{std::string(80, 'p')}));
 }
 
 TEST_F(Window, EachHelpCommandOpensItsPage) {
@@ -122,7 +146,7 @@ TEST_F(Window, TheLeftButtonCountsWhenPressedAndTheRightWhenReleased) {
     using enum MouseButton;
     host.play("{MouseMove 2 3}{MouseDown 2 3}{MouseMove 2 3}{MouseUp 2 3}{RightClick 2 3}");
     for (const MouseButton button : {Moved, Left, Left, None, None, Right}) {
-        EXPECT_EQ(waitevent().code, EventCode::Mouse);
+        EXPECT_EQ(waitevent(), WindowEvent(MouseChange{}));
         EXPECT_EQ(mousestate(), (MouseState{{30, 45}, button}));
     }
     EXPECT_EQ(mousestate().button, None);

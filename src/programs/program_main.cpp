@@ -91,7 +91,7 @@ public:
     Run(std::string_view name, ProgramTraits traits)
         : name_(name), traits_(traits), desktop_(desktopHost(loadError_)) {}
 
-    ProgramEnd complete(const std::function<int()>& body, std::optional<ChainLock>& lock) {
+    ProgramEnd complete(const Body& body, const Arguments& arguments, std::optional<ChainLock>& lock) {
         try {
             if (loadError_)
                 refuse(*loadError_);
@@ -99,7 +99,7 @@ public:
                 prepareHeadless(headless_, name_, traits_.attendance);
             if (traits_.usesWorkDirectory && lock.emplace().state() != ChainLock::State::Held)
                 refuse(platform::whyNotHeld(lock->state()));
-            return checked(endOf(body));
+            return checked(endOf([&] { return body(session_, arguments); }));
         } catch (const std::exception& error) {
             family::Error_Message(error.what());
         } catch (...) {
@@ -141,7 +141,7 @@ int runNamed(std::string_view name, ProgramTraits traits, const Body& body, cons
 
     // The lock outlives the run, since it passes to the next program.
     std::optional<ChainLock> lock;
-    const ProgramEnd end = Run(name, traits).complete([&] { return body(arguments); }, lock);
+    const ProgramEnd end = Run(name, traits).complete(body, arguments, lock);
     if (!end.next)
         return end.status;
     // Nothing of this program is left but its lock, which passes on as it would to the program's own image.

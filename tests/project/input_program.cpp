@@ -54,7 +54,7 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     program.hooks.Ippa = [&model] {
         return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) && Pabspr(Save::Temporary);
     };
-    const RunningProgram running = Inialr(program, argument);
+    const RunningProgram running = Inialr(*session, program, argument);
     for (FieldExit exit = FieldExit::Enter;;) {
         const MenuState state = states.emplace_back(argument ? Modifi(*argument, exit) : Mask(exit));
         if (state != MenuState::NewInput && state != MenuState::Modify)

@@ -64,14 +64,14 @@ void ExampleProjectTest::handOver(int slot) {
 
 int ExampleProjectTest::calculationOf(int slot) {
     if (isColumn(slot))
-        column::Ralk2();
-    beam::Mivo2mw();
+        column::Ralk2(*session);
+    beam::Mivo2mw(*session);
 }
 
 int ExampleProjectTest::inputOf(int slot, std::optional<std::string> name) {
     if (isColumn(slot))
-        column::input::Ralk1(name ? std::vector{*name} : std::vector<std::string>());
-    beam::Mivomw(name);
+        column::input::Ralk1(*session, name ? std::vector{*name} : std::vector<std::string>());
+    beam::Mivomw(*session, name);
 }
 
 ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& program, std::string_view script) {

@@ -85,10 +85,10 @@ private:
 
 }
 
-void Mivomw(std::optional<std::string_view> namedPosition) {
+void Mivomw(project::Session& session, std::optional<std::string_view> namedPosition) {
     InputRuns runs;
     const project::RunningProgram running = project::Inialr(
-        project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
+        session, project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
     forms::Intxtn(programId);
     mask::helpName() = programId;
 

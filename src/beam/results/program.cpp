@@ -19,6 +19,7 @@
 #include "project/chain/progress_window.h"
 #include "project/plan/plan_list.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 #include <array>
@@ -161,8 +162,8 @@ bool calculateAndList() {
 
 }
 
-void Mivo2mw() {
-    const project::RunningProgram running = project::Inialr(project::calculationProgram(project::beamPair));
+void Mivo2mw(project::Session& session) {
+    const project::RunningProgram running = project::Inialr(session, project::calculationProgram(project::beamPair));
     forms::Intxtn("mivo");
     project::Pllir();
 
@@ -171,7 +172,7 @@ void Mivo2mw() {
     mask::setClockMode(mask::ClockMode::Time);
 
     project::Plsir();
-    const bool wantsOutput = isListed && files::comdru().outputMode != files::OutputMode::None;
+    const bool wantsOutput = isListed && session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsOutput ? project::toListOutput : project::toBatchProgram);
 }
 

@@ -41,11 +41,12 @@ bool leadsToManager(MenuState state) {
 
 }
 
-int Ralk1(const std::vector<std::string>& arguments) {
+int Ralk1(project::Session& session, const std::vector<std::string>& arguments) {
     const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
     Draft draft;
     const project::ProgramHooks hooks{.Ippa = [&draft] { return Ippa(draft); }, .Ldatena = ralkl, .Sdatena = ralks};
-    const project::RunningProgram running = project::Inialr(project::inputProgram(project::columnPair, hooks), named);
+    const project::RunningProgram running =
+        project::Inialr(session, project::inputProgram(project::columnPair, hooks), named);
 
     // After `Escape` the menu offers the temporary save, so it also stands for a save that has failed.
     for (FieldExit lastInput = FieldExit::Enter;;) {

@@ -11,6 +11,7 @@
 #include "project/chain/chain.h"
 #include "project/position/current_position.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 namespace column {
@@ -50,12 +51,12 @@ void runPosition() {
 
 }
 
-void Ralk2() {
-    const auto running =
-        project::Inialr(project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
+void Ralk2(project::Session& session) {
+    const auto running = project::Inialr(
+        session, project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
     project::Pllir();
     tidyUpOnFailure(runPosition, abandonChain);
-    const bool wantsList = files::comdru().outputMode != files::OutputMode::None;
+    const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
 }
 

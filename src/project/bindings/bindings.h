@@ -11,6 +11,8 @@
 
 namespace project {
 
+class Session;
+
 using family::FieldIndex;
 using family::FieldKind;
 
@@ -87,7 +89,7 @@ private:
 /// The error box for a status of the load-transfer library; nothing for Ok.
 void lw_fehler(std::string_view tag, family::TransferStatus status);
 
-/// Hands the mask library what it needs to show and edit bound fields, and starts without a table. For start-up.
-void installBindings();
+/// Hands the mask library the session's services for bound fields, and starts without a table. For start-up.
+void installBindings(Session& session);
 
 }

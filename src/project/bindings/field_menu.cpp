@@ -115,10 +115,10 @@ bool Loadmenu::leave(FieldIndex copySource) {
     return true;
 }
 
-void installBindings() {
+void installBindings(Session& session) {
     lw_frei();
     enableMenu(false);
-    mask::useServices(session());
+    mask::useServices(session);
 }
 
 int Session::chooseBinding() {

@@ -21,6 +21,7 @@
 #include "project/menu/project_dialogs.h"
 #include "project/position/opening.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 #include <tuple>
@@ -92,7 +93,7 @@ std::optional<MenuState> chooseFromMenu() {
         mask::endFocusMove();
         const FieldExit exit = askChoice(choice);
         if (std::exchange(commal().projectChanged, false)) {
-            Plrelo();
+            Plrelo(session());
             drawMainMenu();
         } else if (exit == FieldExit::Escape) {
             return std::nullopt;

@@ -38,25 +38,27 @@ void exchangeVersion(ProgramState& program, const platform::IniFile& settings) {
     }
 }
 
-void readChainState(ProgramState& program) {
+void readChainState(Session& session) {
     const ChainState state = Lstapcom();
-    static_cast<PrintValues&>(Drupar()) = state.print;
-    files::comdru().outputMode = state.print.outputMode();
+    static_cast<PrintValues&>(session.printSettings) = state.print;
+    session.printControl.outputMode = state.print.outputMode();
+    ProgramState& program = session.program;
     program.menuState = program.request = state.menuState;
     program.chainIntegers = state.chainIntegers;
-    compos().number = state.positionNumber;
-    compos().name = state.positionName;
-    compos().text1 = state.text1;
-    compos().text2 = state.text2;
+    CurrentPosition& position = session.position;
+    position.number = state.positionNumber;
+    position.name = state.positionName;
+    position.text1 = state.text1;
+    position.text2 = state.text2;
 }
 
 /// The last position is only proposed: none is open yet.
-void readProjectFiles() {
+void readProjectFiles(Session& session) {
     const files::File control = files::Openan(files::Directory::Project, projectControlName, files::Open::Existing);
-    Drupar().singles[3] = Lsteun(control.bytes()).printValue;
+    session.printSettings.singles[3] = Lsteun(control.bytes()).printValue;
     const LastPosition last = Llposn();
-    compos() = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
-    compos().directory = projectDirectory();
+    session.position = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
+    session.position.directory = projectDirectory();
 }
 
 std::string windowTitle(const ProgramState& program) {
@@ -107,29 +109,29 @@ RunningProgram::~RunningProgram() {
     releasePosition();
 }
 
-RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
-    ProgramState& program = commal();
+RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
+    ProgramState& program = session.program;
     program = {std::move(identity)};
-    Plrelo();
+    Plrelo(session);
     const platform::IniFile settings(officeSettings);
     exchangeVersion(program, settings);
     if (program.handOver != HandOver::None)
-        readChainState(program);
+        readChainState(session);
     if (program.handOver == HandOver::All)
-        readProjectFiles();
+        readProjectFiles(session);
 
     openWindow(program, namedPosition);
     configurePrintControl();
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
-    session().startedUp = true;
-    installBindings();
+    session.startedUp = true;
+    installBindings(session);
     return {};
 }
 
-void Plrelo() {
-    plannr(commal().pathFile);
-    compos().number = 0;
-    compos().directory = projectDirectory();
+void Plrelo(Session& session) {
+    plannr(session.program.pathFile);
+    session.position.number = 0;
+    session.position.directory = projectDirectory();
 }
 
 }

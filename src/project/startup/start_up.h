@@ -2,9 +2,8 @@
 
 // A main program in outline:
 //
-//     const auto running = Inialr(inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}), argument);
-//     FieldExit exit = FieldExit::Enter;
-//     for (;;) {
+//     const auto running = Inialr(session, inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}),
+//     argument); FieldExit exit = FieldExit::Enter; for (;;) {
 //         const MenuState state = argument ? Modifi(*argument, exit) : Mask(exit);
 //         exit = … the input run …;
 //         if (exit != FieldExit::Escape && exit != FieldExit::PageUp && Pabspr()) …
@@ -17,6 +16,8 @@
 
 namespace project {
 
+class Session;
+
 /// However the program ends, the position that it has locked is released with this.
 class [[nodiscard]] RunningProgram {
 public:
@@ -28,9 +29,10 @@ public:
 
 /// Starts a program: finds the project, reads the hand-over files, opens the window and draws an empty mask.
 /// `namedPosition` is the position on the command line. A missing file or project is shown and ends the program.
-RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition = std::nullopt);
+RunningProgram Inialr(Session& session, ProgramIdentity identity,
+                      std::optional<std::string_view> namedPosition = std::nullopt);
 
 /// Loads the path table, and so takes up the project that the path file names. No position is open afterwards.
-void Plrelo();
+void Plrelo(Session& session);
 
 }

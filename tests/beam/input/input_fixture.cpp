@@ -22,7 +22,7 @@ platform::ProgramEnd BeamProgramTest::run(std::string_view script, std::optional
     session.emplace();
     host.play(script);
     try {
-        const platform::ProgramEnd end = endOf([&] { Mivomw(argument); });
+        const platform::ProgramEnd end = endOf([&] { Mivomw(*session, argument); });
         EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts() << host.screen().toUtf8();
         return end;
     } catch (const platform::ScriptError& error) {
@@ -68,7 +68,7 @@ void BeamProgramTest::bindLoads(std::string_view file, std::initializer_list<int
 BeamChapterTest::BeamChapterTest() {
     mask::iniqwwin({.title = "Test", .programCode = "K.603"});
     mask::Inimsk();
-    project::installBindings();
+    project::installBindings(*session);
     forms::Intxtn("mivo");
 }
 

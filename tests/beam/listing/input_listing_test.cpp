@@ -43,7 +43,7 @@ protected:
     project::RunningProgram start() {
         const int number = addPosition("F 1", "K.603", "");
         EXPECT_TRUE(project::prepareCalculation({number, planEntry(number)}, project::beamPair));
-        return project::Inialr(project::calculationProgram(project::beamPair));
+        return project::Inialr(*session, project::calculationProgram(project::beamPair));
     }
 
     const project::RunningProgram running = start();

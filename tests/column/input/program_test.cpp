@@ -76,7 +76,7 @@ protected:
     platform::ProgramEnd run(std::string_view script, const std::vector<std::string>& arguments = {}) {
         startNewProcess();
         host.play(script);
-        const platform::ProgramEnd end = endOf([&] { Ralk1(arguments); });
+        const platform::ProgramEnd end = endOf([&] { Ralk1(*session, arguments); });
         EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts();
         return end;
     }

@@ -23,7 +23,7 @@ protected:
         files::Pfadset(files::Directory::Project, directory);
         mask::iniqwwin({});
         mask::Inimsk();
-        installBindings();
+        installBindings(session);
         addPosition("S 1");
         exportReactions("S 1", footReactions(800));
         lw_init(BindFile::Work, {2, 40, 5});

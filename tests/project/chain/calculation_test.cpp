@@ -25,7 +25,7 @@ protected:
     platform::ProgramEnd calculate(const std::function<void()>& run = [] {}) {
         startNewProcess();
         return endOf([&] {
-            const RunningProgram running = Inialr(calculationProgram(columnPair));
+            const RunningProgram running = Inialr(*session, calculationProgram(columnPair));
             Pllir();
             run();
             Plsir("REVADE.EXE");

@@ -271,7 +271,7 @@ protected:
 };
 
 TEST_P(FailingSaveTest, EachFailureIsToldAndLeavesWholeFiles) {
-    const RunningProgram running = Inialr(identity);
+    const RunningProgram running = Inialr(*session, identity);
     for (int call = 1;; ++call) {
         SCOPED_TRACE(call);
         openChangedPosition();

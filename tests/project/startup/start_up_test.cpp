@@ -22,7 +22,7 @@ protected:
 
     static void start(const ProgramIdentity& identity) {
         startNewProcess();
-        const RunningProgram running = Inialr(identity);
+        const RunningProgram running = Inialr(*session, identity);
     }
 };
 

@@ -26,7 +26,7 @@ protected:
 
     /// Edits a field that asks for moments.
     float enter(std::string_view script) {
-        const RunningProgram running = Inialr(inputProgram(columnPair));
+        const RunningProgram running = Inialr(*session, inputProgram(columnPair));
         mask::nextField().takeOver = {.enabled = true, .lineFilter = "M  "};
         mask::Lmslun("0011");
         host.play(script);

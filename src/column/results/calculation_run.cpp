@@ -85,7 +85,7 @@ ColumnResults calculate(const ColumnModel& model, const Polygons& polygons) {
 
 }
 
-void Kvtber() {
+void Kvtber(project::CurrentPosition& position) {
     project::Berwin("Lesen Eingabedaten", " ");
     std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
@@ -102,7 +102,7 @@ void Kvtber() {
     writeWorkModel(*model);
 
     project::Berwtx("Schreiben Ergebnisse", " ");
-    Staus(*model, *polygons, scratch.read(*model));
+    Staus(position, *model, *polygons, scratch.read(*model));
     project::lw_frei();
 }
 

@@ -14,11 +14,13 @@
 #include "project/session/session.h"
 #include "project/startup/start_up.h"
 
+#include <functional>
+
 namespace column {
 namespace {
 
 /// Runs `work`, and `tidyUp` too if that ends the program in any other way than by chaining on.
-void tidyUpOnFailure(void (*work)(), void (*tidyUp)()) {
+void tidyUpOnFailure(const std::function<void()>& work, const std::function<void()>& tidyUp) {
     try {
         work();
     } catch (const platform::ProgramEnd& end) {
@@ -31,20 +33,20 @@ void tidyUpOnFailure(void (*work)(), void (*tidyUp)()) {
     }
 }
 
-void calculateAndSave() {
+void calculateAndSave(project::CurrentPosition& position) {
     mask::setClockMode(mask::ClockMode::Calculating);
-    Kvtber();
+    Kvtber(position);
     if (!ralks())
         stopRun();
 }
 
-void runPosition() {
+void runPosition(project::CurrentPosition& position) {
     // First of all, so that not even a killed run leaves old results that pass for new ones.
-    withdrawResults();
+    withdrawResults(position);
     if (!project::Ldatena())
         stopRun();
     Projtest();
-    tidyUpOnFailure(calculateAndSave, withdrawResults);
+    tidyUpOnFailure([&position] { calculateAndSave(position); }, [&position] { withdrawResults(position); });
     project::Plsir("REVADE.EXE");
     handBack();
 }
@@ -55,7 +57,7 @@ void Ralk2(project::Session& session) {
     const auto running = project::Inialr(
         session, project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
     project::Pllir();
-    tidyUpOnFailure(runPosition, abandonChain);
+    tidyUpOnFailure([&session] { runPosition(session.position); }, abandonChain);
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
 }

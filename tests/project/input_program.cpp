@@ -56,7 +56,8 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     };
     const RunningProgram running = Inialr(*session, program, argument);
     for (FieldExit exit = FieldExit::Enter;;) {
-        const MenuState state = states.emplace_back(argument ? Modifi(*argument, exit) : Mask(exit));
+        const MenuState state =
+            states.emplace_back(argument ? Modifi(*session, *argument, exit) : Mask(*session, exit));
         if (state != MenuState::NewInput && state != MenuState::Modify)
             Chai30(toManager);
         firstChapter();

@@ -93,7 +93,8 @@ void Mivomw(project::Session& session, std::optional<std::string_view> namedPosi
     mask::helpName() = programId;
 
     for (FieldExit lastInput = FieldExit::Enter;;) {
-        const MenuState state = namedPosition ? project::Modifi(*namedPosition, lastInput) : project::Mask(lastInput);
+        const MenuState state =
+            namedPosition ? project::Modifi(session, *namedPosition, lastInput) : project::Mask(session, lastInput);
         bool finished = false;
         if (state == MenuState::PrintInput)
             Mivol();

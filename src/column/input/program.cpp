@@ -50,7 +50,7 @@ int Ralk1(project::Session& session, const std::vector<std::string>& arguments) 
 
     // After `Escape` the menu offers the temporary save, so it also stands for a save that has failed.
     for (FieldExit lastInput = FieldExit::Enter;;) {
-        const MenuState state = named ? project::Modifi(*named, lastInput) : project::Mask(lastInput);
+        const MenuState state = named ? project::Modifi(session, *named, lastInput) : project::Mask(session, lastInput);
         if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
             const bool saved = Kvtein(state, draft) && project::Pabspr();
             if (saved && named)

@@ -4,7 +4,7 @@
 //
 //     const auto running = Inialr(session, inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}),
 //     argument); FieldExit exit = FieldExit::Enter; for (;;) {
-//         const MenuState state = argument ? Modifi(*argument, exit) : Mask(exit);
+//         const MenuState state = argument ? Modifi(session, *argument, exit) : Mask(session, exit);
 //         exit = … the input run …;
 //         if (exit != FieldExit::Escape && exit != FieldExit::PageUp && Pabspr()) …
 //     }

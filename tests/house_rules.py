@@ -10,7 +10,7 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 DATA = SOURCES.parent / "data"
 ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
 # The screen's records, which the mask library keeps process-wide. What a program works on is its session's.
-PROCESS_RECORDS = {"ScreenRecord", "FieldState"}
+PROCESS_RECORDS = {"ScreenRecord"}
 PROCESS_RECORD = re.compile(r"processRecord<\s*([\w:]+)\s*>")
 # Code page 437 has the square but no higher power: m², while m3 and m4 keep their digit.
 SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")

@@ -1,5 +1,4 @@
 #include "desktop/desktop_host.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/text.h"
@@ -42,10 +41,11 @@ bool skippedWithoutDisplay(benchmark::State& state) {
 
 /// Edits a field whose list has this many entries.
 void visitField(std::size_t entries) {
+    NumericField field{{8, 20}, NumberFormat::F(8, 2)};
     if (entries > 0)
-        nextField().list = {.cell = {3, 40}, .width = 30, .entries = {entries, {.display = "Eintrag", .value = 1}}};
+        field.setup.list = {.cell = {3, 40}, .width = 30, .entries = {entries, {.display = "Eintrag", .value = 1}}};
     float value = 0;
-    Numein({{8, 20}, NumberFormat::F(8, 2)}, FieldMode::Edit, value);
+    Numein(field, FieldMode::Edit, value);
 }
 
 /// A mask with a title and a table of 17 rows with 7 numbers each.

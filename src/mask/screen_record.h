@@ -1,9 +1,10 @@
 #pragma once
 
-// The masks' one process-wide record: the window, the screen and what the masks have shown on it. The rooms above
-// reach it through the routines of the masks, and the masks through the accessors of their parts (`tes_mqw`,
-// `maske`, ...).
+// The masks' one process-wide record: the window, the screen, what the masks have shown on it and the field in hand.
+// The rooms above reach it through the routines of the masks, and the masks through the accessors of their parts
+// (`tes_mqw`, `maske`, ...).
 
+#include "mask/fields/field_state.h"
 #include "mask/plot/screen_sketch.h"
 #include "mask/screen/configuration_record.h"
 #include "mask/screen/screen_state.h"
@@ -23,6 +24,7 @@ struct ScreenRecord {
     /// The mouse event that `mousestate` has not reported yet.
     std::optional<platform::MouseEvent> pendingMouse;
     SketchMemory sketches;
+    FieldState fields; ///< the field in hand and what the last one left behind
 };
 
 /// Made on first use; `platform::resetProcessRecords` starts it afresh, as a new process would find it.

@@ -5,7 +5,6 @@
 #include "beam/texts.h"
 #include "forms/texts/text_table.h"
 #include "forms/windows/choice_list.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
@@ -66,9 +65,13 @@ private:
         list.cell = cell;
 
         mask::endFocusMove();
-        mask::nextField() = {.list = std::move(list),
-                             .helpNumber = mode_ == InputMode::New ? help::menuOfNewInput : help::menuOfModification};
-        return mask::Fne(cell, mask::NumberFormat::F(2, 0), entry, mask::FieldMode::Edit, entry);
+        const mask::FixedPointField field{
+            .cell = cell,
+            .format = mask::NumberFormat::F(2, 0),
+            .takeOver = entry,
+            .setup = {.list = std::move(list),
+                      .helpNumber = mode_ == InputMode::New ? help::menuOfNewInput : help::menuOfModification}};
+        return mask::Fne(field, mask::FieldMode::Edit, entry);
     }
 
     bool isOpen(int entry) const {

@@ -107,6 +107,15 @@ private:
 
 }
 
+std::string fittedFixed(float value, int width, int decimals) {
+    for (; decimals > 0; --decimals) {
+        std::string field = base::formatFixed(value, width, decimals);
+        if (field.find('*') == std::string::npos)
+            return field;
+    }
+    return base::formatFixed(value, width, 0);
+}
+
 Line& Line::put(int column, std::string_view item) {
     base::putAt(text_, column, item);
     return *this;
@@ -117,7 +126,7 @@ Line& Line::put(int column, forms::TextNumber item) {
 }
 
 Line& Line::put(int column, float value, int width, int decimals) {
-    return put(column, base::formatFixed(value, width, decimals));
+    return put(column, fittedFixed(value, width, decimals));
 }
 
 PrintFile::PrintFile() : file_(files::Openan(files::Directory::Work, "ARB2", files::Open::OrCreate)) {

@@ -23,17 +23,6 @@ bool jumps(float left, float right, float tolerance = listedForceJump) {
     return std::abs(left - right) > tolerance;
 }
 
-/// A pressure in its field of eight, with fewer decimals where two do not fit: beside a hinge or a force at the end
-/// of a short arm the soil's pressure can pass 10,000 kN/m2.
-std::string pressureField(float pressure) {
-    for (int decimals = 2; decimals > 0; --decimals) {
-        std::string field = base::formatFixed(pressure, 8, decimals);
-        if (field.find('*') == std::string::npos)
-            return field;
-    }
-    return base::formatFixed(pressure, 8, 0);
-}
-
 /// A combination's results at one side of a node. Deflection and pressure are the means of the bedding sets.
 struct ResultRow {
     float x;
@@ -56,11 +45,12 @@ struct ResultRow {
     }
 
     std::string line(int setCount) const {
-        const std::string listedPressure = pressureField(pressure);
+        const std::string listedDeflection = fittedFixed(deflection, 7, 2);
+        const std::string listedPressure = fittedFixed(pressure, 8, 2);
         if (setCount == 1)
-            return base::format("(F7.3,4X,F7.2,4X,A,3X,F9.2,3X,F9.2)", x, deflection, listedPressure, firstSet.moment,
-                                firstSet.shear);
-        return base::format("(F7.3,2X,F7.2,1X,A,1X,F9.2,1X,F9.2,2X,F9.2,1X,F9.2)", x, deflection, listedPressure,
+            return base::format("(F7.3,4X,A,4X,A,3X,F9.2,3X,F9.2)", x, listedDeflection, listedPressure,
+                                firstSet.moment, firstSet.shear);
+        return base::format("(F7.3,2X,A,1X,A,1X,F9.2,1X,F9.2,2X,F9.2,1X,F9.2)", x, listedDeflection, listedPressure,
                             firstSet.moment, firstSet.shear, lastSet.moment, lastSet.shear);
     }
 };

@@ -1,7 +1,6 @@
 #include "column/input/chapter_driver.h"
 
 #include "column/input/chapters.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
@@ -46,14 +45,16 @@ std::optional<int> Ms0(int proposed) {
             mask::rdmsk(menuFile, menuMask);
         }
         mask::endFocusMove();
-        mask::rdpull(1);
-        std::optional<mask::SelectionList>& list = mask::nextField().list;
-        if (!list)
+        mask::FieldSetup setup = mask::rdpull(1);
+        if (!setup.list)
             return std::nullopt;
-        lockLaterEntries(*list, proposed);
+        lockLaterEntries(*setup.list, proposed);
         int chosen = proposed;
-        const mask::NumericField field{
-            list->cell, mask::NumberFormat::I(1), {GeneralData, End}, static_cast<float>(proposed)};
+        const mask::NumericField field{.cell = setup.list->cell,
+                                       .format = mask::NumberFormat::I(1),
+                                       .limits = {GeneralData, End},
+                                       .takeOver = static_cast<float>(proposed),
+                                       .setup = std::move(setup)};
         const FieldExit exit = mask::Numein(field, FieldMode::Edit, chosen);
         if (exit == FieldExit::Escape)
             return std::nullopt;

@@ -6,7 +6,6 @@
 #include "forms/windows/choice_list.h"
 #include "forms/windows/messages.h"
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/mask_system.h"
@@ -39,8 +38,9 @@ Edit store(const FieldSpec& field, FieldExit exit, double value) {
     return {exit, true, changed};
 }
 
-FieldExit enter(const FieldSpec& field, const mask::NumericField& input, float& value) {
-    mask::nextField().helpNumber = field.help;
+/// Edits `input` with the help of `field`.
+FieldExit enter(const FieldSpec& field, mask::NumericField input, float& value) {
+    input.setup.helpNumber = field.help;
     return mask::Numein(input, FieldMode::Edit, value);
 }
 
@@ -150,13 +150,15 @@ Edit editChoice(const FieldInHand& inHand) {
     Look::NumberField number = choiceNumberOf(field);
     const mask::NumericField input{.cell = inHand.cell(), .format = number.format, .takeOver = number.value};
     if (isYesNo(field.entries)) {
-        mask::nextField().yesNo = number.yesNo;
-        const FieldExit exit = enter(field, input, number.value);
+        mask::NumericField yesNo = input;
+        yesNo.setup.yesNo = number.yesNo;
+        const FieldExit exit = enter(field, yesNo, number.value);
         return store(field, exit, number.value == 1 ? yesCode : noCode);
     }
 
-    mask::nextField().list = listOf(field, input.cell);
-    const FieldExit exit = enter(field, input, number.value);
+    mask::NumericField listed = input;
+    listed.setup.list = listOf(field, input.cell);
+    const FieldExit exit = enter(field, listed, number.value);
     Edit edit = store(field, exit, number.value);
     if (const auto format = edit.taken ? ownValueFormat(field) : std::nullopt) {
         auto own = static_cast<float>(*field.ownValue);
@@ -172,8 +174,9 @@ Edit editChoice(const FieldInHand& inHand) {
 Edit editText(const FieldInHand& inHand, ShownLooks& screen) {
     const FieldSpec& field = inHand.spec();
     std::string text = field.text;
-    mask::nextField().helpNumber = field.help;
-    const FieldExit exit = mask::Alfein({inHand.cell(), field.width, field.text}, FieldMode::Edit, text);
+    const FieldExit exit = mask::Alfein(
+        {.cell = inHand.cell(), .width = field.width, .takeOver = field.text, .setup = {.helpNumber = field.help}},
+        FieldMode::Edit, text);
     if (exit != FieldExit::Enter)
         return {exit};
     if (text != field.text)

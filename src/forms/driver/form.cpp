@@ -2,7 +2,6 @@
 
 #include "forms/driver/open_mask.h"
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/screen/mask_system.h"
 
 namespace forms {
@@ -42,8 +41,7 @@ private:
 
     /// The exit of the walk that the user starts from the end-of-mask stop; nothing when the mask is accepted.
     std::optional<FieldExit> stopAtEnd(mask::FieldMode& mode) {
-        mask::nextField().helpNumber = form_.layout.help;
-        switch (mask::Endc(mode)) {
+        switch (mask::Endc(mode, form_.layout.help)) {
         case FieldExit::Escape: return FieldExit::Escape;
         case FieldExit::Back:
         case FieldExit::Up: return walkBackward({});

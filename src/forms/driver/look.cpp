@@ -1,7 +1,6 @@
 #include "forms/driver/look.h"
 
 #include "base/text.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/drawing.h"
@@ -38,8 +37,8 @@ void draw(Cell cell, Look::TextField field) {
 
 void draw(Cell cell, Look::NumberField field) {
     project::fieldBindings().withLoadMenu(field.bindingUnit, field.binding, std::nullopt, [&] {
-        mask::nextField().yesNo = field.yesNo;
-        mask::Numein({cell, field.format}, FieldMode::Display, field.value);
+        mask::Numein({.cell = cell, .format = field.format, .setup = {.yesNo = field.yesNo}}, FieldMode::Display,
+                     field.value);
     });
 }
 

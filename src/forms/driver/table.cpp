@@ -67,10 +67,10 @@ protected:
     virtual bool finishRow(FieldExit /*exit*/, bool /*anyTaken*/) { return false; }
 
     int rowCount() const { return store_.count() + (hasNewRow() ? 1 : 0); }
-    int rowInHand() const { return at_.row; }
+    int rowInHand() const { return step_.at.row; }
     const TableArea& area() const { return area_; }
 
-    void withRowInHand(const std::function<void(int)>& draw) override { draw(at_.row); }
+    void withRowInHand(const std::function<void(int)>& draw) override { draw(step_.at.row); }
 
     void rowAppended() {
         completed_.push_back(false);
@@ -81,7 +81,7 @@ protected:
 
     /// Keeps the row states and the table editor in step after an insert (`step` 1) or a delete (-1).
     void Qelm06(int step) {
-        const auto row = completed_.begin() + (at_.row - 1);
+        const auto row = completed_.begin() + (step_.at.row - 1);
         if (step > 0)
             completed_.insert(row, true);
         else
@@ -96,6 +96,7 @@ protected:
     /// Edits the row in hand again, from its first field.
     void stayInRow() {
         mask::endFocusMove();
+        table_->restartRow();
         exit_ = FieldExit::Forward;
     }
 
@@ -107,7 +108,7 @@ private:
         Qelm01();
         Qelm04(area_.otherHeadings);
         drawButtonStrip(area_, hasButtons());
-        table_.emplace(rowCount(), mode_, exit_, area_.frame);
+        table_.emplace(rowCount(), area_.frame);
         table_->setStop({.helpNumber = layout().help, .pageUpLeaves = !takeCursor(store_.fields(rowOf(1)))});
         shownOffset_.reset();
         sketchedRow_ = 0;
@@ -116,9 +117,9 @@ private:
     /// Nothing when the table must be set up again.
     std::optional<Outcome> editRows() {
         while (true) {
-            at_ = table_->position();
+            step_ = table_->position();
             showRows();
-            if (mode_ == FieldMode::Edit) {
+            if (step_.mode == FieldMode::Edit) {
                 const bool handled = editRow();
                 if (isOutdated() || (!leavesFields(exit_) && wantsRestart()))
                     return std::nullopt;
@@ -128,7 +129,7 @@ private:
                 exit_ = FieldExit::Forward;
             }
 
-            table_->move();
+            exit_ = table_->move(exit_);
             if (exit_ != FieldExit::Back && exit_ != FieldExit::Forward)
                 return outcomeOf(exit_);
         }
@@ -136,23 +137,23 @@ private:
 
     /// True when the table editor has been told what comes next.
     bool editRow() {
-        if (!mask::focusMoving() && std::exchange(sketchedRow_, at_.row) != at_.row && layout().sketch &&
+        if (!mask::focusMoving() && std::exchange(sketchedRow_, step_.at.row) != step_.at.row && layout().sketch &&
             layout().sketch->followsRow)
             drawSketch();
 
         const int takenBefore = fieldsTaken();
-        exit_ = exit_ == FieldExit::Back ? walkBackward(lineOf(at_.row)) : walk(lineOf(at_.row));
+        exit_ = step_.fromLastField ? walkBackward(lineOf(step_.at.row)) : walk(lineOf(step_.at.row));
         if (isOutdated() || (exit_ != FieldExit::Enter && exit_ != FieldExit::Forward))
             return false;
         if (exit_ == FieldExit::Enter)
-            completed_[at_.row - 1] = true;
+            completed_[step_.at.row - 1] = true;
         return finishRow(exit_, fieldsTaken() != takenBefore);
     }
 
     /// A field's action has changed the number of rows.
     bool isOutdated() const { return rowCount() != std::ssize(completed_); }
 
-    int offset() const { return at_.row - (at_.screenRow - area_.firstRow() + 1); }
+    int offset() const { return step_.rowsAbove; }
 
     Row rowOf(int number) const { return {number, number > store_.count(), !completed_[number - 1]}; }
 
@@ -176,7 +177,7 @@ private:
         shownOffset_.reset();
     }
 
-    Fields fieldsInHand() override { return isOutdated() ? Fields{} : store_.fields(rowOf(at_.row)); }
+    Fields fieldsInHand() override { return isOutdated() ? Fields{} : store_.fields(rowOf(step_.at.row)); }
 
     std::vector<Look> wantedLooks() override {
         std::vector<Look> looks;
@@ -188,10 +189,11 @@ private:
 
     RowStore& store_;
     TableArea area_;
-    FieldMode mode_ = FieldMode::Display;
+    /// With which the row in hand was left.
     FieldExit exit_ = FieldExit::Forward;
     std::optional<mask::Tabelle> table_;
-    mask::TableRow at_;
+    /// What the table editor has asked for last.
+    mask::TableStep step_;
     /// The row states, one for each row.
     std::vector<bool> completed_;
     /// The rows above those on the screen; nothing while the screen shows none.

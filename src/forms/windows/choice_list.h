@@ -15,7 +15,7 @@ struct MenuOptions {
     std::function<bool(int entry)> isOpen;
 };
 
-/// The numbered selection list of a range of texts. The caller places it and hands it to `mask::nextField()`.
+/// The numbered selection list of a range of texts. The caller places it and gives it to its field.
 mask::SelectionList Mentxt(TextRange texts, const MenuOptions& options = {});
 
 /// Whether every text of the range is "ja" or "nein".

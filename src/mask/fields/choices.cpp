@@ -15,10 +15,11 @@ bool walkPassesStop() {
     return engine.targetCell.row < statusRow && (seeksButton || engine.mouseCell.row < statusRow);
 }
 
-FieldExit waitAtStop() {
+FieldExit waitAtStop(int helpNumber) {
     drawOnwardButton(ButtonLook::Pressed);
     std::string ignored;
-    const FieldExit exit = Alfein({.cell = onwardButton.origin(), .width = 1}, FieldMode::Edit, ignored);
+    const FieldExit exit = Alfein({.cell = onwardButton.origin(), .width = 1, .setup = {.helpNumber = helpNumber}},
+                                  FieldMode::Edit, ignored);
     if (exit == FieldExit::PageDown)
         endFocusMove();
     drawOnwardButton(ButtonLook::Raised);
@@ -43,7 +44,7 @@ bool Lmtein(const Button& button, FieldMode mode) {
     return true;
 }
 
-FieldExit Endc(FieldMode& mode) {
+FieldExit Endc(FieldMode& mode, int helpNumber) {
     if (mode == FieldMode::Display) {
         mode = FieldMode::Edit;
         endFocusMove();
@@ -52,7 +53,7 @@ FieldExit Endc(FieldMode& mode) {
         return FieldExit::PageUp;
     }
     if (!focusMoving())
-        return waitAtStop();
+        return waitAtStop(helpNumber);
 
     FocusWalk& walk = maske().walk;
     if (walkPassesStop() && !walk.isLost()) {
@@ -60,7 +61,7 @@ FieldExit Endc(FieldMode& mode) {
         return FieldExit::PageUp;
     }
     endFocusMove();
-    return walk.isLost() || Lmgpma().targetCell.row == statusRow ? waitAtStop() : FieldExit::Enter;
+    return walk.isLost() || Lmgpma().targetCell.row == statusRow ? waitAtStop(helpNumber) : FieldExit::Enter;
 }
 
 }

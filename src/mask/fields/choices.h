@@ -10,7 +10,8 @@ namespace mask {
 [[nodiscard]] bool Lmtein(const Button& button, FieldMode mode);
 
 /// The stop at the end of a mask. After the display pass it switches `mode` to editing and answers `PageUp`;
-/// during a walk it answers `PageUp`, or `Enter` when the click was on its button; otherwise it waits for a key.
-FieldExit Endc(FieldMode& mode);
+/// during a walk it answers `PageUp`, or `Enter` when the click was on its button; otherwise it waits for a key,
+/// with `helpNumber` as the text that F1 shows there (negative for a message).
+FieldExit Endc(FieldMode& mode, int helpNumber = 0);
 
 }

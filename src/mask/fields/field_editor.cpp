@@ -74,7 +74,7 @@ private:
 class FieldEditor {
 public:
     explicit FieldEditor(const EditRequest& request)
-        : request_(request), setup_(nextField()), edit_(freshText(request.text)),
+        : request_(request), setup_(fieldInHand()), edit_(freshText(request.text)),
           view_(span(request.cell, edit_.width()), FieldMode::Edit) {}
 
     EditResult run();
@@ -401,12 +401,12 @@ EditResult Strinp(const EditRequest& request) {
     if (focusMoving() && !endsWalk(area))
         return {.exit = walkingExit(request.cell), .text = request.text, .passed = true};
 
-    const bool toggled = nextField().yesNo && clickedIn(area);
+    const bool toggled = fieldInHand().yesNo && clickedIn(area);
     endFocusMove();
     maske().walk = {};
     Lmgpma().targetCell = request.cell;
-    nextField().takeOver.stage = TakeOverState::Stage::None;
-    nextField().takeOver.chosenPosition = 0;
+    fieldInHand().takeOver.stage = TakeOverState::Stage::None;
+    fieldInHand().takeOver.chosenPosition = 0;
     mskcom().listOutcome = {};
 
     const EditResult result = toggled ? EditResult{.exit = FieldExit::Enter, .text = request.text == "1" ? "0" : "1"}

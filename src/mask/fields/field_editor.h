@@ -24,7 +24,7 @@ struct EditResult {
     std::optional<NewBinding> binding;
 };
 
-/// Lets the user edit the field that `nextField()` describes, with its list, until it is left. What the text means
+/// Lets the user edit the field in hand, with its list, until it is left. What the text means
 /// is the caller's business, and so is drawing the field afterwards.
 EditResult Strinp(const EditRequest& request);
 

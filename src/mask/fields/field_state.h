@@ -1,14 +1,14 @@
 #pragma once
 
 #include "mask/fields/field.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 
 // For the field routines themselves.
 
 namespace mask {
 
 struct FieldState {
-    FieldSetup setup;
+    FieldSetup setup; ///< of the field being shown or edited; empty between fields
     ListOutcome listOutcome;
     FieldExit lastExit = FieldExit::Enter; ///< of the last field in edit mode
     Cell lastCell;                         ///< and its place
@@ -16,16 +16,19 @@ struct FieldState {
 
 FieldState& mskcom();
 
+/// The description of the field being shown or edited, for the parts of the editor and for F1.
+FieldSetup& fieldInHand();
+
 /// Notes the list entry that a field has ended on, given by its index.
 inline void recordEntry(std::optional<int> index) {
     mskcom().listOutcome.entry = index ? *index + 1 : 0;
 }
 
-/// Lets the set-up end with the field routine, however that is left.
+/// Holds a field's set-up in hand while its routine runs, and forgets it however that is left.
 struct SetupScope {
-    SetupScope() = default;
+    explicit SetupScope(FieldSetup setup) { fieldInHand() = std::move(setup); }
     SetupScope(const SetupScope&) = delete;
-    ~SetupScope() { Lmpull(); }
+    ~SetupScope() { fieldInHand() = {}; }
 };
 
 }

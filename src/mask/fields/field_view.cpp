@@ -5,8 +5,8 @@
 
 namespace mask {
 
-FieldView::FieldView(CellArea area, FieldMode mode) : area_(area), yesNo_(nextField().yesNo) {
-    const std::optional<SelectionList>& list = nextField().list;
+FieldView::FieldView(CellArea area, FieldMode mode) : area_(area), yesNo_(fieldInHand().yesNo) {
+    const std::optional<SelectionList>& list = fieldInHand().list;
     replacedByList_ = list && list->cell == area.origin();
     const bool listOnly = list && (list->kind == ListKind::OneKey || list->kind == ListKind::CheckList);
     hidden_ = replacedByList_ || (listOnly && mode == FieldMode::Edit) || area.row == statusRow;

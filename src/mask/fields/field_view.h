@@ -1,12 +1,12 @@
 #pragma once
 
 #include "mask/fields/field.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_state.h"
 #include "mask/screen/colours.h"
 
 namespace mask {
 
-/// Draws the field that `nextField()` describes, unless its list stands in for it.
+/// Draws the field in hand, unless its list stands in for it.
 class FieldView {
 public:
     FieldView(CellArea area, FieldMode mode);

@@ -27,7 +27,7 @@ SelectionList yesNoList(Cell field) {
 }
 
 EntryIndex currentEntry(float value) {
-    return nextField().list ? entryWithValue(nextField().list->entries, value) : std::nullopt;
+    return fieldInHand().list ? entryWithValue(fieldInHand().list->entries, value) : std::nullopt;
 }
 
 /// A limit as the field writes its numbers. Where its places would round the limit, the last value inside that
@@ -101,7 +101,7 @@ std::variant<float, std::string> acceptedValue(const NumericField& field, const 
     const std::optional<float> entered = result.chosen ? result.chosen->value : NumberFormat::read(result.text);
     if (!entered)
         return std::string();
-    const bool strict = nextField().list && nextField().list->strict;
+    const bool strict = fieldInHand().list && fieldInHand().list->strict;
     if (strict && !result.chosen && !currentEntry(*entered))
         return std::string();
     const std::optional<float> value = field.format.rounded(*entered);
@@ -164,15 +164,15 @@ FieldExit showOrEdit(const NumericField& field, FieldMode mode, float& value) {
 }
 
 FieldExit Numein(const NumericField& field, FieldMode mode, float& value) {
-    const SetupScope setup;
     if (field.format.width > maxWidth)
         throw std::invalid_argument("*F*NUMEIN: NFW>19");
     if (field.format.width < 1 || field.format.decimals < 0)
         throw std::invalid_argument("NUMEIN: F/I-FMT");
-    if (!nextField().yesNo)
+    const SetupScope setup(field.setup);
+    if (!field.setup.yesNo)
         return showOrEdit(field, mode, value);
 
-    nextField().list = yesNoList(field.cell);
+    fieldInHand().list = yesNoList(field.cell);
     return showOrEdit({field.cell, NumberFormat::I(1), field.limits, field.takeOver}, mode, value);
 }
 
@@ -184,10 +184,12 @@ FieldExit Numein(const NumericField& field, FieldMode mode, int& value) {
     return exit;
 }
 
-FieldExit Fne(Cell cell, NumberFormat format, float takeOver, FieldMode mode, float& value) {
+FieldExit Fne(const FixedPointField& field, FieldMode mode, float& value) {
+    const NumberFormat& format = field.format;
     const bool whole = format.kind == NumberFormat::Kind::Integer || format.decimals == 0;
     const NumberFormat edited = whole ? NumberFormat::I(format.width) : NumberFormat::F(format.width, format.decimals);
-    return Numein({.cell = cell, .format = edited, .takeOver = takeOver}, mode, value);
+    return Numein({.cell = field.cell, .format = edited, .takeOver = field.takeOver, .setup = field.setup}, mode,
+                  value);
 }
 
 }

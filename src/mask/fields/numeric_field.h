@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mask/fields/field.h"
+#include "mask/fields/field_setup.h"
 #include "mask/fields/number_format.h"
 
 namespace mask {
@@ -16,6 +17,15 @@ struct NumericField {
     NumberFormat format;
     Limits limits{};
     float takeOver = 0; ///< what Tab and "+" put into the field, whatever the limits
+    FieldSetup setup{};
+};
+
+/// A number without limits.
+struct FixedPointField {
+    Cell cell;
+    NumberFormat format;
+    float takeOver = 0;
+    FieldSetup setup{};
 };
 
 /// Shows or edits a number. `value` changes only when the field is taken.
@@ -27,6 +37,6 @@ FieldExit Numein(const NumericField& field, FieldMode mode, int& value);
 
 /// `Numein` without limits, for fixed-point numbers; a format without decimals edits an integer ("F5.0" as "I5").
 /// For a text use `Alfein`.
-FieldExit Fne(Cell cell, NumberFormat format, float takeOver, FieldMode mode, float& value);
+FieldExit Fne(const FixedPointField& field, FieldMode mode, float& value);
 
 }

@@ -22,7 +22,7 @@ void checkArguments(const TextField& field) {
 }
 
 EntryIndex currentEntry(std::string_view text) {
-    const std::optional<SelectionList>& list = nextField().list;
+    const std::optional<SelectionList>& list = fieldInHand().list;
     if (!list)
         return std::nullopt;
     const EntryIndex matching = entryShowing(list->entries, text);
@@ -30,7 +30,7 @@ EntryIndex currentEntry(std::string_view text) {
 }
 
 bool allowedByList(std::string_view text) {
-    const std::optional<SelectionList>& list = nextField().list;
+    const std::optional<SelectionList>& list = fieldInHand().list;
     return !list || !list->strict || entryWithFieldText(list->entries, text);
 }
 
@@ -51,16 +51,16 @@ EditResult editText(const TextField& field, const std::string& input) {
 }
 
 FieldExit Alfein(const TextField& field, FieldMode mode, std::string& text) {
-    const SetupScope setup;
     checkArguments(field);
-    nextField().yesNo = false;
+    const SetupScope setup(field.setup);
+    fieldInHand().yesNo = false;
     const FieldView view(span(field.cell, field.width), mode);
     const std::string input = base::padded(text, field.width);
 
     if (mode == FieldMode::Display) {
         view.show(input, displayedInk);
-        if (nextField().list && nextField().list->permanent)
-            OpenList(*nextField().list, currentEntry(input)).Lmpula(OpenList::Visibility::Open);
+        if (fieldInHand().list && fieldInHand().list->permanent)
+            OpenList(*fieldInHand().list, currentEntry(input)).Lmpula(OpenList::Visibility::Open);
         recordEntry(currentEntry(input));
         return FieldExit::Forward;
     }

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/records.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_state.h"
 #include "mask/help/help_dialog.h"
 #include "mask/help/help_index.h"
 #include "mask/screen/configuration.h"
@@ -137,7 +137,7 @@ void Lmhelp(HelpKind kind, HelpTopic topic) {
 }
 
 void Lmhelp(HelpKind kind) {
-    Lmhelp(kind, {.text = nextField().helpNumber, .sketch = nextField().sketchNumber});
+    Lmhelp(kind, {.text = fieldInHand().helpNumber, .sketch = fieldInHand().sketchNumber});
 }
 
 }

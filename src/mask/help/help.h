@@ -19,7 +19,7 @@ struct HelpTopic {
 /// Shows a text and a sketch in a dialog, until the user closes it. A missing file or entry is reported there instead.
 void Lmhelp(HelpKind kind, HelpTopic topic);
 
-/// The same for the help and sketch numbers of `nextField()`.
+/// The same for the help and sketch numbers of the field in hand.
 void Lmhelp(HelpKind kind);
 
 }

@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "family/services/messages.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 #include "mask/plot/sketch_viewer.h"
 #include "mask/screen/configuration.h"
 #include "mask/screen/drawing.h"
@@ -185,16 +185,17 @@ void settxt(int n, std::string_view text) {
         currentMask().lines[n] = text;
 }
 
-void rdpull(int n) {
+FieldSetup rdpull(int n) {
     const std::vector<MaskElement>& pullDowns = currentMask().pullDowns;
-    if (n == yesNoPullDown) {
-        nextField().yesNo = true;
-    } else if (n < 0 || n > maxPullDowns) {
+    if (n == yesNoPullDown)
+        return {.yesNo = true};
+    if (n < 0 || n > maxPullDowns) {
         constexpr std::string_view message = "PullDownNummer > 10 ist unzuläßig"_cp;
         family::Error_Message(base::concat(base::blanks((messageWidth - base::length(message)) / 2), message));
     } else if (n >= 1 && n <= std::ssize(pullDowns)) {
-        nextField().list = pullDownList(pullDowns[n - 1]);
+        return {.list = pullDownList(pullDowns[n - 1])};
     }
+    return {};
 }
 
 }

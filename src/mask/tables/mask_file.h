@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mask/fields/field_setup.h"
+
 #include <string>
 #include <string_view>
 
@@ -34,11 +36,11 @@ std::string msktxt(int n);
 void setpar(int n, int value);
 void settxt(int n, std::string_view text);
 
-/// Makes pull-down 1 to 10 of the last mask the list of the next field, where `nextField()` can still change it.
-/// 0 does nothing.
-void rdpull(int n);
+/// A field set up with pull-down 1 to 10 of the last mask as its list; 0, or a pull-down that the mask lacks, gives
+/// a field without a list.
+[[nodiscard]] FieldSetup rdpull(int n);
 
-/// For `rdpull`: the next numeric field is a yes/no field.
+/// For `rdpull`: a numeric field that is a yes/no field.
 constexpr int yesNoPullDown = 101;
 
 }

@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/screen_state.h"
 #include "mask/screen/waiting.h"
@@ -12,8 +11,7 @@
 
 namespace mask {
 
-Tabelle::Tabelle(int total, FieldMode& mode, FieldExit& exit, TableLayout layout, Frame frame)
-    : mode_(mode), exit_(exit), layout_(std::move(layout)), total_(total) {
+Tabelle::Tabelle(int total, TableLayout layout, Frame frame) : layout_(std::move(layout)), total_(total) {
     if (frame == Frame::Draw)
         Tabrahm(layout_);
     redrawFrom(0, 1);
@@ -35,27 +33,32 @@ int Tabelle::lastOffset() const {
     return std::max(total_ - visible(), 0);
 }
 
-TableRow Tabelle::position() {
+TableStep Tabelle::position() {
     row_ = std::max(std::min(row_, total_), 1);
     if (exposed_ != Exposed::None) {
         mode_ = FieldMode::Display;
         exit_ = FieldExit::Forward;
     }
     Tabbalk();
-    return {row_, layout_.rowArea().row + line() - 1};
+    return {.at = {row_, layout_.rowArea().row + line() - 1},
+            .mode = mode_,
+            .fromLastField = exit_ == FieldExit::Back,
+            .rowsAbove = offset_};
 }
 
-void Tabelle::move() {
-    switch (exit_) {
+FieldExit Tabelle::move(FieldExit left) {
+    exit_ = left;
+    switch (left) {
     case FieldExit::Enter:
     case FieldExit::Forward:
-    case FieldExit::Down: return moveDown();
+    case FieldExit::Down: moveDown(); break;
     case FieldExit::Back:
-    case FieldExit::Up: return moveUp();
-    case FieldExit::PageUp: return pageUp();
-    case FieldExit::PageDown: return endOfTable();
-    case FieldExit::Escape: return;
+    case FieldExit::Up: moveUp(); break;
+    case FieldExit::PageUp: pageUp(); break;
+    case FieldExit::PageDown: endOfTable(); break;
+    case FieldExit::Escape: break;
     }
+    return exit_;
 }
 
 void Tabelle::moveDown() {
@@ -127,9 +130,7 @@ void Tabelle::endOfTable() {
     if (mode_ == FieldMode::Display)
         return endOfDisplayPass();
     for (;;) {
-        if (stop_.helpNumber != 0)
-            nextField().helpNumber = stop_.helpNumber;
-        exit_ = Endc(mode_);
+        exit_ = Endc(mode_, stop_.helpNumber);
         if (focusMoving()) {
             exit_ = FieldExit::Forward;
             const BarClick click = Tabmaus();
@@ -211,6 +212,7 @@ void Tabelle::redrawFrom(int offset, int resumeLine) {
 
 void Tabelle::rowAppended(int total) {
     total_ = total;
+    exit_ = FieldExit::Forward;
     if (line() == visible())
         Tabscro(1);
     ++row_;
@@ -218,6 +220,7 @@ void Tabelle::rowAppended(int total) {
 
 void Tabelle::rowCountChanged(int total) {
     endFocusMove();
+    exit_ = FieldExit::Forward;
     if (total <= total_)
         return rowDeleted(total);
     total_ = total;

@@ -10,22 +10,30 @@ struct TableRow {
     int screenRow = 0; ///< absolute
 };
 
-/// The table editor: keeps book of which data row is shown or edited on which screen row, and scrolls.
-/// It steers the mask's own mode and exit, which must outlive it:
+/// What the table editor asks for next: the row to show or edit, and how.
+struct TableStep {
+    TableRow at;
+    FieldMode mode = FieldMode::Display;
+    bool fromLastField = false; ///< the row is entered from the one below it, so its last field comes first
+    int rowsAbove = 0;          ///< the data rows above the window
+};
+
+/// The table editor: keeps book of which data row is shown or edited on which screen row, and scrolls. It runs the
+/// mask's display pass and then its editing, so the mask's loop reads
 ///
-///     Tabelle table(rowCount, mode, exit);
+///     Tabelle table(rowCount);
+///     FieldExit exit;
 ///     do {
-///         const TableRow at = table.position();
-///         exit = ... the fields of that row, in `mode`; from the last one when `exit` is `Back` ...
-///         table.move();
+///         const TableStep step = table.position();
+///         exit = ... the fields of row `step.at`, in `step.mode`; from the last one when `step.fromLastField` ...
+///         exit = table.move(exit);
 ///     } while (exit == FieldExit::Back || exit == FieldExit::Forward || exit == FieldExit::PageUp);
 class Tabelle {
 public:
     enum class Frame { Draw, Keep };
 
     /// Starts with a display pass from row 1 (operations 0 and -2).
-    Tabelle(int total, FieldMode& mode, FieldExit& exit, TableLayout layout = TableLayout::ofCurrentMask(),
-            Frame frame = Frame::Draw);
+    explicit Tabelle(int total, TableLayout layout = TableLayout::ofCurrentMask(), Frame frame = Frame::Draw);
 
     /// The end-of-mask stop behind the last row.
     struct Stop {
@@ -38,17 +46,21 @@ public:
     void resume(int total, TableRow at);
 
     /// The row to show or edit next (operation 3).
-    TableRow position();
+    TableStep position();
 
-    /// Moves on by the exit with which the row was left (operations 0 to 5). Afterwards the exit is
-    /// `Forward` or `Back` for another row, `PageUp` when that was pressed in row 1, else the end of the table.
-    void move();
+    /// Moves on by the exit with which the row was left (operations 0 to 5). Answers `Forward` or `Back` for
+    /// another row, `PageUp` when that was pressed in row 1, else the exit that ends the table.
+    [[nodiscard]] FieldExit move(FieldExit left);
 
-    /// A row was added after the current one and is edited next (operation 11).
+    /// A row was added after the current one and is edited next, from its first field (operation 11).
     void rowAppended(int total);
 
-    /// The current row was deleted, or a row was inserted before it (operation 10).
+    /// The current row was deleted, or a row was inserted before it (operation 10). The row now in its place is
+    /// edited next, from its first field.
     void rowCountChanged(int total);
+
+    /// The current row is edited again, from its first field.
+    void restartRow() { exit_ = FieldExit::Forward; }
 
 private:
     /// A row that has just scrolled in is shown before anything is edited.
@@ -79,8 +91,8 @@ private:
     void Tabscro(int rows);
     void shiftLines(int firstLine, int rows);
 
-    FieldMode& mode_;
-    FieldExit& exit_;
+    FieldMode mode_ = FieldMode::Display;
+    FieldExit exit_ = FieldExit::Forward; ///< with which the current row was left, as far as the table has heard
     TableLayout layout_;
     Stop stop_;
     int total_;

@@ -2,7 +2,6 @@
 
 #include "family/services/file_services.h"
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/mask_system.h"
@@ -134,8 +133,9 @@ private:
         if (!showRow(switchRow, texts_.pageSwitch, output_ == OutputMode::Print))
             return Move::Pass;
         int answer = pages_.enabled;
-        mask::nextField().yesNo = true;
-        const mask::FieldExit exit = mask::Numein({{switchRow, 36}, mask::NumberFormat::I(1), {0, 1}}, mode, answer);
+        const mask::NumericField field{
+            .cell = {switchRow, 36}, .format = mask::NumberFormat::I(1), .limits = {0, 1}, .setup = {.yesNo = true}};
+        const mask::FieldExit exit = mask::Numein(field, mode, answer);
         if (std::exchange(pages_.enabled, answer == 1) != (answer == 1))
             firstPageField(FieldMode::Display);
         return moveFor(exit);

@@ -1,6 +1,5 @@
 #include "project/menu/description_editor.h"
 
-#include "mask/fields/next_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/buttons.h"
 #include "mask/screen/status_line.h"
@@ -32,8 +31,10 @@ void showHints() {
 
 FieldExit editLine(Description& description, int row, mask::Cell cell, mask::FieldMode mode) {
     std::string text(description[row].view());
-    const mask::TextField field{cell, descriptionWidth, description[std::max(row - 1, 1)]};
-    mask::nextField().helpNumber = -descriptionHelp;
+    const mask::TextField field{.cell = cell,
+                                .width = descriptionWidth,
+                                .takeOver = description[std::max(row - 1, 1)],
+                                .setup = {.helpNumber = -descriptionHelp}};
     const FieldExit exit = mask::Alfein(field, mode, text);
     if (exit == FieldExit::Enter)
         description[row] = text;
@@ -51,15 +52,14 @@ FieldExit Dat0ed(Description& description) {
     mask::setpar(4, descriptionWidth + frameAndBarWidth);
     const int column = mask::TableLayout::ofCurrentMask().column + 2;
 
-    mask::FieldMode mode = mask::FieldMode::Display;
+    mask::Tabelle table(Description::size());
     FieldExit exit = FieldExit::Forward;
-    mask::Tabelle table(Description::size(), mode, exit);
     do {
-        const mask::TableRow at = table.position();
-        exit = editLine(description, at.row, {at.screenRow, column}, mode);
-        if (exit == FieldExit::Escape || (exit == FieldExit::PageUp && at.row == 1))
+        const mask::TableStep step = table.position();
+        exit = editLine(description, step.at.row, {step.at.screenRow, column}, step.mode);
+        if (exit == FieldExit::Escape || (exit == FieldExit::PageUp && step.at.row == 1))
             break;
-        table.move();
+        exit = table.move(exit);
     } while (exit == FieldExit::Back || exit == FieldExit::Forward || exit == FieldExit::PageUp);
     return exit;
 }

@@ -2,7 +2,6 @@
 
 #include "family/services/messages.h"
 #include "family/services/position_lock.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
@@ -72,14 +71,17 @@ void renameCalculateEntry(const ProgramState& program, mask::SelectionList& list
 
 /// The project may be changed only while this field waits.
 FieldExit askChoice(const ProgramState& program, int& choice) {
-    mask::rdpull(1);
-    std::optional<mask::SelectionList>& list = mask::nextField().list;
-    if (!list)
+    mask::FieldSetup setup = mask::rdpull(1);
+    if (!setup.list)
         stopProgram(platform::failureStatus); // The mask file is damaged, as the user has been told.
-    renameCalculateEntry(program, *list);
+    renameCalculateEntry(program, *setup.list);
+    const mask::NumericField field{.cell = setup.list->cell,
+                                   .format = mask::NumberFormat::I(2),
+                                   .limits = {1, 99},
+                                   .takeOver = 1,
+                                   .setup = std::move(setup)};
     setprjlock(false);
-    const FieldExit exit =
-        mask::Numein({list->cell, mask::NumberFormat::I(2), {1, 99}, 1}, mask::FieldMode::Edit, choice);
+    const FieldExit exit = mask::Numein(field, mask::FieldMode::Edit, choice);
     setprjlock(true);
     return exit;
 }

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "files/opener.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/mask_system.h"
@@ -46,9 +45,9 @@ mask::SelectionList selectionListOf(const files::DirectFile& scratch, int count)
 /// The number of the chosen entry; none when the dialogue is left.
 std::optional<int> choose(const mask::SelectionList& list) {
     for (int choice = 1;;) {
-        mask::nextField().list = list;
         const mask::FieldExit exit =
-            mask::Numein({.cell = list.cell, .format = mask::NumberFormat::I(4)}, mask::FieldMode::Edit, choice);
+            mask::Numein({.cell = list.cell, .format = mask::NumberFormat::I(4), .setup = {.list = list}},
+                         mask::FieldMode::Edit, choice);
         if (exit == mask::FieldExit::Escape || exit == mask::FieldExit::PageUp)
             return std::nullopt;
         if (exit == mask::FieldExit::Back)

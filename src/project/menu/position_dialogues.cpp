@@ -1,6 +1,5 @@
 #include "project/menu/position_dialogues.h"
 
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
@@ -87,8 +86,9 @@ private:
 
     Move copyField(FieldMode mode) {
         int answer = copying_;
-        mask::nextField().yesNo = true;
-        const FieldExit exit = mask::Numein({{16, 38}, mask::NumberFormat::I(1), {0, 1}}, mode, answer);
+        const FieldExit exit = mask::Numein(
+            {.cell = {16, 38}, .format = mask::NumberFormat::I(1), .limits = {0, 1}, .setup = {.yesNo = true}}, mode,
+            answer);
         if (copying_ != (answer == 1)) {
             copying_ = answer == 1;
             target_.propose(source_.name());

@@ -1,5 +1,4 @@
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "support/mask_screen.h"
 
@@ -26,7 +25,8 @@ protected:
             return hidesSecond && content.presses ? Forward
                                                   : Numein({{5, 10}, NumberFormat::I(4)}, mode, content.second);
         case 2: content.presses += Lmtein({{7, 10}, 6, " fein ", 2}, mode); return Forward;
-        case 3: nextField().yesNo = true; return Numein({{9, 10}, NumberFormat::I(1)}, mode, content.yes);
+        case 3:
+            return Numein({.cell = {9, 10}, .format = NumberFormat::I(1), .setup = {.yesNo = true}}, mode, content.yes);
         default: return Endc(mode);
         }
     }

@@ -2,7 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/format.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_state.h"
 #include "mask/services.h"
 #include "support/mask_screen.h"
 
@@ -170,7 +170,7 @@ TEST_F(NumberField, TakesItsFormatFromAText) {
         EXPECT_THROW(NumberFormat::parse(wrong), std::invalid_argument) << wrong;
     EXPECT_THROW(Numein({place, NumberFormat::F(20, 2)}, FieldMode::Display, value), std::invalid_argument);
 
-    EXPECT_EQ(Fne(place, NumberFormat::F(6, 0), 0, FieldMode::Display, value), Forward);
+    EXPECT_EQ(Fne({place, NumberFormat::F(6, 0)}, FieldMode::Display, value), Forward);
     EXPECT_EQ(shown(place, 6), "     3");
 }
 
@@ -204,12 +204,13 @@ TEST_F(NumberField, KeepsTheEntryThroughSavingHelpAndTheClock) {
     useServices(program);
     const int& saves = program.saves;
     menusave(true);
-    nextField().helpNumber = 5;
-    edit("1{F11}2{F1}{Cancel}{Click 25 3}{Expect 21.12.2026}{Click 25 3}{Wait 2000}{Expect 14:05:11}3{Enter}", length);
+    NumericField helped = length;
+    helped.setup.helpNumber = 5;
+    edit("1{F11}2{F1}{Cancel}{Click 25 3}{Expect 21.12.2026}{Click 25 3}{Wait 2000}{Expect 14:05:11}3{Enter}", helped);
     EXPECT_EQ(value, 123);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(host.dialogs().size(), 1u);
-    EXPECT_EQ(nextField().helpNumber, 0);
+    EXPECT_EQ(fieldInHand().helpNumber, 0);
 }
 
 TEST_F(NumberField, AnswersYesOrNo) {
@@ -219,8 +220,8 @@ TEST_F(NumberField, AnswersYesOrNo) {
                                                                  {"{MouseDown 9 35}", 0, "N"}};
     value = 0;
     for (const auto& [script, answer, letter] : cases) {
-        nextField().yesNo = true;
-        EXPECT_EQ(edit(script, {place, NumberFormat::I(1)}), Enter) << script;
+        EXPECT_EQ(edit(script, {.cell = place, .format = NumberFormat::I(1), .setup = {.yesNo = true}}), Enter)
+            << script;
         EXPECT_EQ(value, answer) << script;
         EXPECT_EQ(base::trim(host.screen().row(place.row)), letter);
     }
@@ -302,25 +303,23 @@ TEST_F(NumberField, TakesAValueOverFromAnotherPosition) {
     } program;
     useServices(program);
     bool& projectReadable = program.projectReadable;
-    nextField().takeOver.enabled = true;
-    edit("L5{Enter}", length);
+    NumericField commanded = length;
+    commanded.setup.takeOver.enabled = true;
+    edit("L5{Enter}", commanded);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(host.beeps(), 1);
 
-    nextField().takeOver.enabled = true;
-    edit("1x{Expect 1x}{Enter}2,5{Enter}", length);
+    edit("1x{Expect 1x}{Enter}2,5{Enter}", commanded);
     EXPECT_EQ(value, 2.5f) << "a field that takes commands checks its entry only at the end";
 
     projectReadable = true;
-    nextField().takeOver.enabled = true;
-    edit("L{Click 11 31}{Expect V = 81.5}{Down}{Enter}", length);
+    edit("L{Click 11 31}{Expect V = 81.5}{Down}{Enter}", commanded);
     EXPECT_EQ(value, 81.5f);
     EXPECT_TRUE(base::isBlank(host.screen().row(10) + host.screen().row(11)));
 }
 
 TEST_F(NumberField, SetsTheTakeOverMasksFromDigits) {
-    Lmslun("1000000101");
-    EXPECT_EQ(nextField().takeOver.programMasks, (std::array<std::uint8_t, 4>{129, 2, 0, 0}));
+    EXPECT_EQ(Lmslun("1000000101"), (std::array<std::uint8_t, 4>{129, 2, 0, 0}));
 }
 
 }

@@ -1,4 +1,3 @@
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/text.h"
@@ -22,8 +21,8 @@ protected:
 
     FieldExit choose(const SelectionList& list, std::string_view script) {
         host.play(script);
-        nextField().list = list;
-        const FieldExit exit = Numein({{10, 30}, NumberFormat::I(2)}, FieldMode::Edit, value);
+        const FieldExit exit =
+            Numein({.cell = {10, 30}, .format = NumberFormat::I(2), .setup = {.list = list}}, FieldMode::Edit, value);
         EXPECT_LE(host.stepsLeft(), 1u) << "only the release of a click may be left";
         return exit;
     }
@@ -88,8 +87,7 @@ TEST_F(List, PressesOnlyTheEntryThatTheTypingMatches) {
     for (const char* typed : {"3", "4", "{MouseMove 11 41}", "{MouseMove 11 60}", "{Home}"})
         host.then([&] { seen.push_back(pressedEntries()); }).play(typed);
     host.then([&] { seen.push_back(pressedEntries()); }).play("{Enter}");
-    nextField().list = numbers(4, 1);
-    Numein({{10, 30}, NumberFormat::I(2)}, FieldMode::Edit, value);
+    Numein({.cell = {10, 30}, .format = NumberFormat::I(2), .setup = {.list = numbers(4, 1)}}, FieldMode::Edit, value);
     EXPECT_EQ(seen, (std::vector<std::string>{"2", "3", "", "2", "", ""}));
     EXPECT_EQ(value, 34);
 }
@@ -179,9 +177,8 @@ TEST_F(List, OfTextsMatchesWhatIsTyped) {
         {"{Up}{Enter}", "FR ", 1}, {"xy{Enter}{Enter}", "ST ", 2}, {"e{Esc}", "ST", 2}};
     for (const auto& [script, code, entry] : cases) {
         std::string text = "ST";
-        nextField().list = supports;
         host.play(script);
-        Alfein({{10, 30}, 3}, FieldMode::Edit, text);
+        Alfein({.cell = {10, 30}, .width = 3, .setup = {.list = supports}}, FieldMode::Edit, text);
         EXPECT_EQ(text, code) << script;
         EXPECT_EQ(lastListOutcome().entry, entry) << script;
     }
@@ -194,11 +191,10 @@ TEST_F(List, ShowsInTheFieldTheEntryThatTheArrowsReach) {
         .width = 12,
         .entries = {{" Frei", "FR", 0, {2, 1}}, {" Starr", "ST", 0, {2, 1}}, {" Elastisch", "EL", 0, {2, 1}}}};
     std::string text = "FR";
-    nextField().list = supports;
     host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 3), "ST "); });
     host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 3), "EL "); });
     host.play("{Enter}");
-    Alfein({{10, 30}, 3}, FieldMode::Edit, text);
+    Alfein({.cell = {10, 30}, .width = 3, .setup = {.list = supports}}, FieldMode::Edit, text);
     EXPECT_EQ(text, "EL ");
 
     host.play("{Down}").then([&] { EXPECT_EQ(shown({10, 30}, 2), " 3"); });

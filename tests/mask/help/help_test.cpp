@@ -1,7 +1,9 @@
 #include "mask/help/help.h"
 
 #include "base/text.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/choices.h"
+#include "mask/fields/field_state.h"
+#include "mask/fields/numeric_field.h"
 #include "mask/screen/configuration.h"
 #include "mask/screen/mask_system.h"
 #include "support/mask_screen.h"
@@ -55,9 +57,22 @@ TEST_F(Help, AHelpTextEndsInRow23AndAMessageHasItsOwnWindow) {
 TEST_F(Help, TheFieldsNumbersChooseTheTopic) {
     Lmhelp(HelpKind::Help);
     EXPECT_TRUE(host.dialogs().empty());
-    nextField().helpNumber = -1;
+    fieldInHand().helpNumber = -1;
     Lmhelp(HelpKind::Message);
     EXPECT_EQ(host.dialogs().at(0).lines.size(), 3u);
+}
+
+TEST_F(Help, AFieldsHelpHoldsForThatFieldAlone) {
+    FieldMode mode = FieldMode::Display;
+    Endc(mode, 1);
+    host.play("{F1}{Press OK}{Enter}{F1}{Enter}{F1}{Press OK}{Enter}");
+    float value = 0;
+    Numein({.cell = {5, 10}, .format = NumberFormat::I(2), .setup = {.helpNumber = 1}}, mode, value);
+    Numein({.cell = {7, 10}, .format = NumberFormat::I(2)}, mode, value);
+    EXPECT_EQ(host.dialogs().size(), 1u) << "neither the stop of the display pass nor the field before lends its help";
+    EXPECT_EQ(Endc(mode, 1), FieldExit::Enter);
+    EXPECT_EQ(host.dialogs().size(), 2u);
+    EXPECT_EQ(host.stepsLeft(), 0u);
 }
 
 TEST_F(Help, ASketchTakesItsWindowAloneOrBesideTheText) {

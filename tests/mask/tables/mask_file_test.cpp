@@ -1,6 +1,6 @@
 #include "mask/tables/mask_file.h"
 
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 #include "mask/window/events.h"
 #include "support/mask_screen.h"
 
@@ -72,21 +72,19 @@ TEST_F(MaskFile, ShowsAMaskAndKeepsTheMarkedElement) {
 
 TEST_F(MaskFile, TurnsPullDownsIntoLists) {
     rdmsk("..\\test.msk", 5);
-    rdpull(1);
-    const SelectionList menu = nextField().list.value();
+    const SelectionList menu = rdpull(1).list.value();
     EXPECT_EQ(menu.cell, (Cell{14, 40}));
     EXPECT_TRUE(menu.strict && menu.permanent && menu.kind == ListKind::Plain);
     EXPECT_EQ(menu.entries.at(1).value, 12);
 
-    rdpull(2);
-    EXPECT_EQ(nextField().list->entries.at(0).fieldText, "FR");
-    EXPECT_EQ(nextField().list->entries.at(1).fieldText, "ST");
-    EXPECT_EQ(nextField().list->entries.size(), 2u) << "a count beyond the lines adds no blank entries";
+    const SelectionList supports = rdpull(2).list.value();
+    EXPECT_EQ(supports.entries.at(0).fieldText, "FR");
+    EXPECT_EQ(supports.entries.at(1).fieldText, "ST");
+    EXPECT_EQ(supports.entries.size(), 2u) << "a count beyond the lines adds no blank entries";
 
-    Lmpull();
-    rdpull(3);
-    rdpull(11);
-    EXPECT_FALSE(nextField().list);
+    EXPECT_FALSE(rdpull(3).list);
+    EXPECT_FALSE(rdpull(11).list);
+    EXPECT_TRUE(rdpull(yesNoPullDown).yesNo);
     EXPECT_THAT(messageTexts(), testing::HasSubstr("PullDownNummer > 10 ist unzuläßig"));
 }
 
@@ -125,7 +123,8 @@ TEST_F(MaskFile, SurvivesAnyDamage) {
             damaged.replace(random() % (masks.size() / 2) + 30, random() % 3, junk[random() % std::size(junk)]);
         writeFile("test.msk", damaged);
         host.play("{Enter}");
-        ASSERT_NO_THROW(rdmsk("test.msk", 5); rdpull(1); rdpull(2)) << base::toUtf8(damaged);
+        ASSERT_NO_THROW(rdmsk("test.msk", 5); static_cast<void>(rdpull(1)); static_cast<void>(rdpull(2)))
+            << base::toUtf8(damaged);
     }
 }
 

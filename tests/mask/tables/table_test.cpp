@@ -25,16 +25,18 @@ protected:
         Inimsk();
         host.play(script);
 
-        Tabelle table(total, mode, exit, layout);
+        Tabelle table(total, layout);
         return edit(table);
     }
 
     FieldExit edit(Tabelle& table) {
         do {
-            current = table.position();
+            const TableStep step = table.position();
+            current = step.at;
+            mode = step.mode;
             exit = Numein({{current.screenRow, 10}, NumberFormat::I(4)}, mode, values.at(current.row - 1));
             if (!changeRows(table))
-                table.move();
+                exit = table.move(exit);
         } while (exit == Back || exit == Forward || exit == PageUp);
         return exit;
     }
@@ -135,7 +137,7 @@ TEST_F(Table, ResumesWhereItWasLeft) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.resumed);
         run(25, "{Down 14}{Up 3}{Esc}");
-        Tabelle table(25, mode, exit, layout, Tabelle::Frame::Keep);
+        Tabelle table(25, layout, Tabelle::Frame::Keep);
         table.resume(25, current);
         host.play(expected.resumed);
         EXPECT_EQ(edit(table), Escape);
@@ -151,7 +153,7 @@ TEST_F(Table, ResumedDuringAWalkFindsARowAboveTheOneItLeft) {
     int outside = 0;
     Numein({{22, 60}, NumberFormat::I(4)}, FieldMode::Edit, outside);
 
-    Tabelle table(25, mode, exit, layout, Tabelle::Frame::Keep);
+    Tabelle table(25, layout, Tabelle::Frame::Keep);
     table.resume(25, current);
     EXPECT_EQ(edit(table), Escape);
     EXPECT_EQ(current.row, 7);

@@ -1,4 +1,3 @@
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "platform/drives.h"
 #include "project/startup/start_up.h"
@@ -27,12 +26,13 @@ protected:
     /// Edits a field that asks for moments.
     float enter(std::string_view script) {
         const RunningProgram running = Inialr(*session, inputProgram(columnPair));
-        mask::nextField().takeOver = {.enabled = true, .lineFilter = "M  "};
-        mask::Lmslun("0011");
+        const mask::NumericField field{
+            .cell = {5, 20},
+            .format = mask::NumberFormat::F(8, 2),
+            .setup = {.takeOver = {.enabled = true, .lineFilter = "M  ", .programMasks = mask::Lmslun("0011")}}};
         host.play(script);
         float value = 1;
-        EXPECT_EQ(mask::Numein({{5, 20}, mask::NumberFormat::F(8, 2)}, mask::FieldMode::Edit, value),
-                  mask::FieldExit::Enter);
+        EXPECT_EQ(mask::Numein(field, mask::FieldMode::Edit, value), mask::FieldExit::Enter);
         return value;
     }
 };

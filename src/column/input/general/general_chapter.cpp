@@ -76,7 +76,7 @@ ChoiceField directionField() {
 
 FieldExit editNumber(NumericField field, FieldMode mode, float& value) {
     field.takeOver = value;
-    offer(Help::GeneralData);
+    field.setup.helpNumber = helpNumber(Help::GeneralData);
     return mask::Numein(field, mode, value);
 }
 
@@ -154,8 +154,7 @@ private:
         case Step::Imperfection: return editImperfection();
         case Step::Stop: break;
         }
-        offer(Help::GeneralData);
-        return mask::Endc(mode_);
+        return mask::Endc(mode_, helpNumber(Help::GeneralData));
     }
 
     void showGrades() {
@@ -239,8 +238,7 @@ private:
 
     FieldExit askEnvelope() {
         float answer = model_.envelopeFlag != 0;
-        offer(Help::GeneralData);
-        const FieldExit exit = askYesNo(envelopeCell, answer, mode_, answer);
+        const FieldExit exit = askYesNo({envelopeCell, answer, Help::GeneralData}, mode_, answer);
         if (exit == FieldExit::Enter)
             model_.envelopeFlag = answer != 0;
         return exit;

@@ -87,8 +87,11 @@ ButtonAnswer LoadCaseBar::Ausga2(FieldMode mode) {
 
 void LoadCaseBar::editName() {
     std::string name(currentCase().name.view());
-    offer(Help::Loads);
-    mask::Alfein({nameField.cell, nameField.width, currentCase().name}, FieldMode::Edit, name);
+    mask::Alfein({.cell = nameField.cell,
+                  .width = nameField.width,
+                  .takeOver = currentCase().name,
+                  .setup = {.helpNumber = helpNumber(Help::Loads)}},
+                 FieldMode::Edit, name);
     currentCase().name = name;
 }
 

@@ -2,7 +2,7 @@
 
 #include "column/input/loads/load_bindings.h"
 #include "column/position/load_fields.h"
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 #include "project/bindings/bindings.h"
 
 #include <utility>
@@ -13,11 +13,11 @@ namespace {
 /// A load value that can be taken over from the results of another position.
 FieldExit Getdt9(const TableField& field, LoadType type) {
     const bool isMoment = type == LoadType::Moment;
-    mask::TakeOverState& takeOver = mask::nextField().takeOver;
-    takeOver.enabled = true;
-    takeOver.lineFilter = isMoment ? "M  " : type == LoadType::Horizontal ? "H  " : "V  ";
-    mask::Lmslun(isMoment ? "0011" : "1");
-    return Getdt0(field);
+    return Getdt0(field, {.takeOver = {.enabled = true,
+                                       .lineFilter = isMoment                       ? "M  "
+                                                     : type == LoadType::Horizontal ? "H  "
+                                                                                    : "V  ",
+                                       .programMasks = mask::Lmslun(isMoment ? "0011" : "1")}});
 }
 
 /// Surrounds the field with the load-transfer menu, whose source for a copy is the same value one row above.

@@ -57,8 +57,7 @@ public:
         mask::Endc(mode);
         for (;;) {
             drawButtons();
-            offer(Help::OutputScope);
-            const FieldExit exit = mask::Endc(mode);
+            const FieldExit exit = mask::Endc(mode, helpNumber(Help::OutputScope));
             if (mask::focusMoving()) {
                 offerButtons();
             } else if (leadsOn(exit) && !selectsAnything(word_)) {

@@ -6,7 +6,6 @@
 #include "column/input/table/table_editor.h"
 #include "column/input/table/table_view.h"
 #include "column/position/work_files.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/mask_system.h"
@@ -50,8 +49,8 @@ std::optional<int> Polkop(Choice polygons) {
     for (;;) {
         int chosen = 0;
         mask::endFocusMove();
-        mask::nextField().list = list;
-        const FieldExit exit = mask::Numein({list.cell, mask::NumberFormat::I(2)}, FieldMode::Edit, chosen);
+        const FieldExit exit = mask::Numein(
+            {.cell = list.cell, .format = mask::NumberFormat::I(2), .setup = {.list = list}}, FieldMode::Edit, chosen);
         if (exit == FieldExit::Escape)
             return std::nullopt;
         if (exit == FieldExit::Enter && chosen != 0 && chosen != polygons.current)

@@ -1,7 +1,6 @@
 #include "column/input/screen/controls.h"
 
 #include "mask/fields/choices.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/images.h"
@@ -16,12 +15,15 @@ FieldExit choose(const ChoiceField& field, FieldMode mode, int& entry) {
     const std::vector<mask::ListEntry>& entries = field.list.entries;
     const auto exists = [&entries](int number) { return number >= 1 && number <= std::ssize(entries); };
     const std::string current = exists(entry) ? entries[entry - 1].fieldText : "";
+    mask::SelectionList strict = field.list;
+    strict.strict = true;
+    const mask::TextField text{.cell = field.cell,
+                               .width = field.width,
+                               .takeOver = current,
+                               .setup = {.list = std::move(strict), .helpNumber = helpNumber(field.help)}};
     for (;;) {
-        offer(field.help);
-        mask::nextField().list = field.list;
-        mask::nextField().list->strict = true;
-        std::string text = current;
-        const FieldExit exit = mask::Alfein({field.cell, field.width, current}, mode, text);
+        std::string typed = current;
+        const FieldExit exit = mask::Alfein(text, mode, typed);
         if (exit != FieldExit::Enter)
             return exit;
         const int chosen = mask::lastListOutcome().entry;
@@ -33,9 +35,12 @@ FieldExit choose(const ChoiceField& field, FieldMode mode, int& entry) {
     }
 }
 
-FieldExit askYesNo(Cell cell, float takeOver, FieldMode mode, float& answer) {
-    mask::nextField().yesNo = true;
-    return mask::Fne(cell, mask::NumberFormat::F(1, 0), takeOver, mode, answer);
+FieldExit askYesNo(const YesNoField& field, FieldMode mode, float& answer) {
+    return mask::Fne({.cell = field.cell,
+                      .format = mask::NumberFormat::F(1, 0),
+                      .takeOver = field.takeOver,
+                      .setup = {.yesNo = true, .helpNumber = helpNumber(field.help)}},
+                     mode, answer);
 }
 
 bool pressed(const mask::Button& button, FieldMode mode) {

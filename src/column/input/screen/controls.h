@@ -33,8 +33,14 @@ struct ChoiceField {
 /// Shows or edits a choice. `entry` counts from 1, is 0 for none, and changes only when the field is taken.
 FieldExit choose(const ChoiceField& field, FieldMode mode, int& entry);
 
+struct YesNoField {
+    Cell cell;
+    float takeOver = 0;
+    Help help = Help::None;
+};
+
 /// Shows or edits a yes/no field, in which 1 is yes.
-FieldExit askYesNo(Cell cell, float takeOver, FieldMode mode, float& answer);
+FieldExit askYesNo(const YesNoField& field, FieldMode mode, float& answer);
 
 /// Draws a button in display mode; in edit mode tells whether a click or a hotkey has just chosen it.
 [[nodiscard]] bool pressed(const mask::Button& button, FieldMode mode);

@@ -1,7 +1,6 @@
 #include "column/input/screen/messages.h"
 
 #include "base/text.h"
-#include "mask/fields/next_field.h"
 #include "mask/help/help.h"
 
 namespace column::input {
@@ -17,10 +16,6 @@ void show(Message message, std::string_view field) {
         return show(message);
     mask::Lmhelp(mask::HelpKind::Message,
                  {.text = -static_cast<int>(message), .addition = base::concat("Feld: ", field)});
-}
-
-void offer(Help help) {
-    mask::nextField().helpNumber = -static_cast<int>(help);
 }
 
 }

@@ -78,7 +78,9 @@ void show(Message message);
 /// The same with a line below that names the field meant, as its column is headed.
 void show(Message message, std::string_view field);
 
-/// Makes this the text that F1 shows in the next field.
-void offer(Help help);
+/// The number by which a field offers this text to F1.
+constexpr int helpNumber(Help help) {
+    return -static_cast<int>(help);
+}
 
 }

@@ -3,7 +3,6 @@
 #include "column/input/polygon/polygon_field.h"
 #include "column/input/sections/section_table.h"
 #include "column/input/table/table_chapter.h"
-#include "mask/fields/next_field.h"
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/waiting.h"
@@ -36,10 +35,12 @@ float percentOf(float code) {
 FieldExit Getdt1(const TableField& field) {
     for (;;) {
         float percent = percentOf(field.value());
-        offer(field.help);
-        mask::nextField().list = minimumSteelList(field.cell);
-        const FieldExit exit = mask::Fne(field.cell, mask::NumberFormat::F(field.width, field.decimals),
-                                         percentOf(field.takeOver), field.mode, percent);
+        const mask::FixedPointField percentField{
+            .cell = field.cell,
+            .format = mask::NumberFormat::F(field.width, field.decimals),
+            .takeOver = percentOf(field.takeOver),
+            .setup = {.list = minimumSteelList(field.cell), .helpNumber = helpNumber(field.help)}};
+        const FieldExit exit = mask::Fne(percentField, field.mode, percent);
         if (exit != FieldExit::Enter)
             return exit;
         if (const auto rule = std::ranges::find(minimumSteelPercent, percent); rule != minimumSteelPercent.end()) {

@@ -36,8 +36,7 @@ FieldExit Getdt8(const TableField& field, int sectionCount) {
 
 /// Yes or no.
 FieldExit Getdt3(const TableField& field) {
-    offer(field.help);
-    return askYesNo(field.cell, field.takeOver, field.mode, field.value());
+    return askYesNo({field.cell, field.takeOver, field.help}, field.mode, field.value());
 }
 
 /// Whether the yes/no field that refers to the segment above exists in a row.

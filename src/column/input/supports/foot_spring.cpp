@@ -33,8 +33,7 @@ public:
         FieldMode mode = FieldMode::Display;
         FieldExit exit = FieldExit::Enter;
         for (std::optional<int> step = 0; step; step = stepAfter(*step, stop(), exit)) {
-            offer(Help::FootSpring);
-            exit = *step == stop() ? mask::Endc(mode) : editField(*step, mode);
+            exit = *step == stop() ? mask::Endc(mode, helpNumber(Help::FootSpring)) : editField(*step, mode);
         }
         return exit != FieldExit::Escape;
     }
@@ -59,7 +58,7 @@ private:
     FieldExit askDerived(FieldMode mode) {
         const bool before = derived();
         float answer = before;
-        const FieldExit exit = askYesNo(derivedCell, answer, mode, answer);
+        const FieldExit exit = askYesNo({derivedCell, answer, Help::FootSpring}, mode, answer);
         if (before == (answer != 0))
             return exit;
         (axis_ == Axis::Y ? footing_.flagY : footing_.flagZ) = answer;
@@ -72,6 +71,7 @@ private:
 
     FieldExit editFooting(mask::NumericField field, FieldMode mode, float& value) {
         field.takeOver = value;
+        field.setup.helpNumber = helpNumber(Help::FootSpring);
         const FieldExit exit = mask::Numein(field, mode, value);
         Getelw();
         return exit;
@@ -83,9 +83,9 @@ private:
     FieldExit editSpring(FieldMode mode) {
         mask::NumericField field = springField;
         field.takeOver = entered_;
+        field.setup.helpNumber = helpNumber(Help::FootSpring);
         for (;;) {
             float typed = entered_;
-            offer(Help::FootSpring);
             const FieldExit exit = mask::Numein(field, mode, typed);
             if (exit != FieldExit::Enter || typed > 0) {
                 entered_ = typed;

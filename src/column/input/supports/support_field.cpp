@@ -112,11 +112,13 @@ private:
 
     std::optional<FieldResult> editValue(Kind kind) {
         // The field admits every number that it can show, so that each refusal below can give its reason.
-        const mask::NumericField number{
-            valueArea().origin(), valueFormat, {-largestValue, largestValue}, shownValue(field_.takeOver)};
+        const mask::NumericField number{.cell = valueArea().origin(),
+                                        .format = valueFormat,
+                                        .limits = {-largestValue, largestValue},
+                                        .takeOver = shownValue(field_.takeOver),
+                                        .setup = {.helpNumber = helpNumber(field_.help)}};
         for (;;) {
             float value = shownValue(field_.value());
-            offer(field_.help);
             const FieldExit exit = mask::Numein(number, FieldMode::Edit, value);
             if (exit == FieldExit::Back)
                 return std::nullopt;

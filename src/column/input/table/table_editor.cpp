@@ -35,10 +35,13 @@ FieldResult FieldResult::afterWindow() {
     return result;
 }
 
-FieldExit Getdt0(const TableField& field) {
-    offer(field.help);
-    return mask::Fne(field.cell, mask::NumberFormat::F(field.width, field.decimals), field.takeOver, field.mode,
-                     field.value());
+FieldExit Getdt0(const TableField& field, mask::FieldSetup setup) {
+    setup.helpNumber = helpNumber(field.help);
+    return mask::Fne({.cell = field.cell,
+                      .format = mask::NumberFormat::F(field.width, field.decimals),
+                      .takeOver = field.takeOver,
+                      .setup = std::move(setup)},
+                     field.mode, field.value());
 }
 
 TableEditor::TableEditor(Table table, TableLayout layout, Help help, Rows rows)
@@ -104,9 +107,12 @@ TableEditor::Outcome TableEditor::visitEmptyRow() {
     const int row = at_.place.row;
     const Cell cell = layout_.numberCell(row);
     int copiedRow = row;
-    offer(help_);
-    const FieldExit exit = mask::Numein({cell, mask::NumberFormat::I(numberWidth), {1, cellOf(row)}, cellOf(row)},
-                                        FieldMode::Edit, copiedRow);
+    const mask::NumericField field{.cell = cell,
+                                   .format = mask::NumberFormat::I(numberWidth),
+                                   .limits = {1, cellOf(row)},
+                                   .takeOver = cellOf(row),
+                                   .setup = {.helpNumber = helpNumber(help_)}};
+    const FieldExit exit = mask::Numein(field, FieldMode::Edit, copiedRow);
     noteFocus(mask::span(cell, numberWidth));
     if (exit == FieldExit::Enter) {
         addRow(copiedRow);
@@ -130,8 +136,7 @@ TableEditor::Outcome TableEditor::visitPageEnd() {
         return std::nullopt;
 
     FieldMode mode = FieldMode::Edit;
-    offer(help_);
-    lastExit_ = mask::Endc(mode);
+    lastExit_ = mask::Endc(mode, helpNumber(help_));
     noteFocus(mask::onwardButton);
     switch (lastExit_) {
     case FieldExit::Escape: return lastExit_;

@@ -2,6 +2,7 @@
 
 #include "column/input/screen/controls.h"
 #include "column/input/table/layout.h"
+#include "mask/fields/field_setup.h"
 
 #include <optional>
 
@@ -34,8 +35,9 @@ struct FieldResult {
     bool redraw = false;
 };
 
-/// Shows or edits a number without a range: the field routine of every column that has no other.
-FieldExit Getdt0(const TableField& field);
+/// Shows or edits a number without a range: the field routine of every column that has no other. `setup` may add
+/// take-over commands; the help is the field's.
+FieldExit Getdt0(const TableField& field, mask::FieldSetup setup = {});
 
 /// What the buttons at the page end ask of the editor.
 struct ButtonAnswer {

@@ -1,38 +1,35 @@
-#include "mask/fields/next_field.h"
+#include "mask/fields/field_setup.h"
 
 #include "base/text.h"
 #include "mask/fields/field_state.h"
-#include "platform/process_record.h"
+#include "mask/screen_record.h"
 
 #include <cstdlib>
 
 namespace mask {
 
 FieldState& mskcom() {
-    return platform::processRecord<FieldState>();
+    return screenRecord().fields;
 }
 
-FieldSetup& nextField() {
+FieldSetup& fieldInHand() {
     return mskcom().setup;
-}
-
-void Lmpull() {
-    nextField() = {};
 }
 
 const ListOutcome& lastListOutcome() {
     return mskcom().listOutcome;
 }
 
-void Lmslun(std::string_view digits) {
+std::array<std::uint8_t, 4> Lmslun(std::string_view digits) {
+    std::array<std::uint8_t, 4> masks{};
     int position = 0;
-    for (std::uint8_t& word : nextField().takeOver.programMasks) {
-        word = 0;
+    for (std::uint8_t& word : masks) {
         for (int bit = 0; bit < 8; ++bit) {
             if (base::characterAt(digits, ++position) == '1')
                 word |= 1 << bit;
         }
     }
+    return masks;
 }
 
 void SelectionList::setKind(int code) {

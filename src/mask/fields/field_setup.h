@@ -2,9 +2,15 @@
 
 #include "mask/fields/take_over.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
 namespace mask {
 
-/// What a mask says about a field before it calls it (`mpull`). It holds for that one field, shown or edited.
+/// What a mask says about a field beside its place and format: its list, its help and whether it asks yes or no.
+/// It is part of the field's description and holds for that one call, shown or edited.
 struct FieldSetup {
     std::optional<SelectionList> list;
     bool yesNo = false; ///< a numeric field of one digit that shows J or N and offers both (the "list switch")
@@ -13,13 +19,8 @@ struct FieldSetup {
     TakeOverState takeOver;
 };
 
-FieldSetup& nextField();
-
-/// Forgets the set-up. Every field routine does so when it ends.
-void Lmpull();
-
-/// Sets the next field's take-over program masks from up to 32 digits 0 and 1, lowest bit first.
-void Lmslun(std::string_view digits);
+/// The take-over program masks from up to 32 digits 0 and 1, lowest bit first.
+std::array<std::uint8_t, 4> Lmslun(std::string_view digits);
 
 /// What became of the last field's list.
 struct ListOutcome {

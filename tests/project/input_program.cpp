@@ -52,7 +52,8 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     ProgramIdentity program = identity;
     // As the programs' own: a file that cannot be written fails the save, which the user is told.
     program.hooks.Ippa = [&model] {
-        return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) && Pabspr(Save::Temporary);
+        return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) &&
+               Pabspr(*session, Save::Temporary);
     };
     const RunningProgram running = Inialr(*session, program, argument);
     for (FieldExit exit = FieldExit::Enter;;) {
@@ -62,7 +63,7 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
             Chai30(toManager);
         firstChapter();
         exit = input(state, model);
-        if (exit == FieldExit::Enter && Pabspr() && argument)
+        if (exit == FieldExit::Enter && Pabspr(*session) && argument)
             Chai30(toManager);
     }
 }

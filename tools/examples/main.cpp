@@ -28,9 +28,9 @@ void require(bool done) {
         platform::endProgram(platform::failureStatus);
 }
 
-void become(const ProgramPair& pair, ProgramHooks hooks = {}) {
-    commal() = {inputProgram(pair, std::move(hooks))};
-    commal().menuState = MenuState::NewInput;
+void become(ProgramState& program, const ProgramPair& pair, ProgramHooks hooks = {}) {
+    program = {inputProgram(pair, std::move(hooks))};
+    program.menuState = MenuState::NewInput;
 }
 
 template <typename Model>
@@ -43,32 +43,32 @@ void begin(const Example<Model>& example) {
             family::TransferStatus::Ok);
 }
 
-void saveExamples() {
+void saveExamples(Session& session) {
     require(!createWorkFiles() && !createProject('C', 1, "Beispiele"));
     files::Pfadx();
 
-    become(columnPair, {.Sdatena = column::ralks});
+    become(session.program, columnPair, {.Sdatena = column::ralks});
     for (const ColumnExample& example : columns()) {
         begin(example);
         column::writeWorkModel(example.model);
         column::writeWorkPolygons(example.polygons);
-        require(column::PONDO(example.model) && Pabspr());
+        require(column::PONDO(example.model) && Pabspr(session));
     }
 
-    become(beamPair);
+    become(session.program, beamPair);
     for (const BeamExample& example : beams()) {
         begin(example);
         beam::writeWorkModel(example.model);
-        require(Pabspr());
+        require(Pabspr(session));
     }
 }
 
 }
 
 int main() {
-    const project::Session session;
+    project::Session session;
     try {
-        saveExamples();
+        saveExamples(session);
         return 0;
     } catch (const platform::ProgramEnd&) {
         std::fputs("The examples cannot be saved.\n", stderr);

@@ -8,6 +8,7 @@
 #include "project/bindings/bindings.h"
 #include "project/position/save.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 
 namespace column::input {
 namespace {
@@ -31,7 +32,7 @@ std::optional<Draft> storedDraft() {
 
 }
 
-bool Kvtein(MenuState mode, Draft& draft) {
+bool Kvtein(project::ProgramState& program, MenuState mode, Draft& draft) {
     if (mode != MenuState::Continue) {
         const std::optional<Draft> opened = mode == MenuState::NewInput ? newDraft() : storedDraft();
         if (!opened)
@@ -42,7 +43,7 @@ bool Kvtein(MenuState mode, Draft& draft) {
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
     if (Kvtinp(draft, guidance) == mask::FieldExit::Escape)
         return false;
-    return project::trySaving([&draft] { return writeDraft(draft) && PONDO(draft.model); });
+    return project::trySaving(program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
 }
 
 bool writeDraft(const Draft& draft) {

@@ -10,6 +10,7 @@
 #include "project/chain/position_list.h"
 #include "project/menu/main_menu.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 namespace column::input {
@@ -28,8 +29,8 @@ using project::MenuState;
 }
 
 /// Saves in the middle of an input.
-bool Ippa(const Draft& draft) {
-    return writeDraft(draft) && project::Pabspr(project::Save::Temporary);
+bool Ippa(project::Session& session, const Draft& draft) {
+    return writeDraft(draft) && project::Pabspr(session, project::Save::Temporary);
 }
 
 /// The states of the main menu that belong to other programs of the family.
@@ -44,7 +45,8 @@ bool leadsToManager(MenuState state) {
 int Ralk1(project::Session& session, const std::vector<std::string>& arguments) {
     const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
     Draft draft;
-    const project::ProgramHooks hooks{.Ippa = [&draft] { return Ippa(draft); }, .Ldatena = ralkl, .Sdatena = ralks};
+    const project::ProgramHooks hooks{
+        .Ippa = [&session, &draft] { return Ippa(session, draft); }, .Ldatena = ralkl, .Sdatena = ralks};
     const project::RunningProgram running =
         project::Inialr(session, project::inputProgram(project::columnPair, hooks), named);
 
@@ -52,7 +54,7 @@ int Ralk1(project::Session& session, const std::vector<std::string>& arguments) 
     for (FieldExit lastInput = FieldExit::Enter;;) {
         const MenuState state = named ? project::Modifi(session, *named, lastInput) : project::Mask(session, lastInput);
         if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
-            const bool saved = Kvtein(state, draft) && project::Pabspr();
+            const bool saved = Kvtein(session.program, state, draft) && project::Pabspr(session);
             if (saved && named)
                 project::Chai30(" ");
             lastInput = saved ? FieldExit::Enter : FieldExit::Escape;

@@ -154,7 +154,7 @@ bool resumeAtDescription(Session& session) {
         removeLoadTransferWorkFiles();
     if (exit != FieldExit::PageUp)
         return exit == FieldExit::Enter;
-    closePosition();
+    closePosition(session);
     return runEntry(session, session.program.menuState);
 }
 
@@ -188,7 +188,7 @@ MenuState Mask(Session& session, FieldExit lastInput) {
     const bool resuming =
         lastInput == FieldExit::PageUp && takesInput(program.menuState) && session.position.number > 0;
     for (bool done = resuming && resumeAtDescription(session); !done;) {
-        closePosition();
+        closePosition(session);
         const std::optional<MenuState> choice = chooseFromMenu(session);
         if (!choice)
             leaveProgram(session);
@@ -202,7 +202,7 @@ MenuState Modifi(Session& session, std::string_view name, FieldExit lastInput) {
     const bool openedBefore = std::exchange(program.openedDirectly, true);
     const MenuState request = program.request;
     mask::menusave(false);
-    closePosition();
+    closePosition(session);
     if (lastInput == FieldExit::Escape || (openedBefore && request == MenuState::NewInput))
         endInput(program);
     if (family::Is_Projekt_Schreibgeschuzt(planListPath()))

@@ -278,7 +278,7 @@ TEST_P(FailingSaveTest, EachFailureIsToldAndLeavesWholeFiles) {
         const std::string planBefore = readFile(planList);
         const std::size_t messagesBefore = host.messages().size();
         const platform::WriteFault fault(call);
-        const bool saved = Pabspr();
+        const bool saved = Pabspr(*session);
         if (!fault.struck()) {
             EXPECT_TRUE(saved);
             EXPECT_GT(call, 20);
@@ -291,7 +291,7 @@ TEST_P(FailingSaveTest, EachFailureIsToldAndLeavesWholeFiles) {
             EXPECT_THAT(content(fileKind), AnyOf(stored ? "alt" : "fehlt", stored ? "neu" : "fehlt"));
         EXPECT_TRUE(content(kind::data) != "neu" || content(kind::list) == "fehlt") << "old results, new data";
 
-        ASSERT_TRUE(Pabspr());
+        ASSERT_TRUE(Pabspr(*session));
         EXPECT_THAT(positionNames(), ElementsAre("S 1"));
         EXPECT_EQ(content(kind::reactions), "neu");
     }

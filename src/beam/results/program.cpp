@@ -133,11 +133,12 @@ void markList(CurrentPosition& position, bool present, int pictureCount, bool pr
 }
 
 /// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.
-void withdrawList(CurrentPosition& position) {
+void withdrawList(project::Session& session) {
+    CurrentPosition& position = session.position;
     const bool wasCalculated = position.isCalculated();
     markList(position, false, 0);
     if (wasCalculated)
-        project::Plwr();
+        project::Plwr(session);
     const std::string pictures = position.directory + position.fileStem() + "1??";
     for (const std::string& path : {position.filePath(project::kind::list), pictures}) {
         if (const std::error_code error = platform::removeFiles(path))
@@ -146,17 +147,18 @@ void withdrawList(CurrentPosition& position) {
 }
 
 /// False when the calculation has stopped.
-bool calculateAndList(CurrentPosition& position) {
+bool calculateAndList(project::Session& session) {
+    CurrentPosition& position = session.position;
     // A position whose own input is as it was keeps its list, outdated, until its source can give the load.
     bool waitsForSource = false;
     const std::optional<Model> model = readModel(position, waitsForSource);
     if (!waitsForSource)
-        withdrawList(position);
+        withdrawList(session);
     const std::optional<Results> results = model ? calculate(position, *model) : std::nullopt;
     if (!results)
         return false;
     markList(position, true, writeList(*results), isProved(*results));
-    project::Plwr();
+    project::Plwr(session);
     return true;
 }
 
@@ -165,13 +167,13 @@ bool calculateAndList(CurrentPosition& position) {
 void Mivo2mw(project::Session& session) {
     const project::RunningProgram running = project::Inialr(session, project::calculationProgram(project::beamPair));
     forms::Intxtn("mivo");
-    project::Pllir();
+    project::Pllir(session);
 
     mask::setClockMode(mask::ClockMode::Date);
-    const bool isListed = calculateAndList(session.position);
+    const bool isListed = calculateAndList(session);
     mask::setClockMode(mask::ClockMode::Time);
 
-    project::Plsir();
+    project::Plsir(session);
     const bool wantsOutput = isListed && session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsOutput ? project::toListOutput : project::toBatchProgram);
 }

@@ -85,7 +85,7 @@ ColumnResults calculate(const ColumnModel& model, const Polygons& polygons) {
 
 }
 
-void Kvtber(project::CurrentPosition& position) {
+void Kvtber(project::Session& session) {
     project::Berwin("Lesen Eingabedaten", " ");
     std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
@@ -102,7 +102,7 @@ void Kvtber(project::CurrentPosition& position) {
     writeWorkModel(*model);
 
     project::Berwtx("Schreiben Ergebnisse", " ");
-    Staus(position, *model, *polygons, scratch.read(*model));
+    Staus(session, *model, *polygons, scratch.read(*model));
     project::lw_frei();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/drives.h"
 #include "project/chain/position_list.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace column {
 namespace {
 
 using project::CurrentPosition;
+using project::Session;
 namespace kind = project::kind;
 
 /// True when the file holds moments of second order.
@@ -43,12 +45,13 @@ std::string offeredResults(bool secondOrderLines) {
     return {secondOrderLines ? withSecondOrder : firstOrderOnly, 0, 3, 0};
 }
 
-void writePlanEntry(CurrentPosition& position, bool calculated, int pictureCount, bool proved) {
+void writePlanEntry(Session& session, bool calculated, int pictureCount, bool proved) {
+    CurrentPosition& position = session.position;
     position.setFile(kind::list, calculated);
     position.setFile(kind::reactionText, calculated);
     position.control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
     position.control(project::Control::Unproved) = proved ? 0 : 1;
-    project::Plwr();
+    project::Plwr(session);
 }
 
 void removeOrStop(const std::string& pattern) {
@@ -58,8 +61,8 @@ void removeOrStop(const std::string& pattern) {
 
 }
 
-void Staus(CurrentPosition& position, const ColumnModel& model, const Polygons& polygons,
-           std::span<const CaseResults> results) {
+void Staus(Session& session, const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results) {
+    CurrentPosition& position = session.position;
     const PictureTable pictures = Stmet(position.directory, position.number, model, polygons, results);
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
     project::beginPositionList();
@@ -72,17 +75,18 @@ void Staus(CurrentPosition& position, const ColumnModel& model, const Polygons& 
 
     position.text3.put(1, offeredResults(secondOrderLines));
     const bool proved = std::ranges::all_of(results, [](const CaseResults& ofCase) { return isProved(ofCase.result); });
-    writePlanEntry(position, true, pictures.count, proved);
+    writePlanEntry(session, true, pictures.count, proved);
 }
 
-void withdrawResults(CurrentPosition& position) {
+void withdrawResults(Session& session) {
+    const CurrentPosition& position = session.position;
     // The deletions come first: they succeed on a full disk too.
     removeOrStop(position.filePath(kind::list));
     removeOrStop(position.filePath(kind::reactionText));
     removeOrStop(position.directory + position.fileStem() + "1??");
     if (!withdrawReactionValues())
         removeOrStop(position.filePath(kind::reactions));
-    writePlanEntry(position, false, 0, true);
+    writePlanEntry(session, false, 0, true);
 }
 
 }

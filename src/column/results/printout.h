@@ -9,17 +9,17 @@
 #include <span>
 
 namespace project {
-struct CurrentPosition;
+class Session;
 }
 
 namespace column {
 
 /// Writes all of it for the current position, whose binding table is open. `model` has no defect and holds its
 /// section areas. A failure is shown and ends the program.
-void Staus(project::CurrentPosition& position, const ColumnModel& model, const Polygons& polygons,
+void Staus(project::Session& session, const ColumnModel& model, const Polygons& polygons,
            std::span<const CaseResults> results);
 
 /// Takes all of it back, so that the position counts as not calculated. A failure is shown and ends the program.
-void withdrawResults(project::CurrentPosition& position);
+void withdrawResults(project::Session& session);
 
 }

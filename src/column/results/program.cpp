@@ -33,21 +33,21 @@ void tidyUpOnFailure(const std::function<void()>& work, const std::function<void
     }
 }
 
-void calculateAndSave(project::CurrentPosition& position) {
+void calculateAndSave(project::Session& session) {
     mask::setClockMode(mask::ClockMode::Calculating);
-    Kvtber(position);
+    Kvtber(session);
     if (!ralks())
         stopRun();
 }
 
-void runPosition(project::CurrentPosition& position) {
+void runPosition(project::Session& session) {
     // First of all, so that not even a killed run leaves old results that pass for new ones.
-    withdrawResults(position);
+    withdrawResults(session);
     if (!project::Ldatena())
         stopRun();
     Projtest();
-    tidyUpOnFailure([&position] { calculateAndSave(position); }, [&position] { withdrawResults(position); });
-    project::Plsir("REVADE.EXE");
+    tidyUpOnFailure([&session] { calculateAndSave(session); }, [&session] { withdrawResults(session); });
+    project::Plsir(session, "REVADE.EXE");
     handBack();
 }
 
@@ -56,8 +56,8 @@ void runPosition(project::CurrentPosition& position) {
 void Ralk2(project::Session& session) {
     const auto running = project::Inialr(
         session, project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
-    project::Pllir();
-    tidyUpOnFailure([&session] { runPosition(session.position); }, abandonChain);
+    project::Pllir(session);
+    tidyUpOnFailure([&session] { runPosition(session); }, abandonChain);
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
 }

@@ -7,6 +7,7 @@
 #include "project/chain/project_files.h"
 #include "project/chain/registers.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -19,7 +20,7 @@ files::ChainContext chainContext() {
 }
 
 void cleanUp() {
-    releasePosition();
+    releasePosition(session().held);
     mask::Endmsk();
 }
 

@@ -15,6 +15,7 @@
 #include "project/menu/name_fields.h"
 #include "project/position/current_position.h"
 #include "project/position/opening.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <tuple>
@@ -157,7 +158,7 @@ private:
         BatchEntry entry{compos().name, compos().code, compos().number};
         entry.takeInHand();
         writeBatchList({&entry, 1});
-        Plsir(commal().programs.at(0));
+        Plsir(session(), commal().programs.at(0));
 
         const std::string calculationProgram = commal().programs.at(compos().codeIndex);
         commal().chainIntegers = {1, 1};

@@ -166,7 +166,7 @@ void protectResults(Session& session, const ListedPosition& calculated) {
     if (platform::fileExists(position.filePath(kind::list)))
         Chai30(toListOutput);
     position.setFile(kind::list, false);
-    Plwr();
+    Plwr(session);
 }
 
 void openNamedPosition(Session& session, const PositionName& name) {

@@ -9,6 +9,7 @@
 #include "project/menu/name_fields.h"
 #include "project/plan/names.h"
 #include "project/position/opening.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -27,7 +28,7 @@ bool openAndDescribe(const std::function<bool()>& open) {
         const FieldExit exit = describePosition();
         if (exit == FieldExit::Enter)
             return true;
-        releasePosition();
+        releasePosition(session().held);
         if (exit == FieldExit::Escape)
             break;
     }
@@ -160,7 +161,7 @@ bool outputDialogue() {
     if (const std::string title = Pronsl(compos().code); !title.empty())
         compos().programTitle = title;
     blankUnprintableTexts(compos());
-    Plsir(commal().programs.at(0));
+    Plsir(session(), commal().programs.at(0));
     return true;
 }
 

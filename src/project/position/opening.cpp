@@ -4,6 +4,7 @@
 #include "files/opener.h"
 #include "project/position/description.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool fetchForInput(const ListedPosition& position) {
 void beginNewPosition(int slot, const PositionName& name) {
     makeCurrent({slot, {.code = commal().allowedCodes.at(0)}});
     makeUnlisted(slot, name);
-    Plsir();
+    Plsir(session());
     Dat0wa({});
     removeLoadTransferWorkFiles();
 }
@@ -62,14 +63,14 @@ bool fetchForReading(const ListedPosition& position) {
 }
 
 bool openForInput(int number) {
-    if (!holdPosition(number, projectDirectory()) && !family::IsPositionLocked(number, projectDirectory()))
+    if (!holdPosition(session(), number, projectDirectory()) && !family::IsPositionLocked(number, projectDirectory()))
         return false;
     // The entry is read after the lock is taken, as somebody may have saved the position just before.
     if (!fetchForInput({number, plannh().Plrr(number)})) {
-        releasePosition();
+        releasePosition(session().held);
         return false;
     }
-    Plsir();
+    Plsir(session());
     return true;
 }
 
@@ -77,7 +78,7 @@ bool openAsCopy(const ListedPosition& source, int slot, const PositionName& name
     if (!fetchForInput(source))
         return false;
     makeUnlisted(slot, name);
-    Plsir();
+    Plsir(session());
     return true;
 }
 

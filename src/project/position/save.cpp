@@ -132,10 +132,10 @@ bool Pabspr(Session& session, Save save) {
     }
     if (!trySaving(session.program, [&session, save] { return writePosition(session, save); }))
         return false;
-    applyViewOnly();
+    applyViewOnly(session.position);
     if (save == Save::Final) {
         session.program.chapter = 0;
-        releasePosition();
+        releasePosition(session.held);
     }
     return true;
 }
@@ -159,7 +159,7 @@ void closePosition(Session& session) {
         offerTemporarySave(session);
     session.program.chapter = 0;
     lw_frei();
-    releasePosition();
+    releasePosition(session.held);
 }
 
 }

@@ -6,6 +6,7 @@
 #include "platform/drives.h"
 #include "project/menu/masks.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <tuple>
@@ -38,7 +39,7 @@ bool wouldOverwriteOthersWork(const PlanList& list) {
     const PlanEntry stored = list.Plrr(position.number);
     if (stored.name != position.name.view())
         return true;
-    return !holdsCurrentPosition() && !family::IsPositionLocked(position.number, position.directory) &&
+    return !holdsCurrentPosition(session()) && !family::IsPositionLocked(position.number, position.directory) &&
            stored.authorship.modified != position.authorship.modified.view();
 }
 
@@ -66,7 +67,7 @@ SlotClaim::SlotClaim() {
         commal().positionIsUnlisted = true;
     if (commal().positionIsUnlisted && !reserve())
         return;
-    held_ = holdPosition(compos().number, compos().directory);
+    held_ = holdPosition(session(), compos().number, compos().directory);
 }
 
 SlotClaim::~SlotClaim() {
@@ -75,7 +76,7 @@ SlotClaim::~SlotClaim() {
     removePositionFiles();
     // When this fails too, the reservation stays as an unfinished position; the user knows of the first failure.
     std::ignore = plannw(compos().directory, [](PlanList& list) { list.Plwr(compos().number, {}); });
-    releasePosition();
+    releasePosition(session().held);
 }
 
 void SlotClaim::keep() {

@@ -106,7 +106,7 @@ mask::TakeOverAnswer Session::takeOverCommand(const mask::TakeOverRequest& reque
 }
 
 RunningProgram::~RunningProgram() {
-    releasePosition();
+    releasePosition(session_.held);
 }
 
 RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
@@ -125,7 +125,7 @@ RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
     session.startedUp = true;
     installBindings(session);
-    return {};
+    return RunningProgram(session);
 }
 
 void Plrelo(Session& session) {

@@ -21,10 +21,13 @@ class Session;
 /// However the program ends, the position that it has locked is released with this.
 class [[nodiscard]] RunningProgram {
 public:
-    RunningProgram() = default;
+    explicit RunningProgram(Session& session) : session_(session) {}
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
+
+private:
+    Session& session_;
 };
 
 /// Starts a program: finds the project, reads the hand-over files, opens the window and draws an empty mask.

@@ -29,7 +29,7 @@ class InputListingTest : public support::ProjectTest {
 protected:
     InputListingTest() {
         forms::Intxtn("mivo");
-        project::Pllir();
+        project::Pllir(*session);
         project::beginPositionList();
     }
 

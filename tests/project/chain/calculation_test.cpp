@@ -26,9 +26,9 @@ protected:
         startNewProcess();
         return endOf([&] {
             const RunningProgram running = Inialr(*session, calculationProgram(columnPair));
-            Pllir();
+            Pllir(*session);
             run();
-            Plsir("REVADE.EXE");
+            Plsir(*session, "REVADE.EXE");
             Chai30(toListOutput);
         });
     }
@@ -50,7 +50,7 @@ TEST_F(CalculationTest, HoldsThePositionWhileItEntersTheResults) {
         Potxa();
         EXPECT_EQ(Pofnz().name, "dat0001.101");
         compos().setFile(kind::list, true);
-        Plwr();
+        Plwr(*session);
         EXPECT_EQ(owner(), "anna");
     });
 

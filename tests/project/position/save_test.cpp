@@ -74,8 +74,8 @@ TEST_F(SaveTest, KeepsAFileWhoseFlagTheProgramsSaverSets) {
     identity.hooks.Sdatena = [] {
         writeFile(compos().filePath(kind::data), readFile("arb1"));
         writeFile(compos().filePath(kind::companion), "Polygone");
-        Pllir().setFile(kind::companion, true);
-        Plsir();
+        Pllir(*session).setFile(kind::companion, true);
+        Plsir(*session);
         return true;
     };
     host.play(create("S 1"));

@@ -34,8 +34,8 @@ void become(ProgramState& program, const ProgramPair& pair, ProgramHooks hooks =
 }
 
 template <typename Model>
-void begin(const Example<Model>& example) {
-    beginNewPosition(plannh().slotForNew(example.name).value(), example.name);
+void begin(Session& session, const Example<Model>& example) {
+    beginNewPosition(session, plannh().slotForNew(example.name).value(), example.name);
     Description description;
     std::ranges::copy(example.description, description.begin());
     Dat0wa(description);
@@ -49,7 +49,7 @@ void saveExamples(Session& session) {
 
     become(session.program, columnPair, {.Sdatena = column::ralks});
     for (const ColumnExample& example : columns()) {
-        begin(example);
+        begin(session, example);
         column::writeWorkModel(example.model);
         column::writeWorkPolygons(example.polygons);
         require(column::PONDO(example.model) && Pabspr(session));
@@ -57,7 +57,7 @@ void saveExamples(Session& session) {
 
     become(session.program, beamPair);
     for (const BeamExample& example : beams()) {
-        begin(example);
+        begin(session, example);
         beam::writeWorkModel(example.model);
         require(Pabspr(session));
     }

@@ -70,7 +70,7 @@ public:
                               [this](FieldMode mode) { return firstPageField(mode); }});
         while (name_.runUntilFound(loop)) {
             mask::Lmknop(calculateButton(), mask::ButtonLook::Pressed);
-            if (fetchForReading(name_.position()))
+            if (fetchForReading(session(), name_.position()))
                 startCalculation();
         }
     }

@@ -119,7 +119,7 @@ std::optional<MenuState> chooseFromMenu(Session& session) {
 
 /// A calculated position goes to the list output. True for any other, whose input the program is to list.
 bool prepareOutput(Session& session) {
-    if (!outputDialogue())
+    if (!outputDialogue(session))
         return false;
     ProgramState& program = session.program;
     const bool calculated = session.position.isCalculated();
@@ -139,8 +139,8 @@ bool prepareOutput(Session& session) {
 bool runEntry(Session& session, MenuState state) {
     session.program.menuState = state;
     switch (state) {
-    case MenuState::NewInput: return newPositionDialogue();
-    case MenuState::Modify: return modifyDialogue();
+    case MenuState::NewInput: return newPositionDialogue(session);
+    case MenuState::Modify: return modifyDialogue(session);
     case MenuState::Calculate: Stapeiqw(); return false;
     case MenuState::Output: return prepareOutput(session);
     default: return true;
@@ -175,7 +175,7 @@ void openNamedPosition(Session& session, const PositionName& name) {
         family::mesbox(name.trimmed() + " POSITION NICHT VORHANDEN");
     if (found && session.program.menuState == MenuState::PrintInput && found->entry.isCalculated())
         protectResults(session, *found);
-    if (!found || !openForInput(found->number))
+    if (!found || !openForInput(session, found->number))
         stopProgram(platform::failureStatus);
     showPositionName(name);
 }
@@ -212,7 +212,7 @@ MenuState Modifi(Session& session, std::string_view name, FieldExit lastInput) {
     program.menuState = isSpecial ? request : MenuState::Modify;
     if (request != MenuState::NewInput)
         openNamedPosition(session, name);
-    else if (!newPositionDialogue(name == base::toUpper(freeSlotName) ? "" : name))
+    else if (!newPositionDialogue(session, name == base::toUpper(freeSlotName) ? "" : name))
         stopProgram();
     return answer(program, program.menuState);
 }

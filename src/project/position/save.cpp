@@ -103,7 +103,7 @@ bool writePlanEntry(Session& session, Save save) {
 }
 
 bool writePosition(Session& session, Save save) {
-    SlotClaim slot;
+    SlotClaim slot(session);
     if (!slot.held() || !writePositionFiles(session) || !writePlanEntry(session, save))
         return false;
     slot.keep();

@@ -259,9 +259,9 @@ protected:
             markCalculated(addPosition("S 1", "K.517", ""));
             for (const int fileKind : savedKinds)
                 writeFile(positionFile(1, fileKind), "alt");
-            ASSERT_TRUE(openForInput(1));
+            ASSERT_TRUE(openForInput(*session, 1));
         } else {
-            beginNewPosition(1, "S 1");
+            beginNewPosition(*session, 1, "S 1");
         }
         for (const int fileKind : savedKinds)
             writeFile("arb" + std::to_string(fileKind), "neu");

@@ -28,7 +28,17 @@ public:
 template <typename T>
 concept ScalarField = (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>;
 
-/// Builds one record. A field is a scalar, a FixedText, or an array or span of fields.
+class RecordReader;
+class RecordWriter;
+
+/// A field whose stored form differs from its form in memory, such as a count that sizes a table or an integer held in
+/// fewer bytes. `store` appends its stored bytes; `load` takes them back and says whether they are sound.
+template <typename Field>
+concept StoresItself = requires(const Field& field, RecordWriter& record) {
+    field.store(record);
+};
+
+/// Builds one record. A field is a scalar, a FixedText, a field that stores itself, or an array or span of fields.
 class RecordWriter {
 public:
     template <typename... Fields>
@@ -45,7 +55,9 @@ public:
 private:
     template <typename Field>
     void append(const Field& field) {
-        if constexpr (ScalarField<Field>) {
+        if constexpr (StoresItself<Field>) {
+            field.store(*this);
+        } else if constexpr (ScalarField<Field>) {
             bytes_.append(reinterpret_cast<const char*>(&field), sizeof field);
         } else {
             for (const auto& element : field)
@@ -61,7 +73,8 @@ private:
     std::string bytes_;
 };
 
-/// Takes the fields of one record in turn. Reading past its end throws DamagedFile; unread bytes do no harm.
+/// Takes the fields of one record in turn. Reading past its end, or a field that stores itself and finds its bytes
+/// unsound, throws DamagedFile; unread bytes do no harm.
 class RecordReader {
 public:
     explicit RecordReader(std::string bytes) : bytes_(std::move(bytes)) {}
@@ -88,7 +101,10 @@ private:
 
     template <typename Field>
     void extract(Field& field) {
-        if constexpr (ScalarField<Field>) {
+        if constexpr (StoresItself<Field>) {
+            if (!field.load(*this))
+                throw DamagedFile("Ein Datensatz ist fehlerhaft.");
+        } else if constexpr (ScalarField<Field>) {
             std::memcpy(&field, take(sizeof field).data(), sizeof field);
         } else {
             for (auto& element : field)

@@ -207,7 +207,7 @@ ColumnPosition hallColumn() {
     column.segment(6, rectangle(0.45f, 0.7f), 6).staggered();
     column.head({.displacementY = rigidSupport}).foot({rigidSupport, rigidSupport, -250000, rigidSupport});
     column.imperfection(0.04f).creep(2.5f);
-    column.loadCase("Dach und Wind").selfWeight().vertical(320).load(LoadType::LineZ, 1, 2, 4.8f, 3);
+    column.loadCase("Dach und Wind").selfWeight().vertical(320).load(LoadType::LineZX, 1, 2, 4.8f, 3);
     column.loadCase("Dach und Kran").selfWeight().vertical(320).vertical(410, 2).moment(-185, 0, 2);
     column.horizontal(12, 25, 2);
     column.loadCase("Anprall").factors(1, 0).selfWeight().vertical(320).horizontal(0, 60, 2);
@@ -239,7 +239,7 @@ ColumnPosition largestColumn(SectionShape shape) {
             column.moment(sign * (90 - 4 * variation), 20 + 3 * variation, segmentNo);
         }
         for (int segmentNo = 1; segmentNo <= 7; ++segmentNo)
-            column.load(LoadType::LineZ, segmentNo, segmentNo, 5, 4);
+            column.load(LoadType::LineZX, segmentNo, segmentNo, 5, 4);
     }
     return column.build();
 }
@@ -296,8 +296,8 @@ void addRandomLoads(ColumnBuilder& column, Dice& dice, int segments, float size,
         switch (dice.upTo(preDeformed ? 8 : 6)) {
         case 1: addTwoValues(LoadType::Horizontal, first, first, 0.03f * squashLoad * size); break;
         case 2: addTwoValues(LoadType::Moment, first, first, 0.1f * squashLoad * size); break;
-        case 3: addTwoValues(LoadType::LineY, first, last, 20 * size); break;
-        case 4: addTwoValues(LoadType::LineZ, first, last, 20 * size); break;
+        case 3: addTwoValues(LoadType::LineYX, first, last, 20 * size); break;
+        case 4: addTwoValues(LoadType::LineZX, first, last, 20 * size); break;
         case 5: addTwoValues(LoadType::LineAxial, first, last, 30); break;
         case 6: addTwoValues(LoadType::Temperature, first, last, 30); break;
         case 7: addTwoValues(LoadType::Inclination, first, last, 0.005f); break;

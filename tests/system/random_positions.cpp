@@ -31,8 +31,8 @@ void addCantileverLoads(ColumnBuilder& column, Dice& dice, int segments, float s
         // +Mz give -Mz.
         case 1: column.horizontal(across(-sense.mzByHy, horizontal), across(sense.myByHz, horizontal), first); break;
         case 2: column.moment(across(-sense.myByHz, horizontal), across(-sense.mzByHy, horizontal), first); break;
-        case 3: column.load(LoadType::LineY, first, last, across(-sense.mzByHy, 8), across(-sense.mzByHy, 8)); break;
-        case 4: column.load(LoadType::LineZ, first, last, across(sense.myByHz, 8), across(sense.myByHz, 8)); break;
+        case 3: column.load(LoadType::LineYX, first, last, across(-sense.mzByHy, 8), across(-sense.mzByHy, 8)); break;
+        case 4: column.load(LoadType::LineZX, first, last, across(sense.myByHz, 8), across(sense.myByHz, 8)); break;
         default: column.load(LoadType::LineAxial, first, last, dice.between(0, 20), dice.between(0, 20));
         }
     }

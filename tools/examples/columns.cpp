@@ -62,9 +62,9 @@ ColumnExample slenderColumn() {
     model.imperfection = imperfectionFor(2 * height);
     model.loadCases = {
         {"Volllast mit Wind",
-         {selfWeight(), load(Vertical, 0, 480, 0.7f), load(Horizontal, 4, 9, 0), load(LineZ, 2.4f, 2.4f, 0)}},
+         {selfWeight(), load(Vertical, 0, 480, 0.7f), load(Horizontal, 4, 9, 0), load(LineZX, 2.4f, 2.4f, 0)}},
         {"Dachlast mit Wind",
-         {selfWeight(), load(Vertical, 0, 340, 1), load(Horizontal, 8, 9, 0), load(LineZ, 2.4f, 2.4f, 0)}}};
+         {selfWeight(), load(Vertical, 0, 340, 1), load(Horizontal, 8, 9, 0), load(LineZX, 2.4f, 2.4f, 0)}}};
     return {{"S1",
              {"Schlanke Hallenstütze 40/50, zweiachsig, mit Kriechen"_cp,
               "Kragstütze, h = 6,00 m, im Köcher eingespannt. B 35, BSt 500."_cp,

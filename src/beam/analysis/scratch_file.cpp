@@ -1,6 +1,6 @@
 #include "beam/analysis/scratch_file.h"
 
-#include "base/records.h"
+#include "base/record_layout.h"
 
 #include <type_traits>
 
@@ -17,70 +17,62 @@ constexpr int resultRecordItems = 10;
 /// The second item of a design record that has no status.
 constexpr std::int32_t noStatus = 1;
 
-// A record that belongs to a node's side begins: combination, one item of its own, side, node from 1, node code, x.
+/// A node as its records hold it: its code, then its x.
+template <typename NodeField>
+struct StoredNode {
+    NodeField& node;
 
-class Encoder {
-public:
-    void record(const auto&... items) { file_.write(items...); }
-    void flag(bool isSet) { record(std::int32_t{isSet ? -1 : 0}); }
+    void store(base::RecordWriter& record) const { record.write(nodeCode(node), node.x); }
 
-    void placedRecord(std::int32_t number, const auto& second, NodeSide at, const Node& node, const auto&... items) {
-        record(number, second, at.side, std::int32_t{at.node + 1}, nodeCode(node), node.x, items...);
+    bool load(base::RecordReader& record) const {
+        const auto code = record.next<std::int32_t>();
+        node = Cdicas(code, record.next<float>());
+        return true;
     }
-
-    void closingRecord(int items) { file_.writeRecord(std::string(items * itemSize, '\0')); }
-    const std::string& bytes() const { return file_.bytes(); }
-
-private:
-    base::SequentialWriter file_;
 };
 
-/// Fills the items that are variables, and demands that the constant ones stand in the file as they are.
-class Decoder {
-public:
-    explicit Decoder(std::string bytes) : file_(std::move(bytes)) {}
+template <typename NodeField>
+StoredNode<NodeField> stored(NodeField& node) {
+    return {node};
+}
 
-    void record(auto&&... items) {
-        base::RecordReader record = file_.nextRecord();
-        (take(record, std::forward<decltype(items)>(items)), ...);
-        require(record.remaining() == 0);
+/// A switch stored as an integer: -1 when set, and anything but 0 reads as set.
+template <typename Flag>
+struct StoredFlag {
+    Flag& isSet;
+
+    void store(base::RecordWriter& record) const { record.write(std::int32_t{isSet ? -1 : 0}); }
+
+    bool load(base::RecordReader& record) const {
+        isSet = record.next<std::int32_t>() != 0;
+        return true;
     }
-
-    void flag(bool& isSet) {
-        std::int32_t status = 0;
-        record(status);
-        isSet = status != 0;
-    }
-
-    void placedRecord(const std::int32_t number, auto&& second, const NodeSide at, Node& node, auto&... items) {
-        std::int32_t code = 0;
-        float x = 0;
-        record(number, second, at.side, std::int32_t{at.node + 1}, code, x, items...);
-        node = Cdicas(code, x);
-    }
-
-    void closingRecord(int items) {
-        require(file_.nextRecord().nextText(items * itemSize) == std::string(items * itemSize, '\0'));
-    }
-
-private:
-    static void require(bool sound) {
-        if (!sound)
-            throw base::DamagedFile("Die Zwischenergebnisse sind fehlerhaft.");
-    }
-
-    template <typename Item>
-    static void take(base::RecordReader& record, Item&& item) {
-        if constexpr (std::is_lvalue_reference_v<Item> && !std::is_const_v<std::remove_reference_t<Item>>)
-            record.read(item);
-        else
-            require(record.next<std::remove_cvref_t<Item>>() == item);
-    }
-
-    base::SequentialReader file_;
 };
 
-// The layout is written down once, below, for both directions: `file` is an Encoder or a Decoder.
+template <typename Flag>
+StoredFlag<Flag> storedFlag(Flag& isSet) {
+    return {isSet};
+}
+
+/// The record of zero items that closes a table.
+struct ClosingRecord {
+    int items;
+
+    std::string zeros() const { return std::string(items * itemSize, '\0'); }
+    void store(base::RecordWriter& record) const { record.write(zeros()); }
+    bool load(base::RecordReader& record) const { return record.nextText(items * itemSize) == zeros(); }
+};
+
+/// A record that belongs to a node's side begins: combination, one item of its own, side, node from 1, node code, x.
+void placedRecord(auto& file, const std::int32_t number, auto& second, const NodeSide at, auto& node, auto&... items) {
+    file.record(number, second, at.side, std::int32_t{at.node + 1}, stored(node), items...);
+}
+
+void closingRecord(auto& file, int items) {
+    file.record(ClosingRecord{items});
+}
+
+// The layout is written down once, below, for both directions: `file` is a base::LayoutWriter or a LayoutReader.
 
 template <typename Given, typename Wanted>
 concept Is = std::is_same_v<std::remove_const_t<Given>, Wanted>;
@@ -89,42 +81,42 @@ void designRecords(auto&, std::int32_t, Is<std::monostate> auto&) {}
 
 void designRecords(auto& file, const std::int32_t number, Is<DinDesign> auto& design) {
     for (auto& row : design.bending) {
-        file.placedRecord(number, noStatus, row.place.at, row.place.node, row.moment, row.topArea, row.bottomArea,
-                          row.depthRatio, row.status);
+        placedRecord(file, number, noStatus, row.place.at, row.place.node, row.moment, row.topArea, row.bottomArea,
+                     row.depthRatio, row.status);
     }
-    file.closingRecord(11);
+    closingRecord(file, 11);
     for (auto& row : design.shear) {
-        file.placedRecord(number, noStatus, row.place.at, row.place.node, row.moment, row.shear, row.leverArm);
+        placedRecord(file, number, noStatus, row.place.at, row.place.node, row.moment, row.shear, row.leverArm);
         file.record(row.stirrups, row.minimumStirrups, row.range, row.tau0, row.tau, row.height);
     }
-    file.closingRecord(9);
+    closingRecord(file, 9);
 }
 
 void designRecords(auto& file, const std::int32_t number, Is<GlobalFactorDesign> auto& design) {
     for (auto& row : design.bending) {
-        file.placedRecord(number, noStatus, row.place.at, row.place.node, row.moment, row.effectiveDepth,
-                          row.concreteStrain, row.steelStrain, row.omega, row.minimumArea, row.bottomArea, row.topArea);
+        placedRecord(file, number, noStatus, row.place.at, row.place.node, row.moment, row.effectiveDepth,
+                     row.concreteStrain, row.steelStrain, row.omega, row.minimumArea, row.bottomArea, row.topArea);
     }
-    file.closingRecord(14);
+    closingRecord(file, 14);
     for (auto& row : design.shear) {
-        file.placedRecord(number, noStatus, row.place.at, row.place.node, row.leverArm, row.shear, row.concreteTau,
-                          row.tau0, row.stirrups, row.stirrupsForTauA, row.minimumStirrups);
+        placedRecord(file, number, noStatus, row.place.at, row.place.node, row.leverArm, row.shear, row.concreteTau,
+                     row.tau0, row.stirrups, row.stirrupsForTauA, row.minimumStirrups);
     }
-    file.closingRecord(13);
+    closingRecord(file, 13);
 }
 
 void designRecords(auto& file, const std::int32_t number, Is<PartialFactorDesign> auto& design) {
     for (auto& row : design.bending) {
-        file.placedRecord(number, row.status, row.place.at, row.place.node, row.moment, row.topArea, row.bottomArea,
-                          row.raisedArea, row.depthRatio, row.leverArm, row.steelStrain, row.limitMoment);
+        placedRecord(file, number, row.status, row.place.at, row.place.node, row.moment, row.topArea, row.bottomArea,
+                     row.raisedArea, row.depthRatio, row.leverArm, row.steelStrain, row.limitMoment);
     }
-    file.closingRecord(14);
+    closingRecord(file, 14);
     for (auto& row : design.shear) {
-        file.placedRecord(number, row.status, row.place.at, row.place.node, row.moment, row.shear);
+        placedRecord(file, number, row.status, row.place.at, row.place.node, row.moment, row.shear);
         file.record(row.concreteResistance, row.strutResistance, row.strutAngle, row.stirrups, row.minimumStirrups,
                     row.trussStirrups, row.extraMainSteel);
     }
-    file.closingRecord(8);
+    closingRecord(file, 8);
 }
 
 void designRecords(auto& file, const std::int32_t number, Is<Design> auto& design) {
@@ -133,17 +125,17 @@ void designRecords(auto& file, const std::int32_t number, Is<Design> auto& desig
 
 void combinationRecords(auto& file, auto& combination) {
     auto& course = combination.course;
-    file.flag(combination.upliftFailed);
+    file.record(storedFlag(combination.upliftFailed));
     file.record(static_cast<std::int32_t>(course.nodes.size()), std::int32_t{course.columnCount});
     for (const NodeSide at : resultSides(course.nodes)) {
         for (int set = 0; set < course.columnCount; ++set) {
             const std::int32_t setNumber = set + 1;
             auto& [deflection, pressure, moment, shear] = course.values[at][set];
-            file.placedRecord(combination.number, setNumber, at, course.nodes[at.node], deflection, pressure, moment,
-                              shear);
+            placedRecord(file, combination.number, setNumber, at, course.nodes[at.node], deflection, pressure, moment,
+                         shear);
         }
     }
-    file.closingRecord(resultRecordItems);
+    closingRecord(file, resultRecordItems);
     designRecords(file, combination.number, combination.design);
 }
 
@@ -185,14 +177,14 @@ void allRecords(auto& file, auto& results) {
 }
 
 std::string encodeScratchFile(const Results& results) {
-    Encoder file;
+    base::LayoutWriter file;
     allRecords(file, results);
     return file.bytes();
 }
 
 std::optional<Results> decodeScratchFile(std::string bytes, Results run) {
     try {
-        Decoder file(std::move(bytes));
+        base::LayoutReader file(std::move(bytes), "Die Zwischenergebnisse sind fehlerhaft.");
         allRecords(file, run);
     } catch (const base::DamagedFile&) {
         return std::nullopt;

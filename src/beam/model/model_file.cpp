@@ -1,10 +1,9 @@
 #include "beam/model/model_file.h"
 
-#include "base/records.h"
+#include "base/record_layout.h"
 #include "beam/model/stored_values.h"
 
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <span>
 
@@ -17,6 +16,16 @@ template <typename Table>
 struct Count {
     Table& table;
     std::int32_t capacity;
+
+    void store(base::RecordWriter& record) const { record.write(static_cast<std::int32_t>(table.size())); }
+
+    bool load(base::RecordReader& record) const {
+        const auto rows = record.next<std::int32_t>();
+        if (rows < 0 || rows > capacity)
+            return false;
+        table.resize(rows);
+        return true;
+    }
 };
 
 template <typename Table>
@@ -24,80 +33,30 @@ Count<Table> countOf(Table& table, std::int32_t capacity) {
     return {table, capacity};
 }
 
-/// A column's end type, which the file holds as a real.
-template <typename Field>
+/// A column's end type, which the file holds as a real. A real of no known type reads as unset.
+template <typename End>
 struct AsReal {
-    Field& field;
-};
+    End& end;
 
-template <typename Field>
-AsReal<Field> asReal(Field& field) {
-    return {field};
-}
+    void store(base::RecordWriter& record) const { record.write(static_cast<float>(end)); }
 
-template <typename Field>
-const Field& stored(const Field& field) {
-    return field;
-}
-
-template <typename Table>
-std::int32_t stored(const Count<Table>& count) {
-    return static_cast<std::int32_t>(count.table.size());
-}
-
-template <typename Field>
-float stored(const AsReal<Field>& end) {
-    return static_cast<float>(end.field);
-}
-
-class Encoder {
-public:
-    void record(const auto&... fields) { file_.write(stored(fields)...); }
-    const std::string& bytes() const { return file_.bytes(); }
-
-private:
-    base::SequentialWriter file_;
-};
-
-class Decoder {
-public:
-    explicit Decoder(std::string bytes) : file_(std::move(bytes)) {}
-
-    /// A record of the wrong length changes none of the fields.
-    void record(auto&&... fields) {
-        base::RecordReader record = file_.nextRecord();
-        require(record.remaining() == std::ssize(base::RecordWriter().write(stored(fields)...).bytes()));
-        (take(record, fields), ...);
-    }
-
-private:
-    static void require(bool sound) {
-        if (!sound)
-            throw base::DamagedFile("Die Balkendaten sind fehlerhaft.");
-    }
-
-    static void take(base::RecordReader& record, auto& field) { record.read(field); }
-
-    template <typename Table>
-    static void take(base::RecordReader& record, Count<Table>& count) {
-        const auto rows = record.next<std::int32_t>();
-        require(rows >= 0 && rows <= count.capacity);
-        count.table.resize(rows);
-    }
-
-    static void take(base::RecordReader& record, AsReal<ColumnEnd>& end) {
+    bool load(base::RecordReader& record) const {
         const auto real = record.next<float>();
-        end.field = ColumnEnd::Unset;
+        end = ColumnEnd::Unset;
         for (const ColumnEnd known : {ColumnEnd::Hinged, ColumnEnd::Fixed}) {
             if (real == static_cast<float>(known))
-                end.field = known;
+                end = known;
         }
+        return true;
     }
-
-    base::SequentialReader file_;
 };
 
-// The layout is written down once, below, for both directions: `file` is an Encoder or a Decoder.
+template <typename End>
+AsReal<End> asReal(End& end) {
+    return {end};
+}
+
+// The layout is written down once, below, for both directions: `file` is a base::LayoutWriter or a LayoutReader.
 
 void generalRecords(auto& file, auto& model) {
     file.record(model.beddingMethod, model.designCode, model.upliftMode, model.hasSupports, model.materialBasis,
@@ -205,7 +164,7 @@ void tailRecords(auto& file, auto& model) {
     file.record(options.strutAngle, options.stirrupAngle);
 }
 
-void readTail(Decoder& file, Model& model) {
+void readTail(base::LayoutReader& file, Model& model) {
     try {
         tailRecords(file, model);
     } catch (const base::DamagedFile&) {
@@ -231,7 +190,7 @@ std::vector<int> refreshBoundLoads(std::span<Load> loads, const BoundLoadValue& 
 std::optional<LoadedModel> Datinp(std::string bytes, const BoundLoadValue& boundValue) {
     LoadedModel loaded;
     try {
-        Decoder file(std::move(bytes));
+        base::LayoutReader file(std::move(bytes), "Die Balkendaten sind fehlerhaft.");
         mainRecords(file, loaded.model);
         readTail(file, loaded.model);
     } catch (const base::DamagedFile&) {
@@ -245,7 +204,7 @@ std::optional<LoadedModel> Datinp(std::string bytes, const BoundLoadValue& bound
 }
 
 std::string Datout(const Model& model) {
-    Encoder file;
+    base::LayoutWriter file;
     mainRecords(file, model);
     tailRecords(file, model);
     return file.bytes();

@@ -14,17 +14,6 @@ PlaneCode exchanged(PlaneCode code) {
     }
 }
 
-void exchangeAxes(Section& section) {
-    if (section.shape == SectionShape::Rectangle) {
-        std::swap(section.dim1, section.dim2);
-        std::swap(section.dim3, section.dim4);
-        std::swap(section.barCount1, section.barCount2);
-    } else if (section.shape == SectionShape::GivenValues) {
-        std::swap(section.dim3, section.dim4);
-        std::swap(section.minReinf, section.maxReinf);
-    }
-}
-
 void exchangeAxes(PolygonRecord& polygon) {
     // A mirror image runs clockwise, so the corners between the first and the closing one change their order.
     if (polygon.cornerCount > 2)
@@ -46,7 +35,7 @@ bool Tauyzp(ColumnModel& model, Polygons& polygons) {
 
     model.planeCode = exchanged(model.planeCode);
     for (Section& section : model.sections)
-        exchangeAxes(section);
+        section.exchangeAxes();
 
     const PolygonMask used = usedPolygons(model);
     for (int number = 1; number <= maxPolygons; ++number) {

@@ -149,7 +149,7 @@ const Plane& lesserPlane(std::span<const ResultPoint> points) {
             deflection = std::max(deflection, std::abs(point.firstOrder.*plane.deflection));
         return deflection;
     };
-    return largest(planeY) < largest(planeX) ? planeY : planeX;
+    return largest(planeYX) < largest(planeZX) ? planeYX : planeZX;
 }
 
 void reverseLesserPlane(CaseState& state) {

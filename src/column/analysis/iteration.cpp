@@ -56,8 +56,8 @@ public:
               bool reversed)
         : state_{.mesh = mesh, .points = numberedPoints(mesh.model)}, loadCase_(loadCase), report_(report),
           reversed_(reversed) {
-        for (const Plane* plane : {&planeX, &planeY}) {
-            if (mesh.model.planeCode == PlaneCode::Both || mesh.model.planeCode == plane->code)
+        for (const Plane* plane : {&planeZX, &planeYX}) {
+            if (mesh.model.planeCode == PlaneCode::Both || mesh.model.planeCode == plane->exchangedCode)
                 state_.planes.push_back({*plane, std::vector<ElementState>(mesh.elementCount)});
         }
         for (int p = 0; p < mesh.pointCount; ++p) {

@@ -8,9 +8,10 @@
 namespace column {
 
 /// Everything in which the two bending planes differ. What goes in is read from the model with exchanged axes
-/// (`Tauyzp`); what comes out is named by the axes of the stored model.
+/// (`Tauyzp`); what comes out is named by the axes of the stored model. So the stored model's Z-X plane reads the
+/// exchanged model's Y-X supports, offsets and loads.
 struct Plane {
-    PlaneCode code; ///< of the exchanged model, when this plane alone is calculated
+    PlaneCode exchangedCode; ///< the code of the exchanged model by which this plane alone is calculated
 
     float Supports::*displacementSupport;
     float Supports::*rotationSupport;
@@ -33,45 +34,45 @@ struct Plane {
     CaseResult unstable;
 };
 
-/// The Z-X plane of the stored model.
-inline constexpr Plane planeX = {.code = PlaneCode::YX,
-                                 .displacementSupport = &Supports::displacementY,
-                                 .rotationSupport = &Supports::rotationZ,
-                                 .offset = &Segment::offsetY,
-                                 .inertia = &section::SectionValues::inertiaZ,
-                                 .extent = &section::SectionValues::extentY,
-                                 .stiffness = &section::Stiffness::aboutZ,
-                                 .component = &Load::value1,
-                                 .momentComponent = &Load::value2,
-                                 .lineLoad = LoadType::LineY,
-                                 .imposedDisplacement = LoadType::ImposedY,
-                                 .rotationSign = -1,
-                                 .moment = &OrderResult::my,
-                                 .shear = &OrderResult::qz,
-                                 .deflection = &OrderResult::wz,
-                                 .imperfection = &ResultPoint::imperfZ,
-                                 .initialDeflection = &ResultPoint::initialZ,
-                                 .unstable = CaseResult::UnstableZX};
+/// The Z-X plane of the stored model, which is the Y-X plane of the exchanged one.
+inline constexpr Plane planeZX = {.exchangedCode = PlaneCode::YX,
+                                  .displacementSupport = &Supports::displacementY,
+                                  .rotationSupport = &Supports::rotationZ,
+                                  .offset = &Segment::offsetY,
+                                  .inertia = &section::SectionValues::inertiaZ,
+                                  .extent = &section::SectionValues::extentY,
+                                  .stiffness = &section::Stiffness::aboutZ,
+                                  .component = &Load::value1,
+                                  .momentComponent = &Load::value2,
+                                  .lineLoad = LoadType::LineYX,
+                                  .imposedDisplacement = LoadType::ImposedY,
+                                  .rotationSign = -1,
+                                  .moment = &OrderResult::my,
+                                  .shear = &OrderResult::qz,
+                                  .deflection = &OrderResult::wz,
+                                  .imperfection = &ResultPoint::imperfZ,
+                                  .initialDeflection = &ResultPoint::initialZ,
+                                  .unstable = CaseResult::UnstableZX};
 
-/// The Y-X plane of the stored model.
-inline constexpr Plane planeY = {.code = PlaneCode::ZX,
-                                 .displacementSupport = &Supports::displacementZ,
-                                 .rotationSupport = &Supports::rotationY,
-                                 .offset = &Segment::offsetZ,
-                                 .inertia = &section::SectionValues::inertiaY,
-                                 .extent = &section::SectionValues::extentZ,
-                                 .stiffness = &section::Stiffness::aboutY,
-                                 .component = &Load::value2,
-                                 .momentComponent = &Load::value1,
-                                 .lineLoad = LoadType::LineZ,
-                                 .imposedDisplacement = LoadType::ImposedZ,
-                                 .rotationSign = 1,
-                                 .moment = &OrderResult::mz,
-                                 .shear = &OrderResult::qy,
-                                 .deflection = &OrderResult::wy,
-                                 .imperfection = &ResultPoint::imperfY,
-                                 .initialDeflection = &ResultPoint::initialY,
-                                 .unstable = CaseResult::UnstableYX};
+/// The Y-X plane of the stored model, which is the Z-X plane of the exchanged one.
+inline constexpr Plane planeYX = {.exchangedCode = PlaneCode::ZX,
+                                  .displacementSupport = &Supports::displacementZ,
+                                  .rotationSupport = &Supports::rotationY,
+                                  .offset = &Segment::offsetZ,
+                                  .inertia = &section::SectionValues::inertiaY,
+                                  .extent = &section::SectionValues::extentZ,
+                                  .stiffness = &section::Stiffness::aboutY,
+                                  .component = &Load::value2,
+                                  .momentComponent = &Load::value1,
+                                  .lineLoad = LoadType::LineZX,
+                                  .imposedDisplacement = LoadType::ImposedZ,
+                                  .rotationSign = 1,
+                                  .moment = &OrderResult::mz,
+                                  .shear = &OrderResult::qy,
+                                  .deflection = &OrderResult::wy,
+                                  .imperfection = &ResultPoint::imperfY,
+                                  .initialDeflection = &ResultPoint::initialY,
+                                  .unstable = CaseResult::UnstableYX};
 
 /// What the iteration keeps of an element in one plane.
 struct ElementState {

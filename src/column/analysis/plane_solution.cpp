@@ -48,8 +48,8 @@ public:
         case LoadType::Horizontal: return addOnTop(&SegmentEnds::startForce, component());
         case LoadType::Moment:
             return addOnTop(&SegmentEnds::startMoment, factor_ * plane_.rotationSign * load_.*plane_.momentComponent);
-        case LoadType::LineY:
-        case LoadType::LineZ: return addLineLoad();
+        case LoadType::LineYX:
+        case LoadType::LineZX: return addLineLoad();
         case LoadType::Temperature: return addTemperature();
         case LoadType::Inclination: return addInclination();
         case LoadType::Bow: return addBow();

@@ -44,7 +44,7 @@ private:
 
     bool wasUnstable(const Plane& plane) const {
         return std::ranges::any_of(state_.planes, [&](const PlaneState& other) {
-            return other.plane.code == plane.code && other.wasUnstable;
+            return other.plane.exchangedCode == plane.exchangedCode && other.wasUnstable;
         });
     }
 
@@ -72,7 +72,7 @@ private:
             outcome_.decreased = true;
         }
         const section::PointHistory history = {
-            .strains = point.strains, .unstableAboutY = wasUnstable(planeY), .unstableAboutZ = wasUnstable(planeX)};
+            .strains = point.strains, .unstableAboutY = wasUnstable(planeYX), .unstableAboutZ = wasUnstable(planeZX)};
 
         Stiffness stiffness = crackedStiffness(segment.crossSection, materialsOf(model_), rules,
                                                sectionForces(point.secondOrder), reinf, history);

@@ -160,8 +160,8 @@ bool actsIn(const Load& load, Plane plane) {
     case LoadType::Bow: return (yx ? load.value1 : load.value2) != 0;
     case LoadType::Moment:
     case LoadType::ImposedZ: return (yx ? load.value2 : load.value1) != 0;
-    case LoadType::LineY:
-    case LoadType::LineZ: return yx == (load.type == LoadType::LineY) && (load.value1 != 0 || load.value2 != 0);
+    case LoadType::LineYX:
+    case LoadType::LineZX: return yx == (load.type == LoadType::LineYX) && (load.value1 != 0 || load.value2 != 0);
     default: return false;
     }
 }

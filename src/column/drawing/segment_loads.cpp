@@ -10,8 +10,8 @@ namespace {
 
 LoadType lineLoadOf(Direction direction) {
     switch (direction) {
-    case Direction::Y: return LoadType::LineY;
-    case Direction::Z: return LoadType::LineZ;
+    case Direction::Y: return LoadType::LineYX;
+    case Direction::Z: return LoadType::LineZX;
     case Direction::X: break;
     }
     return LoadType::LineAxial;

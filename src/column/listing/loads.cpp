@@ -27,8 +27,8 @@ RowLayout layoutOf(LoadType type) {
     switch (type) {
     case LoadType::Horizontal: return {{2}, {3}};
     case LoadType::Moment: return {{4}, {5}};
-    case LoadType::LineY: return {{6, Shown::Always}, {7, Shown::Always}, true};
-    case LoadType::LineZ: return {{8, Shown::Always}, {9, Shown::Always}, true};
+    case LoadType::LineYX: return {{6, Shown::Always}, {7, Shown::Always}, true};
+    case LoadType::LineZX: return {{8, Shown::Always}, {9, Shown::Always}, true};
     case LoadType::LineAxial: return {{10, Shown::Always}, {11, Shown::Always}, true};
     case LoadType::Temperature: return {{12}, {13}, true};
     case LoadType::ImposedY: return {{0}, {7}};

@@ -65,9 +65,8 @@ private:
     bool isShown(const TableColumn& column) const { return column.inPlaneYX ? model_.bendsInYX() : model_.bendsInZX(); }
 
     bool comesFromFooting(const TableColumn& column) const {
-        const float flag = column.inPlaneYX ? model_.footSpring.flagZ : model_.footSpring.flagY;
-        return isShown(column) && flag != 0 &&
-               kindOf(model_.footSupports().*column.support, column) == RotationalSpring;
+        const bool derived = column.inPlaneYX ? model_.footSpring.derivedAboutZ : model_.footSpring.derivedAboutY;
+        return isShown(column) && derived && kindOf(model_.footSupports().*column.support, column) == RotationalSpring;
     }
 
     void putText(std::string& row, const TableColumn& column, int kindLine) const {
@@ -116,8 +115,8 @@ void printFooting(TextBlock block, const FootSpring& footing) {
     keepTogether(5);
     emptyLines();
     block.print(1);
-    block.printRow(base::format("(26X,F6.3,11X,F6.3)", footing.value1, footing.value2));
-    block.fill(modulusLine, base::format("(I7)", footing.value3));
+    block.printRow(base::format("(26X,F6.3,11X,F6.3)", footing.sideY, footing.sideZ));
+    block.fill(modulusLine, base::format("(I7)", footing.beddingModulus));
     emptyLines();
     block.print(modulusLine);
 }

@@ -119,7 +119,8 @@ void transfer(auto& file, ColumnModel& model) {
     }
 
     FootSpring& spring = model.footSpring;
-    file.record(spring.flagY, spring.flagZ, spring.value1, spring.value2, spring.value3);
+    file.record(RealFlag(spring.derivedAboutY), RealFlag(spring.derivedAboutZ), spring.sideY, spring.sideZ,
+                spring.beddingModulus);
 
     for (LoadCase& loadCase : model.loadCases)
         transferLoadCase(file, loadCase);

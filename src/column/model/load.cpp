@@ -28,8 +28,8 @@ void Load::exchangePlanes() {
     case LoadType::Temperature:
     case LoadType::Inclination:
     case LoadType::Bow: std::swap(value1, value2); break;
-    case LoadType::LineY: type = LoadType::LineZ; break;
-    case LoadType::LineZ: type = LoadType::LineY; break;
+    case LoadType::LineYX: type = LoadType::LineZX; break;
+    case LoadType::LineZX: type = LoadType::LineYX; break;
     case LoadType::ImposedY: type = LoadType::ImposedZ; break;
     case LoadType::ImposedZ: type = LoadType::ImposedY; break;
     case LoadType::Weight:

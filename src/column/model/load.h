@@ -10,8 +10,8 @@ enum class LoadType {
     Vertical,    ///< "V ": unit weight in kN/m3 over the range; force in kN on top of each segment of it
     Horizontal,  ///< "H ": forces along y and along z, kN
     Moment,      ///< "M ": moments about y and about z, kNm
-    LineY,       ///< "LX": line load along y at the top and at the bottom of the range, kN/m
-    LineZ,       ///< "LY": the same along z
+    LineYX,      ///< "LX": line load in the Y-X plane, along y, at the top and at the bottom of the range, kN/m
+    LineZX,      ///< "LY": the same in the Z-X plane, along z
     LineAxial,   ///< "LZ": the same downwards
     Temperature, ///< "DT": difference between the faces across y and across z, K
     ImposedY,    ///< "ZX": displacement along y in m and rotation about y in rad of a rigid support

@@ -75,6 +75,9 @@ struct Section {
 
     bool isDesigned() const { return shape != SectionShape::GivenValues; }
 
+    /// Makes this the same section with y and z exchanged; the other shapes are symmetric in them.
+    void exchangeAxes();
+
     bool operator==(const Section&) const = default;
 };
 
@@ -112,11 +115,13 @@ struct Segment {
 
 /// The footing from which the input derived a rotational spring at the foot. The calculation does not use it.
 struct FootSpring {
-    float flagY = 0;     ///< not 0: it gave the spring about y
-    float flagZ = 0;     ///< not 0: it gave the spring about z
-    float value1 = 1;    ///< first plan dimension
-    float value2 = 1;    ///< second plan dimension
-    float value3 = 1000; ///< modulus of the ground
+    bool derivedAboutY = false; ///< the spring about y comes from this footing
+    bool derivedAboutZ = false;
+    float sideY = 1; ///< m, the plan dimension along y
+    float sideZ = 1;
+    float beddingModulus = 1000; ///< kN/m3
+
+    void exchangePlanes();
 
     bool operator==(const FootSpring&) const = default;
 };

@@ -16,6 +16,27 @@ template <class Value>
 struct Int16 {
     explicit Int16(Value& field) : value(field) {}
     Value& value;
+
+    void store(base::RecordWriter& record) const { record.write(static_cast<std::int16_t>(value)); }
+
+    bool load(base::RecordReader& record) const {
+        value = static_cast<Value>(record.next<std::int16_t>());
+        return true;
+    }
+};
+
+/// A yes or no that takes a real in a record: 1 for yes, and every value but 0 reads as yes.
+template <class Flag>
+struct RealFlag {
+    explicit RealFlag(Flag& field) : isSet(field) {}
+    Flag& isSet;
+
+    void store(base::RecordWriter& record) const { record.write(isSet ? 1.0f : 0.0f); }
+
+    bool load(base::RecordReader& record) const {
+        isSet = record.next<float>() != 0;
+        return true;
+    }
 };
 
 class FieldReader {
@@ -25,19 +46,12 @@ public:
     /// Throws `base::DamagedFile` at the end of the record.
     template <class... Fields>
     void operator()(Fields&&... fields) {
-        (read(fields), ...);
+        record_.read(fields...);
     }
 
     bool atEnd() const { return record_.remaining() == 0; }
 
 private:
-    void read(auto& field) { record_.read(field); }
-
-    template <class Value>
-    void read(Int16<Value>& field) {
-        field.value = static_cast<Value>(record_.next<std::int16_t>());
-    }
-
     base::RecordReader record_;
 };
 
@@ -45,19 +59,12 @@ class FieldWriter {
 public:
     template <class... Fields>
     void operator()(const Fields&... fields) {
-        (write(fields), ...);
+        record_.write(fields...);
     }
 
     const std::string& bytes() const { return record_.bytes(); }
 
 private:
-    void write(const auto& field) { record_.write(field); }
-
-    template <class Value>
-    void write(const Int16<Value>& field) {
-        record_.write(static_cast<std::int16_t>(field.value));
-    }
-
     base::RecordWriter record_;
 };
 

@@ -62,7 +62,8 @@ TEST(FirstOrder, OnlyTheChosenPlaneIsCalculated) {
 TEST(FirstOrder, UniformLoadOnAPinnedAndOnAProppedSpan) {
     ColumnBuilder column = elasticColumn();
     column.head(pinned).foot({rigidSupport, rigidSupport, rigidSupport, 0});
-    const CaseResults results = calculated(column.load(LoadType::LineY, 1, 1, 4, 4).load(LoadType::LineZ, 1, 1, 9, 9));
+    const CaseResults results =
+        calculated(column.load(LoadType::LineYX, 1, 1, 4, 4).load(LoadType::LineZX, 1, 1, 9, 9));
     EXPECT_WITHIN(results.points[4].firstOrder.wy, 5 * 4 * std::pow(length, 4) / (384 * rigidityYX), tolerance);
     EXPECT_WITHIN(atHead(results).qz, 3 * 9 * length / 8, tolerance);
     EXPECT_WITHIN(atFoot(results).my, 9 * length * length / 8, tolerance);
@@ -72,7 +73,7 @@ TEST(FirstOrder, TrapezoidsRunAcrossUnequalSegments) {
     const Section section = elasticRectangle(width, depth);
     ColumnBuilder column;
     column.segment(1, section, 2).segment(2, section, 3).segment(3.5f, section, 5).segment(0.5f, section, 1);
-    column.load(LoadType::LineZ, 2, 3, 2, 8).load(LoadType::LineAxial, 2, 3, 10, 32).selfWeight();
+    column.load(LoadType::LineZX, 2, 3, 2, 8).load(LoadType::LineAxial, 2, 3, 10, 32).selfWeight();
     column.load(LoadType::Vertical, 3, 4, 0, 100);
     const CaseResults results = calculated(column);
 

@@ -39,7 +39,7 @@ void expectCarried(const ColumnPosition& position, const ResultPoint& point) {
 /// Holds whatever the stiffness: the shear of a plane changes its moment, and so does N with the deflection.
 void expectEquilibrium(const ColumnModel& model, const CaseResults& results) {
     const bool lineLoaded = std::ranges::any_of(model.loadCases[0].loads, [](const Load& load) {
-        return load.type == LoadType::LineY || load.type == LoadType::LineZ;
+        return load.type == LoadType::LineYX || load.type == LoadType::LineZX;
     });
     for (std::size_t p = 0; p < results.points.size() && !lineLoaded; ++p) {
         if (results.points[p].isLast)

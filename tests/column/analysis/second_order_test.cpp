@@ -54,7 +54,7 @@ TEST(SecondOrder, BucklesAtTheEulerLoadAndEverywhereAboveIt) {
             for (const double share : {0.99, 1.01, 1.5, 2.1, 2.5, 4.2, 9.0}) {
                 ColumnBuilder column = slenderColumn(segments, elements).head(head).foot(foot);
                 column.vertical(static_cast<float>(share * eulerLoads * eulerLoad)).moment(10, 0);
-                const CaseResults results = calculated(column.load(LoadType::LineZ, 1, segments, 500, 300));
+                const CaseResults results = calculated(column.load(LoadType::LineZX, 1, segments, 500, 300));
                 EXPECT_EQ(results.result, share < 1 ? CaseResult::Converged : CaseResult::UncrackedUnstableZX)
                     << share << " of " << eulerLoads << " with " << segments << " x " << elements;
             }
@@ -67,7 +67,7 @@ TEST(SecondOrder, AClampedSegmentOfUnevenCompressionBucklesUnderItsOwnWeight) {
     for (const double share : {0.97, 1.03}) {
         const auto weight = static_cast<float>(share * criticalWeight);
         ColumnBuilder column = slenderColumn().head(fixedSupports).load(LoadType::LineAxial, 1, 1, weight, weight);
-        EXPECT_EQ(calculated(column.load(LoadType::LineZ, 1, 1, 5, 5)).result,
+        EXPECT_EQ(calculated(column.load(LoadType::LineZX, 1, 1, 5, 5)).result,
                   share < 1 ? CaseResult::Converged : CaseResult::UncrackedUnstableZX);
     }
 }

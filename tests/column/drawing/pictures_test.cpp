@@ -261,7 +261,7 @@ TEST_F(ColumnPictures, NoTwoLabelsOfAnyPictureCoverOneAnother) {
     ColumnBuilder crowded;
     for (const float length : {5.0f, 0.2f, 0.2f, 5.0f, 0.2f})
         crowded.segment(length, rectangle(0.4f, 0.5f), 2);
-    crowded.load(LoadType::LineZ, 1, 5, 2.4f, 3.5f);
+    crowded.load(LoadType::LineZX, 1, 5, 2.4f, 3.5f);
     for (int segmentNo = 1; segmentNo <= 5; ++segmentNo)
         crowded.vertical(381, segmentNo).horizontal(14, 9, segmentNo).moment(469, 52, segmentNo);
     draw(crowded.build());
@@ -373,7 +373,7 @@ TEST(SegmentLoads, AreSummedAsTheCalculationAppliesThem) {
     ColumnModel model = ColumnBuilder()
                             .segment(2, rectangle(0.4f, 0.4f))
                             .segment(3, rectangle(0.4f, 0.4f))
-                            .load(LoadType::LineY, 1, 2, 10, 20)
+                            .load(LoadType::LineYX, 1, 2, 10, 20)
                             .load(LoadType::Horizontal, 1, 2, 5, 0)
                             .load(LoadType::Temperature, 2, 2, 0, -15)
                             .load(LoadType::LineAxial, 2, 2, 1, 2)

@@ -14,7 +14,7 @@ protected:
     GeneralData() {
         ColumnBuilder column;
         column.segment(3, rectangle(0.3f, 0.5f)).head({-10, -20, -30, -40});
-        column.load(LoadType::LineZ, 1, 1, 1, 1).load(LoadType::LineZ, 1, 1, 2, 2).horizontal(3, 4).moment(5, 6);
+        column.load(LoadType::LineZX, 1, 1, 1, 1).load(LoadType::LineZX, 1, 1, 2, 2).horizontal(3, 4).moment(5, 6);
         load(column.load(LoadType::ImposedY, 2, 2, 7, 8).build());
         bind({1, 3, 2}, 3);
         bind({1, 4, 4}, 5);

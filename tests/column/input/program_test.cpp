@@ -67,7 +67,7 @@ ColumnModel typedHallColumn() {
     model.segments = {{2.5f, 2, 3, 1, 3, 0.1f, -0.05f, freeEnd}, {5, 1, 8, 4, 4, 0, 0, {-1, -1, -80000, -1}}};
     model.loadCases = {
         {"Kran", {{LoadType::Vertical, 1, 2, 25, 0, 1.75f, 1}, {LoadType::Vertical, 2, 2, 0, 800, 1.75f, 0.7f}}},
-        {"Wind", {{LoadType::LineZ, 1, 2, 1.5f, 3, 1.5f, 0}, {LoadType::Inclination, 1, 2, 0.005f, 0, 1, 1}}}};
+        {"Wind", {{LoadType::LineZX, 1, 2, 1.5f, 3, 1.5f, 0}, {LoadType::Inclination, 1, 2, 0.005f, 0, 1, 1}}}};
     return model;
 }
 

@@ -129,7 +129,7 @@ TEST_F(Tables, BothSpringsAtTheFootFollowTheirFooting) {
     const double perSquareMetre = 100000 * std::sqrt(0.5 * 0.8) / 3;
     EXPECT_NEAR(model.footSupports().rotationY, -perSquareMetre * 0.8 * 0.8, 0.01);
     EXPECT_NEAR(model.footSupports().rotationZ, -perSquareMetre * 0.5 * 0.5, 0.01);
-    EXPECT_EQ(model.footSpring, (FootSpring{1, 1, 0.5f, 0.8f, 100000}));
+    EXPECT_EQ(model.footSpring, (FootSpring{true, true, 0.5f, 0.8f, 100000}));
 }
 
 TEST_F(Tables, TheWindowOfAFootSpringOpensOnTheWayDownAndEscapeLeadsOn) {

@@ -123,7 +123,7 @@ TEST_F(InputListing, ShowsSegmentsAndSupportsInTheirColumns) {
     ColumnBuilder builder = plainColumn().staggered().offset(0.1f, -0.2f).joint({.displacementY = 250});
     builder.segment(4.5f, circle(0.5f), 4).head({.displacementZ = -2e8f}).foot({-1, -1, -13492, -1});
     ColumnPosition position = builder.build();
-    position.model.footSpring = {.flagY = 1, .value1 = 0.5f, .value2 = 0.8f, .value3 = 100000};
+    position.model.footSpring = {.derivedAboutY = true, .sideY = 0.5f, .sideZ = 0.8f, .beddingModulus = 100000};
     const PrintedList printed = list(position);
 
     EXPECT_THAT(printed.rowsOf("ABSCHNITTE"),
@@ -147,7 +147,7 @@ TEST_F(InputListing, ShowsSegmentsAndSupportsInTheirColumns) {
 
 TEST_F(InputListing, HidesNoLoadThatTheCalculationApplies) {
     ColumnBuilder builder = plainColumn().creep(2).loadCase("Kran").load(LoadType::ImposedY, 2, 2, 0.01f, 0.002f);
-    builder.load(LoadType::Vertical, 1, 1, 25, 300).horizontal(0, -12).load(LoadType::LineY, 1, 1, 0, 4).vertical(0);
+    builder.load(LoadType::Vertical, 1, 1, 25, 300).horizontal(0, -12).load(LoadType::LineYX, 1, 1, 0, 4).vertical(0);
     ColumnPosition position = builder.moment(-12345.6f, 0).build();
     position.model.loadCases[0].impactCase = 1;
     const family::LoadBinding fixedValue{.field = {1, 5, 1}, .number = -1, .value = 80};

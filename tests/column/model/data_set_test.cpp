@@ -61,8 +61,8 @@ TEST(DataSet, EveryFieldHasItsPlaceInTheFile) {
                       .offsetY = 0.01f,
                       .offsetZ = 0.03f,
                       .jointSupports = {-10, -20, -30, -40}}},
-        .footSpring = {1, 0, 2.2f, 1.8f, 30000},
-        .loadCases = {{"Wind", {{LoadType::LineZ, 1, 2, 3, 4, 1.75f, 0.7f}}}, {.name = "Anprall", .impactCase = 1}}};
+        .footSpring = {true, false, 2.2f, 1.8f, 30000},
+        .loadCases = {{"Wind", {{LoadType::LineZX, 1, 2, 3, 4, 1.75f, 0.7f}}}, {.name = "Anprall", .impactCase = 1}}};
 
     EXPECT_EQ(Kvtwr(model), completeFile());
     EXPECT_EQ(Kvtrd(completeFile()), model);
@@ -73,6 +73,24 @@ TEST(DataSet, PositionsComeBackUnchanged) {
     ColumnModel halfFinished = {.sections = {}, .segments = {{.sectionNo = 3, .elements = 0}}};
     for (const ColumnModel& model : {ColumnModel(), halfFinished, hallColumn().model, largestColumn().model})
         EXPECT_EQ(Kvtrd(Kvtwr(model)), model);
+}
+
+/// Each shape leaves some of the record's slots unused; the file keeps what they hold all the same.
+TEST(DataSet, EveryShapeKeepsEverySlotToTheByte) {
+    base::SequentialWriter file;
+    file.write(17.5f, 500.f, 30000.f, 5.f, 2.5f, 'S', 0.f, Short{4}, Short{1}, 1, 0, 0, Short{0});
+    for (const char shape : {'R', 'K', 'P', '0'})
+        file.write(-7, shape, 1.1e-7f, -0.f, 3.3e5f, -4.4f, Short{-1}, Short{33}, 12.5f, -0.25f, Short{7}, 6.6e-3f);
+    file.write(0.f, -1.f, -1.f, 0.f);
+    file.write(3.f, Short{4}, Short{5}, Short{1}, Short{1}, -0.125f, 1e-9f, -1.f, -2.5e6f, 0.f, -1.f);
+    file.write(0.f, 1.f, 0.123f, 45.6f, 7.5e6f);
+    file.write(Short{1}, base::FixedText<20>("Sonderfall"));
+    file.write(Short{2}, Short{2}, base::FixedText<2>("ZY"), -3.5e-4f, 1e12f, 0.f, -1.f);
+    file.write(Short{1});
+
+    const std::optional<ColumnModel> model = Kvtrd(file.bytes());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(Kvtwr(*model), file.bytes());
 }
 
 TEST(DataSet, OnlyTheImpactFlagsMayBeMissing) {

@@ -24,8 +24,7 @@ void forEachLoad(ColumnModel& model, Action action) {
 void Tausch(ColumnModel& model) {
     for (int node = 1; node <= model.segmentCount() + 1; ++node)
         model.supports(node).exchangePlanes();
-    std::swap(model.footSpring.flagY, model.footSpring.flagZ);
-    std::swap(model.footSpring.value1, model.footSpring.value2);
+    model.footSpring.exchangePlanes();
     forEachLoad(model, [](Load& load, LoadAddress address) {
         load.exchangePlanes();
         if (const std::optional<int> first = bindingSlot(load.type, 1))

@@ -186,7 +186,7 @@ std::optional<int> valueInPlane(LoadType type, PlaneCode plane) {
 }
 
 LoadType lineLoadIn(PlaneCode plane) {
-    return plane == PlaneCode::YX ? LoadType::LineY : LoadType::LineZ;
+    return plane == PlaneCode::YX ? LoadType::LineYX : LoadType::LineZX;
 }
 
 PlaneCode otherPlane(PlaneCode plane) {
@@ -201,8 +201,8 @@ TableLayout Inims5(const ColumnModel& model) {
                                    {LoadType::Vertical, 2, factor, share},
                                    {LoadType::Horizontal, 2, factor, share},
                                    {LoadType::Moment, 8, factor, share},
-                                   {LoadType::LineY, 13, factor, share},
-                                   {LoadType::LineZ, 13, factor, share},
+                                   {LoadType::LineYX, 13, factor, share},
+                                   {LoadType::LineZX, 13, factor, share},
                                    {LoadType::LineAxial, 13, factor, share},
                                    {LoadType::Temperature, 2, 1, 0}},
                                   model);

@@ -49,9 +49,9 @@ private:
     FieldExit editField(int step, FieldMode mode) {
         switch (step) {
         case 0: return askDerived(mode);
-        case 1: return derived() ? editFooting(sideYField, mode, footing_.value1) : editSpring(mode);
-        case 2: return editFooting(sideZField, mode, footing_.value2);
-        default: return editFooting(modulusField, mode, footing_.value3);
+        case 1: return derived() ? editFooting(sideYField, mode, footing_.sideY) : editSpring(mode);
+        case 2: return editFooting(sideZField, mode, footing_.sideZ);
+        default: return editFooting(modulusField, mode, footing_.beddingModulus);
         }
     }
 
@@ -61,7 +61,7 @@ private:
         const FieldExit exit = askYesNo({derivedCell, answer, Help::FootSpring}, mode, answer);
         if (before == (answer != 0))
             return exit;
-        (axis_ == Axis::Y ? footing_.flagY : footing_.flagZ) = answer;
+        (axis_ == Axis::Y ? footing_.derivedAboutY : footing_.derivedAboutZ) = answer != 0;
         for (const mask::NumericField& field : {sideYField, sideZField, modulusField})
             mask::Fnw(field.cell, base::blanks(field.format.width));
         for (int step = 1; step < stop(); ++step)
@@ -104,13 +104,13 @@ private:
 }
 
 bool isDerived(const FootSpring& footing, Axis axis) {
-    return (axis == Axis::Y ? footing.flagY : footing.flagZ) != 0;
+    return axis == Axis::Y ? footing.derivedAboutY : footing.derivedAboutZ;
 }
 
 float Getelc(const FootSpring& footing, Axis axis) {
-    const float area = footing.value1 * footing.value2;
-    const float lever = axis == Axis::Y ? footing.value2 : footing.value1;
-    return area * footing.value3 / (3 * std::sqrt(area)) * base::square(lever);
+    const float area = footing.sideY * footing.sideZ;
+    const float lever = axis == Axis::Y ? footing.sideZ : footing.sideY;
+    return area * footing.beddingModulus / (3 * std::sqrt(area)) * base::square(lever);
 }
 
 std::optional<float> Getela(FootSpring& footing, Axis axis, float stiffness) {

@@ -17,10 +17,10 @@ void writeModel(std::string_view model) {
     files::writeFile(files::Directory::Work, "ARB1", base::trimRight(model));
 }
 
-FieldExit input(MenuState state, std::string& model) {
+FieldExit input(ProgramState& program, MenuState state, std::string& model) {
     model = state == MenuState::NewInput ? "neu"
                                          : files::Openan(files::Directory::Work, "ARB1", files::Open::Existing).bytes();
-    commal().chapter = 4;
+    program.chapter = 4;
     mask::Eas();
     mask::Fnw({3, 3}, "Eingabe");
     const FieldExit exit = mask::Alfein({.cell = {3, 12}, .width = 30}, mask::FieldMode::Edit, model);
@@ -62,7 +62,7 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
         if (state != MenuState::NewInput && state != MenuState::Modify)
             Chai30(toManager);
         firstChapter();
-        exit = input(state, model);
+        exit = input(session->program, state, model);
         if (exit == FieldExit::Enter && Pabspr(*session) && argument)
             Chai30(toManager);
     }

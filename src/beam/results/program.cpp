@@ -66,9 +66,10 @@ std::string reasonOfUnresolved(int loadNumber) {
 
 /// The position's model with the current values of its bound loads. Nothing after a message; `waitsForSource` is
 /// then set when only a source's reaction is missing.
-std::optional<Model> readModel(const CurrentPosition& position, bool& waitsForSource) {
-    if (!project::Ldatena())
+std::optional<Model> readModel(project::Session& session, bool& waitsForSource) {
+    if (!project::Ldatena(session))
         return std::nullopt;
+    const CurrentPosition& position = session.position;
     std::optional<WorkModel> work = readWorkModel();
     if (!work)
         tellNotCalculated(position, Extqel(text::damagedData));
@@ -151,7 +152,7 @@ bool calculateAndList(project::Session& session) {
     CurrentPosition& position = session.position;
     // A position whose own input is as it was keeps its list, outdated, until its source can give the load.
     bool waitsForSource = false;
-    const std::optional<Model> model = readModel(position, waitsForSource);
+    const std::optional<Model> model = readModel(session, waitsForSource);
     if (!waitsForSource)
         withdrawList(session);
     const std::optional<Results> results = model ? calculate(position, *model) : std::nullopt;

@@ -43,7 +43,7 @@ void calculateAndSave(project::Session& session) {
 void runPosition(project::Session& session) {
     // First of all, so that not even a killed run leaves old results that pass for new ones.
     withdrawResults(session);
-    if (!project::Ldatena())
+    if (!project::Ldatena(session))
         stopRun();
     Projtest();
     tidyUpOnFailure([&session] { calculateAndSave(session); }, [&session] { withdrawResults(session); });

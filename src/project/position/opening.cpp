@@ -56,7 +56,7 @@ void removeLoadTransferWorkFiles() {
 
 bool fetchForReading(Session& session, const ListedPosition& position) {
     makeCurrent(session, position);
-    if (fetchPosition())
+    if (fetchPosition(session))
         return true;
     session.position.number = 0;
     return false;

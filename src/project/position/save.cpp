@@ -57,7 +57,7 @@ bool writePositionFiles(Session& session) {
     if (!storeArbi(position))
         return false;
     if (!session.program.keepsOwnDataFile) {
-        if (!Sdatena())
+        if (!Sdatena(session))
             return false;
         position.setFile(kind::data, true);
     }

@@ -83,7 +83,7 @@ TEST_F(LoadChapters, AValueIsTakenOverFromTheResultsOfAnotherPosition) {
     writeFile(positionFile(beam, project::kind::reactionText),
               "Auflager A     H     14.250\r\nAuflager A     V    120.500\r\n");
     // As after start-up, a take-over command typed into a field is carried out.
-    project::session().startedUp = true;
+    session->startedUp = true;
     project::lw_loesch({1, 1, 1});
 
     run(editLoads, "{Enter 2}L{Expect Riegel}{Down}{Enter}{Expect 120.500}{Down}{Enter}{PgDn 2}");

@@ -54,7 +54,7 @@ TEST_F(PositionFiles, KeepAnUnusedPolygonAsFreeAndDropTheCompanionWithTheLastOne
     writeWorkModel(model);
     ASSERT_TRUE(ralks() && ralkl());
     EXPECT_FALSE(platform::fileExists(positionFile(number, kind::companion)));
-    EXPECT_FALSE(project::compos().hasFile(kind::companion));
+    EXPECT_FALSE(session->position.hasFile(kind::companion));
     EXPECT_TRUE(readWorkPolygons().value().empty());
 }
 

@@ -49,7 +49,7 @@ TEST_F(CalculationTest, HoldsThePositionWhileItEntersTheResults) {
         beginPositionList();
         Potxa();
         EXPECT_EQ(Pofnz().name, "dat0001.101");
-        compos().setFile(kind::list, true);
+        session->position.setFile(kind::list, true);
         Plwr(*session);
         EXPECT_EQ(owner(), "anna");
     });
@@ -73,7 +73,7 @@ TEST_F(CalculationTest, LeavesAnotherUsersPositionToTheBatchProgram) {
 
 TEST_F(CalculationTest, ReleasesItsOwnPositionWhenItHandsOnAnother) {
     const int next = addPosition("S 2", "K.517", "");
-    calculate([&] { compos() = positionOf({next, planEntry(next)}, ""); });
+    calculate([&] { session->position = positionOf({next, planEntry(next)}, ""); });
     EXPECT_EQ(owner(), "");
     EXPECT_EQ(readArbi().value().number, next);
 }
@@ -85,7 +85,7 @@ TEST_F(CalculationTest, ReleasesThePositionWhenItStops) {
 
 TEST_F(CalculationTest, StopsAtAWriteProtectedPosition) {
     chmod(platform::realPath(positionFile(number, kind::data))->c_str(), 0444);
-    EXPECT_EQ(calculate([] { EXPECT_FALSE(Ldatena()); }).status, platform::failureStatus);
+    EXPECT_EQ(calculate([] { EXPECT_FALSE(Ldatena(*session)); }).status, platform::failureStatus);
     EXPECT_THAT(messageTexts(), HasSubstr("schreibgeschützt"));
 }
 

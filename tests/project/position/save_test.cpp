@@ -72,8 +72,8 @@ TEST_F(SaveTest, WorkFileThatCannotBeWrittenDoesNotEndTheInput) {
 
 TEST_F(SaveTest, KeepsAFileWhoseFlagTheProgramsSaverSets) {
     identity.hooks.Sdatena = [] {
-        writeFile(compos().filePath(kind::data), readFile("arb1"));
-        writeFile(compos().filePath(kind::companion), "Polygone");
+        writeFile(session->position.filePath(kind::data), readFile("arb1"));
+        writeFile(session->position.filePath(kind::companion), "Polygone");
         Pllir(*session).setFile(kind::companion, true);
         Plsir(*session);
         return true;
@@ -220,7 +220,7 @@ TEST_F(SaveTest, ViewOnlyPositionIsRefused) {
 TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
     bool diskFull = true;
     identity.hooks.Sdatena = [&] {
-        writeFile(compos().filePath(kind::data), readFile("arb1"));
+        writeFile(session->position.filePath(kind::data), readFile("arb1"));
         return !std::exchange(diskFull, false);
     };
     run(create("S 1") + "Arbeit{Enter}{Yes}{Esc}");

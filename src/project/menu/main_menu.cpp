@@ -141,7 +141,7 @@ bool runEntry(Session& session, MenuState state) {
     switch (state) {
     case MenuState::NewInput: return newPositionDialogue(session);
     case MenuState::Modify: return modifyDialogue(session);
-    case MenuState::Calculate: Stapeiqw(); return false;
+    case MenuState::Calculate: Stapeiqw(session); return false;
     case MenuState::Output: return prepareOutput(session);
     default: return true;
     }

@@ -45,10 +45,10 @@ void runPosition(project::Session& session) {
     withdrawResults(session);
     if (!project::Ldatena(session))
         stopRun();
-    Projtest();
+    Projtest(session.position);
     tidyUpOnFailure([&session] { calculateAndSave(session); }, [&session] { withdrawResults(session); });
     project::Plsir(session, "REVADE.EXE");
-    handBack();
+    handBack(session.position);
 }
 
 }
@@ -57,7 +57,7 @@ void Ralk2(project::Session& session) {
     const auto running = project::Inialr(
         session, project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
     project::Pllir(session);
-    tidyUpOnFailure([&session] { runPosition(session); }, abandonChain);
+    tidyUpOnFailure([&session] { runPosition(session); }, [&session] { abandonChain(session.position); });
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
 }

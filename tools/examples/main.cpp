@@ -47,7 +47,7 @@ void saveExamples(Session& session) {
     require(!createWorkFiles() && !createProject('C', 1, "Beispiele"));
     files::Pfadx();
 
-    become(session.program, columnPair, {.Sdatena = column::ralks});
+    become(session.program, columnPair, {.Sdatena = [&session] { return column::ralks(session.position); }});
     for (const ColumnExample& example : columns()) {
         begin(session, example);
         column::writeWorkModel(example.model);

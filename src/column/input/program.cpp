@@ -45,8 +45,9 @@ bool leadsToManager(MenuState state) {
 int Ralk1(project::Session& session, const std::vector<std::string>& arguments) {
     const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
     Draft draft;
-    const project::ProgramHooks hooks{
-        .Ippa = [&session, &draft] { return Ippa(session, draft); }, .Ldatena = ralkl, .Sdatena = ralks};
+    const project::ProgramHooks hooks{.Ippa = [&session, &draft] { return Ippa(session, draft); },
+                                      .Ldatena = [&session] { return ralkl(session.position); },
+                                      .Sdatena = [&session] { return ralks(session.position); }};
     const project::RunningProgram running =
         project::Inialr(session, project::inputProgram(project::columnPair, hooks), named);
 

@@ -36,7 +36,7 @@ void tidyUpOnFailure(const std::function<void()>& work, const std::function<void
 void calculateAndSave(project::Session& session) {
     mask::setClockMode(mask::ClockMode::Calculating);
     Kvtber(session);
-    if (!ralks())
+    if (!ralks(session.position))
         stopRun();
 }
 
@@ -55,7 +55,9 @@ void runPosition(project::Session& session) {
 
 void Ralk2(project::Session& session) {
     const auto running = project::Inialr(
-        session, project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
+        session,
+        project::calculationProgram(project::columnPair, {.Ldatena = [&session] { return ralkl(session.position); },
+                                                          .Sdatena = [&session] { return ralks(session.position); }}));
     project::Pllir(session);
     tidyUpOnFailure([&session] { runPosition(session); }, [&session] { abandonChain(session.position); });
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;

@@ -22,7 +22,7 @@ protected:
     PrintedList list(const ColumnPosition& position, std::uint32_t outputFlags = support::allColumnTables) {
         const int number = addColumn("S " + std::to_string(++count_), position, outputFlags);
         makeCurrent(number);
-        EXPECT_TRUE(ralkl());
+        EXPECT_TRUE(ralkl(session->position));
         project::beginPositionList();
         whole = Stein();
         files::endList();

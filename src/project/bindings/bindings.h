@@ -72,7 +72,7 @@ int lw_ausg(int group);
 /// also when that only displays the field, and call `leave` afterwards. With FieldKind::NotBindable it does nothing.
 class Loadmenu {
 public:
-    Loadmenu(FieldKind kind, FieldIndex field);
+    Loadmenu(Session& session, FieldKind kind, FieldIndex field);
     ~Loadmenu();
     Loadmenu(const Loadmenu&) = delete;
     Loadmenu& operator=(const Loadmenu&) = delete;
@@ -82,6 +82,7 @@ public:
     [[nodiscard]] bool leave(FieldIndex copySource);
 
 private:
+    Session& session_;
     FieldKind kind_;
     FieldIndex field_;
 };

@@ -33,7 +33,7 @@ void Session::removeBinding(family::FieldIndex field) {
 
 bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
                            std::optional<family::FieldIndex> copySource, const std::function<void()>& edit) {
-    Loadmenu menu(kind, field);
+    Loadmenu menu(*this, kind, field);
     edit();
     return copySource && menu.leave(*copySource);
 }

@@ -34,7 +34,7 @@ protected:
         host.play(script);
         float value = 0;
         for (bool again = true; again;) {
-            Loadmenu menu(FieldKind::Force, {1, row, 1});
+            Loadmenu menu(session, FieldKind::Force, {1, row, 1});
             mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, value);
             again = menu.leave({1, row - 1, 1});
         }

@@ -184,7 +184,7 @@ TEST_F(SaveTest, BindingsAreWrittenWithAnAcceptedSaveOnly) {
     firstChapter = [&] {
         lw_init(BindFile::Work, load);
         float typed = 0;
-        Loadmenu menu(FieldKind::Force, load);
+        Loadmenu menu(*session, FieldKind::Force, load);
         mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, typed);
         EXPECT_FALSE(menu.leave({}));
         value = lw_wert(typed, load);

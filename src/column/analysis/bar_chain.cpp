@@ -27,7 +27,7 @@ bool belowClampedBucklingLoad(std::span<const Field> fields) {
 
 /// The equations of the nodes cannot see a buckling mode in which the nodes do not move, and beyond its load they may
 /// look stable again. So each segment must also be stable by itself with both its ends clamped.
-bool stableBetweenNodes(std::span<const Field> fields) {
+bool stableBetweenNodes(std::span<const Field> fields, std::span<const Transfer> transfers) {
     if (belowClampedBucklingLoad(fields))
         return true;
 
@@ -35,7 +35,7 @@ bool stableBetweenNodes(std::span<const Field> fields) {
     BandSystem system(lastPoint + 1);
     for (int point = 0; point < lastPoint; ++point) {
         const std::span<const Field> element = fields.subspan(point, 1);
-        const std::optional<SegmentRelation> relation = Stama(element, {});
+        const std::optional<SegmentRelation> relation = Stama(transfers.subspan(point, 1), {});
         if (!relation || !belowClampedBucklingLoad(element))
             return false;
         system.add(point, *relation);
@@ -80,14 +80,19 @@ ChainSolution Schnlo(const BarChain& chain) {
     ChainSolution solution;
     BandSystem system(segmentCount + 1);
     std::vector<SegmentRelation> relations;
+    // Each field's transfer serves both its segment's relation and the states carried through it.
+    std::vector<std::vector<Transfer>> transfers(chain.segments.size());
     for (int s = 0; s < segmentCount; ++s) {
         const ChainSegment& segment = chain.segments[s];
-        const std::optional<SegmentRelation> relation = Stama(segment.fields, segment.ends);
+        transfers[s].reserve(segment.fields.size());
+        for (const Field& field : segment.fields)
+            transfers[s].push_back(Abma4(field));
+        const std::optional<SegmentRelation> relation = Stama(transfers[s], segment.ends);
         if (!relation)
             throw SingularSegment();
         system.add(s, *relation);
         relations.push_back(*relation);
-        solution.stable = solution.stable && stableBetweenNodes(segment.fields);
+        solution.stable = solution.stable && stableBetweenNodes(segment.fields, transfers[s]);
     }
     for (int node = 0; node <= segmentCount; ++node) {
         restrain(system, BandSystem::displacementOf(node), chain.nodes[node].displacement);
@@ -102,8 +107,9 @@ ChainSolution Schnlo(const BarChain& chain) {
         const auto ownUnknowns = std::span(unknowns).subspan(BandSystem::displacementOf(s), point.state.size());
         point.state = startState(relations[s], segment.ends, ownUnknowns);
         solution.points.push_back(point);
-        for (const Field& field : segment.fields) {
-            point.state = Abma4(field).carry(point.state);
+        for (std::size_t f = 0; f < segment.fields.size(); ++f) {
+            const Field& field = segment.fields[f];
+            point.state = transfers[s][f].carry(point.state);
             point.preDeformation -= field.inclination * field.length;
             solution.points.push_back(point);
         }

@@ -13,7 +13,7 @@ CrossSection rectangleSection(const Section& stored) {
                                           .barSpanZ = stored.barSpanZ(),
                                           .barsAlongY = stored.barCount1,
                                           .barsAlongZ = stored.barCount2};
-    return {rectangle, grossValues(rectangle)};
+    return {section::OutlinedRectangle(rectangle), grossValues(rectangle)};
 }
 
 CrossSection circleSection(const Section& stored) {

@@ -12,7 +12,7 @@ namespace column {
 /// A section of the model as the design and the stiffness routines take it.
 struct CrossSection {
     /// Empty for a section that is given by its values.
-    std::variant<std::monostate, section::Rectangle, section::Circle, section::Polygon> shape;
+    std::variant<std::monostate, section::OutlinedRectangle, section::Circle, section::Polygon> shape;
     section::SectionValues values;
 };
 

@@ -31,7 +31,7 @@ section::DesignRules rulesFor(DesignBasis basis, const ColumnModel& model, const
 
 section::Design design(const CrossSection& crossSection, const section::Materials& materials,
                        const section::DesignRules& rules, const section::Forces& forces) {
-    if (const auto* rectangle = std::get_if<section::Rectangle>(&crossSection.shape))
+    if (const auto* rectangle = std::get_if<section::OutlinedRectangle>(&crossSection.shape))
         return Rechtk(*rectangle, materials, rules, forces);
     if (const auto* circle = std::get_if<section::Circle>(&crossSection.shape))
         return Kreisr(*circle, materials, rules, forces);

@@ -19,19 +19,18 @@
 namespace column {
 namespace {
 
-constexpr int passLimit = 50;
-
 /// Nothing while the iteration goes on.
 using Ending = std::optional<CaseResult>;
 
 struct Equilibrium {
     Ending instability;
     bool underCreep = false;    ///< the instability is that of the creep cycle
-    bool momentsSettled = true; ///< no moment above 1 kNm changed by more than 10 %
+    bool momentsSettled = true; ///< the moments of `StoppingRule`
 };
 
 bool hasMoved(float momentBefore, float moment) {
-    return std::abs(moment) > 1 && std::abs(moment - momentBefore) / std::abs(moment) > 0.1f;
+    return std::abs(moment) > StoppingRule::leastMoment &&
+           std::abs(moment - momentBefore) / std::abs(moment) > StoppingRule::momentShare;
 }
 
 CaseResult whileUncracked(CaseResult instability) {
@@ -199,7 +198,7 @@ private:
         pass.divisor = nextDivisor(pass.number, before, change_);
         for (PlaneState& planeState : state_.planes)
             planeState.wasUnstable = false;
-        return pass.number < passLimit ? Ending() : fallBackToBest();
+        return pass.number < StoppingRule::passLimit ? Ending() : fallBackToBest();
     }
 
     /// The cracked column has buckled: stiffens it, so that the next pass has forces to design for, and adds steel.
@@ -211,7 +210,7 @@ private:
             state_.points.back().secondOrder.status = PointStatus::Overloaded;
             return instability;
         }
-        return state_.pass.number < passLimit ? Ending() : CaseResult::StabilityNotReached;
+        return state_.pass.number < StoppingRule::passLimit ? Ending() : CaseResult::StabilityNotReached;
     }
 
     void stiffenUnstablePlanes() {

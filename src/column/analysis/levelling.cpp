@@ -1,5 +1,7 @@
 #include "column/analysis/levelling.h"
 
+#include "column/analysis/iteration.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,7 +13,6 @@ namespace {
 // Reinforcement in percent.
 constexpr float hardlyAnySteel = 0.01f;
 constexpr float seedAfterInstability = 0.05f; // a stability step raises by a factor, which does nothing to zero
-constexpr float settledChange = 0.1f;
 
 // The iteration is reined in further after these passes.
 constexpr int freeGrowthPasses = 4;
@@ -46,7 +47,7 @@ void capGrowth(OrderResult& result, const ReinfHistory& history, const Section& 
 
     outcome.growthCapped = true;
     result.reinf = pass.bestNumber > 0 ? std::min(doubled, history.best) : doubled;
-    if (0.97f * wanted > result.reinf && !atMaximum(result.reinf, section)) {
+    if (StoppingRule::heldBackShare * wanted > result.reinf && !atMaximum(result.reinf, section)) {
         outcome.converged = false;
         result.status = PointStatus::GrowthCapped;
     }
@@ -74,7 +75,7 @@ void damp(OrderResult& result, ReinfHistory& history, const Section& section, co
         if (pass.number > freeSeedPasses)
             history.floor = result.reinf;
     }
-    if (std::abs(history.previous - result.reinf) > settledChange)
+    if (std::abs(history.previous - result.reinf) > StoppingRule::steelChange)
         outcome.converged = false;
 }
 

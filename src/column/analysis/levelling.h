@@ -5,7 +5,7 @@
 namespace column {
 
 struct Levelling {
-    bool converged = true;     ///< no point moved by more than 0.1 percentage points or was held back noticeably
+    bool converged = true;     ///< the steel of `StoppingRule`
     bool growthCapped = false; ///< some point asked for more than twice its steel of the pass before
 };
 

@@ -18,8 +18,10 @@ BarChain unloadedChain(const Mesh& mesh, const Plane& plane, const Loading& load
     }
 
     const std::vector<float>& axialForces = loading.axialForces;
-    for (const MeshSegment& segment : mesh.segments)
+    for (const MeshSegment& segment : mesh.segments) {
         chain.segments.push_back({.ends = {.offsetMoment = axialForces[segment.lastPoint()] * segment.*plane.offset}});
+        chain.segments.back().fields.reserve(static_cast<std::size_t>(segment.elements * fieldsPerElement));
+    }
 
     const float share = 1.0f / static_cast<float>(fieldsPerElement);
     mesh.forEachElement([&](const MeshSegment& segment, int element, int point) {

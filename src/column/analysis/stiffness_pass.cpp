@@ -1,6 +1,7 @@
 #include "column/analysis/stiffness_pass.h"
 
 #include "column/analysis/coupled_secant.h"
+#include "column/analysis/iteration.h"
 #include "column/section/stiffness.h"
 
 #include <algorithm>
@@ -15,13 +16,13 @@ using section::StiffnessStatus;
 /// Per mille. A point that was denied the steel it asked for must not soften any further.
 constexpr float cappedPointSteelStrain = 2;
 
-/// Ten times the relative change of the curvature offset, once that change is worth noticing.
+/// The offset term of an element's change in `StoppingRule`.
 float offsetChange(float before, float after) {
-    constexpr float least = 1e-10f;
-    constexpr float noticeable = 0.0005f;
-    const float reference = std::abs(before) < least ? least : before;
+    const float reference = std::abs(before) < StoppingRule::leastOffset ? StoppingRule::leastOffset : before;
     const float difference = after - reference;
-    return std::abs(difference) < noticeable ? 0 : 10 * std::abs(difference / reference);
+    return std::abs(difference) < StoppingRule::noticeableOffset
+               ? 0
+               : StoppingRule::offsetWeight * std::abs(difference / reference);
 }
 
 class StiffnessPass {
@@ -34,7 +35,7 @@ public:
                 updateSegment(segment);
         }
         const float meanChange = changeSum_ / static_cast<float>(state_.mesh.elementCount * state_.planes.size());
-        if (meanChange > 0.02f && outcome_.decreased)
+        if (meanChange > StoppingRule::meanChange && outcome_.decreased)
             outcome_.converged = false;
         return outcome_;
     }
@@ -107,9 +108,9 @@ private:
 
         const float change = offsetChange(element.addedCurvature, offset) + std::abs(rigidity - before) / before;
         changeSum_ += change;
-        if (change > (rigidity < before ? 0.03f : 0.1f))
+        if (change > (rigidity < before ? StoppingRule::fallingChange : StoppingRule::risingChange))
             outcome_.converged = false;
-        outcome_.decreased = outcome_.decreased || rigidity * 1.005f < before;
+        outcome_.decreased = outcome_.decreased || rigidity * StoppingRule::fallenFactor < before;
         outcome_.increased = outcome_.increased || rigidity > before;
 
         element.inertia += (rigidity / modulus - element.inertia) / state_.pass.divisor;
@@ -127,7 +128,7 @@ private:
 section::Stiffness crackedStiffness(const CrossSection& crossSection, const section::Materials& materials,
                                     const section::StiffnessRules& rules, const section::Forces& forces, float reinf,
                                     const section::PointHistory& history) {
-    if (const auto* rectangle = std::get_if<section::Rectangle>(&crossSection.shape))
+    if (const auto* rectangle = std::get_if<section::OutlinedRectangle>(&crossSection.shape))
         return Steirp(*rectangle, materials, rules, forces, reinf, history);
     if (const auto* polygon = std::get_if<section::Polygon>(&crossSection.shape))
         return Steirp(*polygon, materials, rules, forces, reinf, history);

@@ -7,10 +7,8 @@ namespace column {
 
 /// How the stiffness of the elements moved in a pass.
 struct StiffnessChange {
-    /// No element changed by more than 10 % or fell by more than 3 %, the mean change is within 2 % unless nothing
-    /// fell, and no overloaded point could still take more steel.
-    bool converged = true;
-    bool decreased = false; ///< somewhere by more than 0.5 %, or a point had its growth capped
+    bool converged = true;  ///< the stiffness and the overloaded points of `StoppingRule`
+    bool decreased = false; ///< noticeably somewhere, or a point had its growth capped
     bool increased = false;
     bool limited = false;  ///< a section reached its strain limits
     bool limitHit = false; ///< a point is overloaded with its maximum reinforcement

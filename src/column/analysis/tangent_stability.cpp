@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 
 namespace column {
 namespace {
@@ -31,6 +32,7 @@ struct Bending {
     std::array<float, 2> moment{};
     std::array<float, 2> curvature{};
     std::array<float, 2> secant{};
+    section::PointHistory reached; ///< from which a search under a nearby load starts
 };
 
 float largestDeflection(const PlaneSolution& solution) {
@@ -89,9 +91,9 @@ private:
                 return;
             for (int end = 0; end <= fieldsPerElement_; ++end) {
                 const std::size_t at = static_cast<std::size_t>(element * (fieldsPerElement_ + 1) + end);
-                ends[end] = linearEnds_[at]
-                                ? Tangents{}
-                                : tangentsAt(segment, forcesAt(segment, element, point, end), steel_[point]);
+                ends[end] = linearEnds_[at] ? Tangents{}
+                                            : tangentsAt(segment, forcesAt(segment, element, point, end), steel_[point],
+                                                         lastState(at));
             }
             for (std::size_t set = 0; set < tangent.size(); ++set) {
                 for (int f = 0; f < fieldsPerElement_; ++f) {
@@ -128,13 +130,22 @@ private:
         });
     }
 
-    std::optional<Bending> bendingAt(const MeshSegment& segment, const OrderResult& forces, float steel) const {
+    /// The strain state of the end's last secant, where one was found: the search of its tangent starts there.
+    section::PointHistory lastState(std::size_t end) const {
+        if (end >= secants_.size() || !secants_[end] || secants_[end]->status != section::StiffnessStatus::Found)
+            return {};
+        return {.strains = secants_[end]->strains, .seed = secants_[end]->seed};
+    }
+
+    /// The strain search starts at `start`, a state under a nearby load, or at the uncracked state where that is nil.
+    std::optional<Bending> bendingAt(const MeshSegment& segment, const OrderResult& forces, float steel,
+                                     const section::PointHistory& start) const {
         const section::Forces loads = sectionForces(forces);
         section::Stiffness stiffness =
-            crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_, loads, steel);
+            crackedStiffness(segment.crossSection, materialsOf(mesh_.model), rules_, loads, steel, start);
         if (stiffness.status == section::StiffnessStatus::NotFound)
             return std::nullopt;
-        Bending bending;
+        Bending bending{.reached = {.strains = stiffness.strains, .seed = stiffness.seed}};
         // offset = My/EI − κy about y, κz − Mz/EI about z
         for (std::size_t plane = 0; plane < fields_.size(); ++plane) {
             const auto axis = state_.planes[plane].plane.stiffness;
@@ -151,46 +162,99 @@ private:
         return bending;
     }
 
+    /// dκ of the first index over dM of the second, in the order of the calculated planes.
+    using Compliance = std::array<std::array<float, 2>, 2>;
+
+    /// The strain state searched anew under `forces` with `share` of both moments, started at `near`.
+    std::optional<Bending> bendingEased(const MeshSegment& segment, const OrderResult& forces, float steel,
+                                        const Bending& near, std::size_t plane, float share) const {
+        OrderResult eased = forces;
+        const auto moment = state_.planes[plane].plane.moment;
+        eased.*moment -= std::copysign(share * std::hypot(forces.my, forces.mz), forces.*moment);
+        return bendingAt(segment, eased, steel, near.reached);
+    }
+
+    /// Each moment eased on its own by one and two steps towards zero.
+    std::optional<Compliance> complianceBySteps(const MeshSegment& segment, const OrderResult& forces, float steel,
+                                                const Bending& at) const {
+        const std::size_t planes = fields_.size();
+        Compliance compliance{};
+        for (std::size_t p = 0; p < planes; ++p) {
+            const std::optional<Bending> once = bendingEased(segment, forces, steel, at, p, tangentStep);
+            const std::optional<Bending> twice =
+                once ? bendingEased(segment, forces, steel, *once, p, 2 * tangentStep) : std::nullopt;
+            if (!twice)
+                return std::nullopt;
+            const float step = at.moment[p] - once->moment[p];
+            for (std::size_t q = 0; q < planes; ++q)
+                compliance[q][p] = (3 * at.curvature[q] - 4 * once->curvature[q] + twice->curvature[q]) / (2 * step);
+        }
+        return compliance;
+    }
+
+    /// A disc or an annulus answers the size of the resultant moment alone: turned at that size, its curvature turns
+    /// with the moment, at the secant compliance κ/M. So only the size is stepped, along the moment m̂, and
+    /// C = C_r·m̂·m̂ᵀ + κ/M·(I − m̂·m̂ᵀ) with C_r = dκ/dM.
+    std::optional<Compliance> complianceOfDisc(const MeshSegment& segment, const OrderResult& forces, float steel,
+                                               const Bending& at) const {
+        std::array<std::optional<Bending>, 2> stepped;
+        for (int steps = 1; steps <= 2; ++steps) {
+            OrderResult eased = forces;
+            const float share = 1 - static_cast<float>(steps) * tangentStep;
+            eased.my *= share;
+            eased.mz *= share;
+            stepped[steps - 1] = bendingAt(segment, eased, steel, steps == 1 ? at.reached : stepped[0]->reached);
+            if (!stepped[steps - 1])
+                return std::nullopt;
+        }
+        const auto momentOf = [](const Bending& bending) { return std::hypot(bending.moment[0], bending.moment[1]); };
+        const auto curvatureOf = [](const Bending& b) { return std::hypot(b.curvature[0], b.curvature[1]); };
+        const float moment = momentOf(at);
+        const float radial = (3 * curvatureOf(at) - 4 * curvatureOf(*stepped[0]) + curvatureOf(*stepped[1])) /
+                             (2 * (moment - momentOf(*stepped[0])));
+        const float secant = curvatureOf(at) / moment;
+        Compliance compliance{};
+        for (std::size_t q = 0; q < 2; ++q) {
+            for (std::size_t p = 0; p < 2; ++p) {
+                const float along = at.moment[q] / moment * at.moment[p] / moment;
+                compliance[q][p] = radial * along + secant * ((p == q ? 1 : 0) - along);
+            }
+        }
+        return compliance;
+    }
+
     /// From the compliance C = dκ/dM: each plane takes 1 / C_pp, and where the other moment curves it too,
     /// 1 / (C_pp + |C_pq|), the edge of its Gershgorin disc, which holds the two planes apart on the safe side; the
-    /// softest direction takes 1 / λmax(C). The secant holds where
-    /// the section is unbent, not found or as good as linear, and where the compliance is not positive, which is a
-    /// search that found another state. A cracked section's tangent lies below its secant.
-    Tangents tangentsAt(const MeshSegment& segment, const OrderResult& forces, float steel) const {
+    /// softest direction takes 1 / λmax(C). The secant holds where the section is unbent, not found or as good as
+    /// linear, and where the compliance is not positive, which is a search that found another state. A cracked
+    /// section's tangent lies below its secant.
+    Tangents tangentsAt(const MeshSegment& segment, const OrderResult& forces, float steel,
+                        const section::PointHistory& start) const {
         const float resultant = std::hypot(forces.my, forces.mz);
-        const std::optional<Bending> at = resultant > unbentMoment ? bendingAt(segment, forces, steel) : std::nullopt;
+        const std::optional<Bending> at =
+            resultant > unbentMoment ? bendingAt(segment, forces, steel, start) : std::nullopt;
         if (!at)
             return {};
         const std::size_t planes = fields_.size();
-        std::array<std::array<float, 2>, 2> compliance{}; // dκ of the first index over dM of the second
-        for (std::size_t p = 0; p < planes; ++p) {
-            std::array<std::optional<Bending>, 2> stepped;
-            for (int steps = 1; steps <= 2; ++steps) {
-                OrderResult eased = forces;
-                const auto moment = state_.planes[p].plane.moment;
-                eased.*moment -= std::copysign(static_cast<float>(steps) * tangentStep * resultant, forces.*moment);
-                stepped[steps - 1] = bendingAt(segment, eased, steel);
-                if (!stepped[steps - 1])
-                    return {};
-            }
-            const float step = at->moment[p] - stepped[0]->moment[p];
-            for (std::size_t q = 0; q < planes; ++q)
-                compliance[q][p] =
-                    (3 * at->curvature[q] - 4 * stepped[0]->curvature[q] + stepped[1]->curvature[q]) / (2 * step);
-        }
-        const float coupling = planes == 2 ? (compliance[0][1] + compliance[1][0]) / 2 : 0.0f;
+        const bool disc = planes == 2 && std::holds_alternative<section::Circle>(segment.crossSection.shape);
+        const std::optional<Compliance> compliance =
+            disc ? complianceOfDisc(segment, forces, steel, *at) : complianceBySteps(segment, forces, steel, *at);
+        if (!compliance)
+            return {};
+        const Compliance& c = *compliance;
+        const float coupling = planes == 2 ? (c[0][1] + c[1][0]) / 2 : 0.0f;
         Tangents tangents;
         for (std::size_t p = 0; p < planes; ++p) {
             const float gross = mesh_.modulus() * segment.crossSection.values.*state_.planes[p].plane.inertia;
-            if (at->secant[p] < linearShare * gross && compliance[p][p] > 0)
-                tangents[p] = std::min(1 / compliance[p][p], at->secant[p]);
+            if (at->secant[p] < linearShare * gross && c[p][p] > 0)
+                tangents[p] = std::min(1 / c[p][p], at->secant[p]);
         }
         if (planes == 2 && tangents[0] && tangents[1]) {
-            const float mean = (compliance[0][0] + compliance[1][1]) / 2;
-            const float half = (compliance[0][0] - compliance[1][1]) / 2;
+            const float mean = (c[0][0] + c[1][1]) / 2;
+            const float half = (c[0][0] - c[1][1]) / 2;
             tangents[2] = std::min({1 / (mean + std::hypot(half, coupling)), *tangents[0], *tangents[1]});
             for (std::size_t p = 0; p < planes; ++p)
-                tangents[p] = std::min(*tangents[p], 1 / (compliance[p][p] + std::abs(coupling)));
+                tangents[p] = std::min(*tangents[p], 1 / (c[p][p] + std::abs(coupling)));
         }
         return tangents;
     }

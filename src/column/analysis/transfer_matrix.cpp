@@ -1,6 +1,7 @@
 #include "column/analysis/transfer_matrix.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace column {
 namespace {
@@ -10,17 +11,23 @@ struct Coefficients {
     Real c1, c2, c3, c4, c5, c6;
 };
 
-/// For |u| ≤ 1, where the closed forms cancel.
+/// For |u| ≤ 1, where the closed forms cancel. Term k of c_i is term k − 1 times u / ((j − 1) j) with j = i − 1 + 2k;
+/// the six series share most of these ratios, so each is divided out once.
 Coefficients bySeries(Real u) {
     constexpr int terms = 9;
-    std::array<Real, 6> sums{};
+    constexpr int orders = 6;
+    constexpr int largestJ = orders - 1 + 2 * (terms - 1);
+    std::array<Real, largestJ + 1> ratio{};
+    for (int j = 2; j <= largestJ; ++j)
+        ratio[j] = u / Real((j - 1) * j);
+
+    std::array<Real, orders> sums{};
     Real leadingTerm = 1;
-    for (int order = 0; order < std::ssize(sums); ++order) {
+    for (int order = 0; order < orders; ++order) {
         Real term = leadingTerm;
         sums[order] = term;
         for (int k = 1; k < terms; ++k) {
-            const int j = order + 2 * k;
-            term *= u / Real((j - 1) * j);
+            term *= ratio[order + 2 * k];
             sums[order] += term;
         }
         leadingTerm /= Real(order + 1);
@@ -41,14 +48,12 @@ Coefficients byClosedForm(Real u) {
             .c6 = (e2 * e / 6 - e + sine) / (e2 * e2 * e)};
 }
 
-Transfer chain(std::span<const Field> fields) {
+Transfer chain(std::span<const Transfer> transfers) {
     Transfer whole;
     for (std::size_t i = 0; i < whole.matrix.size(); ++i)
         whole.matrix[i][i] = 1;
-    for (const Field& field : fields) {
-        const Transfer next = Abma4(field);
+    for (const Transfer& next : transfers)
         whole = {Matrm4(next.matrix, whole.matrix), next.carry(whole.load)};
-    }
     return whole;
 }
 
@@ -91,7 +96,15 @@ Transfer Abma4(const Field& field) {
 }
 
 std::optional<SegmentRelation> Stama(std::span<const Field> fields, const SegmentEnds& ends) {
-    Transfer whole = chain(fields);
+    std::vector<Transfer> transfers;
+    transfers.reserve(fields.size());
+    for (const Field& field : fields)
+        transfers.push_back(Abma4(field));
+    return Stama(transfers, ends);
+}
+
+std::optional<SegmentRelation> Stama(std::span<const Transfer> transfers, const SegmentEnds& ends) {
+    Transfer whole = chain(transfers);
     whole.load[Moment] -= ends.offsetMoment;
 
     // The transfer relation, sorted into  forces · x = displacements · (y, 1).

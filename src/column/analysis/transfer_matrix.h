@@ -63,6 +63,9 @@ Transfer Abma4(const Field& field);
 /// The stiffness relation of a chain of elements. Nothing when it is singular.
 [[nodiscard]] std::optional<SegmentRelation> Stama(std::span<const Field> fields, const SegmentEnds& ends);
 
+/// The same from the transfers of the elements, where the caller carries states through them as well.
+[[nodiscard]] std::optional<SegmentRelation> Stama(std::span<const Transfer> transfers, const SegmentEnds& ends);
+
 /// The product a · b.
 template <std::size_t N, std::size_t Columns>
 Matrix<N, Columns> Matrm4(const Matrix<N, N>& a, const Matrix<N, Columns>& b) {

@@ -55,6 +55,8 @@ struct [[nodiscard]] Design {
 
 /// Finds the steel with which a rectangle carries `forces` in the ultimate limit state.
 Design Rechtk(const Rectangle& rectangle, const Materials& materials, const DesignRules& rules, const Forces& forces);
+Design Rechtk(const OutlinedRectangle& rectangle, const Materials& materials, const DesignRules& rules,
+              const Forces& forces);
 
 /// The same for a disc or an annulus, under the resultant moment.
 Design Kreisr(const Circle& circle, const Materials& materials, const DesignRules& rules, const Forces& forces);

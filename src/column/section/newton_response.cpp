@@ -55,23 +55,38 @@ public:
         const SectionValues& values = section.shape.values;
         force_ = values.area * section.materials.concreteStress();
         depth_ = values.extentY + values.extentZ;
+        loadMoment_ = load.moment();
     }
 
-    std::optional<Response> run(Plane plane) {
+    /// The first step from where a search under another load ended, taken with that search's derivatives: the forces
+    /// there are that load's, so the step needs no integration. Where it leaves the strain limits, the seed's plane.
+    [[nodiscard]] Plane stepFrom(const StrainSeed& seed) {
+        const Plane start{seed.plane[0], seed.plane[1], seed.plane[2]};
+        const std::optional<Vector> change = solved(seed.tangent, negated(residual(seed.load)));
+        if (!change)
+            return start;
+        const Plane moved = start.movedBy(*change, 1);
+        return withinLimits(moved) ? moved : start;
+    }
+
+    /// With `tangent`, the derivatives of a state nearby, the first step needs no new ones.
+    std::optional<Response> run(Plane plane, const Matrix* tangent = nullptr) {
         // Each step takes one integration; a new tangent takes three more.
         constexpr int maxIntegrations = 24;
-        Forces reached = forcesAt(plane);
-        bool tangentHolds = false;
+        Reached reached = reachedAt(plane);
+        bool tangentHolds = tangent != nullptr;
+        if (tangent)
+            tangent_ = *tangent;
         while (integrations_ < maxIntegrations) {
             const bool renewed = !tangentHolds;
             if (renewed)
                 tangent_ = tangentAt(plane, reached);
-            const std::optional<Vector> change = solved(tangent_, negated(residual(reached)));
-            if (change && settles(plane, *change, reached)) {
+            const std::optional<Vector> change = solved(tangent_, negated(reached.residual));
+            if (change && settles(*change, reached)) {
                 const Plane last = plane.movedBy(*change, 1);
-                return withinLimits(last) ? std::optional(responseAt(last, reached)) : std::nullopt;
+                return withinLimits(last) ? std::optional(responseAt(last, reached.forces)) : std::nullopt;
             }
-            const double before = size(residual(reached));
+            const double before = reached.size;
             if (!change || !dampedStep(plane, reached, *change)) {
                 if (renewed)
                     return {};
@@ -80,12 +95,20 @@ public:
             }
             // A tangent is kept while it cuts the residual to a fifth at each step, which pays for the three
             // integrations of a new one.
-            tangentHolds = size(residual(reached)) < 0.2 * before;
+            tangentHolds = reached.size < 0.2 * before;
         }
         return {};
     }
 
 private:
+    /// The forces that a plane reaches, with their residual and its size.
+    struct Reached {
+        Forces forces;
+        Vector residual;
+        double size = 0;
+        double curvature = 0; ///< of the plane, per mille per m
+    };
+
     /// The residual as shares of the concrete force Fc = Ac·fc and of its moment Fc·(hy + hz).
     [[nodiscard]] Vector residual(const Forces& reached) const {
         const double moment = force_ * depth_;
@@ -100,25 +123,37 @@ private:
     /// state independent of where it was started, and 1e-6 ‰ is what single precision resolves in a strain of a few
     /// per mille. The forces must match as the search of the limit planes has them too: N within 1e-5·Fc, the moment
     /// within 1e-3 of the load's.
-    [[nodiscard]] bool settles(const Plane& plane, const Vector& change, const Forces& reached) const {
-        const double strainSpread = std::hypot(plane.aboutY, plane.aboutZ) * depth_;
+    [[nodiscard]] bool settles(const Vector& change, const Reached& reached) const {
+        const double strainSpread = reached.curvature * depth_;
         const double strainChange = std::abs(change[0]) + std::hypot(change[1], change[2]) * depth_;
-        const Forces missing{reached.n - load_.n, reached.my - load_.my, reached.mz - load_.mz};
+        const Forces missing{reached.forces.n - load_.n, reached.forces.my - load_.my, reached.forces.mz - load_.mz};
         return strainChange <= std::max(1e-5 * strainSpread, 1e-6) && std::abs(missing.n) <= 1e-5f * force_ &&
-               missing.moment() <= 1e-3f * load_.moment() + 1e-6f * force_ * depth_;
+               missing.moment() <= 1e-3f * loadMoment_ + 1e-6f * force_ * depth_;
     }
 
+    /// A step asks first whether its plane stays within the limits and then for its forces, so the last plane's
+    /// strains are kept.
     [[nodiscard]] StrainPlane strainPlane(const Plane& plane) {
+        if (strainsOf_ && sameBits(*strainsOf_, plane))
+            return strains_;
         // Below this curvature, in per mille per m, the neutral axis lies too far out for single precision.
         constexpr double leastCurvature = 1e-6;
         const double size = std::hypot(plane.aboutY, plane.aboutZ);
+        curvatureOf_ = size;
         const float angle = size > 0 ? Fnatan(static_cast<float>(plane.aboutZ), static_cast<float>(plane.aboutY)) : 0;
         if (!turnedOnce_ || std::bit_cast<std::uint32_t>(turned_.angle) != std::bit_cast<std::uint32_t>(angle)) {
             turned_.turn(section_.shape, angle);
             turnedOnce_ = true;
         }
         const double curvature = std::max(size, leastCurvature);
-        return {turned_.frame, static_cast<float>(curvature), static_cast<float>(-plane.centre / curvature)};
+        strainsOf_ = plane;
+        strains_ = {turned_.frame, static_cast<float>(curvature), static_cast<float>(-plane.centre / curvature)};
+        return strains_;
+    }
+
+    static bool sameBits(const Plane& a, const Plane& b) {
+        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+        return bits(a.centre) == bits(b.centre) && bits(a.aboutY) == bits(b.aboutY) && bits(a.aboutZ) == bits(b.aboutZ);
     }
 
     [[nodiscard]] Forces forcesAt(const Plane& plane) {
@@ -127,10 +162,16 @@ private:
         return forcesUnder(section_, turned_, strains);
     }
 
+    [[nodiscard]] Reached reachedAt(const Plane& plane) {
+        const Forces forces = forcesAt(plane);
+        const Vector missing = residual(forces);
+        return {forces, missing, size(missing), curvatureOf_};
+    }
+
     /// By forward differences of a thousandth of a per mille at the farthest fibre. Each curvature steps in the sense
     /// of its moment, so that a mirrored load takes the mirrored steps to the mirrored state.
-    [[nodiscard]] Matrix tangentAt(const Plane& plane, const Forces& reached) {
-        const Vector base = residual(reached);
+    [[nodiscard]] Matrix tangentAt(const Plane& plane, const Reached& reached) {
+        const Vector& base = reached.residual;
         const double curvatureStep = 2e-3 / depth_;
         const Vector steps{1e-3, std::copysign(curvatureStep, load_.my), std::copysign(curvatureStep, load_.mz)};
         Matrix tangent;
@@ -145,17 +186,17 @@ private:
     }
 
     /// Halves the step until the residual falls and the state stays within the strain limits.
-    bool dampedStep(Plane& plane, Forces& reached, const Vector& change) {
-        const double before = size(residual(reached));
+    bool dampedStep(Plane& plane, Reached& reached, const Vector& change) {
+        const double before = reached.size;
         double share = 1;
         for (int halving = 0; halving < 4; ++halving, share /= 2) {
             const Plane trial = plane.movedBy(change, share);
             if (!withinLimits(trial))
                 continue;
-            const Forces trialForces = forcesAt(trial);
-            if (size(residual(trialForces)) < before) {
+            const Reached trialReached = reachedAt(trial);
+            if (trialReached.size < before) {
                 plane = trial;
-                reached = trialForces;
+                reached = trialReached;
                 return true;
             }
         }
@@ -179,15 +220,20 @@ private:
                                        std::min(strains.strainAt(depths.compressedEdge), 0.0f), turned_.angle},
                 .curvature = {static_cast<float>(plane.aboutY / 1000), static_cast<float>(plane.aboutZ / 1000)},
                 .effectiveDepth = depths.effective,
-                .ultimateMoment = reached.moment()};
+                .ultimateMoment = reached.moment(),
+                .seed = StrainSeed{{plane.centre, plane.aboutY, plane.aboutZ}, tangent_, load_}};
     }
 
     const ReinforcedPolygon& section_;
     Forces load_;
     double force_ = 0;
     double depth_ = 0;
+    float loadMoment_ = 0;
     TurnedPolygon turned_;
     bool turnedOnce_ = false;
+    std::optional<Plane> strainsOf_; ///< the plane of `strains_`, which `turned_` still belongs to
+    double curvatureOf_ = 0;         ///< its size of curvature
+    StrainPlane strains_{AxisFrame(0)};
     Matrix tangent_{};
     int integrations_ = 0;
 };
@@ -225,9 +271,13 @@ Plane elasticPlane(const ReinforcedPolygon& section, const Forces& load) {
 }
 
 std::optional<Response> newtonResponse(const ReinforcedPolygon& section, const Forces& load,
-                                       const std::optional<StrainState>& start) {
+                                       const std::optional<StrainState>& start, const StrainSeed* seed) {
     if (section.safety.ductile != 1 || section.safety.brittle != 1)
         return {};
+    if (seed) {
+        NewtonSolve solve(section, load);
+        return solve.run(solve.stepFrom(*seed), &seed->tangent);
+    }
     // A state of all zeros is what a point has before its first stiffness.
     const bool fromStart = start && (start->steel != 0 || start->concrete != 0);
     return NewtonSolve(section, load)

@@ -233,12 +233,18 @@ float largestBarStress(const std::vector<Bar>& bars, const Forces& load) {
 }
 
 Design Rechtk(const Rectangle& rectangle, const Materials& materials, const DesignRules& rules, const Forces& forces) {
-    const Polygon shape = asPolygon(rectangle);
-    return design({SearchPurpose::RectangleDesign, shape, materials, rules, forces}, [&](const Forces& load) {
-        const float force = barForce(load.my, rectangle.barSpanZ, rectangle.barsAlongY, rectangle.barsAlongZ) +
-                            barForce(load.mz, rectangle.barSpanY, rectangle.barsAlongZ, rectangle.barsAlongY);
-        return force * static_cast<float>(rectangle.barCount()) / materials.yieldStress() / forcePerStress;
-    });
+    return Rechtk(OutlinedRectangle(rectangle), materials, rules, forces);
+}
+
+Design Rechtk(const OutlinedRectangle& outlined, const Materials& materials, const DesignRules& rules,
+              const Forces& forces) {
+    const Rectangle& rectangle = outlined.rectangle;
+    return design(
+        {SearchPurpose::RectangleDesign, outlined.outline, materials, rules, forces}, [&](const Forces& load) {
+            const float force = barForce(load.my, rectangle.barSpanZ, rectangle.barsAlongY, rectangle.barsAlongZ) +
+                                barForce(load.mz, rectangle.barSpanY, rectangle.barsAlongZ, rectangle.barsAlongY);
+            return force * static_cast<float>(rectangle.barCount()) / materials.yieldStress() / forcePerStress;
+        });
 }
 
 Design Polyp(const Polygon& polygon, const Materials& materials, const DesignRules& rules, const Forces& forces) {

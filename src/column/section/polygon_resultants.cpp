@@ -61,7 +61,7 @@ LimitState limitState(const ReinforcedPolygon& section, const Depths& depths, fl
 /// Adds the force of one bar at `across`, its coordinate v; `rigidity` is in kN per cm² and per mille.
 void Schsta(Forces& sum, const Bar& bar, float across, const StrainPlane& plane, float rigidity, float yieldStrain) {
     const float strain = plane.strainAt(across);
-    const float force = rigidity * bar.area * std::clamp(strain, -yieldStrain, yieldStrain);
+    const float force = rigidity * bar.area * std::min(std::max(strain, -yieldStrain), yieldStrain);
     sum.n += force;
     sum.my += force * bar.z;
     sum.mz -= force * bar.y;
@@ -82,20 +82,27 @@ Forces forcesOfTurned(const ReinforcedPolygon& section, std::span<const AxisPoin
 /// The outline and the bars in `frame`, with their extents across it.
 void turnInto(TurnedPolygon& turned, const Polygon& shape, const AxisFrame& frame) {
     turned.frame = frame;
-    turned.corners.clear();
+    // A search turns the same section at every step, so the storage is sized once and then only written.
+    const std::size_t cornerCount = shape.corners.size();
+    const std::size_t barCount = shape.bars.size();
+    turned.corners.resize(cornerCount);
+    turned.barsAcross.resize(barCount);
+    const Corner* corners = shape.corners.data();
+    AxisPoint* turnedCorners = turned.corners.data();
     Range concrete;
-    for (const Corner& corner : shape.corners) {
-        const AxisPoint point{frame.along(corner.y, corner.z), frame.across(corner.y, corner.z)};
-        turned.corners.push_back(point);
+    for (std::size_t c = 0; c < cornerCount; ++c) {
+        const AxisPoint point{frame.along(corners[c].y, corners[c].z), frame.across(corners[c].y, corners[c].z)};
+        turnedCorners[c] = point;
         concrete.include(point.v);
     }
-    turned.barsAcross.clear();
-    Range bars;
-    for (const Bar& bar : shape.bars) {
-        turned.barsAcross.push_back(frame.across(bar.y, bar.z));
-        bars.include(turned.barsAcross.back());
+    const Bar* bars = shape.bars.data();
+    float* barsAcross = turned.barsAcross.data();
+    Range barRange;
+    for (std::size_t b = 0; b < barCount; ++b) {
+        barsAcross[b] = frame.across(bars[b].y, bars[b].z);
+        barRange.include(barsAcross[b]);
     }
-    turned.depths = depthsBetween(concrete, bars);
+    turned.depths = depthsBetween(concrete, barRange);
 }
 
 Resultants integrate(const ReinforcedPolygon& section, const LimitPlane& limitPlane, const TurnedPolygon& turned,

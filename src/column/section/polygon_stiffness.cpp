@@ -104,11 +104,12 @@ enum class Symmetry { Double, Unknown };
 
 Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const Forces& load,
                       const PointHistory& history, float momentShare) {
-    const Response response = Denwpo(section, load, momentShare, history.strains);
+    const Response response =
+        Denwpo(section, load, momentShare, history.strains, history.seed ? &*history.seed : nullptr);
     const bool found = response.kind != Response::Kind::NotFound;
     const float share = carriedShare(response, load.moment());
 
-    Stiffness result;
+    Stiffness result{.seed = response.seed};
     result.strains = response.strains.value_or(StrainState{history.strains.steel, history.strains.concrete});
     const float steelStrainCap = 1.1f * section.limits.steel;
     if (!found)
@@ -145,8 +146,12 @@ Stiffness stiffnessOf(const ReinforcedPolygon& section, Symmetry symmetry, const
 
 Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
                  const Forces& forces, float steelPercent, const PointHistory& history) {
-    const Polygon shape = asPolygon(rectangle);
-    return stiffnessOf(reinforced(shape, materials, rules, steelPercent), Symmetry::Double, forces, history,
+    return Steirp(OutlinedRectangle(rectangle), materials, rules, forces, steelPercent, history);
+}
+
+Stiffness Steirp(const OutlinedRectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
+                 const Forces& forces, float steelPercent, const PointHistory& history) {
+    return stiffnessOf(reinforced(rectangle.outline, materials, rules, steelPercent), Symmetry::Double, forces, history,
                        rules.momentShare);
 }
 

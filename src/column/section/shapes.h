@@ -75,4 +75,12 @@ struct Polygon {
 /// than `maxBars`.
 [[nodiscard]] Polygon asPolygon(const Rectangle& rectangle);
 
+/// A rectangle with its polygon, made once for a caller that designs and stiffens it many times.
+struct OutlinedRectangle {
+    explicit OutlinedRectangle(const Rectangle& rectangle) : rectangle(rectangle), outline(asPolygon(rectangle)) {}
+
+    Rectangle rectangle;
+    Polygon outline; ///< `asPolygon(rectangle)`
+};
+
 }

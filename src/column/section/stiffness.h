@@ -4,6 +4,9 @@
 #include "column/section/materials.h"
 #include "column/section/shapes.h"
 
+#include <array>
+#include <optional>
+
 namespace column::section {
 
 struct StiffnessRules {
@@ -28,6 +31,15 @@ struct StrainState {
     float axisAngle = 0; ///< of the neutral axis, degrees: 0 under a positive `my`, 90 under a positive `mz`
 };
 
+/// Where Newton's method found a strain state: the plane ε = centre + aboutY·z − aboutZ·y (per mille, per mille per m)
+/// and the derivatives of the residual forces by it. A search under a nearby load that starts here needs no new
+/// derivatives unless they fail it.
+struct StrainSeed {
+    std::array<double, 3> plane{};                  ///< centre, aboutY, aboutZ
+    std::array<std::array<double, 3>, 3> tangent{}; ///< of N, My, Mz (as shares) by the three
+    Forces load;                                    ///< that the plane carries
+};
+
 enum class StiffnessStatus {
     Found = 0,
     Limited = 1,  ///< the forces exceed what the section carries within its strain limits
@@ -45,17 +57,21 @@ struct [[nodiscard]] Stiffness {
     AxisStiffness aboutZ; ///< belongs to `Forces::mz`
     StrainState strains;
     StiffnessStatus status = StiffnessStatus::Found;
+    std::optional<StrainSeed> seed; ///< where Newton's method found the state
 };
 
 /// What the second-order iteration knows of a point from before.
 struct PointHistory {
-    StrainState strains;         ///< reported again where no strain plane is searched
-    bool unstableAboutY = false; ///< doubles the rigidity about that axis
+    StrainState strains;            ///< reported again where no strain plane is searched
+    std::optional<StrainSeed> seed; ///< where given, the search starts there rather than at `strains`
+    bool unstableAboutY = false;    ///< doubles the rigidity about that axis
     bool unstableAboutZ = false;
 };
 
 /// Secant stiffness of the cracked rectangle under `forces`, with `steelPercent` of the gross area as reinforcement.
 Stiffness Steirp(const Rectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
+                 const Forces& forces, float steelPercent, const PointHistory& history = {});
+Stiffness Steirp(const OutlinedRectangle& rectangle, const Materials& materials, const StiffnessRules& rules,
                  const Forces& forces, float steelPercent, const PointHistory& history = {});
 
 /// The same for a polygon.

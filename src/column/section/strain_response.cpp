@@ -187,11 +187,11 @@ Start startOf(const ReinforcedPolygon& section, const Forces& load) {
 /// Newton's method converges in a handful of integrations where it converges at all; the search of the limit planes
 /// takes dozens, but also tells an overload.
 Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare,
-                const std::optional<StrainState>& start) {
+                const std::optional<StrainState>& start, const StrainSeed* seed) {
     const Start searched = startOf(section, load);
     if (searched.settled)
         return *searched.settled;
-    if (std::optional<Response> response = newtonResponse(section, load, start))
+    if (std::optional<Response> response = newtonResponse(section, load, start, seed))
         return *response;
     return ScaleSearch(section, load, searched.uniform, momentShare).run();
 }

@@ -23,13 +23,14 @@ struct Response {
     Curvature curvature; ///< 1/m
     float effectiveDepth = 0;
     float ultimateMoment = 0;
+    std::optional<StrainSeed> seed; ///< where Newton's method found the state
 };
 
-/// Finds the strain state in which a section with given steel carries a load. Newton's method, started at `start`
-/// where the point had a state before, finds it closely; where it does not converge, a search of the limit planes
-/// finds it with its moment within `momentShare`.
+/// Finds the strain state in which a section with given steel carries a load. Newton's method, started at `seed` or,
+/// where the point had a state before, at `start`, finds it closely; where it does not converge, a search of the limit
+/// planes finds it with its moment within `momentShare`.
 [[nodiscard]] Response Denwpo(const ReinforcedPolygon& section, const Forces& load, float momentShare = 0.01f,
-                              const std::optional<StrainState>& start = {});
+                              const std::optional<StrainState>& start = {}, const StrainSeed* seed = nullptr);
 
 /// The same by the search of the limit planes alone.
 [[nodiscard]] Response searchedResponse(const ReinforcedPolygon& section, const Forces& load,

@@ -9,8 +9,8 @@ namespace support {
 /// The fibres of a designed section in the axes in which it is stored. `steelArea` is in cm².
 inline FibreSection fibresOf(const column::CrossSection& stored, const column::section::Materials& materials,
                              double steelArea) {
-    if (const auto* rectangle = std::get_if<column::section::Rectangle>(&stored.shape))
-        return {*rectangle, materials, steelArea};
+    if (const auto* rectangle = std::get_if<column::section::OutlinedRectangle>(&stored.shape))
+        return {rectangle->rectangle, materials, steelArea};
     if (const auto* circle = std::get_if<column::section::Circle>(&stored.shape))
         return {*circle, materials, steelArea};
     return {std::get<column::section::Polygon>(stored.shape), materials, steelArea};

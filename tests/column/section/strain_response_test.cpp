@@ -83,6 +83,20 @@ Drawn draw(RandomSections& random, int i) {
     return drawn;
 }
 
+/// The state of the strips under the drawn load, polished; nothing where they find none.
+std::optional<FibrePlane> exactState(const Drawn& drawn) {
+    const FibreSection strips(drawn.shape, drawn.materials, totalArea(drawn.shape.bars) * drawn.barScale);
+    const std::optional<FibrePlane> solved = strips.planeUnder(drawn.load);
+    if (!solved)
+        return std::nullopt;
+    return polished(strips, *solved, drawn.load, drawn.depth());
+}
+
+/// A ten thousandth of the curvature, or a strain of 1e-6 ‰ across the section, whichever is more.
+double floorOf(const FibrePlane& exact, const Drawn& drawn) {
+    return std::max(1e-4 * std::hypot(exact.curvatureY, exact.curvatureZ), 1e-9 / drawn.depth());
+}
+
 // The search accepts 1 % of the moment, Newton's method a hundred thousandth; below that floor of the comparison lie
 // a ten thousandth of the curvature and a strain of 1e-6 ‰ across the section, what single precision resolves.
 TEST(RandomStrainStates, AreAtLeastAsCloseAsTheSearchAndOfTheSameKind) {
@@ -104,17 +118,44 @@ TEST(RandomStrainStates, AreAtLeastAsCloseAsTheSearchAndOfTheSameKind) {
         if (found.kind != Response::Kind::Found || drawn.load.moment() < 1)
             continue;
 
-        const FibreSection strips(drawn.shape, drawn.materials, totalArea(drawn.shape.bars) * drawn.barScale);
-        const std::optional<FibrePlane> solved = strips.planeUnder(drawn.load);
-        ASSERT_TRUE(solved);
-        const FibrePlane exact = polished(strips, *solved, drawn.load, drawn.depth());
-        const double floor = std::max(1e-4 * std::hypot(exact.curvatureY, exact.curvatureZ), 1e-9 / drawn.depth());
-        EXPECT_LE(curvatureError(found, exact), std::max(curvatureError(searched, exact), floor));
+        const std::optional<FibrePlane> exact = exactState(drawn);
+        ASSERT_TRUE(exact);
+        const double floor = floorOf(*exact, drawn);
+        EXPECT_LE(curvatureError(found, *exact), std::max(curvatureError(searched, *exact), floor));
         ++compared;
-        exactToTheFloor += curvatureError(found, exact) <= floor;
+        exactToTheFloor += curvatureError(found, *exact) <= floor;
     }
     EXPECT_GT(compared, 7000);
     // The search reaches the floor in one case of twenty; Newton's method misses it only where it gives way to it.
+    EXPECT_GE(exactToTheFloor, 0.99 * compared);
+}
+
+// The tangent check of a column searches each section again under loads a few percent from a state it knows, from
+// that state's plane and derivatives. Started so, the search must end where the strips have it, as closely as from
+// the uncracked state.
+TEST(RandomStrainStates, FromTheSeedOfANearbyLoadAreAsClose) {
+    RandomSections random(31);
+    int compared = 0;
+    int exactToTheFloor = 0;
+    for (int i = 0; i < 4000; ++i) {
+        SCOPED_TRACE(i);
+        const Drawn drawn = draw(random, i);
+        const ReinforcedPolygon section = drawn.section();
+        const float share = i % 2 == 0 ? 0.95f : 1.05f;
+        const Response near = Denwpo(section, {drawn.load.n, share * drawn.load.my, share * drawn.load.mz});
+        const Response cold = Denwpo(section, drawn.load);
+        if (!near.seed || cold.kind != Response::Kind::Found || !cold.seed || drawn.load.moment() < 1)
+            continue;
+        const Response seeded = Denwpo(section, drawn.load, 0.01f, {}, &*near.seed);
+        ASSERT_EQ(seeded.kind, Response::Kind::Found);
+
+        const std::optional<FibrePlane> exact = exactState(drawn);
+        ASSERT_TRUE(exact);
+        const double floor = floorOf(*exact, drawn);
+        ++compared;
+        exactToTheFloor += curvatureError(seeded, *exact) <= floor;
+    }
+    EXPECT_GT(compared, 2000);
     EXPECT_GE(exactToTheFloor, 0.99 * compared);
 }
 

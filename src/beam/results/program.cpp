@@ -103,10 +103,11 @@ std::optional<Results> throughScratchFile(const CurrentPosition& position, Resul
 }
 
 /// Nothing after a message.
-std::optional<Results> calculate(const CurrentPosition& position, const Model& model) {
+std::optional<Results> calculate(project::Session& session, const Model& model) {
+    const CurrentPosition& position = session.position;
     Anzeig(text::calculationProgress);
     // One row apart, so that the two frames do not run into one another.
-    project::Stapbar(rowBelowBox(text::calculationProgress.size()) + 1);
+    project::Stapbar(session, rowBelowBox(text::calculationProgress.size()) + 1);
     Outcome outcome = Mivork(model, showCounter);
     if (const Stop* stop = std::get_if<Stop>(&outcome)) {
         tellNotCalculated(position, reasonOf(*stop));
@@ -155,7 +156,7 @@ bool calculateAndList(project::Session& session) {
     const std::optional<Model> model = readModel(session, waitsForSource);
     if (!waitsForSource)
         withdrawList(session);
-    const std::optional<Results> results = model ? calculate(position, *model) : std::nullopt;
+    const std::optional<Results> results = model ? calculate(session, *model) : std::nullopt;
     if (!results)
         return false;
     markList(position, true, writeList(*results), isProved(*results));

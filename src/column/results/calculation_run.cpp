@@ -86,7 +86,7 @@ ColumnResults calculate(const ColumnModel& model, const Polygons& polygons) {
 }
 
 void Kvtber(project::Session& session) {
-    project::Berwin("Lesen Eingabedaten", " ");
+    project::Berwin(session, "Lesen Eingabedaten", " ");
     std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)

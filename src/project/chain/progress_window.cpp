@@ -27,8 +27,8 @@ BatchProgress countBatch() {
 }
 
 /// Counted when the window is first drawn.
-const BatchProgress& batchProgress() {
-    std::optional<BatchProgress>& batch = session().batch;
+const BatchProgress& batchProgress(Session& session) {
+    std::optional<BatchProgress>& batch = session.batch;
     if (!batch)
         batch = countBatch();
     return *batch;
@@ -38,12 +38,12 @@ void showValue(int row, int width, std::string_view text) {
     mask::Lmtief({row, valueColumn}, width + 2, " " + base::padded(text, width));
 }
 
-void drawPositionWindow() {
+void drawPositionWindow(const Session& session) {
     mask::Lmfens({.row = 5, .column = 19, .rows = 8, .columns = 42});
     mask::drawTextBox({6, 34}, " BERECHNUNG ");
-    mask::Fnw({8, 21}, commal().planMode() ? "Plan Nr." : "Position");
+    mask::Fnw({8, 21}, session.program.planMode() ? "Plan Nr." : "Position");
     mask::Fnw({10, 21}, "Aktion  ");
-    showValue(8, PositionName::size(), compos().name);
+    showValue(8, PositionName::size(), session.position.name);
 }
 
 void drawBar(int percentDone, int row) {
@@ -57,31 +57,31 @@ void drawBar(int percentDone, int row) {
 }
 
 /// Five rows from `top`, the bar in the fourth.
-void drawBatchWindow(int percentDone, int top = 15) {
+void drawBatchWindow(bool planMode, int percentDone, int top = 15) {
     mask::Lmfens({.row = top, .column = 9, .rows = 5, .columns = 62});
-    mask::drawTextBox({top + 1, 29}, commal().planMode() ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
+    mask::drawTextBox({top + 1, 29}, planMode ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
     mask::Fnw({top + 3, 11}, "0%" + base::blanks(52) + "100%");
     drawBar(percentDone, top + 3);
 }
 
 /// Draws the windows without the two texts.
-void Stapaus(const BatchProgress& batch) {
-    drawPositionWindow();
+void Stapaus(const Session& session, const BatchProgress& batch) {
+    drawPositionWindow(session);
     if (batch.positions > 1)
-        drawBatchWindow(batch.percentDone);
+        drawBatchWindow(session.program.planMode(), batch.percentDone);
 }
 
 }
 
-void Berwin(std::string_view text1, std::string_view text2) {
-    Stapaus(batchProgress());
+void Berwin(Session& session, std::string_view text1, std::string_view text2) {
+    Stapaus(session, batchProgress(session));
     Berwtx(text1, text2);
 }
 
-void Stapbar(int top) {
-    const BatchProgress& batch = batchProgress();
+void Stapbar(Session& session, int top) {
+    const BatchProgress& batch = batchProgress(session);
     if (batch.positions > 1)
-        drawBatchWindow(batch.percentDone, top);
+        drawBatchWindow(session.program.planMode(), batch.percentDone, top);
     platform::host().showProgress();
 }
 

@@ -101,7 +101,7 @@ TEST_F(CalculationTest, ShowsTheBarOnlyForABatch) {
     for (const int count : {0, 1, 3}) {
         writeBatchList(std::vector(count, entry));
         calculate([&] {
-            Berwin("Lesen", "");
+            Berwin(*session, "Lesen", "");
             Berwtx("Lastfall 2", "Bemessung");
             EXPECT_THAT(host.screen().row(8), HasSubstr("Position    S 1"));
             EXPECT_THAT(host.screen().row(10), HasSubstr("Aktion      Lastfall 2"));

@@ -45,12 +45,12 @@ std::optional<Model> storedModel() {
 }
 
 /// The print run: lists the input and hands over to the list output. It returns only when the data is damaged.
-void Mivol() {
+void Mivol(project::Session& session) {
     const std::optional<Model> model = storedModel();
     if (!model)
         return;
-    project::beginPositionList();
-    project::Potxa();
+    project::beginPositionList(session.position);
+    project::Potxa(session);
     Anzeig(text::listingProgress);
     Geninp(*model);
     files::Zeilzn(files::ListCode::EndOfList);
@@ -102,7 +102,7 @@ void Mivomw(project::Session& session, std::optional<std::string_view> namedPosi
             namedPosition ? project::Modifi(session, *namedPosition, lastInput) : project::Mask(session, lastInput);
         bool finished = false;
         if (state == MenuState::PrintInput)
-            Mivol();
+            Mivol(session);
         else if (state == MenuState::NewInput || state == MenuState::Modify)
             finished = runs.Mivoe(state == MenuState::NewInput ? InputMode::New : InputMode::Modify);
 

@@ -117,10 +117,10 @@ std::optional<Results> calculate(project::Session& session, const Model& model) 
 }
 
 /// Returns the number of pictures.
-int writeList(const Results& results) {
-    project::beginPositionList();
+int writeList(project::Session& session, const Results& results) {
+    project::beginPositionList(session.position);
     files::Zeilzn(files::ListCode::Block);
-    project::Potxa();
+    project::Potxa(session);
     PrintFile file;
     Geninp(file, results.model, inputListingProgress);
     const int pictureCount = Genout(file, results);
@@ -159,7 +159,7 @@ bool calculateAndList(project::Session& session) {
     const std::optional<Results> results = model ? calculate(session, *model) : std::nullopt;
     if (!results)
         return false;
-    markList(position, true, writeList(*results), isProved(*results));
+    markList(position, true, writeList(session, *results), isProved(*results));
     project::Plwr(session);
     return true;
 }

@@ -20,8 +20,8 @@ using mask::FieldExit;
 using project::MenuState;
 
 /// Lists the input of the current position and hands the list to the list output.
-[[noreturn]] void Ralk3() {
-    project::beginPositionList();
+[[noreturn]] void Ralk3(project::Session& session) {
+    project::beginPositionList(session.position);
     if (!Stein())
         project::stopProgram(platform::failureStatus);
     files::endList();
@@ -60,7 +60,7 @@ int Ralk1(project::Session& session, const std::vector<std::string>& arguments) 
                 project::Chai30(" ");
             lastInput = saved ? FieldExit::Enter : FieldExit::Escape;
         } else if (state == MenuState::PrintInput) {
-            Ralk3();
+            Ralk3(session);
         } else if (leadsToManager(state)) {
             project::Chai30("START");
         } else {

@@ -65,7 +65,7 @@ void Staus(Session& session, const ColumnModel& model, const Polygons& polygons,
     CurrentPosition& position = session.position;
     const PictureTable pictures = Stmet(position.directory, position.number, model, polygons, results);
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
-    project::beginPositionList();
+    project::beginPositionList(position);
     writeResultList(texts, model, polygons, results, pictures);
     const bool secondOrderLines = writeReactionLines(texts, model, results);
     if (!texts.complete())

@@ -10,17 +10,18 @@
 namespace project {
 namespace {}
 
-void beginPositionList() {
-    compos().control(Control::PictureCount) = 0;
-    files::beginList(files::Openan(files::Directory::Project, compos().fileName(kind::list), files::Open::OrCreate));
+void beginPositionList(CurrentPosition& position) {
+    position.control(Control::PictureCount) = 0;
+    files::beginList(files::Openan(files::Directory::Project, position.fileName(kind::list), files::Open::OrCreate));
 }
 
-void Potxa(std::optional<std::string_view> title) {
-    mask::PositionDescription position{.planMode = commal().planMode(),
-                                       .name = compos().name.trimmed(),
-                                       .programCode = compos().code.trimmed(),
-                                       .programName = Prbezl(compos().code)};
-    for (const auto& line : Dat0(compos()))
+void Potxa(const Session& session, std::optional<std::string_view> title) {
+    const CurrentPosition& current = session.position;
+    mask::PositionDescription position{.planMode = session.program.planMode(),
+                                       .name = current.name.trimmed(),
+                                       .programCode = current.code.trimmed(),
+                                       .programName = Prbezl(current.code)};
+    for (const auto& line : Dat0(current))
         position.lines.emplace_back(line.view());
     mask::Potxa(position, title);
 }

@@ -30,12 +30,12 @@ protected:
     InputListingTest() {
         forms::Intxtn("mivo");
         project::Pllir(*session);
-        project::beginPositionList();
+        project::beginPositionList(session->position);
     }
 
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
-        project::beginPositionList();
+        project::beginPositionList(session->position);
         pictureCount = Geninp(readWorkModel().value().model);
         return PrintedList(files::printList().bytes());
     }

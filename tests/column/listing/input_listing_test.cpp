@@ -23,7 +23,7 @@ protected:
         const int number = addColumn("S " + std::to_string(++count_), position, outputFlags);
         makeCurrent(number);
         EXPECT_TRUE(ralkl(session->position));
-        project::beginPositionList();
+        project::beginPositionList(session->position);
         whole = Stein();
         files::endList();
         return listOf(number);

@@ -46,8 +46,8 @@ TEST_F(CalculationTest, HoldsThePositionWhileItEntersTheResults) {
     const Authorship before = planEntry(number).authorship;
     const platform::ProgramEnd end = calculate([&] {
         EXPECT_THAT(host.window()->title, HasSubstr("TH. II. O.  V4.50"));
-        beginPositionList();
-        Potxa();
+        beginPositionList(session->position);
+        Potxa(*session);
         EXPECT_EQ(Pofnz().name, "dat0001.101");
         session->position.setFile(kind::list, true);
         Plwr(*session);

@@ -167,7 +167,7 @@ private:
         const std::string calculationProgram = program.programs.at(position.codeIndex);
         program.chainIntegers = {1, 1};
         // LPOSN only proposes a name to the next dialogue, so the calculation can do without it.
-        std::ignore = writeChainFiles(calculationProgram, program.title);
+        std::ignore = writeChainFiles(session_, calculationProgram, program.title);
         Chai30(calculationProgram);
     }
 

@@ -113,7 +113,7 @@ std::optional<MenuState> chooseFromMenu(Session& session) {
 
 [[noreturn]] void leaveProgram(const Session& session) {
     if (!platform::writeObstacle(planListPath()))
-        std::ignore = writeChainFiles(session.program.programs.at(0), session.position.text2);
+        std::ignore = writeChainFiles(session, session.program.programs.at(0), session.position.text2);
     endInput(session.program);
 }
 
@@ -126,7 +126,7 @@ bool prepareOutput(Session& session) {
     program.menuState = calculated ? MenuState::Output : MenuState::PrintInput;
     program.chainIntegers = {1, 1};
     chooseOutput(files::OutputMode::Screen);
-    if (!writeChainFiles(program.programs.at(0), session.position.text2)) {
+    if (!writeChainFiles(session, program.programs.at(0), session.position.text2)) {
         family::Error_Message("Die Datei LPOSN des Projekts ist schreibgeschützt."_cp);
         return false;
     }

@@ -162,6 +162,19 @@ TEST_F(ColumnInput, AnInputWhoseSaveHasFailedIsOfferedForSavingAgain) {
     EXPECT_EQ(Kvtrd(dataFile()).value().segment(1).length, 7.5f);
 }
 
+TEST_F(ColumnInput, AWorkFileThatCannotBeWrittenFailsTheSaveButNotTheInput) {
+    addColumn("S 1", cantileverColumn());
+    std::optional<platform::WriteFault> fullDisk;
+    host.play(base::concat(modify, "3{Enter}7.5{Enter}{PgDn 8}{Enter}")).then([&] { fullDisk.emplace(1); });
+    host.play("{Enter}").then([&] {
+        EXPECT_TRUE(fullDisk->struck());
+        fullDisk.reset();
+    });
+    run("{Yes}{Esc}");
+    EXPECT_THAT(messageTexts(), testing::HasSubstr("ARB1"));
+    EXPECT_EQ(Kvtrd(dataFile()).value().segment(1).length, 7.5f);
+}
+
 TEST_F(ColumnInput, ANamedPositionIsOpenedAtOnceAndEndsTheProgram) {
     addColumn("S 1", cantileverColumn());
     const platform::ProgramEnd end = run("3{Enter}7.5{Enter}{PgDn 8}{Enter}{Enter}", {"S 1"});

@@ -12,6 +12,9 @@ ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
 # The screen's records, which the mask library keeps process-wide. What a program works on is its session's.
 PROCESS_RECORDS = {"ScreenRecord"}
 PROCESS_RECORD = re.compile(r"processRecord<\s*([\w:]+)\s*>")
+# Accessors that reached a part of the running session from anywhere. The session is handed to whoever needs it; the
+# file layer reaches its part through `files::runningSession()` alone.
+GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|Drupar|Druint)\s*\(")
 # Code page 437 has the square but no higher power: m², while m3 and m4 keep their digit.
 SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")
 COMMENT_OR_LITERAL = re.compile(
@@ -75,6 +78,11 @@ def record_faults(code):
             yield f"{record} may not be a process-wide record: it belongs to the session"
 
 
+def accessor_faults(code):
+    for accessor in GONE_ACCESSORS.findall(COMMENT_OR_LITERAL.sub(" ", code)):
+        yield f"{accessor}() is gone: hand the session, or the part of it that is needed"
+
+
 def unit_faults():
     for path in sorted(DATA.rglob("*.txt")) + sorted(DATA.rglob("*.TXT")):
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
@@ -92,7 +100,10 @@ def main():
         found = list(include_faults(code, room, rooms, narrowed)) + list(record_faults(code))
         if room != "desktop":
             found += literal_faults(code)
-        faults += [f"src/{name}: {fault}" for fault in found]
+        faults += [f"src/{name}: {fault}" for fault in found + list(accessor_faults(code))]
+    for path in sorted([*(SOURCES.parent / "tests").rglob("*.cpp"), *(SOURCES.parent / "bench").rglob("*.cpp")]):
+        name = path.relative_to(SOURCES.parent).as_posix()
+        faults += [f"{name}: {fault}" for fault in accessor_faults(path.read_text(encoding="utf-8"))]
     print("\n".join(faults))
     return bool(faults)
 

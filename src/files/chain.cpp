@@ -4,6 +4,7 @@
 #include "family/services/programs.h"
 #include "files/list_control.h"
 #include "files/opener.h"
+#include "files/session_files.h"
 
 namespace files {
 
@@ -22,7 +23,7 @@ constexpr int catalogueLineLength = 128;
 
 platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& context) {
     platform::ProgramCall call{.name = "Zurn32.exe"};
-    if (comdru().outputMode == OutputMode::Print)
+    if (runningSession().printControl.outputMode == OutputMode::Print)
         call.arguments.emplace_back("/p");
     if (!context.directPrint)
         call.arguments.insert(call.arguments.end(), {"/s", std::string(base::trim(context.registerField))});

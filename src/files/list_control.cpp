@@ -13,6 +13,11 @@ namespace {
 constexpr int firstWrittenListSubCode = 2;
 constexpr int lastWrittenListSubCode = 6;
 
+/// The list that the running program writes.
+PrintControl& control() {
+    return runningSession().printControl;
+}
+
 }
 
 PrintControl::~PrintControl() {
@@ -20,31 +25,27 @@ PrintControl::~PrintControl() {
         list->discard();
 }
 
-PrintControl& comdru() {
-    return runningSession().printControl;
-}
-
 void beginList(File file) {
     endList();
     // Nothing of an earlier list may remain, even if this one stays empty.
     file.edit().clear();
     file.treatAsScratch();
-    PrintControl& control = comdru();
-    control.list.emplace(std::move(file));
-    control.listSwitch = false;
-    control.listBegun = true;
+    PrintControl& print = control();
+    print.list.emplace(std::move(file));
+    print.listSwitch = false;
+    print.listBegun = true;
 }
 
 TextFile& printList() {
-    if (!comdru().list)
+    if (!control().list)
         throw std::logic_error("Es ist keine Druckliste begonnen.");
-    return *comdru().list;
+    return *control().list;
 }
 
 void endList() {
-    if (comdru().list)
-        comdru().list->close();
-    comdru().list.reset();
+    if (control().list)
+        control().list->close();
+    control().list.reset();
 }
 
 void Zeilzn(ListCode code, int subCode, std::string_view text) {

@@ -43,9 +43,6 @@ struct PrintControl {
     std::optional<TextFile> list;
 };
 
-/// The process's print control.
-PrintControl& comdru();
-
 /// Makes this file the print list, from its first line. A list that is still open is ended first.
 void beginList(File file);
 

@@ -24,6 +24,11 @@ constexpr int recordsBeforePaths = 4;
 constexpr std::string_view sharedDirectory = "\\tessora\\x9r\\";
 constexpr int projectNoteLines = 3;
 
+/// The file layer serves whatever program runs; its paths are that program's session's.
+PathTable& table() {
+    return runningSession().paths;
+}
+
 DirectFile openPathFile(std::string_view name) {
     return {Openan(Directory::Current, name, Open::Existing), recordLength};
 }
@@ -49,7 +54,7 @@ std::string pathInRecord(const DirectFile& file, int number) {
 void loadPaths(std::string_view pathFile) {
     const DirectFile file = openPathFile(pathFile);
     int number = recordsBeforePaths;
-    for (std::string& path : allgpf().paths)
+    for (std::string& path : table().paths)
         path = base::trimRight(pathInRecord(file, ++number));
 }
 
@@ -93,10 +98,6 @@ void noteProject(std::string_view dataDirectory) {
 
 }
 
-PathTable& allgpf() {
-    return runningSession().paths;
-}
-
 void Pfadx(std::string_view pathFile) {
     loadPaths(pathFile);
     Pfadset(Directory::Shared, sharedDirectory);
@@ -115,11 +116,11 @@ void Pfadpd(std::string_view pathFile) {
 }
 
 std::string Pfadget(Directory directory) {
-    return directory == Directory::Current ? "" : allgpf().paths.at(static_cast<int>(directory) - 1);
+    return directory == Directory::Current ? "" : table().paths.at(static_cast<int>(directory) - 1);
 }
 
 void Pfadset(Directory directory, std::string_view path) {
-    allgpf().paths.at(static_cast<int>(directory) - 1) = base::trimRight(path);
+    table().paths.at(static_cast<int>(directory) - 1) = base::trimRight(path);
 }
 
 void Pfadwr(Directory directory, std::string_view path, PathUpdate update, std::string_view pathFile) {
@@ -141,7 +142,7 @@ std::string Pfadrd(int record, std::string_view pathFile) {
 
 void Pfadkr(std::string_view pathFile) {
     const DirectFile file = openPathFile(pathFile);
-    auto entry = allgpf().shortEntries.begin();
+    auto entry = table().shortEntries.begin();
     for (const int number : {firstShortEntryRecord, firstShortEntryRecord + 1}) {
         base::RecordReader record = recordOf(file, number);
         for (int count = 0; count < shortEntriesPerRecord; ++count)
@@ -150,7 +151,7 @@ void Pfadkr(std::string_view pathFile) {
 }
 
 std::string Pfadkz(int index) {
-    return allgpf().shortEntries.at(index - 1);
+    return table().shortEntries.at(index - 1);
 }
 
 std::string projectDataDirectory(char drive, int project) {

@@ -25,9 +25,6 @@ struct PathTable {
     std::array<std::string, 14> shortEntries;
 };
 
-/// The process's path table.
-PathTable& allgpf();
-
 /// Loads the path table. When the project directory holds no plan list, the first project on any drive becomes the
 /// current one; without any, the program ends with a message.
 void Pfadx(std::string_view pathFile = standardPathFile);

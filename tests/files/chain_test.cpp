@@ -38,7 +38,7 @@ TEST_F(Chain, TheWordChoosesTheNextProgram) {
 TEST_F(Chain, TheListOutputGetsProjectAndPositionAsArgumentsOfTheirOwn) {
     EXPECT_EQ(nextAfter("AUSG"),
               (ProgramCall{"Zurn32.exe", {"/p", "/s", "K517", "/prj", "C:\\HALLE 2", "/pos", "POS 1"}}));
-    comdru().outputMode = OutputMode::Screen;
+    session.printControl.outputMode = OutputMode::Screen;
     EXPECT_EQ(nextAfter("AUSG", true), (ProgramCall{"Zurn32.exe", {"/prj", "C:\\HALLE 2", "/pos", "POS 1"}}));
     EXPECT_EQ(nextAfter("AUSGQW"),
               (ProgramCall{"Zurn32.exe", {"/s", "K517", "/prj", "c:\\tessora", "/pos", "druck.lst"}}));

@@ -157,7 +157,7 @@ TEST_F(Opener, AWorkFileTakesTheOldOnesPlaceWholeAndLeavesNothingBeside) {
 
 TEST_F(Opener, AListHoldsItsControlLinesAndNothingOfTheOneBefore) {
     beginList(open("steuern"));
-    EXPECT_FALSE(comdru().listSwitch);
+    EXPECT_FALSE(session.printControl.listSwitch);
     Zeilzn(ListCode::Heading, 0, "LASTEN");
     printList().writeLine("text");
     for (const int subCode : {1, 2, 7})

@@ -5,6 +5,7 @@
 #include "family/services/messages.h"
 #include "files/chain.h"
 #include "files/path_table.h"
+#include "files/session_files.h"
 #include "platform/drives.h"
 #include "platform/host.h"
 #include "project/chain/batch_list.h"
@@ -37,8 +38,9 @@ void startInput(const ProgramPair& pair, MenuState request, std::vector<std::str
     runner.run({std::string(pair.input), std::move(arguments)});
 }
 
+/// The manager's window calls this, and the list is the running session's.
 void startListOutput(const ChainRunner& runner, const PlanEntry& position) {
-    files::comdru().outputMode = files::OutputMode::Screen;
+    files::runningSession().printControl.outputMode = files::OutputMode::Screen;
     runner.run(files::listOutputCall("AUSG", {Pronl(position.code).shortName.trimmed(), position.name.trimmed()}));
 }
 

@@ -28,41 +28,32 @@ constexpr std::pair<int, Parameter> configuredControls[] = {
     {25, Parameter::PrintControl25},
 };
 
-void mendMargins() {
+void mendMargins(base::Array1<int, 40>& controls) {
     constexpr int standardLeft = 7;
     constexpr int standardRight = 77;
-    if (Druint(leftMarginControl) <= 1)
-        Druint(leftMarginControl) = standardLeft;
-    if (Druint(rightMarginControl) <= Druint(leftMarginControl))
-        Druint(rightMarginControl) = standardRight;
-    Druint(marginSwitchControl) = 1;
+    if (controls[leftMarginControl] <= 1)
+        controls[leftMarginControl] = standardLeft;
+    if (controls[rightMarginControl] <= controls[leftMarginControl])
+        controls[rightMarginControl] = standardRight;
+    controls[marginSwitchControl] = 1;
 }
 
 }
 
-PrintSettings& Drupar() {
-    return session().printSettings;
-}
-
-int& Druint(int number) {
-    return Drupar().controls[number];
-}
-
-void configurePrintControl() {
-    PrintSettings& print = Drupar();
+void configurePrintControl(PrintSettings& print) {
     print.lineCount = mask::Uwbcx(Parameter::Rows);
     for (const auto& [control, parameter] : configuredControls)
         print.controls[control] = mask::Uwbcx(parameter);
     print.singles[3] = mask::Uwbcx(Parameter::PrintValue3);
     print.singles[4] = mask::Uwbcx(Parameter::PrintValue4);
-    mendMargins();
+    mendMargins(print.controls);
     for (int control = PrintValues::firstPartControl; control <= PrintValues::lastPartControl; ++control)
         print.table[control - PrintValues::firstPartControl + 1] = print.controls[control];
 }
 
-void chooseOutput(files::OutputMode mode) {
-    Drupar().chooseOutput(mode);
-    files::comdru().outputMode = mode;
+void chooseOutput(Session& session, files::OutputMode mode) {
+    session.printSettings.chooseOutput(mode);
+    session.printControl.outputMode = mode;
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The running program's print control. The output mode and the open list are in `files::comdru()`.
+// A program's print control. The output mode and the open list are the file layer's, in `files::SessionFiles`.
 
 #include "project/chain/chain_state.h"
 
@@ -14,16 +14,12 @@ struct PrintSettings : PrintValues {
     int lineCount = 24;
 };
 
-/// The process's print control, to read and to set.
-PrintSettings& Drupar();
-
-/// Control integer 1 to 40, to read and to set.
-int& Druint(int number);
+class Session;
 
 /// Takes the values that the screen configuration holds for the print control.
-void configurePrintControl();
+void configurePrintControl(PrintSettings& print);
 
-/// Sets the output mode of this program and of the chain that it starts.
-void chooseOutput(files::OutputMode mode);
+/// Sets the output mode of the session's program and of the chain that it starts.
+void chooseOutput(Session& session, files::OutputMode mode);
 
 }

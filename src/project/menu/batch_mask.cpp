@@ -154,8 +154,8 @@ private:
     [[noreturn]] void startCalculation() const {
         if (output_ == OutputMode::Print)
             family::RW_Page_dbs(pages_);
-        const bool mayNotPrint = output_ == OutputMode::Print && Druint(viewOnlyControl) == 1;
-        chooseOutput(mayNotPrint ? OutputMode::Screen : output_);
+        const bool mayNotPrint = output_ == OutputMode::Print && session_.printSettings.controls[viewOnlyControl] == 1;
+        chooseOutput(session_, mayNotPrint ? OutputMode::Screen : output_);
 
         const CurrentPosition& position = session_.position;
         ProgramState& program = session_.program;

@@ -125,7 +125,7 @@ bool prepareOutput(Session& session) {
     const bool calculated = session.position.isCalculated();
     program.menuState = calculated ? MenuState::Output : MenuState::PrintInput;
     program.chainIntegers = {1, 1};
-    chooseOutput(files::OutputMode::Screen);
+    chooseOutput(session, files::OutputMode::Screen);
     if (!writeChainFiles(session, program.programs.at(0), session.position.text2)) {
         family::Error_Message("Die Datei LPOSN des Projekts ist schreibgeschützt."_cp);
         return false;

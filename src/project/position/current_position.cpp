@@ -59,7 +59,7 @@ CurrentPosition& Pllir(Session& session) {
     session.position = *position;
     if (session.program.continuesChain)
         takeOverFromChain(session);
-    applyViewOnly(session.position);
+    applyViewOnly(session);
     return session.position;
 }
 
@@ -90,10 +90,11 @@ void Plwr(const Session& session) {
     Aktualisieren_TessoraRZManager();
 }
 
-void applyViewOnly(const CurrentPosition& position) {
+void applyViewOnly(Session& session) {
     constexpr int viewOnlyListControl = 30;
-    if (position.control(Control::ViewOnly) == 1)
-        Druint(viewOnlyControl) = Druint(viewOnlyListControl) = 1;
+    base::Array1<int, 40>& controls = session.printSettings.controls;
+    if (session.position.control(Control::ViewOnly) == 1)
+        controls[viewOnlyControl] = controls[viewOnlyListControl] = 1;
 }
 
 void releasePosition(HeldPosition& held) {

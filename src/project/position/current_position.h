@@ -50,8 +50,8 @@ void Plsir(Session& session, std::string_view programName = {});
 /// stay as they are stored. A failure is shown and ends the program.
 void Plwr(const Session& session);
 
-/// Makes the position view-only for this program if its entry says so.
-void applyViewOnly(const CurrentPosition& position);
+/// Makes the session's position view-only for its program if the entry says so.
+void applyViewOnly(Session& session);
 
 /// Releases the position that this process has locked, if there is one. The user is told of a failure.
 void releasePosition(HeldPosition& held);

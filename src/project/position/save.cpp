@@ -126,13 +126,13 @@ void offerTemporarySave(Session& session) {
 }
 
 bool Pabspr(Session& session, Save save) {
-    if (Druint(viewOnlyControl) == 1) {
+    if (session.printSettings.controls[viewOnlyControl] == 1) {
         tellViewOnly(session);
         return false;
     }
     if (!trySaving(session.program, [&session, save] { return writePosition(session, save); }))
         return false;
-    applyViewOnly(session.position);
+    applyViewOnly(session);
     if (save == Save::Final) {
         session.program.chapter = 0;
         releasePosition(session.held);

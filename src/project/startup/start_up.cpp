@@ -121,7 +121,7 @@ RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<
         readProjectFiles(session);
 
     openWindow(program, namedPosition);
-    configurePrintControl();
+    configurePrintControl(session.printSettings);
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
     session.startedUp = true;
     installBindings(session);

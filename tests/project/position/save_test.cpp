@@ -211,7 +211,7 @@ TEST_F(SaveTest, BindingsAreWrittenWithAnAcceptedSaveOnly) {
 
 TEST_F(SaveTest, ViewOnlyPositionIsRefused) {
     const int number = addPosition("S 1", "K.517", "alt");
-    host.play(modify("S 1")).then([] { Druint(viewOnlyControl) = 1; });
+    host.play(modify("S 1")).then([&] { session->printSettings.controls[viewOnlyControl] = 1; });
     run("neu{Enter}{No}{Esc}");
     EXPECT_THAT(messageTexts(), HasSubstr("Die Änderungen werden nicht gespeichert."));
     EXPECT_EQ(dataOf(number), "alt");

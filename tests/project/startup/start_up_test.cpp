@@ -57,7 +57,7 @@ TEST_F(StartUpTest, GarbledFilesGiveTheirDefaults) {
         writeFile(path, "\xFF\x01 kaputt");
     start(inputProgram(beamPair));
     EXPECT_EQ(session->program.request, MenuState::Modify);
-    EXPECT_EQ(Drupar().outputMode(), files::OutputMode::Screen);
+    EXPECT_EQ(session->printSettings.outputMode(), files::OutputMode::Screen);
     EXPECT_EQ(messageTexts(), "");
 }
 

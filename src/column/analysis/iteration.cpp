@@ -86,15 +86,30 @@ private:
     }
 
     /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
-    /// so its result only stands once the steel is proven on the stable branch.
+    /// so its result only stands once the steel is proven on the stable branch. One that does not settle, or whose
+    /// secant stiffness buckles with the most steel, still leaves a first design, and the stable branch may carry that
+    /// or a multiple of it: the proof decides there too.
     CaseResult proven(CaseResult result) {
         const bool cracks = std::ranges::any_of(
             state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
-        if (!cracks || (result != CaseResult::Converged && result != CaseResult::BestPassTaken))
+        if (!cracks || !leavesADesign(result))
             return result;
         if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))
             return *shortfall;
         return resultOfPoints();
+    }
+
+    bool leavesADesign(CaseResult result) const {
+        switch (result) {
+        case CaseResult::Converged:
+        case CaseResult::BestPassTaken:
+        case CaseResult::StabilityNotReached: return true;
+        case CaseResult::NoSolution: // where no pass could be kept, not where a section has no design
+            return !anywhere(PointStatus::NotSolved);
+        case CaseResult::UnstableZX:
+        case CaseResult::UnstableYX: return buckledWithMostSteel_;
+        default: return false;
+        }
     }
 
     OrderResult& currentOrder(ResultPoint& point) const {
@@ -208,6 +223,7 @@ private:
         stiffenUnstablePlanes();
         if (!raiseReinforcement() && std::exchange(foundNothingToRaise_, true)) {
             state_.points.back().secondOrder.status = PointStatus::Overloaded;
+            buckledWithMostSteel_ = true;
             return instability;
         }
         return state_.pass.number < StoppingRule::passLimit ? Ending() : CaseResult::StabilityNotReached;
@@ -268,12 +284,13 @@ private:
         return CaseResult::BestPassTaken;
     }
 
+    bool anywhere(PointStatus status) const {
+        return std::ranges::any_of(state_.points, [&](const ResultPoint& point) {
+            return point.firstOrder.status == status || point.secondOrder.status == status;
+        });
+    }
+
     CaseResult resultOfPoints() const {
-        const auto anywhere = [&](PointStatus status) {
-            return std::ranges::any_of(state_.points, [&](const ResultPoint& point) {
-                return point.firstOrder.status == status || point.secondOrder.status == status;
-            });
-        };
         if (anywhere(PointStatus::NotSolved))
             return CaseResult::NoSolution;
         return anywhere(PointStatus::Overloaded) ? CaseResult::SectionOverloaded : CaseResult::Converged;
@@ -288,6 +305,7 @@ private:
     StiffnessChange change_;   ///< of the last normal pass
     bool everLimited_ = false; ///< in a pass before that one
     bool foundNothingToRaise_ = false;
+    bool buckledWithMostSteel_ = false; ///< the secant stiffness of the cracked column, that is
     bool reversed_;           ///< the imperfection of the plane that bends less acts against its first-order deflection
     float bestSteel_ = 1e20f; ///< m³ · percent
     std::vector<ResultPoint> bestPoints_;

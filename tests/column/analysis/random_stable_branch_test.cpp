@@ -21,6 +21,7 @@ struct Comparison {
     StableBranchKind kind;
     std::uint32_t seed;
     bool proven = false;
+    CaseResult result = CaseResult::Converged;
     std::optional<double> share; ///< least steel of the stable branch over the listed (over the maximum if unproven)
     double listedMoment = 0;
     double stableMoment = 0;     ///< with the listed steel, or with the least where that is more
@@ -74,6 +75,7 @@ Comparison compare(StableBranchKind kind, std::uint32_t seed) {
     Comparison comparison{.kind = kind,
                           .seed = seed,
                           .proven = isProved(results.result) && results.hasSecondOrder,
+                          .result = results.result,
                           .listedMoment = listed.moment,
                           .listedDeflection = listed.deflection};
     const StableColumnCase reference(position.model, position.polygons, 0, listed.firstOrder);
@@ -137,6 +139,13 @@ void report(const std::vector<Comparison>& comparisons) {
                         !c.share     ? "  kein Stahl bis zum Hoechstwert traegt"
                         : c.drifts() ? "  jenseits des stabilen Asts"
                                      : "");
+        if (!c.proven)
+            std::printf("seed %u %-16s nicht nachgewiesen (Ergebnis %d), %s x %.3f des Hoechstwerts\n", c.seed,
+                        std::string(nameOf(c.kind)).c_str(), static_cast<int>(c.result),
+                        !c.share        ? "kein Stahl bis zum Hoechstwert traegt,"
+                        : *c.share <= 1 ? "aber tragfaehig mit"
+                                        : "Stahl",
+                        c.share.value_or(-1));
     }
     for (const auto& [name, t] : tallies)
         std::printf("%-16s %4d Stuetzen, %4d nachgewiesen, davon %4d einig und %4d nicht stabil; %4d nicht "
@@ -159,7 +168,8 @@ TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
 }
 
 // Columns that were once listed beyond the end of their stable branch, far above its moment or with far more than its
-// least steel.
+// least steel, or left unproven in one sense of the imperfection, where the iteration did not settle, although the
+// stable branch carries them.
 TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
     struct Case {
         StableBranchKind kind;
@@ -176,6 +186,12 @@ TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
         {StableBranchKind::TPolygon, 20270995u, "w 0.225 m against 0.219 m"},
         {StableBranchKind::LPolygon, 20261911u, "w 0.114 m against 0.111 m"},
         {StableBranchKind::SlenderCantilever, 20280473u, "w 0.162 m against 0.158 m, 105.4 kNm against 99.6 kNm"},
+        {StableBranchKind::TPolygon, 20270083u, "not proven, no pass kept; carried with 0.140 of the maximum"},
+        {StableBranchKind::TPolygon, 20280323u, "not proven, no pass kept; carried with 0.071 of the maximum"},
+        {StableBranchKind::TPolygon, 20290011u, "not proven, no pass kept; carried with 0.266 of the maximum"},
+        {StableBranchKind::LPolygon, 20290098u, "not proven, still unstable at the last pass; carried with 0.434"},
+        {StableBranchKind::TPolygon, 20290195u, "not proven, no pass kept; carried with 0.179 of the maximum"},
+        {StableBranchKind::TPolygon, 20290307u, "not proven, no pass kept; carried with 0.241 of the maximum"},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.fault);

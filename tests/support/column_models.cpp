@@ -16,29 +16,35 @@ int numberOf(std::vector<Item>& items, const Item& item) {
     return static_cast<int>(index) + 1;
 }
 
+/// The slots that these positions' circles, polygons and given values leave unused hold two bars each way.
+constexpr ShapeSlots unusedBarCounts = {.barCounts = {2, 2}};
+
 }
 
-Section rectangle(float width, float depth, float cover) {
-    return {.dim1 = width, .dim2 = depth, .dim3 = width - 2 * cover, .dim4 = depth - 2 * cover};
+Section rectangle(float width, float depth, float cover, BarRows bars) {
+    return {.shape = RectangleShape{.width = width,
+                                    .depth = depth,
+                                    .barSpanY = width - 2 * cover,
+                                    .barSpanZ = depth - 2 * cover,
+                                    .barsAlongY = bars.alongY,
+                                    .barsAlongZ = bars.alongZ}};
 }
 
 Section circle(float diameter, float innerDiameter, float cover) {
-    return {.shape = SectionShape::Circle,
-            .dim1 = diameter / 2,
-            .dim2 = innerDiameter / 2,
-            .dim3 = diameter / 2 - cover,
-            .dim4 = 0};
+    return {.shape = CircleShape{.outerRadius = diameter / 2,
+                                 .innerRadius = innerDiameter / 2,
+                                 .barRadius = diameter / 2 - cover},
+            .storedLeftovers = unusedBarCounts};
 }
 
 Section elasticRectangle(float width, float depth) {
     const float area = width * depth;
-    return {.shape = SectionShape::GivenValues,
-            .dim1 = area,
-            .dim2 = 0,
-            .dim3 = area * depth * depth / 12,
-            .dim4 = area * width * width / 12,
-            .minReinf = width,
-            .maxReinf = depth};
+    return {.shape = GivenValuesShape{.area = area,
+                                      .inertiaY = area * depth * depth / 12,
+                                      .inertiaZ = area * width * width / 12,
+                                      .extentY = width,
+                                      .extentZ = depth},
+            .storedLeftovers = unusedBarCounts};
 }
 
 PolygonRecord polygonOf(const std::vector<Corner>& corners, const std::vector<Bar>& bars) {
@@ -89,12 +95,11 @@ ColumnBuilder& ColumnBuilder::segment(float length, const PolygonRecord& polygon
         momentY += triangle * (from.y + to.y) / 3;
         momentZ += triangle * (from.z + to.z) / 3;
     }
-    const Section section = {.polygonNo = numberOf(position_.polygons, polygon),
-                             .shape = SectionShape::Polygon,
-                             .dim1 = 0,
-                             .dim2 = 0,
-                             .dim3 = static_cast<float>(corners.front().y - momentY / area),
-                             .dim4 = static_cast<float>(corners.front().z - momentZ / area)};
+    const Section section = {.shape =
+                                 PolygonShape{.polygonNo = numberOf(position_.polygons, polygon),
+                                              .firstCornerY = static_cast<float>(corners.front().y - momentY / area),
+                                              .firstCornerZ = static_cast<float>(corners.front().z - momentZ / area)},
+                             .storedLeftovers = unusedBarCounts};
     return segment(length, section, elements);
 }
 
@@ -265,9 +270,7 @@ void addRandomSegment(ColumnBuilder& column, Dice& dice, float size) {
     const float width = size * dice.between(0.8f, 1.2f);
     const float depth = size * dice.between(0.8f, 1.8f);
     const int elements = dice.upTo(maxSegmentElements);
-    Section barred = rectangle(width, depth, 0.04f);
-    barred.barCount1 = 1 + dice.upTo(4);
-    barred.barCount2 = 1 + dice.upTo(4);
+    const Section barred = rectangle(width, depth, 0.04f, {1 + dice.upTo(4), 1 + dice.upTo(4)});
 
     switch (dice.upTo(8)) {
     case 1: column.segment(length, circle(depth), elements); break;
@@ -342,7 +345,7 @@ ColumnPosition randomColumn(std::mt19937& random) {
     for (Section& section : position.model.sections) {
         section.sectionCode = dice.upTo(3) - 1;
         if (section.isDesigned() && dice.oneIn(5))
-            section.minReinf = 0;
+            section.reinforcement()->least = 0;
     }
     return position;
 }

@@ -22,8 +22,14 @@ inline constexpr Supports freeEnd = {};
 inline constexpr Supports pinned = {.displacementY = rigidSupport, .displacementZ = rigidSupport};
 inline constexpr Supports guided = {.rotationY = rigidSupport, .rotationZ = rigidSupport};
 
-/// With four corner bars; `cover` reaches to their axes.
-Section rectangle(float width, float depth, float cover = 0.05f);
+/// Bars on each face parallel to y and to z, corner bars included.
+struct BarRows {
+    int alongY = 2;
+    int alongZ = 2;
+};
+
+/// `cover` reaches to the axes of the bars; four corner bars unless `bars` says more.
+Section rectangle(float width, float depth, float cover = 0.05f, BarRows bars = {});
 Section circle(float diameter, float innerDiameter = 0, float cover = 0.05f);
 /// Stays elastic: the given values of a `width` by `depth` rectangle.
 Section elasticRectangle(float width, float depth);

@@ -74,10 +74,9 @@ ColumnPosition finished(ColumnBuilder& column, float strength) {
 }
 
 Section drawnRectangle(Draw& draw, float depth) {
-    Section section = rectangle(draw.between(0.25f, 0.6f), depth, cover);
-    if (draw.chance(0.3f))
-        section.barCount1 = section.barCount2 = 3;
-    return section;
+    const float width = draw.between(0.25f, 0.6f);
+    const bool moreBars = draw.chance(0.3f);
+    return rectangle(width, depth, cover, moreBars ? BarRows{3, 3} : BarRows{});
 }
 
 ColumnPosition rectangular(Draw& draw, float slenderness, Loading loading, float creep = 0) {
@@ -88,11 +87,11 @@ ColumnPosition rectangular(Draw& draw, float slenderness, Loading loading, float
     column.segment(length, drawnRectangle(draw, depth)).planes(PlaneCode::ZX).imperfection(2 * length / 300);
     if (creep > 0)
         column.creep(creep).factors(1.75f, draw.between(0.6f, 1));
-    const Section section = column.build().model.sections.front();
-    load(column, draw, section.width() * depth, depth, length, strength, loading, false);
+    const float width = column.build().model.sections.front().as<RectangleShape>()->width;
+    load(column, draw, width * depth, depth, length, strength, loading, false);
     // Where the loads bend the weaker direction, the stronger is examined as well half the time: straight, it is
     // imperfect in its buckling shape.
-    if (section.width() >= depth && draw.chance(0.5f))
+    if (width >= depth && draw.chance(0.5f))
         column.planes(PlaneCode::Both);
     return finished(column, strength);
 }
@@ -130,20 +129,21 @@ ColumnPosition twoSegments(Draw& draw) {
     const float strength = draw.grade();
     const float depth = draw.between(0.3f, 0.6f);
     const float length = cantileverLength(draw.between(70, 120), depth / std::sqrt(12.0f));
-    Section lower = drawnRectangle(draw, depth);
-    Section upper = rectangle(lower.width(), 0.8f * depth, cover);
+    const Section lower = drawnRectangle(draw, depth);
+    const float width = lower.as<RectangleShape>()->width;
+    const Section upper = rectangle(width, 0.8f * depth, cover);
     ColumnBuilder column;
     column.segment(length / 2, upper).segment(length / 2, lower).planes(PlaneCode::ZX).imperfection(2 * length / 300);
-    load(column, draw, lower.width() * depth, depth, length, strength,
-         {draw.between(0.04f, 0.25f), draw.between(0.05f, 0.6f)}, false);
+    load(column, draw, width * depth, depth, length, strength, {draw.between(0.04f, 0.25f), draw.between(0.05f, 0.6f)},
+         false);
     return finished(column, strength);
 }
 
 ColumnPosition footSpring(Draw& draw) {
     ColumnPosition position = rectangular(draw, draw.between(50, 110), {draw.between(0.04f, 0.3f), 0.2f});
-    const Section& section = position.model.sections.front();
-    const float stiffness = position.model.concreteModulus * 1000 * section.width() * std::pow(section.depth(), 3) /
-                            12 / position.model.segments.front().length;
+    const RectangleShape& section = *position.model.sections.front().as<RectangleShape>();
+    const float stiffness = position.model.concreteModulus * 1000 * section.width * std::pow(section.depth, 3) / 12 /
+                            position.model.segments.front().length;
     position.model.segments.back().jointSupports.rotationY = -draw.between(2, 20) * stiffness;
     return position;
 }

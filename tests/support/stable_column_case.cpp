@@ -44,37 +44,37 @@ struct StableColumnCase::Geometry {
 
 namespace {
 
-void formRectangle(const Section& section, StableColumnCase::Geometry& g) {
-    g.rectangle = {section.width(),    section.depth(),   section.barSpanY(),
-                   section.barSpanZ(), section.barCount1, section.barCount2};
-    const double b = section.width();
-    const double d = section.depth();
+void formRectangle(const RectangleShape& section, StableColumnCase::Geometry& g) {
+    g.rectangle = {section.width,    section.depth,      section.barSpanY,
+                   section.barSpanZ, section.barsAlongY, section.barsAlongZ};
+    const double b = section.width;
+    const double d = section.depth;
     g.area = b * d;
     g.inertiaY = b * d * d * d / 12;
     g.inertiaZ = d * b * b * b / 12;
     for (const double y : {-b / 2, b / 2})
         for (const double z : {-d / 2, d / 2})
             g.points.concrete.push_back({y, z});
-    for (const double y : {-section.barSpanY() / 2.0, section.barSpanY() / 2.0})
-        for (const double z : {-section.barSpanZ() / 2.0, section.barSpanZ() / 2.0})
+    for (const double y : {-section.barSpanY / 2.0, section.barSpanY / 2.0})
+        for (const double z : {-section.barSpanZ / 2.0, section.barSpanZ / 2.0})
             g.points.steel.push_back({y, z});
 }
 
-void formCircle(const Section& section, StableColumnCase::Geometry& g) {
-    g.circle = {section.outerRadius(), section.innerRadius(), section.barRadius()};
-    const double outer = section.outerRadius();
-    const double inner = section.innerRadius();
+void formCircle(const CircleShape& section, StableColumnCase::Geometry& g) {
+    g.circle = {section.outerRadius, section.innerRadius, section.barRadius};
+    const double outer = section.outerRadius;
+    const double inner = section.innerRadius;
     g.area = pi * (outer * outer - inner * inner);
     g.inertiaY = g.inertiaZ = pi * (std::pow(outer, 4) - std::pow(inner, 4)) / 4;
     constexpr int points = 72;
     for (int i = 0; i < points; ++i) {
         const double angle = 2 * pi * i / points;
         g.points.concrete.push_back({outer * std::cos(angle), outer * std::sin(angle)});
-        g.points.steel.push_back({section.barRadius() * std::cos(angle), section.barRadius() * std::sin(angle)});
+        g.points.steel.push_back({section.barRadius * std::cos(angle), section.barRadius * std::sin(angle)});
     }
 }
 
-void formPolygon(const Section& section, const Polygons& polygons, StableColumnCase::Geometry& g) {
+void formPolygon(const PolygonShape& section, const Polygons& polygons, StableColumnCase::Geometry& g) {
     const std::optional<PolygonRecord> record = Rdpoly(polygons, section.polygonNo);
     if (!record)
         throw std::invalid_argument("polygon not stored");
@@ -136,14 +136,16 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
             throw std::invalid_argument("the reference takes a straight axis only");
         const Section& section = model.sectionOf(segment);
         auto g = std::make_unique<Geometry>();
-        g->shape = section.shape;
-        g->maxReinf = section.maxReinf;
-        switch (section.shape) {
-        case SectionShape::Rectangle: formRectangle(section, *g); break;
-        case SectionShape::Circle: formCircle(section, *g); break;
-        case SectionShape::Polygon: formPolygon(section, polygons, *g); break;
-        default: throw std::invalid_argument("the reference designs sections R, K and P only");
-        }
+        g->shape = section.shapeCode();
+        if (const RectangleShape* rectangle = section.as<RectangleShape>())
+            formRectangle(*rectangle, *g);
+        else if (const CircleShape* circle = section.as<CircleShape>())
+            formCircle(*circle, *g);
+        else if (const PolygonShape* polygon = section.as<PolygonShape>())
+            formPolygon(*polygon, polygons, *g);
+        else
+            throw std::invalid_argument("the reference designs sections R, K and P only");
+        g->maxReinf = section.limits().most;
         geometry_.push_back(std::move(g));
     }
     firstOrderReinf.resize(model.segments.size(), 0.0);
@@ -320,6 +322,15 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
     if (other.carried != own.carried)
         return own.carried ? other : own;
     return other.largestMoment() > own.largestMoment() ? other : own;
+}
+
+std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf) const {
+    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, 1, 1.0 / 2048)};
+    if (reversed_) {
+        senses.push_back(reversed_->solveInOwnSense(reinf, 1, 1.0 / 2048));
+        senses.back().reversed = true;
+    }
+    return senses;
 }
 
 StableColumn::Equilibrium StableColumnCase::solveInOwnSense(const std::vector<double>& reinf, double target,

@@ -354,13 +354,9 @@ void checkSecondOrder(const ColumnList& column, const ColumnCase& loadCase) {
     if (!loadCase.proved || !loadCase.compressed || !column.cantilever || !staticsOf(column, loadCase).oneSense)
         return;
     // An imperfection against the first-order deflection, which the list takes where that sense needs more steel,
-    // may lessen that plane's moment, or turn it.
-    if (!loadCase.againstZ) {
-        EXPECT_GE(std::abs(*foot.secondMy), std::abs(foot.my) - 0.01) << "second-order My below the first-order one";
-    }
-    if (!loadCase.againstY) {
-        EXPECT_GE(std::abs(*foot.secondMz), std::abs(foot.mz) - 0.01) << "second-order Mz below the first-order one";
-    }
+    // may lessen that plane's moment, or turn it; the foot then passes on the other sense's, which adds to it.
+    EXPECT_GE(std::abs(*foot.secondMy), std::abs(foot.my) - 0.01) << "second-order My below the first-order one";
+    EXPECT_GE(std::abs(*foot.secondMz), std::abs(foot.mz) - 0.01) << "second-order Mz below the first-order one";
 }
 
 /// As in cm2 against the section's ratios of its area in m2.

@@ -39,8 +39,12 @@ float imperfectionFor(float bucklingLength) {
     return bucklingLength / 300;
 }
 
+/// What the example files hold in the slots that a circle or a polygon leaves unused.
+constexpr ShapeSlots exampleLeftovers = {.barCounts = {2, 2}};
+
 Section rectangle(float width, float depth) {
-    return {.dim1 = width, .dim2 = depth, .dim3 = width - 2 * cover, .dim4 = depth - 2 * cover};
+    return {.shape = RectangleShape{
+                .width = width, .depth = depth, .barSpanY = width - 2 * cover, .barSpanZ = depth - 2 * cover}};
 }
 
 /// `permanentShare` of it acts long enough to cause creep.
@@ -76,7 +80,8 @@ ColumnExample roundColumn() {
     using enum LoadType;
     constexpr float height = 3.6f;
     constexpr float radius = 0.175f;
-    const Section circle{.shape = SectionShape::Circle, .dim1 = radius, .dim2 = 0, .dim3 = radius - cover, .dim4 = 0};
+    const Section circle{.shape = CircleShape{.outerRadius = radius, .innerRadius = 0, .barRadius = radius - cover},
+                         .storedLeftovers = exampleLeftovers};
     ColumnModel model = storey(height, circle, pinned, pinned);
     model.imperfection = imperfectionFor(height);
     model.loadCases = {{"Volllast", {selfWeight(), load(Vertical, 0, 850, 0.7f), load(Moment, 42, 0, 0.7f)}}};
@@ -103,8 +108,8 @@ ColumnExample polygonalColumn() {
     using enum LoadType;
     constexpr float height = 5;
     constexpr Corner centroid{0.35f, (0.175f * 0.125f + 0.09f * 0.4f) / 0.265f};
-    const Section tee{
-        .polygonNo = 1, .shape = SectionShape::Polygon, .dim1 = 0, .dim2 = 0, .dim3 = -centroid.y, .dim4 = -centroid.z};
+    const Section tee{.shape = PolygonShape{.polygonNo = 1, .firstCornerY = -centroid.y, .firstCornerZ = -centroid.z},
+                      .storedLeftovers = exampleLeftovers};
     ColumnModel model = storey(height, tee, {}, fixedSupports);
     model.imperfection = imperfectionFor(2 * height);
     model.loadCases = {

@@ -28,7 +28,8 @@ void exchangeAxes(PolygonRecord& polygon) {
 
 bool Tauyzp(ColumnModel& model, Polygons& polygons) {
     const auto lacksPolygon = [&](const Section& section) {
-        return section.shape == SectionShape::Polygon && !Rdpoly(polygons, section.polygonNo);
+        const PolygonShape* polygon = section.as<PolygonShape>();
+        return polygon && !Rdpoly(polygons, polygon->polygonNo);
     };
     if (std::ranges::any_of(model.sections, lacksPolygon))
         return false;

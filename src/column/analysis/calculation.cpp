@@ -14,8 +14,8 @@ namespace {
 
 /// Where a section is set off from: the first corner of a polygon, the centroid of any other shape.
 Corner referencePoint(const Section& section) {
-    if (section.shape == SectionShape::Polygon)
-        return {section.firstCornerY(), section.firstCornerZ()};
+    if (const PolygonShape* polygon = section.as<PolygonShape>())
+        return {polygon->firstCornerY, polygon->firstCornerZ};
     return {};
 }
 

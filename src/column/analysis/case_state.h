@@ -45,7 +45,7 @@ struct CaseState {
 
 /// A reinforcement this close to the section's maximum cannot be raised to any effect.
 inline bool atMaximum(float reinf, const Section& section) {
-    return reinf >= 0.99f * section.maxReinf;
+    return reinf >= 0.99f * section.limits().most;
 }
 
 inline section::Materials materialsOf(const ColumnModel& model) {

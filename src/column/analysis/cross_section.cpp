@@ -6,31 +6,31 @@
 namespace column {
 namespace {
 
-CrossSection rectangleSection(const Section& stored) {
-    const section::Rectangle rectangle = {.width = stored.width(),
-                                          .depth = stored.depth(),
-                                          .barSpanY = stored.barSpanY(),
-                                          .barSpanZ = stored.barSpanZ(),
-                                          .barsAlongY = stored.barCount1,
-                                          .barsAlongZ = stored.barCount2};
+CrossSection crossSectionOf(const RectangleShape& stored) {
+    const section::Rectangle rectangle = {.width = stored.width,
+                                          .depth = stored.depth,
+                                          .barSpanY = stored.barSpanY,
+                                          .barSpanZ = stored.barSpanZ,
+                                          .barsAlongY = stored.barsAlongY,
+                                          .barsAlongZ = stored.barsAlongZ};
     return {section::OutlinedRectangle(rectangle), grossValues(rectangle)};
 }
 
-CrossSection circleSection(const Section& stored) {
-    const section::Circle circle = {stored.outerRadius(), stored.innerRadius(), stored.barRadius()};
+CrossSection crossSectionOf(const CircleShape& stored) {
+    const section::Circle circle = {stored.outerRadius, stored.innerRadius, stored.barRadius};
     return {circle, grossValues(circle)};
 }
 
-CrossSection givenSection(const Section& stored) {
-    return {.values = {.area = stored.givenArea(),
-                       .inertiaY = stored.givenInertiaY(),
-                       .inertiaZ = stored.givenInertiaZ(),
-                       .extentY = stored.givenExtentY(),
-                       .extentZ = stored.givenExtentZ()}};
+CrossSection crossSectionOf(const GivenValuesShape& stored) {
+    return {.values = {.area = stored.area,
+                       .inertiaY = stored.inertiaY,
+                       .inertiaZ = stored.inertiaZ,
+                       .extentY = stored.extentY,
+                       .extentZ = stored.extentZ}};
 }
 
-std::optional<CrossSection> polygonSection(const Section& stored, const Polygons& polygons) {
-    const std::optional<PolygonRecord> record = Rdpoly(polygons, stored.polygonNo);
+std::optional<CrossSection> polygonSection(int polygonNo, const Polygons& polygons) {
+    const std::optional<PolygonRecord> record = Rdpoly(polygons, polygonNo);
     constexpr int cornersOfTriangle = 4;
     if (!record || record->cornerCount < cornersOfTriangle)
         return std::nullopt;
@@ -54,12 +54,15 @@ std::optional<CrossSection> polygonSection(const Section& stored, const Polygons
 }
 
 std::optional<CrossSection> Qwerte(const Section& stored, const Polygons& polygons) {
-    switch (stored.shape) {
-    case SectionShape::Rectangle: return rectangleSection(stored);
-    case SectionShape::Circle: return circleSection(stored);
-    case SectionShape::GivenValues: return givenSection(stored);
-    default: return polygonSection(stored, polygons);
-    }
+    if (const RectangleShape* rectangle = stored.as<RectangleShape>())
+        return crossSectionOf(*rectangle);
+    if (const CircleShape* circle = stored.as<CircleShape>())
+        return crossSectionOf(*circle);
+    if (const GivenValuesShape* given = stored.as<GivenValuesShape>())
+        return crossSectionOf(*given);
+    // A shape of unknown code is read as the polygon whose number its record holds.
+    const PolygonShape* polygon = stored.as<PolygonShape>();
+    return polygonSection(polygon ? polygon->polygonNo : stored.as<UnknownShape>()->slots.polygonNo, polygons);
 }
 
 }

@@ -52,18 +52,19 @@ PointStatus pointStatusOf(DesignStatus status) {
 
 /// Enters a design, held within the limits of the section.
 void enterDesign(OrderResult& result, const section::Design& design, const MeshSegment& segment) {
-    const Section& section = segment.section;
+    const float most = segment.section.limits().most;
     result.reinf = design.steelArea / (segment.crossSection.values.area * 100); // cm² of m², in percent
-    result.status = result.reinf > section.maxReinf ? PointStatus::Overloaded : pointStatusOf(design.status);
+    result.status = result.reinf > most ? PointStatus::Overloaded : pointStatusOf(design.status);
     if (result.status == PointStatus::Overloaded)
-        result.reinf = section.maxReinf;
+        result.reinf = most;
 }
 
 void boundFirstOrder(OrderResult& result, const Section& section) {
+    const ReinforcementLimits limits = section.limits();
     if (result.status == PointStatus::NotSolved) {
-        result.reinf = section.maxReinf;
-    } else if (result.reinf < section.minReinf) {
-        result.reinf = section.minReinf;
+        result.reinf = limits.most;
+    } else if (result.reinf < limits.least) {
+        result.reinf = limits.least;
         if (result.status == PointStatus::MinimumGoverns)
             result.status = PointStatus::Designed;
     }

@@ -9,10 +9,12 @@
 #include "column/analysis/mirror_symmetry.h"
 #include "column/analysis/plane_solution.h"
 #include "column/analysis/stability_proof.h"
+#include "column/analysis/stable_equilibrium.h"
 #include "column/analysis/stiffness_pass.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -76,7 +78,18 @@ public:
         if (creep)
             solveCreep();
         const CaseResult result = proven(iterate(creep ? Cycle::AfterCreep : Cycle::SecondOrder));
-        return {.result = result, .creep = creep, .hasSecondOrder = true, .points = std::move(state_.points)};
+        // The points stay, so that the same column can be solved again with other steel.
+        return {.result = result, .creep = creep, .hasSecondOrder = true, .points = state_.points};
+    }
+
+    /// The second-order foot moments of the stable equilibrium with `steel` percent at each point, as the results
+    /// give it; nothing where the column has none with that steel. Only after a `run` that reached the second order.
+    std::optional<FootMoments> footMomentsWith(std::span<const float> steel) const {
+        const EquilibriumSearch search = findStableEquilibrium(state_, loading_, steel);
+        if (!search.found)
+            return std::nullopt;
+        const OrderResult& foot = search.found->points.back();
+        return FootMoments{.my = foot.my, .mz = foot.mz};
     }
 
 private:
@@ -86,30 +99,19 @@ private:
     }
 
     /// An iteration that redesigns for its own moments may settle on the unstable side of the column's equilibrium,
-    /// so its result only stands once the steel is proven on the stable branch. One that does not settle, or whose
-    /// secant stiffness buckles with the most steel, still leaves a first design, and the stable branch may carry that
-    /// or a multiple of it: the proof decides there too.
+    /// so its result only stands once the steel is proven on the stable branch. A design that the iteration did not
+    /// bring to rest, its best pass or, where no pass was safe, its last, is tried there all the same.
     CaseResult proven(CaseResult result) {
         const bool cracks = std::ranges::any_of(
             state_.mesh.segments, [](const MeshSegment& segment) { return segment.section.isDesigned(); });
-        if (!cracks || !leavesADesign(result))
+        const bool designed = result == CaseResult::Converged || result == CaseResult::BestPassTaken ||
+                              (result == CaseResult::NoSolution && endedWithoutBest_) ||
+                              (result == CaseResult::StabilityNotReached && resultOfPoints() != CaseResult::NoSolution);
+        if (!cracks || !designed)
             return result;
         if (const std::optional<CaseResult> shortfall = proveOnStableBranch(state_, loading_))
             return *shortfall;
         return resultOfPoints();
-    }
-
-    bool leavesADesign(CaseResult result) const {
-        switch (result) {
-        case CaseResult::Converged:
-        case CaseResult::BestPassTaken:
-        case CaseResult::StabilityNotReached: return true;
-        case CaseResult::NoSolution: // where no pass could be kept, not where a section has no design
-            return !anywhere(PointStatus::NotSolved);
-        case CaseResult::UnstableZX:
-        case CaseResult::UnstableYX: return buckledWithMostSteel_;
-        default: return false;
-        }
     }
 
     OrderResult& currentOrder(ResultPoint& point) const {
@@ -223,7 +225,6 @@ private:
         stiffenUnstablePlanes();
         if (!raiseReinforcement() && std::exchange(foundNothingToRaise_, true)) {
             state_.points.back().secondOrder.status = PointStatus::Overloaded;
-            buckledWithMostSteel_ = true;
             return instability;
         }
         return state_.pass.number < StoppingRule::passLimit ? Ending() : CaseResult::StabilityNotReached;
@@ -244,12 +245,13 @@ private:
         for (const MeshSegment& segment : state_.mesh.segments) {
             if (!segment.section.isDesigned())
                 continue;
+            const float most = segment.section.limits().most;
             for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
                 float& reinf = state_.points[p].secondOrder.reinf;
                 const float wanted = reinf * 1.05f;
-                raised = raised || wanted <= segment.section.maxReinf;
+                raised = raised || wanted <= most;
                 state_.history[p].floor = reinf;
-                reinf = std::min(wanted, segment.section.maxReinf);
+                reinf = std::min(wanted, most);
                 state_.history[p].previous = reinf;
             }
         }
@@ -278,19 +280,19 @@ private:
     }
 
     CaseResult fallBackToBest() {
+        endedWithoutBest_ = bestPoints_.empty() && resultOfPoints() != CaseResult::NoSolution;
         if (bestPoints_.empty())
             return CaseResult::NoSolution;
         state_.points = std::move(bestPoints_);
         return CaseResult::BestPassTaken;
     }
 
-    bool anywhere(PointStatus status) const {
-        return std::ranges::any_of(state_.points, [&](const ResultPoint& point) {
-            return point.firstOrder.status == status || point.secondOrder.status == status;
-        });
-    }
-
     CaseResult resultOfPoints() const {
+        const auto anywhere = [&](PointStatus status) {
+            return std::ranges::any_of(state_.points, [&](const ResultPoint& point) {
+                return point.firstOrder.status == status || point.secondOrder.status == status;
+            });
+        };
         if (anywhere(PointStatus::NotSolved))
             return CaseResult::NoSolution;
         return anywhere(PointStatus::Overloaded) ? CaseResult::SectionOverloaded : CaseResult::Converged;
@@ -305,7 +307,7 @@ private:
     StiffnessChange change_;   ///< of the last normal pass
     bool everLimited_ = false; ///< in a pass before that one
     bool foundNothingToRaise_ = false;
-    bool buckledWithMostSteel_ = false; ///< the secant stiffness of the cracked column, that is
+    bool endedWithoutBest_ = false; ///< at the pass limit, with no safe pass but every point designed
     bool reversed_;           ///< the imperfection of the plane that bends less acts against its first-order deflection
     float bestSteel_ = 1e20f; ///< m³ · percent
     std::vector<ResultPoint> bestPoints_;
@@ -382,31 +384,103 @@ bool reversedSenseCanMatter(const Mesh& mesh, const LoadCase& loadCase, const Ca
     return !isEvenInMoment(mesh, lesser) || !isUnloaded(lesser, loadCase, loaded.points);
 }
 
+/// What one load case is calculated from.
+struct CaseInput {
+    const Mesh& mesh;
+    const LoadCase& loadCase;
+    std::span<const Envelope> envelope;
+    const StepReport& report;
+};
+
+/// The case calculated in one sense of the imperfection of the plane that bends less.
+struct Sensed {
+    std::unique_ptr<Iteration> iteration;
+    CaseResults results;
+    bool reversed = false;
+};
+
+/// With at least the reinforcement of `floor` at each point. The envelope of the earlier load cases that the points
+/// keep is the one given.
+Sensed calculated(const CaseInput& input, bool reversed, std::span<const Envelope> floor) {
+    auto iteration = std::make_unique<Iteration>(input.mesh, input.loadCase, floor, input.report, reversed);
+    CaseResults results = iteration->run();
+    for (std::size_t p = 0; p < results.points.size(); ++p)
+        results.points[p].envelopeBefore = input.envelope[p];
+    return {std::move(iteration), std::move(results), reversed};
+}
+
+/// The sense to be listed, and the other. The sense that needs more steel is listed. Where the other bends the column
+/// further with less steel, it is calculated again with that steel at least, and listed where it still bends further:
+/// its steel carries both senses.
+std::pair<Sensed, Sensed> listedAndOther(const CaseInput& input, Sensed loaded, Sensed reversed) {
+    const bool canMatter = reversedSenseCanMatter(input.mesh, input.loadCase, loaded.results);
+    const bool reversedIsWorse = isWorse(reversed.results, loaded.results);
+    Sensed& worse = reversedIsWorse ? reversed : loaded;
+    Sensed& other = reversedIsWorse ? loaded : reversed;
+    if (!canMatter || !isProved(worse.results.result) || !isProved(other.results.result) ||
+        !bendsFurther(other.results, worse.results))
+        return {std::move(worse), std::move(other)};
+    if (!(summedSteel(worse.results) > (1 + mirrorNoise) * summedSteel(other.results)))
+        return {std::move(other), std::move(worse)};
+    Sensed bent = calculated(input, other.reversed, floorOf(worse.results, input.envelope));
+    if (!isProved(bent.results.result))
+        return {std::move(worse), std::move(other)};
+    if (bendsFurther(bent.results, worse.results))
+        return {std::move(bent), std::move(worse)};
+    return {std::move(worse), std::move(bent)};
+}
+
+FootMoments footMoments(const CaseResults& results) {
+    const OrderResult& foot = results.points.back().secondOrder;
+    return {.my = foot.my, .mz = foot.mz};
+}
+
+/// Of a foot moment of each sense, the one of larger magnitude beyond what rounding leaves between mirrored results
+/// and beyond 0.01 kNm; on a tie the listed sense's.
+float governing(float listed, float other) {
+    return std::abs(other) > (1 + mirrorNoise) * std::abs(listed) + 0.01f ? other : listed;
+}
+
+/// The foot moments of the other sense in the column that the listed steel builds. A designed column's listed
+/// results are the stable equilibrium with their steel, so the other sense is solved on the stable branch with that
+/// steel too, unless its own design has the same; where it finds no stable equilibrium with it, the moments of its
+/// own proven design stand. Without a designed section the steel changes nothing.
+FootMoments otherFootAsBuilt(const Mesh& mesh, const CaseResults& listed, const Sensed& other) {
+    const auto designed = [](const MeshSegment& segment) { return segment.section.isDesigned(); };
+    std::vector<float> steel;
+    bool sameSteel = true;
+    for (std::size_t p = 0; p < listed.points.size(); ++p) {
+        steel.push_back(listed.points[p].secondOrder.reinf);
+        sameSteel = sameSteel && steel.back() == other.results.points.at(p).secondOrder.reinf;
+    }
+    if (sameSteel || !std::ranges::any_of(mesh.segments, designed))
+        return footMoments(other.results);
+    return other.iteration->footMomentsWith(steel).value_or(footMoments(other.results));
+}
+
+/// A foundation is designed for the moment of larger magnitude in each plane, and its sign says which face it presses;
+/// the first-order forces and the axial force are the same in both senses.
+std::optional<FootMoments> footEnvelope(const CaseResults& listed, const FootMoments& theOther) {
+    const FootMoments own = footMoments(listed);
+    const FootMoments larger{.my = governing(own.my, theOther.my), .mz = governing(own.mz, theOther.mz)};
+    return larger != own ? std::optional(larger) : std::nullopt;
+}
+
 }
 
 CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,
                    const StepReport& report, Senses senses) {
-    CaseResults loaded = Iteration(mesh, loadCase, envelope, report, false).run();
-    if (!loaded.hasSecondOrder || !(mesh.model.imperfection > 0) || mesh.model.planeCode != PlaneCode::Both)
-        return loaded;
-    if (senses == Senses::WhereTheyCanMatter && !reversedSenseCanMatter(mesh, loadCase, loaded))
-        return loaded;
-    // The sense that needs more steel is listed. Where the other bends the column further with less steel, it is
-    // calculated again with that steel at least, and listed where it still bends further: its forces go on to the
-    // foundation, and its steel carries both senses.
-    CaseResults reversed = Iteration(mesh, loadCase, envelope, report, true).run();
-    const bool reversedIsWorse = isWorse(reversed, loaded);
-    CaseResults& worse = reversedIsWorse ? reversed : loaded;
-    const CaseResults& other = reversedIsWorse ? loaded : reversed;
-    if (!reversedSenseCanMatter(mesh, loadCase, loaded) || !isProved(worse.result) || !isProved(other.result) ||
-        !bendsFurther(other, worse))
-        return std::move(worse);
-    if (!(summedSteel(worse) > (1 + mirrorNoise) * summedSteel(other)))
-        return std::move(reversedIsWorse ? loaded : reversed);
-    CaseResults bent = Iteration(mesh, loadCase, floorOf(worse, envelope), report, !reversedIsWorse).run();
-    for (std::size_t p = 0; p < bent.points.size(); ++p)
-        bent.points[p].envelopeBefore = envelope[p];
-    return isProved(bent.result) && bendsFurther(bent, worse) ? std::move(bent) : std::move(worse);
+    const CaseInput input{mesh, loadCase, envelope, report};
+    Sensed loaded = calculated(input, false, envelope);
+    if (!loaded.results.hasSecondOrder || !(mesh.model.imperfection > 0) || mesh.model.planeCode != PlaneCode::Both)
+        return std::move(loaded.results);
+    if (senses == Senses::WhereTheyCanMatter && !reversedSenseCanMatter(mesh, loadCase, loaded.results))
+        return std::move(loaded.results);
+    auto [listed, other] = listedAndOther(input, std::move(loaded), calculated(input, true, envelope));
+    if (!isProved(listed.results.result) || !isProved(other.results.result))
+        return std::move(listed.results);
+    listed.results.footEnvelope = footEnvelope(listed.results, otherFootAsBuilt(mesh, listed.results, other));
+    return std::move(listed.results);
 }
 
 }

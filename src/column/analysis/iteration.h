@@ -60,8 +60,9 @@ enum class Senses {
 ///
 /// The imperfection of the plane that bends less acts in the sense that needs more steel: for a section that is
 /// symmetric across that plane its first-order deflection's, for an L or a T possibly the other one. Where the other
-/// sense bends the column further, it is listed instead, calculated with at least the steel of the first: the
-/// foundation takes the larger forces, and the steel carries both senses.
+/// sense bends the column further, it is listed instead, calculated with at least the steel of the first, so that the
+/// steel carries both senses. Where both senses are proven, the foundation takes in each plane the foot moment of
+/// larger magnitude of the two, the other sense's solved with the listed steel (`CaseResults::footEnvelope`).
 ///
 /// `envelope` holds, for each point, the least reinforcement of the second order. Throws `SingularSegment`.
 [[nodiscard]] CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,

@@ -70,7 +70,7 @@ void damp(OrderResult& result, ReinfHistory& history, const Section& section, co
         result.reinf = dampedDecrease(wanted, history, pass);
 
     if (pass.afterStabilityStep && wanted < seedAfterInstability) {
-        if (section.maxReinf >= seedAfterInstability)
+        if (section.limits().most >= seedAfterInstability)
             result.reinf = seedAfterInstability;
         if (pass.number > freeSeedPasses)
             history.floor = result.reinf;

@@ -7,6 +7,7 @@
 
 #include "column/section/stiffness.h"
 
+#include <optional>
 #include <vector>
 
 namespace column {
@@ -84,11 +85,23 @@ struct ResultPoint {
     Envelope envelopeBefore; ///< over the earlier load cases; empty unless the model asks for one reinforcement
 };
 
+/// The second-order moments at the foot, kNm, under the factored loads.
+struct FootMoments {
+    float my = 0;
+    float mz = 0;
+
+    bool operator==(const FootMoments&) const = default;
+};
+
 struct CaseResults {
     CaseResult result = CaseResult::NotCalculated;
     bool creep = false;              ///< creep was applied
     bool hasSecondOrder = false;     ///< false when the case ended in first order
     std::vector<ResultPoint> points; ///< from the head down; none when the case was not calculated
+    /// What the foundation takes where the other sense of the imperfection, proven as well and solved with the listed
+    /// steel, gives a foot moment of larger magnitude than the listed sense: in each plane the moment of larger
+    /// magnitude, with its sign. Nothing where the listed sense's moments are the larger.
+    std::optional<FootMoments> footEnvelope;
 
     /// The points of both orders together, as the data set counts them.
     int resultPointCount() const { return static_cast<int>(points.size()) * (hasSecondOrder ? 2 : 1); }

@@ -11,6 +11,19 @@ void transferOutcome(auto& transfer, auto& results) {
     transfer(Int16(results.creep), Int16(results.result));
 }
 
+void writeFootEnvelope(FieldWriter& outcome, const CaseResults& results) {
+    if (const std::optional<FootMoments>& envelope = results.footEnvelope)
+        outcome(envelope->my, envelope->mz);
+}
+
+void readFootEnvelope(FieldReader& outcome, CaseResults& results) {
+    if (outcome.atEnd())
+        return;
+    FootMoments envelope;
+    outcome(envelope.my, envelope.mz);
+    results.footEnvelope = envelope;
+}
+
 /// `point` supplies what the two orders have in common.
 void transferSlot(auto& transfer, auto& order, auto& point) {
     transfer(order.n, order.my, order.mz, order.qy, order.qz, point.strains.steel, point.strains.concrete,
@@ -36,6 +49,9 @@ std::optional<CaseResults> readCase(base::SequentialReader& file, const ColumnMo
     transferOutcome(outcome, results);
     if (results.result < CaseResult::Converged || results.result > CaseResult::CreepUnstableYX)
         return std::nullopt;
+    readFootEnvelope(outcome, results);
+    if (!outcome.atEnd())
+        return std::nullopt;
 
     FieldReader slots(file.nextRecord());
     if (results.result != CaseResult::NotCalculated)
@@ -56,6 +72,7 @@ std::string encodeScratchFile(const std::vector<CaseResults>& cases) {
     for (const CaseResults& results : cases) {
         FieldWriter outcome;
         transferOutcome(outcome, results);
+        writeFootEnvelope(outcome, results);
         file.writeRecord(outcome.bytes());
 
         FieldWriter slots;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The result scratch file $RALK2.TMP, from which the list and the drawings take the load cases. Each case has two
-// sequential records: its creep flag and result code, then 68 bytes for each point of first and of second order.
+// sequential records: its creep flag and result code, followed by the foot moments that the foundation takes where
+// they are not the listed ones (two reals); then 68 bytes for each point of first and of second order.
 
 #include "column/analysis/results.h"
 #include "column/model/model.h"

@@ -47,10 +47,11 @@ public:
         for (const MeshSegment& segment : state.mesh.segments) {
             if (!segment.section.isDesigned())
                 continue;
+            const ReinforcementLimits limits = segment.section.limits();
             for (int p = segment.firstPoint; p <= segment.lastPoint(); ++p) {
                 const ResultPoint& point = state.points[p];
-                least_[p] = std::max({segment.section.minReinf, point.firstOrder.reinf, point.envelopeBefore.reinf});
-                most_[p] = std::max(segment.section.maxReinf, least_[p]);
+                least_[p] = std::max({limits.least, point.firstOrder.reinf, point.envelopeBefore.reinf});
+                most_[p] = std::max(limits.most, least_[p]);
             }
         }
         lowest_ = boundingFactor(least_, true);

@@ -43,6 +43,12 @@ float nearFaceOf(const PlacedSection& placed, Plane plane) {
     return plane == Plane::YX ? placed.bounds().bottom : -placed.bounds().right;
 }
 
+/// The hollow of a ring, drawn in the elevation.
+float boreRadiusOf(const Section& section) {
+    const CircleShape* circle = section.as<CircleShape>();
+    return circle ? circle->innerRadius : 0;
+}
+
 SegmentView viewOf(const PlacedSection& placed, Plane plane, float top, float bottom) {
     const bool yx = plane == Plane::YX;
     const PlotWindow box = placed.bounds();
@@ -57,7 +63,7 @@ SegmentView viewOf(const PlacedSection& placed, Plane plane, float top, float bo
             .right = solid ? (yx ? box.right : box.top) : axis,
             .axis = axis,
             .centroid = yx ? placed.centroid().x : placed.centroid().y,
-            .boreRadius = placed.section.shape == SectionShape::Circle ? placed.section.innerRadius() : 0,
+            .boreRadius = boreRadiusOf(placed.section),
             .nearFace = nearFaceOf(placed, plane)};
 }
 

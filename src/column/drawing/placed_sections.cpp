@@ -20,20 +20,24 @@ PlotWindow joined(const PlotWindow& one, const PlotWindow& other) {
 }
 
 std::optional<PolygonRecord> polygonOf(const Section& section, const Polygons& polygons) {
-    if (section.shape != SectionShape::Polygon)
+    const PolygonShape* shape = section.as<PolygonShape>();
+    if (!shape)
         return std::nullopt;
-    const std::optional<PolygonRecord> polygon = Rdpoly(polygons, section.polygonNo);
+    const std::optional<PolygonRecord> polygon = Rdpoly(polygons, shape->polygonNo);
     return polygon && polygon->cornerCount >= fewestCorners ? polygon : std::nullopt;
 }
 
 }
 
 bool PlacedSection::hasOutline() const {
-    return polygon || section.shape == SectionShape::Rectangle || section.shape == SectionShape::Circle;
+    return polygon || section.as<RectangleShape>() || section.as<CircleShape>();
 }
 
 PlotPoint PlacedSection::centroid() const {
-    return polygon ? reference - PlotPoint{section.firstCornerY(), section.firstCornerZ()} : reference;
+    if (!polygon)
+        return reference;
+    const PolygonShape& shape = *section.as<PolygonShape>();
+    return reference - PlotPoint{shape.firstCornerY, shape.firstCornerZ};
 }
 
 PlotPoint PlacedSection::placed(float y, float z) const {
@@ -42,10 +46,10 @@ PlotPoint PlacedSection::placed(float y, float z) const {
 }
 
 PlotWindow PlacedSection::bounds() const {
-    if (section.shape == SectionShape::Rectangle)
-        return around(reference, section.width() / 2, section.depth() / 2);
-    if (section.shape == SectionShape::Circle)
-        return around(reference, section.outerRadius(), section.outerRadius());
+    if (const RectangleShape* rectangle = section.as<RectangleShape>())
+        return around(reference, rectangle->width / 2, rectangle->depth / 2);
+    if (const CircleShape* circle = section.as<CircleShape>())
+        return around(reference, circle->outerRadius, circle->outerRadius);
     if (!polygon)
         return around(reference, nominalReach, nominalReach);
     PlotWindow box = around(reference, 0, 0);

@@ -44,14 +44,14 @@ std::vector<float> barOffsets(int count, float span) {
     return offsets;
 }
 
-Figure drawRectangle(WorldPlot& plot, const Section& section, PlotPoint centre) {
-    const PlotPoint toCorner{section.width() / 2, section.depth() / 2};
-    const PlotPoint toBar{section.barSpanY() / 2, section.barSpanZ() / 2};
-    plot.Mwbox(outline, centre - toCorner, section.width(), section.depth(), 0);
+Figure drawRectangle(WorldPlot& plot, const RectangleShape& rectangle, PlotPoint centre) {
+    const PlotPoint toCorner{rectangle.width / 2, rectangle.depth / 2};
+    const PlotPoint toBar{rectangle.barSpanY / 2, rectangle.barSpanZ / 2};
+    plot.Mwbox(outline, centre - toCorner, rectangle.width, rectangle.depth, 0);
     for (const float side : {-1.0f, 1.0f}) {
-        for (const float y : barOffsets(section.barCount1, section.barSpanY()))
+        for (const float y : barOffsets(rectangle.barsAlongY, rectangle.barSpanY))
             drawBar(plot, centre + PlotPoint{y, side * toBar.y});
-        for (const float z : barOffsets(section.barCount2, section.barSpanZ()))
+        for (const float z : barOffsets(rectangle.barsAlongZ, rectangle.barSpanZ))
             drawBar(plot, centre + PlotPoint{side * toBar.x, z});
     }
     return {centre,
@@ -59,13 +59,13 @@ Figure drawRectangle(WorldPlot& plot, const Section& section, PlotPoint centre) 
             cornersOf(centre - toCorner, centre + toCorner)};
 }
 
-Figure drawCircle(WorldPlot& plot, const Section& section, PlotPoint centre) {
+Figure drawCircle(WorldPlot& plot, const CircleShape& circle, PlotPoint centre) {
     const auto drawRing = [&](mask::LineStyle style, float radius) {
         plot.Mwcirc(style, {.centre = centre, .radiusX = radius, .radiusY = radius, .sweep = 2 * base::pi});
     };
-    const float outer = section.outerRadius();
-    const float inner = section.innerRadius();
-    const float bars = section.barRadius();
+    const float outer = circle.outerRadius;
+    const float inner = circle.innerRadius;
+    const float bars = circle.barRadius;
     std::vector<PlotPoint> points{{-outer, -outer}, {outer, -bars}};
     drawRing(outline, outer);
     if (inner > 0) {
@@ -103,9 +103,9 @@ Figure drawPolygon(WorldPlot& plot, const PlacedSection& placed, mask::TakenPlac
 Figure drawFigure(WorldPlot& plot, const PlacedSection& placed, mask::TakenPlaces& taken) {
     if (placed.polygon)
         return drawPolygon(plot, placed, taken);
-    if (placed.section.shape == SectionShape::Circle)
-        return drawCircle(plot, placed.section, placed.reference);
-    return drawRectangle(plot, placed.section, placed.reference);
+    if (const CircleShape* circle = placed.section.as<CircleShape>())
+        return drawCircle(plot, *circle, placed.reference);
+    return drawRectangle(plot, *placed.section.as<RectangleShape>(), placed.reference);
 }
 
 /// After the dimension chains, whose labels are in `taken`.
@@ -143,7 +143,7 @@ void Stmetq(WorldPlot& plot, const PlotWindow& cell, const PlotWindow& world, co
         drawAxes(plot, figure, taken);
     }
     write(plot, {cell.left + 10, cell.top - 8}, base::format("('SCHNITT',I2)", placed.sectionNo));
-    if (placed.section.shape == SectionShape::GivenValues)
+    if (placed.section.as<GivenValuesShape>())
         write(plot, {cell.left + 10, cell.top - 15}, "(beliebig)");
 }
 

@@ -25,28 +25,27 @@ std::string metres(float length) {
     return fittedNumber(length, 6, 3);
 }
 
-ValueLines rectangleLines(const Section& section) {
+ValueLines rectangleLines(const RectangleShape& rectangle) {
     return {Block::Rectangle,
             6,
-            {metres(section.width()), metres(section.depth()), metres((section.width() - section.barSpanY()) / 2),
-             metres((section.depth() - section.barSpanZ()) / 2), format("(I3)", section.barCount1),
-             format("(I3)", section.barCount2)}};
+            {metres(rectangle.width), metres(rectangle.depth), metres((rectangle.width - rectangle.barSpanY) / 2),
+             metres((rectangle.depth - rectangle.barSpanZ) / 2), format("(I3)", rectangle.barsAlongY),
+             format("(I3)", rectangle.barsAlongZ)}};
 }
 
-ValueLines circleLines(const Section& section) {
-    const std::string diameter = metres(2 * section.outerRadius());
-    const std::string cover = metres(section.outerRadius() - section.barRadius());
-    if (section.innerRadius() > 0)
-        return {Block::Ring, 7, {diameter, metres(2 * section.innerRadius()), cover}};
+ValueLines circleLines(const CircleShape& circle) {
+    const std::string diameter = metres(2 * circle.outerRadius);
+    const std::string cover = metres(circle.outerRadius - circle.barRadius);
+    if (circle.innerRadius > 0)
+        return {Block::Ring, 7, {diameter, metres(2 * circle.innerRadius), cover}};
     return {Block::Circle, 6, {diameter, cover}};
 }
 
-ValueLines givenValueLines(const Section& section) {
+ValueLines givenValueLines(const GivenValuesShape& given) {
     return {Block::GivenValues,
             7,
-            {significantNumber(section.givenArea(), 6, 3), significantNumber(section.givenInertiaY(), 7, 4),
-             significantNumber(section.givenInertiaZ(), 7, 4), metres(section.givenExtentY()),
-             metres(section.givenExtentZ())}};
+            {significantNumber(given.area, 6, 3), significantNumber(given.inertiaY, 7, 4),
+             significantNumber(given.inertiaZ, 7, 4), metres(given.extentY), metres(given.extentZ)}};
 }
 
 void printValueLines(ListingTexts& texts, int sectionNo, const ValueLines& lines) {
@@ -102,18 +101,23 @@ std::optional<float> printPolygon(ListingTexts& texts, int sectionNo, int polygo
 
 /// Gives the area. The stored one is not used: it is as old as the last calculation.
 std::optional<float> printShape(ListingTexts& texts, int sectionNo, const Section& section, const Polygons& polygons) {
-    switch (section.shape) {
-    case SectionShape::Rectangle:
-        printValueLines(texts, sectionNo, rectangleLines(section));
+    if (const RectangleShape* rectangle = section.as<RectangleShape>()) {
+        printValueLines(texts, sectionNo, rectangleLines(*rectangle));
         keepTogether(4);
-        return section.width() * section.depth();
-    case SectionShape::Circle:
-        printValueLines(texts, sectionNo, circleLines(section));
-        return base::pi * (base::square(section.outerRadius()) - base::square(section.innerRadius()));
-    case SectionShape::GivenValues: printValueLines(texts, sectionNo, givenValueLines(section)); return std::nullopt;
-    case SectionShape::Polygon: break;
+        return rectangle->width * rectangle->depth;
     }
-    const std::optional<float> area = printPolygon(texts, sectionNo, section.polygonNo, polygons);
+    if (const CircleShape* circle = section.as<CircleShape>()) {
+        printValueLines(texts, sectionNo, circleLines(*circle));
+        return base::pi * (base::square(circle->outerRadius) - base::square(circle->innerRadius));
+    }
+    if (const GivenValuesShape* given = section.as<GivenValuesShape>()) {
+        printValueLines(texts, sectionNo, givenValueLines(*given));
+        return std::nullopt;
+    }
+    // A shape of unknown code lists the polygon whose number its record holds; the calculation refuses it.
+    const PolygonShape* polygon = section.as<PolygonShape>();
+    const int polygonNo = polygon ? polygon->polygonNo : section.as<UnknownShape>()->slots.polygonNo;
+    const std::optional<float> area = printPolygon(texts, sectionNo, polygonNo, polygons);
     keepTogether(4);
     return area;
 }
@@ -125,8 +129,9 @@ float minimumPercentage(const Section& section) {
 void printLimits(ListingTexts& texts, const Section& section, std::optional<float> area) {
     TextBlock block = texts.Ardtxt(Block::ReinforcementLimits);
     if (section.isDesigned()) {
-        block.fill(block.first(), format("(F5.2)", section.minReinf));
-        block.fill(block.first() + 1, format("(F5.2)", section.maxReinf));
+        const ReinforcementLimits limits = section.limits();
+        block.fill(block.first(), format("(F5.2)", limits.least));
+        block.fill(block.first() + 1, format("(F5.2)", limits.most));
         block.print(1, 2);
     }
     const int minimumLine = block.first() + 2;

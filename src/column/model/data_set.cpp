@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "base/records.h"
 #include "column/model/record_transfer.h"
+#include "column/model/section_slots.h"
 
 #include <vector>
 
@@ -98,15 +99,22 @@ void transferLoadCase(auto& file, LoadCase& loadCase) {
     }
 }
 
+/// Writing gives the section back as it was.
+void transferSection(auto& file, Section& section) {
+    SectionShape code = section.shapeCode();
+    ShapeSlots slots = storedSlots(section);
+    auto& [polygonNo, lengths, barCounts, ratios] = slots;
+    file.record(polygonNo, code, lengths[0], lengths[1], lengths[2], lengths[3], Int16(barCounts[0]),
+                Int16(barCounts[1]), ratios[0], ratios[1], Int16(section.sectionCode), section.sectionArea);
+    takeSlots(section, code, slots);
+}
+
 /// The whole layout of the file, for reading and for writing.
 void transfer(auto& file, ColumnModel& model) {
     transferGeneralData(file, model);
 
-    for (Section& section : model.sections) {
-        file.record(section.polygonNo, section.shape, section.dim1, section.dim2, section.dim3, section.dim4,
-                    Int16(section.barCount1), Int16(section.barCount2), section.minReinf, section.maxReinf,
-                    Int16(section.sectionCode), section.sectionArea);
-    }
+    for (Section& section : model.sections)
+        transferSection(file, section);
 
     Supports& head = model.headSupports;
     file.record(head.displacementY, head.displacementZ, head.rotationY, head.rotationZ);

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "column/model/polygon.h"
+#include "column/model/section_slots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,23 +38,38 @@ bool hasSoundGeneralData(const ColumnModel& model) {
            model.creepCoefficient < creepPole;
 }
 
-bool isSound(const Section& section) {
-    if (!areNumbers({section.dim1, section.dim2, section.dim3, section.dim4, section.minReinf, section.maxReinf}))
-        return false;
-    const bool soundLimits = section.minReinf <= section.maxReinf && section.maxReinf >= 0;
-    switch (section.shape) {
-    case SectionShape::Rectangle:
-        return soundLimits && arePositive({section.width(), section.depth()}) && section.barSpanY() >= 0 &&
-               section.barSpanZ() >= 0 && section.barCount1 >= 2 && section.barCount2 >= 2;
-    case SectionShape::Circle:
-        return soundLimits && section.innerRadius() >= 0 &&
-               arePositive({section.outerRadius() - section.innerRadius(), section.barRadius()});
-    case SectionShape::Polygon: return soundLimits;
-    case SectionShape::GivenValues:
-        return arePositive({section.givenArea(), section.givenInertiaY(), section.givenInertiaZ(),
-                            section.givenExtentY(), section.givenExtentZ()});
-    }
+bool isSound(const ReinforcementLimits& limits) {
+    return limits.least <= limits.most && limits.most >= 0;
+}
+
+bool isSound(const RectangleShape& rectangle) {
+    return isSound(rectangle.reinforcement) && arePositive({rectangle.width, rectangle.depth}) &&
+           rectangle.barSpanY >= 0 && rectangle.barSpanZ >= 0 && rectangle.barsAlongY >= 2 && rectangle.barsAlongZ >= 2;
+}
+
+bool isSound(const CircleShape& circle) {
+    return isSound(circle.reinforcement) && circle.innerRadius >= 0 &&
+           arePositive({circle.outerRadius - circle.innerRadius, circle.barRadius});
+}
+
+bool isSound(const PolygonShape& polygon) {
+    return isSound(polygon.reinforcement);
+}
+
+bool isSound(const GivenValuesShape& given) {
+    return arePositive({given.area, given.inertiaY, given.inertiaZ, given.extentY, given.extentZ});
+}
+
+bool isSound(const UnknownShape&) {
     return false;
+}
+
+/// A slot that holds no number is damage, even one that the shape leaves unused.
+bool isSound(const Section& section) {
+    const auto& [polygonNo, lengths, barCounts, ratios] = storedSlots(section);
+    if (!areNumbers({lengths[0], lengths[1], lengths[2], lengths[3], ratios[0], ratios[1]}))
+        return false;
+    return std::visit([](const auto& shape) { return isSound(shape); }, section.shape);
 }
 
 bool isSound(const Segment& segment, int sectionCount) {
@@ -81,7 +97,8 @@ std::optional<Defect> findSystemDefect(const ColumnModel& model) {
         const Section& section = model.sectionOf(segment);
         if (!isSound(section))
             return Defect{Defect::Kind::Section, segment.sectionNo};
-        if (section.shape == SectionShape::Rectangle && section.barCount() > maxBars)
+        if (const RectangleShape* rectangle = section.as<RectangleShape>();
+            rectangle && rectangle->barCount() > maxBars)
             return Defect{Defect::Kind::TooManyBars, segment.sectionNo};
     }
     for (int nodeNo = 1; nodeNo <= model.segmentCount() + 1; ++nodeNo) {

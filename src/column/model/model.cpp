@@ -9,17 +9,6 @@ void Supports::exchangePlanes() {
     std::swap(rotationY, rotationZ);
 }
 
-void Section::exchangeAxes() {
-    if (shape == SectionShape::Rectangle) {
-        std::swap(dim1, dim2);
-        std::swap(dim3, dim4);
-        std::swap(barCount1, barCount2);
-    } else if (shape == SectionShape::GivenValues) {
-        std::swap(dim3, dim4);         // the moments of inertia
-        std::swap(minReinf, maxReinf); // the extents
-    }
-}
-
 void FootSpring::exchangePlanes() {
     std::swap(derivedAboutY, derivedAboutZ);
     std::swap(sideY, sideZ);

@@ -8,6 +8,7 @@
 
 #include "base/fixed_text.h"
 #include "column/model/load.h"
+#include "column/model/section.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,60 +26,6 @@ enum class PlaneCode : char {
     YX = 'X', ///< deflection along y: Mz and Qy
     ZX = 'Y', ///< deflection along z: My and Qz
     Both = 'S',
-};
-
-enum class SectionShape : char {
-    Rectangle = 'R',
-    Circle = 'K', ///< or ring
-    Polygon = 'P',
-    GivenValues = '0', ///< stays elastic and is never designed
-};
-
-/// A cross-section. What the stored values mean depends on the shape; the accessors say it.
-struct Section {
-    int polygonNo = 0;
-    SectionShape shape = SectionShape::Rectangle;
-    float dim1 = 1;
-    float dim2 = 1;
-    float dim3 = 0.9f;
-    float dim4 = 0.9f;
-    int barCount1 = 2; ///< bars on each face of a rectangle that is parallel to y, corner bars included
-    int barCount2 = 2; ///< the same parallel to z
-    float minReinf = 0.4f;
-    float maxReinf = 9;
-    /// Minimum steel of the first-order design, of the statically required section: 0 none, 1 0.5 %, else 0.8 %.
-    int sectionCode = 2;
-    float sectionArea = 0; ///< m2; the calculation writes it for every section that a segment uses
-
-    // Rectangle
-    float width() const { return dim1; }    ///< b, along y
-    float depth() const { return dim2; }    ///< d, along z
-    float barSpanY() const { return dim3; } ///< between the axes of the outer bars
-    float barSpanZ() const { return dim4; }
-    int barCount() const { return 2 * (barCount1 + barCount2) - 4; }
-
-    // Circle
-    float outerRadius() const { return dim1; }
-    float innerRadius() const { return dim2; } ///< 0 when solid
-    float barRadius() const { return dim3; }
-
-    // Polygon: its first corner, seen from its centroid
-    float firstCornerY() const { return dim3; }
-    float firstCornerZ() const { return dim4; }
-
-    // Given values
-    float givenArea() const { return dim1; }
-    float givenInertiaY() const { return dim3; } ///< about y: the integral of z²
-    float givenInertiaZ() const { return dim4; }
-    float givenExtentY() const { return minReinf; }
-    float givenExtentZ() const { return maxReinf; }
-
-    bool isDesigned() const { return shape != SectionShape::GivenValues; }
-
-    /// Makes this the same section with y and z exchanged; the other shapes are symmetric in them.
-    void exchangeAxes();
-
-    bool operator==(const Section&) const = default;
 };
 
 /// Only exactly this value is rigid; it is never a spring of stiffness 1.

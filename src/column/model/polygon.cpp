@@ -68,8 +68,8 @@ PolygonMask storedPolygons(const Polygons& polygons) {
 PolygonMask usedPolygons(const ColumnModel& model) {
     PolygonMask mask;
     for (const Section& section : model.sections) {
-        if (section.shape == SectionShape::Polygon && isPolygonNumber(section.polygonNo))
-            mask.set(section.polygonNo);
+        if (const PolygonShape* polygon = section.as<PolygonShape>(); polygon && isPolygonNumber(polygon->polygonNo))
+            mask.set(polygon->polygonNo);
     }
     return mask;
 }

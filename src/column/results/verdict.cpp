@@ -7,7 +7,7 @@
 namespace column {
 namespace {
 
-enum WarningLine { NotProved = 1, DoNotUse, NoReactions, NoSecondOrderReactions };
+enum WarningLine { NotProved = 1, DoNotUse, NoReactions, NoSecondOrderReactions, BothSenses, BothSensesEnd };
 
 }
 
@@ -16,8 +16,9 @@ FootForces calculatedFootForces(const CaseResults& results) {
         return {};
     const OrderResult& first = results.points.back().firstOrder;
     const OrderResult& second = results.points.back().secondOrder;
+    const FootMoments moments = results.footEnvelope.value_or(FootMoments{.my = second.my, .mz = second.mz});
     return {.firstOrder = {{.n = -first.n, .qy = first.qy, .qz = first.qz, .my = first.my, .mz = first.mz}},
-            .secondOrder = {{.my = second.my, .mz = second.mz}}};
+            .secondOrder = {{.my = moments.my, .mz = moments.mz}}};
 }
 
 FootForces validFootForces(const CaseResults& results) {
@@ -53,6 +54,8 @@ void printWithheldReactions(ListingTexts& texts, const CaseResults& results) {
     const FootForces valid = validFootForces(results);
     if (!valid.secondOrder)
         texts.Ardtxt(Block::Warnings).print(valid.firstOrder ? NoSecondOrderReactions : NoReactions);
+    else if (results.footEnvelope)
+        texts.Ardtxt(Block::Warnings).print(BothSenses, BothSensesEnd);
 }
 
 }

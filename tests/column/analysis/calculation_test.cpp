@@ -132,10 +132,14 @@ TEST(ScratchFile, GivesTheCasesBackOnlyForTheirModel) {
     std::vector<CaseResults> cases = calculateColumn(position.model, position.polygons).cases;
     cases[0] = {};
     cases[1].hasSecondOrder = false;
+    cases[1].footEnvelope.reset();
+    cases[2].footEnvelope = FootMoments{.my = 12.5f, .mz = -7.25f};
     const std::string file = encodeScratchFile(cases);
 
     const std::vector<CaseResults> read = decodeScratchFile(file, position.model).value();
     EXPECT_EQ(encodeScratchFile(read), file);
+    EXPECT_EQ(read[1].footEnvelope, std::nullopt);
+    EXPECT_EQ(read[2].footEnvelope, cases[2].footEnvelope);
     const ResultPoint& joint = read[2].points[4];
     EXPECT_EQ(std::tuple(joint.segmentNo, joint.elementNo, joint.isLast), std::tuple(1, 4, true));
     EXPECT_EQ(joint.secondOrder, cases[2].points[4].secondOrder);

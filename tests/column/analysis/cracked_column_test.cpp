@@ -77,8 +77,8 @@ void PrintTo(const Cantilever& column, std::ostream* out) {
 }
 
 Section withBars(Section section, int alongY, int alongZ) {
-    section.barCount1 = alongY;
-    section.barCount2 = alongZ;
+    section.as<RectangleShape>()->barsAlongY = alongY;
+    section.as<RectangleShape>()->barsAlongZ = alongZ;
     return section;
 }
 
@@ -234,14 +234,15 @@ TEST(CrackedColumn, AnImpactCaseHasNoSafetyFactors) {
 TEST(CrackedColumn, EveryShapeKeepsItsMinimumRule) {
     for (const auto& [code, percent] : {std::pair(0, 0.0), {1, 0.5}, {2, 0.8}}) {
         for (Section section : {rectangle(0.4f, 0.4f), circle(0.45f)}) {
-            section.minReinf = 0;
+            section.reinforcement()->least = 0;
             section.sectionCode = code;
             // Half of what the section carries with that steel, so half of it is statically required.
             const double area = Qwerte(section, {})->values.area;
             const double capacity = area * (17500 + percent / 100 * 420000) / 2.1;
             const CaseResults results =
                 calculated(ColumnBuilder().segment(1, section).vertical(static_cast<float>(capacity / 2)));
-            EXPECT_WITHIN(results.points[3].firstOrder.reinf, percent / 2, 0.04) << static_cast<char>(section.shape);
+            EXPECT_WITHIN(results.points[3].firstOrder.reinf, percent / 2, 0.04)
+                << static_cast<char>(section.shapeCode());
         }
     }
 }
@@ -263,7 +264,7 @@ TEST(CrackedColumn, FailuresHaveTheirCodes) {
 
     // Stable with its gross stiffness, but not with the cracked stiffness that 1 % of steel can give it.
     Section meagre = rectangle(0.6f, 0.3f);
-    meagre.minReinf = meagre.maxReinf = 1;
+    *meagre.reinforcement() = {.least = 1, .most = 1};
     EXPECT_EQ(resultOf(meagre, 8, 800, 0.01f).result, CaseResult::UnstableZX);
 }
 

@@ -39,6 +39,7 @@ void expectSameResults(const CaseResults& actual, const CaseResults& expected) {
     EXPECT_EQ(actual.result, expected.result);
     EXPECT_EQ(actual.creep, expected.creep);
     EXPECT_EQ(actual.hasSecondOrder, expected.hasSecondOrder);
+    EXPECT_EQ(actual.footEnvelope, expected.footEnvelope);
     ASSERT_EQ(actual.points.size(), expected.points.size());
     for (std::size_t p = 0; p < actual.points.size(); ++p) {
         SCOPED_TRACE(p);

@@ -100,8 +100,8 @@ TEST(Imperfection, AStraightElasticColumnAmplifiesItLikeItsBucklingMode) {
         return low + (high - low) * std::uniform_real_distribution<double>()(random);
     };
     Section section = elasticRectangle(0.2f, 0.2f);
-    section.dim3 = 0.0001f;
-    section.dim4 = 0.01f;
+    section.as<GivenValuesShape>()->inertiaY = 0.0001f;
+    section.as<GivenValuesShape>()->inertiaZ = 0.01f;
     for (int trial = 0; trial < 40; ++trial) {
         const auto& [head, foot, eulerLoads] = supports[trial % 4];
         // Fine enough that the chords of the elements follow the mode within 1 %.
@@ -146,7 +146,7 @@ SteelAgainstReference steelAgainstReference(const ColumnPosition& position) {
         firstOrder = std::max<double>(firstOrder, point.firstOrder.reinf);
     }
     const StableColumnCase reference(position.model, position.polygons, 0, {firstOrder});
-    const double floor = std::max<double>(position.model.sections.front().minReinf, firstOrder);
+    const double floor = std::max<double>(position.model.sections.front().limits().least, firstOrder);
     const std::optional<double> share = reference.leastShare({steel}, {floor});
     EXPECT_TRUE(share);
     return {reference.steelArea(0, steel), reference.steelArea(0, steel * share.value_or(0))};

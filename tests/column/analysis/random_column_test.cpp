@@ -25,7 +25,7 @@ void expectCarried(const ColumnPosition& position, const ResultPoint& point) {
         return;
     const OrderResult& result = point.secondOrder;
     EXPECT_GE(result.reinf, point.firstOrder.reinf - 0.1f);
-    EXPECT_LE(result.reinf, section.maxReinf);
+    EXPECT_LE(result.reinf, section.limits().most);
 
     const CrossSection stored = Qwerte(section, position.polygons).value();
     const FibreSection fibres = fibresOf(stored, {}, (result.reinf + 0.1) * stored.values.area * 100);

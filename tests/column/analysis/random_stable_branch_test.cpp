@@ -59,8 +59,8 @@ Listed listedOf(const ColumnModel& model, const CaseResults& results) {
     }
     for (std::size_t s = 0; s < segments; ++s) {
         const Section& section = model.sectionOf(model.segments[s]);
-        listed.floor.push_back(std::max<double>(section.minReinf, listed.firstOrder[s]));
-        listed.maximum.push_back(section.maxReinf);
+        listed.floor.push_back(std::max<double>(section.limits().least, listed.firstOrder[s]));
+        listed.maximum.push_back(section.limits().most);
     }
     return listed;
 }
@@ -168,8 +168,7 @@ TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
 }
 
 // Columns that were once listed beyond the end of their stable branch, far above its moment or with far more than its
-// least steel, or left unproven in one sense of the imperfection, where the iteration did not settle, although the
-// stable branch carries them.
+// least steel, or refused although the stable branch carries them.
 TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
     struct Case {
         StableBranchKind kind;
@@ -186,12 +185,12 @@ TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
         {StableBranchKind::TPolygon, 20270995u, "w 0.225 m against 0.219 m"},
         {StableBranchKind::LPolygon, 20261911u, "w 0.114 m against 0.111 m"},
         {StableBranchKind::SlenderCantilever, 20280473u, "w 0.162 m against 0.158 m, 105.4 kNm against 99.6 kNm"},
-        {StableBranchKind::TPolygon, 20270083u, "not proven, no pass kept; carried with 0.140 of the maximum"},
-        {StableBranchKind::TPolygon, 20280323u, "not proven, no pass kept; carried with 0.071 of the maximum"},
-        {StableBranchKind::TPolygon, 20290011u, "not proven, no pass kept; carried with 0.266 of the maximum"},
-        {StableBranchKind::LPolygon, 20290098u, "not proven, still unstable at the last pass; carried with 0.434"},
-        {StableBranchKind::TPolygon, 20290195u, "not proven, no pass kept; carried with 0.179 of the maximum"},
-        {StableBranchKind::TPolygon, 20290307u, "not proven, no pass kept; carried with 0.241 of the maximum"},
+        {StableBranchKind::TPolygon, 20270083u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::TPolygon, 20280323u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::TPolygon, 20290011u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::LPolygon, 20290098u, "still unstable after 50 passes"},
+        {StableBranchKind::TPolygon, 20290195u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::TPolygon, 20290307u, "no solution: 50 passes, none of them safe"},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.fault);

@@ -15,8 +15,8 @@ constexpr double eulerLoad = pi * pi * rigidity / (length * length);
 
 ColumnBuilder slenderColumn(int segments = 1, int elements = 8) {
     Section section = elasticRectangle(0.2f, 0.2f);
-    section.dim3 = 0.0001f;
-    section.dim4 = 0.01f;
+    section.as<GivenValuesShape>()->inertiaY = 0.0001f;
+    section.as<GivenValuesShape>()->inertiaZ = 0.01f;
     ColumnBuilder column;
     for (int s = 0; s < segments; ++s)
         column.segment(static_cast<float>(length / segments), section, elements);
@@ -140,7 +140,7 @@ TEST(Creep, AddsItsShareOfThePermanentDeflection) {
 
 TEST(Creep, TakesAReinforcedSectionAsSofterThanItsGrossSection) {
     Section section = rectangle(0.3f, 0.4f);
-    section.minReinf = 1;
+    section.reinforcement()->least = 1;
     const ResultPoint head =
         calculated(ColumnBuilder().segment(3, section).creep(2).factors(1.75f, 1).horizontal(0, 5)).points.front();
     EXPECT_WITHIN(head.initialZ, 0.5 * head.firstOrder.wz / (0.6 + 20 * 0.01), 1e-5);

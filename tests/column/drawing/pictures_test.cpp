@@ -138,8 +138,7 @@ TEST_F(ColumnPictures, AnUnreadablePolygonLeavesItsLabelAndNoResults) {
 }
 
 TEST_F(ColumnPictures, SectionsAreDrawnOnceWithTheirDimensionsAndOffsets) {
-    Section oneBarASide = rectangle(0.45f, 0.65f);
-    oneBarASide.barCount1 = 1;
+    const Section oneBarASide = rectangle(0.45f, 0.65f, 0.05f, {.alongY = 1});
     ColumnPosition position = ColumnBuilder()
                                   .segment(2, oneBarASide)
                                   .offset(0.12f, 0)

@@ -61,8 +61,9 @@ ColumnModel typedHallColumn() {
                       .creepCoefficient = 1.8f,
                       .envelopeFlag = 1,
                       .outputFlags = 0x7FE04 | 0x400020};
-    model.sections = {{0, SectionShape::Rectangle, 0.4f, 0.6f, 0.4f - 2 * 0.045f, 0.6f - 2 * 0.06f, 3, 4, 0.8f, 6, 1},
-                      {1, SectionShape::Polygon, 1, 0, -0.25f, -0.125f, 0, 0, 0.4f, 9, 2}};
+    model.sections = {
+        {.shape = RectangleShape{0.4f, 0.6f, 0.4f - 2 * 0.045f, 0.6f - 2 * 0.06f, 3, 4, {0.8f, 6}}, .sectionCode = 1},
+        {.shape = PolygonShape{1, -0.25f, -0.125f, {0.4f, 9}}, .storedLeftovers = {.lengths = {1, 0, 0, 0}}}};
     model.headSupports = {.displacementY = -5000, .displacementZ = 250};
     model.segments = {{2.5f, 2, 3, 1, 3, 0.1f, -0.05f, freeEnd}, {5, 1, 8, 4, 4, 0, 0, {-1, -1, -80000, -1}}};
     model.loadCases = {

@@ -34,10 +34,10 @@ TEST_F(Tables, ARefusedEntryShowsItsMessageAndPutsTheCursorOnTheFaultyCell) {
     expectCursorAt({9, 43});
     EXPECT_EQ(run(editSections, "0.04{Enter}{PgDn}{Enter}"), FieldExit::Enter);
 
-    EXPECT_FLOAT_EQ(model.section(1).barSpanY(), 0);
-    EXPECT_FLOAT_EQ(model.section(1).barSpanZ(), 0.42f);
-    EXPECT_FLOAT_EQ(model.section(2).outerRadius(), 0.225f);
-    EXPECT_FLOAT_EQ(model.section(2).barRadius(), 0.175f);
+    EXPECT_FLOAT_EQ(model.section(1).as<RectangleShape>()->barSpanY, 0);
+    EXPECT_FLOAT_EQ(model.section(1).as<RectangleShape>()->barSpanZ, 0.42f);
+    EXPECT_FLOAT_EQ(model.section(2).as<CircleShape>()->outerRadius, 0.225f);
+    EXPECT_FLOAT_EQ(model.section(2).as<CircleShape>()->barRadius, 0.175f);
 }
 
 TEST_F(Tables, AValueThatMustBePositiveIsNamedByItsColumn) {
@@ -45,7 +45,7 @@ TEST_F(Tables, AValueThatMustBePositiveIsNamedByItsColumn) {
         .play("{Expect größer als 0}{Expect Feld: b}{Press OK}");
     expectCursorAt({9, 19});
     run(editSections, "0.3{Enter}{PgDn 2}");
-    EXPECT_FLOAT_EQ(model.section(1).width(), 0.3f);
+    EXPECT_FLOAT_EQ(model.section(1).as<RectangleShape>()->width, 0.3f);
 }
 
 TEST_F(Tables, EachTypeOfSectionHasItsOwnColumns) {
@@ -53,8 +53,8 @@ TEST_F(Tables, EachTypeOfSectionHasItsOwnColumns) {
         {Enter}w{Enter}0.12{Enter}0.0016{Enter}0.0009{Enter}0.3{Enter}0.4{Enter}{PgDn 2})");
     EXPECT_EQ(host.beeps(), 1);
     EXPECT_THAT(model.sections,
-                ElementsAre(Section{0, SectionShape::Circle, 0.5f, 0.3f, 0.45f, 0, 0, 0, 0.4f, 9, 0},
-                            Section{0, SectionShape::GivenValues, 0.12f, 0, 0.0016f, 0.0009f, 0, 0, 0.3f, 0.4f, 2}));
+                ElementsAre(Section{.shape = CircleShape{0.5f, 0.3f, 0.45f, {0.4f, 9}}, .sectionCode = 0},
+                            Section{.shape = GivenValuesShape{0.12f, 0.0016f, 0.0009f, 0.3f, 0.4f}}));
 }
 
 TEST_F(Tables, RowsAreCopiedDeletedAndOnlyEnterTakesAValue) {
@@ -154,10 +154,11 @@ TEST_F(Tables, APolygonIsCopiedIntoANewOne) {
         {Alt+K}{Esc}{Alt+K}{Click 15 40}{Click 14 40}{Expect 0.600}{PgDn 2}{PgDn 2})");
     const Polygons polygons = readWorkPolygons().value();
     EXPECT_EQ(polygons.at(1), polygons.at(0));
-    EXPECT_EQ(model.section(2).polygonNo, 2);
+    const PolygonShape& copy = *model.section(2).as<PolygonShape>();
+    EXPECT_EQ(copy.polygonNo, 2);
     // Two rectangles of 0.12 and 0.06 m².
-    EXPECT_NEAR(model.section(2).firstCornerY(), -(0.12 * 0.3 + 0.06 * 0.1) / 0.18, 1e-6);
-    EXPECT_NEAR(model.section(2).firstCornerZ(), -(0.12 * 0.1 + 0.06 * 0.35) / 0.18, 1e-6);
+    EXPECT_NEAR(copy.firstCornerY, -(0.12 * 0.3 + 0.06 * 0.1) / 0.18, 1e-6);
+    EXPECT_NEAR(copy.firstCornerZ, -(0.12 * 0.1 + 0.06 * 0.35) / 0.18, 1e-6);
 }
 
 TEST_F(Tables, APolygonWithoutSteelIsNotWritten) {
@@ -189,7 +190,7 @@ TEST_F(Tables, AnUnreadablePolygonIsReportedAndLeavesTheRowAsItWas) {
 TEST_F(Tables, ARowThatTurnsIntoAStoredPolygonGetsItsOffset) {
     load(ColumnBuilder().segment(3, rectangularPolygon(0.4f, 0.6f)).build());
     run(editSections, "r{Enter}{Up}p{Enter}{PgDn 2}");
-    EXPECT_FLOAT_EQ(model.section(1).firstCornerZ(), -0.3f);
+    EXPECT_FLOAT_EQ(model.section(1).as<PolygonShape>()->firstCornerZ, -0.3f);
 }
 
 }

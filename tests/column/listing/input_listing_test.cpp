@@ -91,13 +91,7 @@ TEST_F(InputListing, ShowsGivenSectionValuesToThreeFigures) {
     for (const Case& one : {Case{7.81e-3f, 5.696e-5f, 2.003e-5f, " 7.8E-3 m²", " 5.70E-5 m4", " 2.00E-5 m4"},
                             {0.16f, 0.16f * 0.16f / 12, 0.16f * 0.16f / 12, " 0.160 m²", " 2.13E-3 m4", " 2.13E-3 m4"},
                             {0.25f, 0.02f, 0.0125f, " 0.250 m²", " 0.0200 m4", " 0.0125 m4"}}) {
-        const Section given{.shape = SectionShape::GivenValues,
-                            .dim1 = one.area,
-                            .dim2 = 0,
-                            .dim3 = one.inertiaY,
-                            .dim4 = one.inertiaZ,
-                            .minReinf = 0.2f,
-                            .maxReinf = 0.2f};
+        const Section given{.shape = GivenValuesShape{one.area, one.inertiaY, one.inertiaZ, 0.2f, 0.2f}};
         const PrintedList printed = list(ColumnBuilder().segment(4, given).vertical(100).build());
         EXPECT_THAT(printed.lineWith("Fläche"), HasSubstr(one.shownArea));
         EXPECT_THAT(printed.lineWith("Trägheitsmoment um y"), HasSubstr(one.shownY));
@@ -114,7 +108,7 @@ TEST_F(InputListing, ListsCornersBesideBarsAndReportsAMissingPolygon) {
                             "                0.000   1.000      0.100   0.200   3.140",
                             "                                   0.100   0.200   3.140"));
 
-    position.model.sections[0].polygonNo = 7;
+    position.model.sections[0].as<PolygonShape>()->polygonNo = 7;
     EXPECT_FALSE(list(position).mentions("Betonfläche"));
     EXPECT_EQ(host.dialogs().size() + host.messages().size(), 1u);
 }

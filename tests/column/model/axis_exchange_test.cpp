@@ -8,12 +8,8 @@ namespace {
 
 /// Mirrored about the diagonal y = z, a section's extents, moments of inertia and bar rows trade places.
 TEST(AxisExchange, MirrorsEachShapeAboutTheDiagonal) {
-    Section rectangular = rectangle(0.3f, 0.5f, 0.04f);
-    rectangular.barCount1 = 3;
-    rectangular.barCount2 = 5;
-    Section mirrored = rectangle(0.5f, 0.3f, 0.04f);
-    mirrored.barCount1 = 5;
-    mirrored.barCount2 = 3;
+    const Section rectangular = rectangle(0.3f, 0.5f, 0.04f, {3, 5});
+    const Section mirrored = rectangle(0.5f, 0.3f, 0.04f, {5, 3});
 
     const Section ring = circle(0.6f, 0.3f, 0.05f);
     const Section elastic = elasticRectangle(0.3f, 0.5f);

@@ -51,7 +51,10 @@ TEST(DataSet, EveryFieldHasItsPlaceInTheFile) {
         .envelopeFlag = 1,
         .outputFlags = 0x7ffe44,
         .resultPointCount = 14,
-        .sections = {{3, SectionShape::Rectangle, 0.3f, 0.5f, 0.2f, 0.42f, 4, 5, 0.6f, 8, 1, 0.15f}},
+        .sections = {{.shape = RectangleShape{0.3f, 0.5f, 0.2f, 0.42f, 4, 5, {0.6f, 8}},
+                      .sectionCode = 1,
+                      .sectionArea = 0.15f,
+                      .storedLeftovers = {.polygonNo = 3}}},
         .headSupports = {.displacementY = -1, .displacementZ = -200, .rotationZ = 7},
         .segments = {{.length = 4.5f,
                       .sectionNo = 1,
@@ -75,11 +78,12 @@ TEST(DataSet, PositionsComeBackUnchanged) {
         EXPECT_EQ(Kvtrd(Kvtwr(model)), model);
 }
 
-/// Each shape leaves some of the record's slots unused; the file keeps what they hold all the same.
+/// Each shape leaves some of the record's slots unused, and a code that no shape has uses none; the file keeps what
+/// they hold all the same.
 TEST(DataSet, EveryShapeKeepsEverySlotToTheByte) {
     base::SequentialWriter file;
-    file.write(17.5f, 500.f, 30000.f, 5.f, 2.5f, 'S', 0.f, Short{4}, Short{1}, 1, 0, 0, Short{0});
-    for (const char shape : {'R', 'K', 'P', '0'})
+    file.write(17.5f, 500.f, 30000.f, 5.f, 2.5f, 'S', 0.f, Short{5}, Short{1}, 1, 0, 0, Short{0});
+    for (const char shape : {'R', 'K', 'P', '0', 'Q'})
         file.write(-7, shape, 1.1e-7f, -0.f, 3.3e5f, -4.4f, Short{-1}, Short{33}, 12.5f, -0.25f, Short{7}, 6.6e-3f);
     file.write(0.f, -1.f, -1.f, 0.f);
     file.write(3.f, Short{4}, Short{5}, Short{1}, Short{1}, -0.125f, 1e-9f, -1.f, -2.5e6f, 0.f, -1.f);

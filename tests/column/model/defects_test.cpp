@@ -12,7 +12,7 @@ namespace {
 
 TEST(Defects, FinishedInputsHaveNone) {
     ColumnModel newPosition = {.loadCases = {firstLoadCase()}};
-    newPosition.sections.push_back({.dim1 = 0}); // no segment uses it
+    newPosition.sections.push_back({.shape = RectangleShape{.width = 0}}); // no segment uses it
     EXPECT_FALSE(findDefect(newPosition));
     EXPECT_FALSE(findDefect(hallColumn().model));
 }
@@ -27,10 +27,10 @@ TEST(Defects, AreFoundAndLocated) {
         {[](ColumnModel& m) { m.sections.pop_back(); }, {Kind::Segment, 2}},
         {[](ColumnModel& m) { m.segments[0].elements = 9; }, {Kind::Segment, 1}},
         {[](ColumnModel& m) { m.segments[1].length = 0; }, {Kind::Segment, 2}},
-        {[](ColumnModel& m) { m.sections[0].shape = SectionShape{' '}; }, {Kind::Section, 1}},
+        {[](ColumnModel& m) { m.sections[0].shape = UnknownShape{SectionShape{' '}}; }, {Kind::Section, 1}},
         {[](ColumnModel& m) { m.sections[1] = circle(0.4f, 0.4f); }, {Kind::Section, 2}},
-        {[](ColumnModel& m) { m.sections[1].barCount1 = 1; }, {Kind::Section, 2}},
-        {[](ColumnModel& m) { m.sections[1].barCount1 = 51; }, {Kind::TooManyBars, 2}},
+        {[](ColumnModel& m) { std::get<RectangleShape>(m.sections[1].shape).barsAlongY = 1; }, {Kind::Section, 2}},
+        {[](ColumnModel& m) { std::get<RectangleShape>(m.sections[1].shape).barsAlongY = 51; }, {Kind::TooManyBars, 2}},
         {[](ColumnModel& m) { m.supports(3).rotationY = INFINITY; }, {Kind::Supports, 3}},
         {[](ColumnModel& m) { m.loadCases[1].loads[2].lastSegment = 3; }, {Kind::Load, 3, 2}},
         {[](ColumnModel& m) { m.loadCases[0].loads[1].value2 = INFINITY; }, {Kind::Load, 2, 1}},

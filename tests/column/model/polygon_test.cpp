@@ -28,9 +28,9 @@ TEST(PolygonFiles, ARecordHoldsCountsCornersAndBars) {
 
 TEST(PolygonFiles, AnUnusedPolygonIsSavedButCountsAsFree) {
     const Polygons polygons = {lShape(1, 1, 0.3f), rectangularPolygon(1, 2), rectangularPolygon(2, 1)};
-    const ColumnModel model = {.sections = {{.polygonNo = 3, .shape = SectionShape::Polygon},
-                                            {.polygonNo = 2, .shape = SectionShape::Rectangle},
-                                            {.polygonNo = 1, .shape = SectionShape::Polygon}}};
+    const ColumnModel model = {.sections = {{.shape = PolygonShape{.polygonNo = 3}},
+                                            {.storedLeftovers = {.polygonNo = 2}},
+                                            {.shape = PolygonShape{.polygonNo = 1}}}};
 
     const std::string file = encodePolygonCompanion(polygons, usedPolygons(model));
     constexpr std::size_t blocksOfRecord = 13;

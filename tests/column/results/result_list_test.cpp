@@ -1,5 +1,7 @@
 #include "calculation_fixture.h"
+#include "column/analysis/calculation.h"
 #include "column/model/output_flags.h"
+#include "support/stable_column_case.h"
 
 #include <cmath>
 
@@ -85,10 +87,9 @@ TEST_F(ResultList, PrintsTheSteelOfACentricColumnAndFlagsMoreThanNinePercent) {
     EXPECT_NEAR(numberAt(row, 19, 27), steel, 0.02);
     EXPECT_NEAR(numberAt(row, 32, 40), steel, 0.02);
 
-    section.maxReinf = 12;
-    section.minReinf = 9;
+    *section.reinforcement() = {.least = 9, .most = 12};
     EXPECT_EQ(base::columns(centric().rowsOf("BEMESSUNG").at(8), 18, 41), "1    81.00   1    81.00 ");
-    section.minReinf = 10;
+    section.reinforcement()->least = 10;
     const PrintedList heavy = centric();
     EXPECT_EQ(base::columns(heavy.rowsOf("BEMESSUNG").at(8), 18, 41), "1    90.00#  1    90.00#");
     EXPECT_TRUE(heavy.mentions("ÜBER 9 %"));
@@ -184,6 +185,95 @@ TEST_F(ResultList, SaysWhichShapeTheImperfectionTakesInEachPlane) {
     EXPECT_TRUE(angle.mentions("Vorverformung wz entgegen der Biegelinie I. Ordnung"));
 }
 
+/// A cantilever of a section or a polygon, bent about both axes, designed as the stable-branch reference takes it.
+template <class Shape>
+ColumnPosition bentAboutBothAxes(const Shape& section, float length, float vertical, float alongY, float alongZ) {
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(length, section)
+                                  .imperfection(2 * length / 300)
+                                  .selfWeight()
+                                  .vertical(vertical)
+                                  .horizontal(alongY, alongZ)
+                                  .build();
+    position.model.concreteStrength = 30;
+    position.model.steelStrainLimit = -5;
+    position.model.sections.front().sectionCode = 0;
+    return position;
+}
+
+/// The foot moments of second order, each of larger magnitude over both senses of the imperfection, on the stable
+/// branch with the listed steel of the single segment: kNm under the factored loads.
+std::pair<double, double> largerFootMomentsOnTheStableBranch(const ColumnPosition& position) {
+    const CaseResults results = column::calculateColumn(position.model, position.polygons).cases.at(0);
+    double steel = 0;
+    double firstOrderSteel = 0;
+    for (const ResultPoint& point : results.points) {
+        steel = std::max<double>(steel, point.secondOrder.reinf);
+        firstOrderSteel = std::max<double>(firstOrderSteel, point.firstOrder.reinf);
+    }
+    const support::StableColumnCase reference(position.model, position.polygons, 0, {firstOrderSteel});
+    const std::vector<support::StableColumn::Equilibrium> senses = reference.solveInEachSense({steel});
+    EXPECT_EQ(senses.size(), 2u);
+    double my = 0;
+    double mz = 0;
+    for (const support::StableColumn::Equilibrium& sense : senses) {
+        EXPECT_TRUE(sense.reached() && sense.carried);
+        my = std::max(my, std::abs(sense.ends.back()[1].my));
+        mz = std::max(mz, std::abs(sense.ends.back()[1].mz));
+    }
+    return {my, mz};
+}
+
+// What the foot passes on is the column as its listed steel builds it, in either sense. The L's weak plane has its
+// imperfection against its slight bending, which needs the more steel; along that bending the foot takes more than
+// three times that plane's moment. The ring's other sense needs less steel of its own and would bend further with
+// it, but with the listed steel it gives the foot less.
+TEST_F(ResultList, TheFootPassesOnTheLargerMomentOfBothSensesOfTheImperfectionInEachPlane) {
+    const struct {
+        const char* name;
+        ColumnPosition position;
+        bool otherSenseGoverns;
+    } cases[] = {
+        {"L", bentAboutBothAxes(lShape(0.76f, 0.564f, 0.217f), 8.84f, 900, 18.3f, -18.5f), true},
+        {"ring", bentAboutBothAxes(circle(0.542f, 0.271f), 9.88f, 757, 22.09f, 21.98f), false},
+    };
+    for (const auto& [name, position, otherSenseGoverns] : cases) {
+        SCOPED_TRACE(name);
+        const auto [largerMy, largerMz] = largerFootMomentsOnTheStableBranch(position);
+        const PrintedList list = listFor(position);
+        ASSERT_TRUE(planEntry(number).isCalculated() && !planEntry(number).isUnproved());
+        EXPECT_EQ(list.mentions("Die Momente II. Ordnung sind je der größere Betrag aus beiden"), otherSenseGoverns);
+
+        // The larger moment acts in the sense of the first-order one, which the imperfection along the deflection
+        // adds to.
+        constexpr double factor = 1.75;
+        const std::vector<double> firstOrder = forcesOf(list.lineWith("Theorie  I.ORD."));
+        const double expectedMy = std::copysign(largerMy / factor, firstOrder[1]);
+        const double expectedMz = std::copysign(largerMz / factor, firstOrder[2]);
+        const double my = exported(number, ReactionKind::SecondOrderMomentY).value();
+        const double mz = exported(number, ReactionKind::SecondOrderMomentZ).value();
+        EXPECT_NEAR(my, expectedMy, 0.03 * std::abs(expectedMy));
+        EXPECT_NEAR(mz, expectedMz, 0.03 * std::abs(expectedMz));
+        const std::string listedFoot = list.rowsOf("SCHNITTGRÖSSEN II.").back();
+        if (otherSenseGoverns) {
+            EXPECT_GT(std::abs(mz), 3 * std::abs(numberAt(listedFoot, 36, 45)) / factor);
+        } else {
+            EXPECT_NEAR(mz, numberAt(listedFoot, 36, 45) / factor, 0.005);
+        }
+
+        // The list, the reaction lines and the file for load transfer pass on the same values.
+        const std::string total = list.lineWith("Momente II.ORD.");
+        EXPECT_NEAR(numberAt(total, 26, 35), my, 0.005);
+        EXPECT_NEAR(numberAt(total, 36, 45), mz, 0.005);
+        EXPECT_NEAR(exported(number, ReactionKind::AddedMomentZ).value(), mz - firstOrder[2], 0.01);
+        const std::string reactionText = readFile(positionFile(number, kind::reactionText));
+        const std::vector<std::string_view> lines = base::splitLines(reactionText);
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_NEAR(numberAt(lines[5], 20, 27), my - firstOrder[1], 0.06);
+        EXPECT_NEAR(numberAt(lines[6], 20, 27), mz - firstOrder[2], 0.06);
+    }
+}
+
 TEST_F(ResultList, ABucklingUnderCreepIsNotBlamedOnTheUncrackedSection) {
     ColumnBuilder column = ColumnBuilder().segment(6, rectangle(0.3f, 0.3f)).creep(2.5f).imperfection(0.02f);
     const PrintedList list = listFor(column.factors(1, 1.3f).vertical(800).build());
@@ -224,7 +314,7 @@ TEST_F(ResultList, TheStatedSignsAreThoseOfTheCalculation) {
 
 TEST_F(ResultList, AMechanismAndAnUnreadablePolygonHaveNoReactions) {
     ColumnPosition lostPolygon = ColumnBuilder().segment(3, lShape(0.6f, 0.5f, 0.2f)).vertical(100).build();
-    lostPolygon.model.sections[0].polygonNo = 5;
+    lostPolygon.model.sections[0].as<PolygonShape>()->polygonNo = 5;
     const ColumnPosition mechanism = ColumnBuilder().segment(3, circle(0.4f)).foot(pinned).horizontal(1, 1).build();
     for (const auto& [position, verdict] : {std::pair{mechanism, "INSTABIL"}, {lostPolygon, "NICHT BERECHNET"}}) {
         number = addColumn(verdict, position, support::allColumnTables | support::allColumnPictures);

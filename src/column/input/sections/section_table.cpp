@@ -1,5 +1,7 @@
 #include "column/input/sections/section_table.h"
 
+#include "column/model/section_slots.h"
+
 #include <utility>
 
 namespace column::input {
@@ -31,56 +33,61 @@ RowType givenValuesType() {
     return type;
 }
 
+/// A type's hidden columns show the record's slots that its shape leaves unused.
 Row rowOf(const Section& section) {
-    Row row{{0, section.dim1, section.dim2, section.dim3, section.dim4, cellOf(section.barCount1),
-             cellOf(section.barCount2), section.minReinf, section.maxReinf, cellOf(section.sectionCode)}};
-    if (section.shape == SectionShape::Rectangle) {
+    const auto& [polygonNo, lengths, barCounts, ratios] = storedSlots(section);
+    Row row{{0, lengths[0], lengths[1], lengths[2], lengths[3], cellOf(barCounts[0]), cellOf(barCounts[1]), ratios[0],
+             ratios[1], cellOf(section.sectionCode)}};
+    if (const RectangleShape* rectangle = section.as<RectangleShape>()) {
         row[typeColumn] = cellOf(SectionType::Rectangle);
-        row[Column::CoverY] = (section.width() - section.barSpanY()) / 2;
-        row[Column::CoverZ] = (section.depth() - section.barSpanZ()) / 2;
-    } else if (section.shape == SectionShape::Circle) {
-        row[typeColumn] = cellOf(section.innerRadius() > 0 ? SectionType::Ring : SectionType::Circle);
-        row[Column::OuterDiameter] = 2 * section.outerRadius();
-        row[Column::InnerDiameter] = 2 * section.innerRadius();
-        row[Column::Cover] = section.outerRadius() - section.barRadius();
-    } else if (section.polygonNo != 0) {
+        row[Column::CoverY] = (rectangle->width - rectangle->barSpanY) / 2;
+        row[Column::CoverZ] = (rectangle->depth - rectangle->barSpanZ) / 2;
+    } else if (const CircleShape* circle = section.as<CircleShape>()) {
+        row[typeColumn] = cellOf(circle->innerRadius > 0 ? SectionType::Ring : SectionType::Circle);
+        row[Column::OuterDiameter] = 2 * circle->outerRadius;
+        row[Column::InnerDiameter] = 2 * circle->innerRadius;
+        row[Column::Cover] = circle->outerRadius - circle->barRadius;
+    } else if (polygonNo != 0) {
         row[typeColumn] = cellOf(SectionType::Polygon);
-        row[Column::PolygonNo] = cellOf(section.polygonNo);
+        row[Column::PolygonNo] = cellOf(polygonNo);
     } else {
         row[typeColumn] = cellOf(SectionType::GivenValues);
     }
     return row;
 }
 
+SectionShape shapeOf(SectionType type) {
+    switch (type) {
+    case SectionType::Rectangle: return SectionShape::Rectangle;
+    case SectionType::Circle:
+    case SectionType::Ring: return SectionShape::Circle;
+    case SectionType::GivenValues: return SectionShape::GivenValues;
+    case SectionType::Polygon: return SectionShape::Polygon;
+    }
+    return Section{}.shapeCode();
+}
+
 Section sectionOf(const Row& row) {
-    Section section{.dim1 = row[Column::Width],
-                    .dim2 = row[Column::Depth],
-                    .dim3 = row[Column::CoverY],
-                    .dim4 = row[Column::CoverZ],
-                    .barCount1 = whole(row, Column::BarsAlongY),
-                    .barCount2 = whole(row, Column::BarsAlongZ),
-                    .minReinf = row[Column::LowerRatio],
-                    .maxReinf = row[Column::UpperRatio],
-                    .sectionCode = whole(row, Column::MinimumSteel)};
+    ShapeSlots slots{.lengths = {row[Column::Width], row[Column::Depth], row[Column::CoverY], row[Column::CoverZ]},
+                     .barCounts = {whole(row, Column::BarsAlongY), whole(row, Column::BarsAlongZ)},
+                     .ratios = {row[Column::LowerRatio], row[Column::UpperRatio]}};
+    auto& lengths = slots.lengths;
     switch (sectionTypeOf(row)) {
     case SectionType::Rectangle:
-        section.shape = SectionShape::Rectangle;
-        section.dim3 = row[Column::Width] - 2 * row[Column::CoverY];
-        section.dim4 = row[Column::Depth] - 2 * row[Column::CoverZ];
+        lengths[2] = row[Column::Width] - 2 * row[Column::CoverY];
+        lengths[3] = row[Column::Depth] - 2 * row[Column::CoverZ];
         break;
     case SectionType::Circle:
     case SectionType::Ring:
-        section.shape = SectionShape::Circle;
-        section.dim1 = row[Column::OuterDiameter] / 2;
-        section.dim2 = row[Column::InnerDiameter] / 2;
-        section.dim3 = section.dim1 - row[Column::Cover];
+        lengths[0] = row[Column::OuterDiameter] / 2;
+        lengths[1] = row[Column::InnerDiameter] / 2;
+        lengths[2] = lengths[0] - row[Column::Cover];
         break;
-    case SectionType::GivenValues: section.shape = SectionShape::GivenValues; break;
-    case SectionType::Polygon:
-        section.shape = SectionShape::Polygon;
-        section.polygonNo = whole(row, Column::PolygonNo);
-        break;
+    case SectionType::GivenValues: break;
+    case SectionType::Polygon: slots.polygonNo = whole(row, Column::PolygonNo); break;
     }
+    Section section{.sectionCode = whole(row, Column::MinimumSteel)};
+    takeSlots(section, shapeOf(sectionTypeOf(row)), slots);
     return section;
 }
 

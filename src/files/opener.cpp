@@ -27,7 +27,7 @@ std::optional<std::string> contentsOf(const std::string& path) {
 }
 
 platform::Durability durabilityIn(Directory directory) {
-    return directory == Directory::Work ? platform::Durability::Scratch : platform::Durability::Flushed;
+    return directory == Directory::Work ? platform::Durability::Work : platform::Durability::Flushed;
 }
 
 }

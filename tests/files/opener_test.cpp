@@ -3,6 +3,7 @@
 #include "files/list_control.h"
 #include "files/position_names.h"
 #include "platform/drives.h"
+#include "platform/real_file.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +128,29 @@ TEST_F(Opener, AFailedOrInterruptedWriteLeavesTheOldFile) {
     EXPECT_TRUE(platform::failureNoted());
     EXPECT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(readFile(project + "steuern"), old);
+}
+
+TEST_F(Opener, AWorkFileTakesTheOldOnesPlaceWholeAndLeavesNothingBeside) {
+    namespace fs = std::filesystem;
+    const std::string path = project + "arb1";
+    writeFile(path, "old");
+    const fs::path real = *platform::realPath(path);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (int call = 1;; ++call) {
+        const platform::WriteFault fault(call);
+        const std::error_code error = platform::replaceFile(path, "new", platform::Durability::Work);
+        if (!fault.struck()) {
+            EXPECT_FALSE(error);
+            break;
+        }
+        EXPECT_TRUE(error) << call;
+        EXPECT_EQ(readFile(path), "old") << call;
+    }
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const fs::directory_entry& entry : fs::directory_iterator(real.parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".new-")) << entry.path();
 }
 
 TEST_F(Opener, AListHoldsItsControlLinesAndNothingOfTheOneBefore) {

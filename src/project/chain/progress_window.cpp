@@ -83,8 +83,11 @@ void Stapbar(int top) {
 
 void Berwtx(std::string_view text1, std::string_view text2) {
     constexpr int textWidth = 25;
-    showValue(10, textWidth, text1);
-    showValue(11, textWidth, text2);
+    // A calculation changes them at every step; where nobody watches, a few a second are painted.
+    if (platform::processRecord<platform::ProgressPacing>().isDue()) {
+        showValue(10, textWidth, text1);
+        showValue(11, textWidth, text2);
+    }
     platform::host().showProgress();
 }
 

@@ -20,8 +20,16 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
         return family::copyf(workFileName(kind), positionFile);
     if (platform::fileExists(positionFile) && platform::writeObstacle(positionFile))
         return std::make_error_code(std::errc::permission_denied);
-    // A work file is fetched again from the position, which stays as it was.
-    return family::copyf(positionFile, workFileName(kind), platform::Durability::Scratch);
+    // A work file is fetched again from the position, which stays as it was. One that holds the position's bytes
+    // already, as after the input has been saved, is left as it is.
+    std::error_code error;
+    const std::optional<std::string> bytes = platform::readFile(positionFile, &error);
+    if (!bytes)
+        return error;
+    const std::string workFile = workFileName(kind);
+    if (!platform::writeObstacle(workFile) && platform::readFile(workFile) == bytes)
+        return {};
+    return platform::replaceFile(workFile, *bytes, platform::Durability::Work);
 }
 
 bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {

@@ -17,6 +17,7 @@ namespace project {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class CalculationTest : public support::ProjectTest {
 protected:
@@ -108,6 +109,18 @@ TEST_F(CalculationTest, ShowsTheBarOnlyForABatch) {
             EXPECT_EQ(host.screen().row(18).find("100%") != std::string::npos, count > 1) << count;
         });
     }
+}
+
+TEST_F(CalculationTest, AnUnwatchedRunPaintsTheFirstOfItsStepsButNotEachOne) {
+    host.leaveUnwatched();
+    calculate([&] {
+        Berwin("Lesen", "");
+        EXPECT_THAT(host.screen().row(10), HasSubstr("Aktion      Lesen"));
+        for (int step = 1; step <= 400; ++step)
+            Berwtx("Lastfall " + std::to_string(step), "Bemessung");
+        EXPECT_THAT(host.screen().row(10), Not(HasSubstr("Lastfall 400")));
+        EXPECT_EQ(host.progressUpdates(), 401) << "the host is told of every step all the same";
+    });
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "files/list_control.h"
 #include "files/position_names.h"
+#include "files/session_files.h"
 #include "platform/drives.h"
 #include "platform/real_file.h"
 #include "support/installation.h"
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 
 class Opener : public support::InstallationTest {
 protected:
+    files::SessionFiles session;
     Opener() {
         Pfadset(Directory::Project, project);
         writeFile(project + "steuern", "10\r\n 2\n3");
@@ -122,10 +124,10 @@ TEST_F(Opener, AFailedOrInterruptedWriteLeavesTheOldFile) {
         platform::endProgram(1);
     });
 
-    EXPECT_FALSE(platform::failureNoted());
+    EXPECT_FALSE(files::runningSession().writeFailed);
     const platform::WriteFault fault(1);
     TextFile(open("steuern")).writeLine("never closed");
-    EXPECT_TRUE(platform::failureNoted());
+    EXPECT_TRUE(files::runningSession().writeFailed);
     EXPECT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(readFile(project + "steuern"), old);
 }

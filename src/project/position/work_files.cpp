@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "project/chain/chain.h"
 #include "project/menu/masks.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -60,21 +61,23 @@ bool fetchWorkFiles(CurrentPosition& position, std::span<const int> kinds) {
     return true;
 }
 
-bool Ldatena() {
-    if (commal().continuesChain)
-        showPositionName(compos().name);
-    const auto& loader = commal().hooks.Ldatena;
-    return loader ? loader() : copyOrTell(compos(), kind::data, Copy::ToWorkFile);
+bool Ldatena(Session& session) {
+    const ProgramState& program = session.program;
+    if (program.continuesChain)
+        showPositionName(session.position.name);
+    const auto& loader = program.hooks.Ldatena;
+    return loader ? loader() : copyOrTell(session.position, kind::data, Copy::ToWorkFile);
 }
 
-bool fetchPosition() {
+bool fetchPosition(Session& session) {
+    const ProgramState& program = session.program;
     // The bindings come first, since a program's loader reads them with the data.
-    return fetchWorkFiles(compos(), commal().fileKinds) && (commal().keepsOwnDataFile || Ldatena());
+    return fetchWorkFiles(session.position, program.fileKinds) && (program.keepsOwnDataFile || Ldatena(session));
 }
 
-bool Sdatena() {
-    const auto& saver = commal().hooks.Sdatena;
-    return saver ? saver() : copyOrTell(compos(), kind::data, Copy::ToPosition);
+bool Sdatena(Session& session) {
+    const auto& saver = session.program.hooks.Sdatena;
+    return saver ? saver() : copyOrTell(session.position, kind::data, Copy::ToPosition);
 }
 
 }

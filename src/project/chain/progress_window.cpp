@@ -3,6 +3,7 @@
 #include "mask/screen/buttons.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
+#include "mask/screen_record.h"
 #include "platform/host.h"
 #include "project/chain/batch_list.h"
 #include "project/position/current_position.h"
@@ -88,7 +89,7 @@ void Stapbar(Session& session, int top) {
 void Berwtx(std::string_view text1, std::string_view text2) {
     constexpr int textWidth = 25;
     // A calculation changes them at every step; where nobody watches, a few a second are painted.
-    if (platform::processRecord<platform::ProgressPacing>().isDue()) {
+    if (mask::screenRecord().progressTexts.isDue()) {
         showValue(10, textWidth, text1);
         showValue(11, textWidth, text2);
     }

@@ -114,7 +114,7 @@ TEST_F(CalculationTest, ShowsTheBarOnlyForABatch) {
 TEST_F(CalculationTest, AnUnwatchedRunPaintsTheFirstOfItsStepsButNotEachOne) {
     host.leaveUnwatched();
     calculate([&] {
-        Berwin("Lesen", "");
+        Berwin(*session, "Lesen", "");
         EXPECT_THAT(host.screen().row(10), HasSubstr("Aktion      Lesen"));
         for (int step = 1; step <= 400; ++step)
             Berwtx("Lastfall " + std::to_string(step), "Bemessung");

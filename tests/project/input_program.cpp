@@ -47,15 +47,22 @@ platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optiona
     return end;
 }
 
+bool InputProgramTest::Hooks::Ippa(Session& session) {
+    return save ? trySaving(session.program, save) : ProgramHooks::Ippa(session);
+}
+
+bool InputProgramTest::Hooks::Sdatena(Session& session) {
+    return saver ? saver() : ProgramHooks::Sdatena(session);
+}
+
 void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     std::string model;
-    ProgramIdentity program = identity;
     // As the programs' own: a file that cannot be written fails the save, which the user is told.
-    program.hooks.Ippa = [&model] {
+    hooks.save = [this, &model] {
         return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) &&
                Pabspr(*session, Save::Temporary);
     };
-    const RunningProgram running = Inialr(*session, program, argument);
+    const RunningProgram running = Inialr(*session, identity, argument);
     for (FieldExit exit = FieldExit::Enter;;) {
         const MenuState state =
             states.emplace_back(argument ? Modifi(*session, *argument, exit) : Mask(*session, exit));

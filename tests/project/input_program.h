@@ -31,7 +31,19 @@ protected:
     static std::vector<std::string> positionNames();
     static std::string dataOf(int number);
 
-    ProgramIdentity identity = inputProgram(columnPair);
+    /// The program's own save in the middle of an input, and a saver that a test may give it.
+    class Hooks : public ProgramHooks {
+    public:
+        bool Ippa(Session& session) override;
+        bool Sdatena(Session& session) override;
+
+        std::function<bool()> save;
+        /// Empty: the library's.
+        std::function<bool()> saver;
+    };
+
+    Hooks hooks;
+    ProgramIdentity identity = inputProgram(columnPair, &hooks);
     /// Runs before the input's field.
     std::function<void()> firstChapter = [] {};
     /// What `Mask` or `Modifi` have answered.

@@ -28,8 +28,14 @@ void require(bool done) {
         platform::endProgram(platform::failureStatus);
 }
 
-void become(ProgramState& program, const ProgramPair& pair, ProgramHooks hooks = {}) {
-    program = {inputProgram(pair, std::move(hooks))};
+/// A column's data is saved by its own saver, with the polygons beside it.
+class ColumnSaver : public ProgramHooks {
+public:
+    bool Sdatena(Session& session) override { return column::ralks(session.position); }
+};
+
+void become(ProgramState& program, const ProgramPair& pair, ProgramHooks* hooks = nullptr) {
+    program = {inputProgram(pair, hooks)};
     program.menuState = MenuState::NewInput;
 }
 
@@ -47,7 +53,8 @@ void saveExamples(Session& session) {
     require(!createWorkFiles() && !createProject('C', 1, "Beispiele"));
     files::Pfadx();
 
-    become(session.program, columnPair, {.Sdatena = [&session] { return column::ralks(session.position); }});
+    ColumnSaver columnSaver;
+    become(session.program, columnPair, &columnSaver);
     for (const ColumnExample& example : columns()) {
         begin(session, example);
         column::writeWorkModel(example.model);

@@ -59,7 +59,7 @@ void Mivol(project::Session& session) {
 }
 
 /// The input of one position after another. The model outlives its run, as the main menu may still offer to save it.
-class InputRuns {
+class InputRuns : public project::ProgramHooks {
 public:
     explicit InputRuns(project::Session& session) : session_(session) {}
 
@@ -77,10 +77,10 @@ public:
     }
 
     /// The save hook: saves the input as it stands, unchecked.
-    bool Ippa() const {
-        if (!model_)
-            return false;
-        return storeWorkModel(*model_) && project::Pabspr(session_, project::Save::Temporary);
+    bool Ippa(project::Session& session) override {
+        return project::trySaving(session.program, [&] {
+            return model_ && storeWorkModel(*model_) && project::Pabspr(session, project::Save::Temporary);
+        });
     }
 
 private:
@@ -92,8 +92,8 @@ private:
 
 void Mivomw(project::Session& session, std::optional<std::string_view> namedPosition) {
     InputRuns runs(session);
-    const project::RunningProgram running = project::Inialr(
-        session, project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
+    const project::RunningProgram running =
+        project::Inialr(session, project::inputProgram(project::beamPair, &runs), namedPosition);
     forms::Intxtn(programId);
     mask::helpName() = programId;
 

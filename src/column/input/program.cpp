@@ -28,10 +28,19 @@ using project::MenuState;
     project::Chai30("AUSG.EXE");
 }
 
-/// Saves in the middle of an input.
-bool Ippa(project::Session& session, const Draft& draft) {
-    return writeDraft(draft) && project::Pabspr(session, project::Save::Temporary);
-}
+/// The column input's hooks: the save in the middle of an input writes the draft first.
+class InputHooks : public ColumnFileHooks {
+public:
+    explicit InputHooks(const Draft& draft) : draft_(draft) {}
+
+    bool Ippa(project::Session& session) override {
+        return project::trySaving(
+            session.program, [&] { return writeDraft(draft_) && project::Pabspr(session, project::Save::Temporary); });
+    }
+
+private:
+    const Draft& draft_;
+};
 
 /// The states of the main menu that belong to other programs of the family.
 bool leadsToManager(MenuState state) {
@@ -45,11 +54,9 @@ bool leadsToManager(MenuState state) {
 int Ralk1(project::Session& session, const std::vector<std::string>& arguments) {
     const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
     Draft draft;
-    const project::ProgramHooks hooks{.Ippa = [&session, &draft] { return Ippa(session, draft); },
-                                      .Ldatena = [&session] { return ralkl(session.position); },
-                                      .Sdatena = [&session] { return ralks(session.position); }};
+    InputHooks hooks(draft);
     const project::RunningProgram running =
-        project::Inialr(session, project::inputProgram(project::columnPair, hooks), named);
+        project::Inialr(session, project::inputProgram(project::columnPair, &hooks), named);
 
     // After `Escape` the menu offers the temporary save, so it also stands for a save that has failed.
     for (FieldExit lastInput = FieldExit::Enter;;) {

@@ -8,6 +8,7 @@
 #include "platform/drives.h"
 #include "platform/host.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 namespace column {
 namespace {
@@ -97,6 +98,14 @@ bool ralks(CurrentPosition& position) {
         return false;
     position.setFile(kind::companion, used.any());
     return project::storeArbi(position);
+}
+
+bool ColumnFileHooks::Ldatena(project::Session& session) {
+    return ralkl(session.position);
+}
+
+bool ColumnFileHooks::Sdatena(project::Session& session) {
+    return ralks(session.position);
 }
 
 }

@@ -4,6 +4,7 @@
 // between the current position's files and the work files.
 
 #include "project/position/current_position.h"
+#include "project/startup/program_state.h"
 
 namespace column {
 
@@ -14,5 +15,12 @@ namespace column {
 /// Saves ARB1 and ARB2 as the position's files and notes in it and in `arbi` whether it has polygons.
 /// Both work files stay. False, after a message, when one of them is damaged or a write has failed.
 [[nodiscard]] bool ralks(project::CurrentPosition& position);
+
+/// The hooks of both column programs: `ralkl` and `ralks` in place of the library's plain copy of the data file.
+class ColumnFileHooks : public project::ProgramHooks {
+public:
+    bool Ldatena(project::Session& session) override;
+    bool Sdatena(project::Session& session) override;
+};
 
 }

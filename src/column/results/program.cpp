@@ -54,10 +54,8 @@ void runPosition(project::Session& session) {
 }
 
 void Ralk2(project::Session& session) {
-    const auto running = project::Inialr(
-        session,
-        project::calculationProgram(project::columnPair, {.Ldatena = [&session] { return ralkl(session.position); },
-                                                          .Sdatena = [&session] { return ralks(session.position); }}));
+    ColumnFileHooks hooks;
+    const auto running = project::Inialr(session, project::calculationProgram(project::columnPair, &hooks));
     project::Pllir(session);
     tidyUpOnFailure([&session] { runPosition(session); }, [&session] { abandonChain(session.position); });
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;

@@ -149,9 +149,12 @@ bool trySaving(ProgramState& program, const std::function<bool()>& step) {
     return saved;
 }
 
+bool ProgramHooks::Ippa(Session& session) {
+    return Pabspr(session, Save::Temporary);
+}
+
 bool Ippa(Session& session) {
-    const auto& hook = session.program.hooks.Ippa;
-    return hook ? trySaving(session.program, hook) : Pabspr(session, Save::Temporary);
+    return session.program.hooksOrLibrarys().Ippa(session);
 }
 
 void closePosition(Session& session) {

@@ -65,8 +65,7 @@ bool Ldatena(Session& session) {
     const ProgramState& program = session.program;
     if (program.continuesChain)
         showPositionName(session.position.name);
-    const auto& loader = program.hooks.Ldatena;
-    return loader ? loader() : copyOrTell(session.position, kind::data, Copy::ToWorkFile);
+    return program.hooksOrLibrarys().Ldatena(session);
 }
 
 bool fetchPosition(Session& session) {
@@ -76,8 +75,15 @@ bool fetchPosition(Session& session) {
 }
 
 bool Sdatena(Session& session) {
-    const auto& saver = session.program.hooks.Sdatena;
-    return saver ? saver() : copyOrTell(session.position, kind::data, Copy::ToPosition);
+    return session.program.hooksOrLibrarys().Sdatena(session);
+}
+
+bool ProgramHooks::Ldatena(Session& session) {
+    return copyOrTell(session.position, kind::data, Copy::ToWorkFile);
+}
+
+bool ProgramHooks::Sdatena(Session& session) {
+    return copyOrTell(session.position, kind::data, Copy::ToPosition);
 }
 
 }

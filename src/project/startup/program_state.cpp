@@ -4,11 +4,11 @@
 
 namespace project {
 
-ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks hooks) {
-    return {.code = pair.code, .title = std::string(pair.title), .hooks = std::move(hooks)};
+ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks* hooks) {
+    return {.code = pair.code, .title = std::string(pair.title), .hooks = hooks};
 }
 
-ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks) {
+ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks* hooks) {
     return {.code = pair.code,
             .programs = {std::string(pair.input), std::string(pair.calculation)},
             .title = std::string(pair.title),
@@ -16,7 +16,13 @@ ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks) {
             .date = pair.date,
             .allowedCodes = {pair.code},
             .fileKinds = {pair.fileKinds.begin(), pair.fileKinds.end()},
-            .hooks = std::move(hooks)};
+            .hooks = hooks};
+}
+
+ProgramHooks& ProgramIdentity::hooksOrLibrarys() const {
+    // It holds nothing, so one serves every session.
+    static ProgramHooks librarys;
+    return hooks ? *hooks : librarys;
 }
 
 ProgramState& commal() {

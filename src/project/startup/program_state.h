@@ -7,19 +7,25 @@
 #include "project/plan/plan_entry.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace project {
 
-/// What the library asks of a program. Each returns false when it has failed, after telling the user.
-struct ProgramHooks {
-    /// Writes the model to ARB1 without checking it, and returns `Pabspr(Save::Temporary)`.
-    std::function<bool()> Ippa;
-    /// In place of the plain copy of the data file to ARB1 and back. They may change the flags of `compos()`.
-    std::function<bool()> Ldatena;
-    std::function<bool()> Sdatena;
+class Session;
+
+/// What the library asks of a member program, which overrides what it does itself. Each returns false when it has
+/// failed, after telling the user. The library's own are beside the save and the work files.
+class ProgramHooks {
+public:
+    virtual ~ProgramHooks() = default;
+
+    /// The save inside a field. The library's own saves the work files as they are, with `Pabspr(Save::Temporary)`;
+    /// a program first writes its model to ARB1 without checking it, within `trySaving`.
+    virtual bool Ippa(Session& session);
+    /// Copy the data file to ARB1 and back. A program's own may change the flags of the session's position.
+    virtual bool Ldatena(Session& session);
+    virtual bool Sdatena(Session& session);
 };
 
 /// Which hand-over files start-up reads.
@@ -46,11 +52,15 @@ struct ProgramIdentity {
     HandOver handOver = HandOver::All;
     bool titleFromRegister = true;
     std::string pathFile = "RECHNEN";
-    ProgramHooks hooks;
+    /// The program's own hooks, which outlive its run; none for a program that leaves them to the library.
+    ProgramHooks* hooks = nullptr;
+
+    /// The program's hooks, or the library's own.
+    ProgramHooks& hooksOrLibrarys() const;
 };
 
-ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks = {});
-ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks hooks = {});
+ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks* hooks = nullptr);
+ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks* hooks = nullptr);
 
 /// The columns in which a footer line is centred.
 inline constexpr int footerWidth = 76;

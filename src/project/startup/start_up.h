@@ -2,7 +2,7 @@
 
 // A main program in outline:
 //
-//     const auto running = Inialr(session, inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}),
+//     const auto running = Inialr(session, inputProgram(columnPair, &hooks),
 //     argument); FieldExit exit = FieldExit::Enter; for (;;) {
 //         const MenuState state = argument ? Modifi(session, *argument, exit) : Mask(session, exit);
 //         exit = … the input run …;

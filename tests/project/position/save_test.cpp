@@ -71,7 +71,7 @@ TEST_F(SaveTest, WorkFileThatCannotBeWrittenDoesNotEndTheInput) {
 }
 
 TEST_F(SaveTest, KeepsAFileWhoseFlagTheProgramsSaverSets) {
-    identity.hooks.Sdatena = [] {
+    hooks.saver = [] {
         writeFile(session->position.filePath(kind::data), readFile("arb1"));
         writeFile(session->position.filePath(kind::companion), "Polygone");
         Pllir(*session).setFile(kind::companion, true);
@@ -219,7 +219,7 @@ TEST_F(SaveTest, ViewOnlyPositionIsRefused) {
 
 TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
     bool diskFull = true;
-    identity.hooks.Sdatena = [&] {
+    hooks.saver = [&] {
         writeFile(session->position.filePath(kind::data), readFile("arb1"));
         return !std::exchange(diskFull, false);
     };
@@ -229,7 +229,7 @@ TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
 }
 
 TEST_F(SaveTest, InputThatIsGivenUpAfterAFailureEndsWithAFailureStatus) {
-    identity.hooks.Sdatena = [] { return false; };
+    hooks.saver = [] { return false; };
     addPosition("S 1", "K.517", "alt");
     EXPECT_EQ(run("{F11}{Esc}{No}", "S 1").status, platform::failureStatus);
     EXPECT_EQ(run(modify("S 1") + "{Enter}{No}{Esc}").status, platform::failureStatus);

@@ -11,6 +11,7 @@
 #include "mask/screen/text.h"
 #include "project/menu/description_editor.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,8 +26,8 @@ constexpr int closingEntry = chapterCount + 1;
 
 class ChapterMenu {
 public:
-    ChapterMenu(const Model& model, InputMode mode)
-        : model_(model), mode_(mode), lastOpen_(mode == InputMode::New ? 1 : chapterCount) {}
+    ChapterMenu(const project::PlanEntry& stored, const Model& model, InputMode mode)
+        : stored_(stored), model_(model), mode_(mode), lastOpen_(mode == InputMode::New ? 1 : chapterCount) {}
 
     /// None after Escape.
     std::optional<int> ask() const {
@@ -75,14 +76,14 @@ private:
     }
 
     bool isOpen(int entry) const {
-        const project::PlanEntry& stored = project::compos();
-        if (stored.isInterrupted() && entry > std::max<int>(stored.control(project::Control::Chapter), proposed_))
+        if (stored_.isInterrupted() && entry > std::max<int>(stored_.control(project::Control::Chapter), proposed_))
             return false;
         return entry == closingEntry || (entry <= lastOpen_ && !isUnused(entry));
     }
 
     bool isUnused(int entry) const { return Chapter{entry} == Chapter::Supports && !model_.usesSupports(); }
 
+    const project::PlanEntry& stored_;
     const Model& model_;
     InputMode mode_;
     int lastOpen_;
@@ -91,13 +92,13 @@ private:
 
 }
 
-InputEnd Mivo1w(Model& model, InputMode mode) {
-    ChapterMenu menu(model, mode);
+InputEnd Mivo1w(project::Session& session, Model& model, InputMode mode) {
+    ChapterMenu menu(session.position, model, mode);
     while (true) {
         const std::optional<int> entry = menu.ask();
         if (entry == closingEntry)
             return InputEnd::Finished;
-        if (!entry || runChapter(Chapter{*entry}, model) == InputEnd::Escaped)
+        if (!entry || runChapter(session.program, Chapter{*entry}, model) == InputEnd::Escaped)
             return InputEnd::Escaped;
         menu.proposeAfter(*entry);
     }

@@ -2,6 +2,10 @@
 
 #include "beam/input/chapters.h"
 
+namespace project {
+class Session;
+}
+
 namespace beam {
 
 enum class InputMode {
@@ -10,6 +14,6 @@ enum class InputMode {
 };
 
 /// The chapter menu: runs the chapters that the user chooses, until "Ende der Eingabe" or Escape.
-[[nodiscard]] InputEnd Mivo1w(Model& model, InputMode mode);
+[[nodiscard]] InputEnd Mivo1w(project::Session& session, Model& model, InputMode mode);
 
 }

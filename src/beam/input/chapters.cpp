@@ -6,10 +6,10 @@
 
 namespace beam {
 
-InputEnd runChapter(Chapter chapter, Model& model) {
+InputEnd runChapter(project::ProgramState& program, Chapter chapter, Model& model) {
     constexpr std::array routines{Allgem, Abschn, Kennwt, Lasten, Auflag, Lfkomb, Ausumf};
     const int number = static_cast<int>(chapter);
-    project::commal().chapter = number;
+    program.chapter = number;
     return routines.at(number - 1)(model);
 }
 

@@ -4,6 +4,10 @@
 
 #include "beam/model/model.h"
 
+namespace project {
+struct ProgramState;
+}
+
 namespace beam {
 
 /// By their numbers in the chapter menu and in the plan entry of an interrupted input.
@@ -11,8 +15,8 @@ enum class Chapter { GeneralData = 1, Parts, Soil, Loads, Supports, Combinations
 
 enum class InputEnd { Finished, Escaped };
 
-/// Runs a chapter, and notes it as the one in which a temporary save interrupts the input.
-[[nodiscard]] InputEnd runChapter(Chapter chapter, Model& model);
+/// Runs a chapter, and notes it in the program as the one in which a temporary save interrupts the input.
+[[nodiscard]] InputEnd runChapter(project::ProgramState& program, Chapter chapter, Model& model);
 
 /// The methods, the design code with its materials and options, and whether there are supports.
 [[nodiscard]] InputEnd Allgem(Model& model);

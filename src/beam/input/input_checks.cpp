@@ -22,7 +22,7 @@ void showNotice(forms::TextRange message) {
 
 class CheckRun {
 public:
-    explicit CheckRun(Model& model) : model_(model) {}
+    CheckRun(project::ProgramState& program, Model& model) : program_(program), model_(model) {}
 
     InputEnd run() {
         Round round = Round::Through;
@@ -61,23 +61,24 @@ private:
 
     Round correct(const Finding& finding) {
         for (const Chapter chapter : finding.chapters) {
-            if (runChapter(chapter, model_) == InputEnd::Escaped)
+            if (runChapter(program_, chapter, model_) == InputEnd::Escaped)
                 return Round::Escaped;
         }
         return Round::Corrected;
     }
 
+    project::ProgramState& program_;
     Model& model_;
     bool anySkipped_ = false;
 };
 
 }
 
-InputEnd Contrl(Model& model) {
+InputEnd Contrl(project::ProgramState& program, Model& model) {
     // A temporary save may have caught these tables between the editing of their owners and their own.
     matchHaunchesToParts(model);
     matchColumnsToSupports(model);
-    const InputEnd end = CheckRun(model).run();
+    const InputEnd end = CheckRun(program, model).run();
     describeCombinations(model);
     return end;
 }

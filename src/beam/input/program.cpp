@@ -67,9 +67,9 @@ public:
     bool Mivoe(InputMode mode) {
         model_.reset();
         model_ = mode == InputMode::New ? newModel() : storedModel();
-        if (!model_ || Mivo1w(*model_, mode) == InputEnd::Escaped)
+        if (!model_ || Mivo1w(session_, *model_, mode) == InputEnd::Escaped)
             return false;
-        const InputEnd checks = Contrl(*model_);
+        const InputEnd checks = Contrl(session_.program, *model_);
         const bool written = project::trySaving(session_.program, [this] {
             return storeWorkModel(*model_) && project::lw_speich(project::BindFile::Work);
         });

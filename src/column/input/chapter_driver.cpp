@@ -68,8 +68,8 @@ std::optional<int> Ms0(int proposed) {
     }
 }
 
-FieldExit runChapter(int chapter, Draft& draft, FieldExit arrivedBy) {
-    project::commal().chapter = chapter;
+FieldExit runChapter(project::ProgramState& program, int chapter, Draft& draft, FieldExit arrivedBy) {
+    program.chapter = chapter;
     switch (chapter) {
     case Sections: return editSections(draft);
     case Segments: return editSegments(draft);
@@ -82,10 +82,10 @@ FieldExit runChapter(int chapter, Draft& draft, FieldExit arrivedBy) {
 }
 
 /// Whatever was changed, every chapter after it is passed, and so checked, before the input can end.
-FieldExit runFrom(int chapter, Draft& draft) {
+FieldExit runFrom(project::ProgramState& program, int chapter, Draft& draft) {
     FieldExit exit = FieldExit::PageDown;
     while (chapter != End && exit != FieldExit::Escape) {
-        exit = runChapter(chapter, draft, exit);
+        exit = runChapter(program, chapter, draft, exit);
         chapter = leadsOn(exit) ? chapter + 1 : std::max<int>(chapter - 1, GeneralData);
     }
     return exit;
@@ -93,14 +93,14 @@ FieldExit runFrom(int chapter, Draft& draft) {
 
 }
 
-FieldExit Kvtinp(Draft& draft, Guidance guidance) {
+FieldExit Kvtinp(project::ProgramState& program, Draft& draft, Guidance guidance) {
     mask::helpName() = helpFileName;
     if (guidance == Guidance::InOrder)
-        return runFrom(GeneralData, draft);
+        return runFrom(program, GeneralData, draft);
     for (std::optional<int> chosen = Ms0(GeneralData); chosen; chosen = Ms0(End)) {
         if (*chosen == End)
             return FieldExit::Enter;
-        if (runFrom(*chosen, draft) == FieldExit::Escape)
+        if (runFrom(program, *chosen, draft) == FieldExit::Escape)
             break;
     }
     return FieldExit::Escape;

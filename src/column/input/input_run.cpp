@@ -41,7 +41,7 @@ bool Kvtein(project::ProgramState& program, MenuState mode, Draft& draft) {
         project::lw_init(project::BindFile::Work, lastLoadField);
     }
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
-    if (Kvtinp(draft, guidance) == mask::FieldExit::Escape)
+    if (Kvtinp(program, draft, guidance) == mask::FieldExit::Escape)
         return false;
     return project::trySaving(program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
 }

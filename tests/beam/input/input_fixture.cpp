@@ -72,7 +72,11 @@ BeamChapterTest::BeamChapterTest() {
     forms::Intxtn("mivo");
 }
 
-InputEnd BeamChapterTest::edit(InputEnd (*routine)(Model&), std::string_view script) {
+InputEnd BeamChapterTest::edit(InputEnd (*routine)(project::ProgramState&, Model&), std::string_view script) {
+    return edit([&](Model& edited) { return routine(session->program, edited); }, script);
+}
+
+InputEnd BeamChapterTest::edit(const std::function<InputEnd(Model&)>& routine, std::string_view script) {
     host.play(script);
     try {
         const InputEnd end = routine(model);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,9 @@ protected:
     BeamChapterTest();
 
     /// Plays the script, which must be used up when the routine returns.
-    InputEnd edit(InputEnd (*routine)(Model&), std::string_view script);
+    InputEnd edit(const std::function<InputEnd(Model&)>& routine, std::string_view script);
+    /// The same for a routine that notes in the program which chapter it runs.
+    InputEnd edit(InputEnd (*routine)(project::ProgramState&, Model&), std::string_view script);
 
     Model model;
 };

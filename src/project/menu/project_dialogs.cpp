@@ -84,7 +84,7 @@ std::optional<Project> projchoose(const Project& current) {
     return projects.at(dialog.fields[projectRow].selected);
 }
 
-bool changeProject() {
+bool changeProject(ProgramState& program) {
     const std::string directory = projectDirectory();
     const Project current = projname(directory).value_or(Project{.drive = base::toUpper(directory.at(0))});
     const std::optional<Project> chosen = projdlg(current);
@@ -94,7 +94,7 @@ bool changeProject() {
         family::Error_Message("Das Projekt lässt sich nicht wechseln: RECHNEN oder nampr.txt ist schreibgeschützt."_cp);
         return false;
     }
-    commal().projectChanged = true;
+    program.projectChanged = true;
     return true;
 }
 

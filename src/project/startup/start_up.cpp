@@ -98,7 +98,7 @@ void Session::save() {
 }
 
 bool Session::changeProject() {
-    return startedUp && project::changeProject();
+    return startedUp && project::changeProject(program);
 }
 
 mask::TakeOverAnswer Session::takeOverCommand(const mask::TakeOverRequest& request, mask::TakeOverState& state) {

@@ -173,7 +173,8 @@ private:
 
     Session& session_;
     MaskTexts texts_;
-    StoredNameField name_{{.cell = {6, leftColumn},
+    StoredNameField name_{session_,
+                          {.cell = {6, leftColumn},
                            .buttonColumn = 34,
                            .wanted = Wanted::Finished,
                            .codes = std::span(session_.program.allowedCodes).first(1),

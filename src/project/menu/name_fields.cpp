@@ -7,6 +7,7 @@
 #include "project/menu/pick_list.h"
 #include "project/plan/names.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -46,9 +47,10 @@ std::optional<int> NewNameField::freeSlot() const {
     return slot;
 }
 
-StoredNameField::StoredNameField(Setup setup) : setup_(std::move(setup)) {
-    if (compos().code == commal().code.view() && plannh().Possr(compos().name, setup_.codes, setup_.wanted))
-        name_ = compos().name;
+StoredNameField::StoredNameField(const Session& session, Setup setup) : setup_(std::move(setup)) {
+    const CurrentPosition& last = session.position;
+    if (last.code == session.program.code.view() && plannh().Possr(last.name, setup_.codes, setup_.wanted))
+        name_ = last.name;
 }
 
 Move StoredNameField::operator()(FieldMode mode) {

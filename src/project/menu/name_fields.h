@@ -13,6 +13,8 @@
 
 namespace project {
 
+class Session;
+
 /// The name of a position that does not exist yet.
 class NewNameField {
 public:
@@ -34,7 +36,7 @@ private:
 };
 
 /// The name of a stored position, with the button for the pick list beside it.
-/// It starts on the position that was worked on last, if that is a possible choice.
+/// It starts on the session's position, the one worked on last, if that is a possible choice.
 class StoredNameField {
 public:
     struct Setup {
@@ -47,7 +49,7 @@ public:
         std::function<bool(const PlanEntry&)> accepts = [](const PlanEntry&) { return true; };
     };
 
-    explicit StoredNameField(Setup setup);
+    StoredNameField(const Session& session, Setup setup);
 
     Move operator()(mask::FieldMode mode);
 

@@ -18,8 +18,9 @@ namespace {
 using mask::FieldExit;
 using mask::FieldMode;
 
-StoredNameField storedNameField(const ProgramState& program, mask::Cell cell, Wanted wanted) {
-    return StoredNameField({cell, cell.column + PositionName::size() + 1, wanted, program.allowedCodes});
+StoredNameField storedNameField(const Session& session, mask::Cell cell, Wanted wanted) {
+    return StoredNameField(session,
+                           {cell, cell.column + PositionName::size() + 1, wanted, session.program.allowedCodes});
 }
 
 /// Runs a dialogue and then the description step, from whose first line page up leads back.
@@ -49,8 +50,7 @@ void Mask0(mask::Cell cell, const PositionName& name, std::string_view title, st
 class ModifyDialogue {
 public:
     explicit ModifyDialogue(Session& session)
-        : session_(session),
-          source_(storedNameField(session.program, showNameDialogue(MenuMask::Modify), Wanted::Any)) {}
+        : session_(session), source_(storedNameField(session, showNameDialogue(MenuMask::Modify), Wanted::Any)) {}
 
     /// True when a position is open.
     bool run() {
@@ -151,7 +151,7 @@ bool modifyDialogue(Session& session) {
 }
 
 bool outputDialogue(Session& session) {
-    StoredNameField field = storedNameField(session.program, showNameDialogue(MenuMask::Output), Wanted::Finished);
+    StoredNameField field = storedNameField(session, showNameDialogue(MenuMask::Output), Wanted::Finished);
     const auto acceptAtOnce = [&field](FieldMode mode) {
         const Move move = field(mode);
         return move == Move::Next && field.wasEntered() ? Move::Accept : move;

@@ -27,14 +27,14 @@ void printChapters(ListingTexts& texts, const ColumnModel& model, const Polygons
 
 }
 
-bool Stein() {
+bool Stein(const project::CurrentPosition& position) {
     const std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)
         return false;
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::InBox);
     const bool bindingsKnown = project::lw_init(project::BindFile::Work, lastLoadField);
-    writePageHeader(project::compos().code);
+    writePageHeader(position, position.code);
     writeDescription(texts);
     printChapters(texts, *model, *polygons);
     Zeilzn(files::ListCode::EndOfList);

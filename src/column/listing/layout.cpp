@@ -57,8 +57,7 @@ void Kapueb(CaseChapter chapter, const ColumnModel& model, int loadCaseNo) {
     Zeilzn(ListCode::Heading, 0, heading);
 }
 
-void writePageHeader(std::string_view program) {
-    const project::CurrentPosition& position = project::compos();
+void writePageHeader(const project::CurrentPosition& position, std::string_view program) {
     Zeilzn(ListCode::PositionName, 0, position.name);
     Zeilzn(ListCode::FirstText, 0, position.text1);
     Zeilzn(ListCode::Title, 0, base::FixedText<50>(project::columnPair.title));

@@ -5,6 +5,7 @@
 
 #include "column/listing/texts.h"
 #include "column/model/model.h"
+#include "project/position/current_position.h"
 
 #include <string_view>
 
@@ -29,8 +30,8 @@ void Kapueb(Chapter chapter);
 /// Writes a heading that names a load case, and says whether that is an impact.
 void Kapueb(CaseChapter chapter, const ColumnModel& model, int loadCaseNo);
 
-/// The current position's data for the header of every page. `program` is the program's code or its version.
-void writePageHeader(std::string_view program);
+/// The position's data for the header of every page. `program` is the program's code or its version.
+void writePageHeader(const project::CurrentPosition& position, std::string_view program);
 
 /// The current position's description under the list's title.
 void writeDescription(ListingTexts& texts);

@@ -24,7 +24,7 @@ protected:
         makeCurrent(number);
         EXPECT_TRUE(ralkl(session->position));
         project::beginPositionList(session->position);
-        whole = Stein();
+        whole = Stein(session->position);
         files::endList();
         return listOf(number);
     }

@@ -189,5 +189,36 @@ TEST(ImperfectionSense, TheListedSteelCarriesEachSenseAtEveryPoint) {
     EXPECT_FALSE(carriesEachSense(reference, ownDesignOfTheFirstSense));
 }
 
+/// An 8.07 m L cantilever of B 35 in two segments, 3.92 m above 4.14 m, under 841 kN and its own weight, a head force
+/// of 32 kN along y and one of 118 kN against it at the joint; the figures of a seeded column.
+ColumnPosition lWithForcesAgainstEachOther() {
+    const PolygonRecord l = lShape(0.496747345f, 0.69446826f, 0.22962141f);
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(3.92168713f, l)
+                                  .segment(8.06532288f - 3.92168713f, l)
+                                  .imperfection(2 * 8.06532288f / 300)
+                                  .selfWeight()
+                                  .vertical(841.149353f)
+                                  .horizontal(32.1154861f, -0.177495271f)
+                                  .horizontal(-117.955383f, 0.603696406f, 2)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.steelStrainLimit = -5;
+    for (Section& section : position.model.sections)
+        section.sectionCode = 0;
+    return position;
+}
+
+// Where even the larger steel of both senses at each point does not carry the other sense, the case is not proven and
+// passes no foot moment of both senses on: the stable branch with the listed steel fails in a sense too.
+TEST(ImperfectionSense, ACaseWhoseSteelCannotCarryTheOtherSenseIsNotProven) {
+    const ColumnPosition position = lWithForcesAgainstEachOther();
+    const CaseResults results = calculateColumn(position.model, position.polygons).cases.at(0);
+    EXPECT_FALSE(isProved(results.result));
+    EXPECT_FALSE(results.footEnvelope);
+    const support::StableColumnCase reference(position.model, position.polygons);
+    EXPECT_FALSE(carriesEachSense(reference, steelOfSegments(results)));
+}
+
 }
 }

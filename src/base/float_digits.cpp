@@ -14,7 +14,6 @@ constexpr int largestFifthPower = 40;
 constexpr int mantissaBits = 24;
 /// From 2^124 up a float's digits need more than 128 bits.
 constexpr int largestBinaryExponent = 124;
-constexpr int leadingCount = 8;
 
 constexpr std::array<Wide, largestFifthPower + 1> fifthPowers = [] {
     std::array<Wide, largestFifthPower + 1> powers{};
@@ -101,15 +100,15 @@ void writeLeading(ExactDigits& result, Wide whole, int length) {
 
 }
 
-std::optional<LeadingDigits> leadingDigits(float value) {
+std::optional<LeadingDigits> leadingDigits(float value, int count) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
     const auto [whole, fifths, length] = *exact;
-    if (length < leadingCount)
-        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[leadingCount - length]), length - fifths};
+    if (length < count)
+        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[count - length]), length - fifths};
     // A division of 64 bits, where it suffices, is several times quicker than one of 128.
-    const Wide divisor = tenthPowers[length - leadingCount];
+    const Wide divisor = tenthPowers[length - count];
     const Wide leading =
         whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
     return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};

@@ -8,9 +8,9 @@
 
 namespace base {
 
-/// |value| = 0.d1 d2 ... d8 ... x 10^exponent, with `digits` = d1 ... d8 cut, not rounded, from the exact value.
+/// |value| = 0.d1 d2 ... dn ... x 10^exponent, with `digits` = d1 ... dn cut, not rounded, from the exact value.
 struct LeadingDigits {
-    std::uint32_t digits = 0; ///< from 10,000,000 to 99,999,999
+    std::uint32_t digits = 0; ///< of n digits, the first not zero: from 10,000,000 to 99,999,999 for eight
     int exponent = 0;
 };
 
@@ -24,7 +24,8 @@ struct ExactDigits {
 
 // Both give nothing for zero, for a value that is not finite, and for one below 2^-17 or from 2^124 up, whose exact
 // digits need more than 128 bits.
-[[nodiscard]] std::optional<LeadingDigits> leadingDigits(float value);
+/// The first `count` digits, from one to nine.
+[[nodiscard]] std::optional<LeadingDigits> leadingDigits(float value, int count = 8);
 /// No more than `most` digits, cut from the exact ones where there are more; up to 19 they come quicker.
 [[nodiscard]] std::optional<ExactDigits> exactDigits(float value, int most = 38);
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace base {
 namespace {
@@ -75,6 +77,68 @@ private:
     bool cut_ = false;
 };
 
+/// |value| x 10^decimals rounded half away from zero, for a float and a field of a few decimals, as most are: the
+/// product is exact in a double, since 10^decimals = 5^decimals x 2^decimals, and 5^12 has 28 bits beside the float's
+/// 24. Nothing where the general way must write it.
+std::optional<std::uint64_t> roundedUnits(double value, int decimals) {
+    constexpr int mostDecimals = 12;
+    constexpr std::array<double, mostDecimals + 1> tenthPowers = {1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
+                                                                  1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    if (decimals > mostDecimals || static_cast<float>(value) != value)
+        return std::nullopt;
+    const double scaled = std::abs(value) * tenthPowers[decimals];
+    if (!(scaled < 0x1p63))
+        return std::nullopt;
+    auto units = static_cast<std::uint64_t>(scaled);
+    // The fraction of the exact product is exact too.
+    if (scaled - static_cast<double>(units) >= 0.5)
+        ++units;
+    return units;
+}
+
+/// The digits of `units`, with the point before the last `decimals` of them and at least one digit before it.
+std::string_view withPoint(std::array<char, 48>& text, std::uint64_t units, int decimals) {
+    std::array<char, 20> digits{};
+    const char* const end = std::to_chars(digits.begin(), digits.end(), units).ptr;
+    const int count = static_cast<int>(end - digits.data());
+    const int shown = std::max(count, decimals + 1);
+    char* at = text.data();
+    at = std::fill_n(at, shown - count, '0');
+    at = std::copy(static_cast<const char*>(digits.data()), end, at);
+    // The last `decimals` digits move one place right for the point.
+    std::copy_backward(at - decimals, at, at + 1);
+    *(at - decimals) = '.';
+    return {text.data(), static_cast<std::size_t>(shown + 1)};
+}
+
+/// A float's first digits, rounded once, and the exponent of 0.ddd.
+struct ShortDecimal {
+    std::array<char, 8> digits{};
+    int exponent = 0;
+};
+
+/// The first `count` digits of a float, from one to eight, rounded half away from zero: its exact leading digits
+/// with one more decide, since that one tells whether the rest reaches a half. Nothing where the general way must
+/// find them.
+std::optional<ShortDecimal> shortDecimal(double value, int count) {
+    constexpr std::array<std::uint32_t, 9> tenthPowers = {1,       10,        100,        1'000,      10'000,
+                                                          100'000, 1'000'000, 10'000'000, 100'000'000};
+    constexpr int mostDigits = 8;
+    if (count > mostDigits || static_cast<float>(value) != value)
+        return std::nullopt;
+    const std::optional<LeadingDigits> leading = leadingDigits(static_cast<float>(value), count + 1);
+    if (!leading)
+        return std::nullopt;
+    std::uint32_t kept = leading->digits / 10 + (leading->digits % 10 >= 5 ? 1 : 0);
+    ShortDecimal result{.exponent = leading->exponent};
+    if (kept == tenthPowers[count]) {
+        kept = tenthPowers[count - 1];
+        ++result.exponent;
+    }
+    std::to_chars(result.digits.data(), result.digits.data() + count, kept);
+    return result;
+}
+
 std::string overflow(int width) {
     return std::string(std::max(width, 0), '*');
 }
@@ -135,7 +199,8 @@ std::string formatReal(const EditDescriptor& descriptor, double value, int scale
         return std::abs(value) < largestInteger
                    ? formatInteger(std::llround(value), descriptor.width, descriptor.digits)
                    : overflow(descriptor.width);
-    case Kind::Fixed: return formatFixed(value * std::pow(10.0, scale), descriptor.width, descriptor.digits);
+    case Kind::Fixed:
+        return formatFixed(scale == 0 ? value : value * std::pow(10.0, scale), descriptor.width, descriptor.digits);
     case Kind::Exponent: return formatExponent(value, descriptor.width, descriptor.digits, scale);
     default: return formatGeneral(value, descriptor.width, descriptor.digits, scale);
     }
@@ -169,6 +234,10 @@ std::string formatInteger(long long value, int width, int minimumDigits) {
 std::string formatFixed(double value, int width, int decimals) {
     if (!std::isfinite(value) || decimals < 0)
         return overflow(width);
+    if (const std::optional<std::uint64_t> units = roundedUnits(value, decimals)) {
+        std::array<char, 48> text{};
+        return fitted(value < 0 && *units != 0, withPoint(text, *units, decimals), width);
+    }
     Decimal decimal(value);
     decimal.round(decimal.exponent + decimals);
     std::string magnitude = zeroFilled(decimal.digits, decimals + 1);
@@ -180,12 +249,20 @@ std::string formatExponent(double value, int width, int decimals, int scale) {
     const int significant = scale > 0 ? decimals + 1 : decimals;
     if (!std::isfinite(value) || significant < 1 || scale < 0 || scale > significant)
         return overflow(width);
-    Decimal decimal(value);
-    decimal.round(significant);
-    const std::string_view digits = decimal.digits;
+    std::string digits;
+    int exponent = 0;
+    if (const std::optional<ShortDecimal> quick = shortDecimal(value, significant)) {
+        digits.assign(quick->digits.data(), static_cast<std::size_t>(significant));
+        exponent = quick->exponent;
+    } else {
+        Decimal decimal(value);
+        decimal.round(significant);
+        digits = std::move(decimal.digits);
+        exponent = decimal.exponent;
+    }
     std::string number(scale > 0 ? digits.substr(0, scale) : "0");
-    number.append(".").append(digits.substr(scale, significant - scale));
-    appendExponent(number, value == 0 ? 0 : decimal.exponent - scale);
+    number.append(".").append(digits, scale, significant - scale);
+    appendExponent(number, value == 0 ? 0 : exponent - scale);
     return fitted(value < 0, number, width);
 }
 

@@ -111,7 +111,11 @@ void putAt(std::string& line, int column, std::string_view text) {
     const std::size_t start = column - 1;
     if (line.size() < start)
         line.resize(start, ' ');
-    line.replace(start, text.size(), text);
+    // Fields mostly follow one another: at the end of the line, replacing is appending.
+    if (line.size() == start)
+        line.append(text);
+    else
+        line.replace(start, text.size(), text);
 }
 
 char toUpper(char character) {

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "family/services/messages.h"
 #include "files/chain.h"
+#include "files/session_files.h"
 #include "platform/drives.h"
 #include "platform/process.h"
 
@@ -36,7 +37,7 @@ File::~File() {
         return;
     if (const std::error_code error = store()) {
         family::Error_Message_Openan(path_, error);
-        platform::noteFailure();
+        noteFailure();
     }
 }
 

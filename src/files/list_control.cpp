@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "platform/process_record.h"
+#include "files/session_files.h"
 
 #include <stdexcept>
 
@@ -21,7 +21,7 @@ PrintControl::~PrintControl() {
 }
 
 PrintControl& comdru() {
-    return platform::processRecord<PrintControl>();
+    return runningSession().printControl;
 }
 
 void beginList(File file) {

@@ -1,6 +1,7 @@
 #include "files/opener.h"
 
 #include "base/text.h"
+#include "family/services/messages.h"
 #include "platform/drives.h"
 
 namespace files {
@@ -27,7 +28,7 @@ std::optional<std::string> contentsOf(const std::string& path) {
 }
 
 platform::Durability durabilityIn(Directory directory) {
-    return directory == Directory::Work ? platform::Durability::Scratch : platform::Durability::Flushed;
+    return directory == Directory::Work ? platform::Durability::Work : platform::Durability::Flushed;
 }
 
 }
@@ -67,6 +68,14 @@ void writeFile(Directory directory, std::string_view name, std::string_view byte
     const std::string path = checkedName(directory, name);
     if (const std::error_code error = platform::replaceFile(path, bytes, durabilityIn(directory)))
         failOnFile(path, error);
+}
+
+bool storeFile(Directory directory, std::string_view name, std::string_view bytes) {
+    const std::string path = checkedName(directory, name);
+    const std::error_code error = platform::replaceFile(path, bytes, durabilityIn(directory));
+    if (error)
+        family::Error_Message_Openan(path, error);
+    return !error;
 }
 
 bool exists(Directory directory, std::string_view name) {

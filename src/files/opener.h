@@ -33,6 +33,10 @@ inline void Closan(File& file) {
 /// Opens, replaces and closes in one step.
 void writeFile(Directory directory, std::string_view name, std::string_view bytes);
 
+/// `writeFile` for a step that goes on after a failure, as a save does: false, after the file-error message, when the
+/// old file stays.
+[[nodiscard]] bool storeFile(Directory directory, std::string_view name, std::string_view bytes);
+
 [[nodiscard]] bool exists(Directory directory, std::string_view name);
 
 /// Deletes the file if it can. The name may hold `*` and `?`.

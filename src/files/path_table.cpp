@@ -2,10 +2,10 @@
 
 #include "base/text.h"
 #include "files/opener.h"
+#include "files/session_files.h"
 #include "platform/drives.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 
 #include <algorithm>
 #include <functional>
@@ -94,7 +94,7 @@ void noteProject(std::string_view dataDirectory) {
 }
 
 PathTable& allgpf() {
-    return platform::processRecord<PathTable>();
+    return runningSession().paths;
 }
 
 void Pfadx(std::string_view pathFile) {

@@ -11,6 +11,7 @@
 #include "mask/tables/current_mask.h"
 #include "mask/window/window.h"
 #include "platform/event.h"
+#include "platform/host.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct ScreenRecord {
     std::optional<platform::MouseEvent> pendingMouse;
     SketchMemory sketches;
     FieldState fields; ///< the field in hand and what the last one left behind
+    /// When the texts of a calculation's progress window are painted next, where nobody watches them.
+    platform::ProgressPacing progressTexts;
 };
 
 /// Made on first use; `platform::resetProcessRecords` starts it afresh, as a new process would find it.

@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/page.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,17 @@ public:
 
 /// The process's host. While no `HostScope` is alive it is a headless one without a script.
 Host& host();
+
+/// Paces a display of progress that changes at every step of a calculation, which may count thousands of steps in a
+/// second: where the process's host is watched it is painted at every step, elsewhere the first time and then at most
+/// every 50 ms.
+class ProgressPacing {
+public:
+    [[nodiscard]] bool isDue();
+
+private:
+    std::chrono::steady_clock::time_point nextPaint_{};
+};
 
 /// Makes a host the process's own for as long as the scope lives.
 class HostScope {

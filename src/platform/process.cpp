@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "platform/installation.h"
 #include "platform/locks.h"
-#include "platform/process_record.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,10 +20,6 @@ namespace platform {
 namespace {
 
 constexpr int statusAfterSignal = 128;
-
-struct Outcome {
-    bool failed = false;
-};
 
 /// The argument vector of `execv` and `posix_spawn`.
 class ArgumentVector {
@@ -91,14 +86,6 @@ void endProgram(int status) {
 
 void chainTo(ProgramCall next) {
     throw ProgramEnd{.next = std::move(next)};
-}
-
-void noteFailure() {
-    processRecord<Outcome>().failed = true;
-}
-
-bool failureNoted() {
-    return processRecord<Outcome>().failed;
 }
 
 std::optional<std::string> installedProgram(std::string_view name) {

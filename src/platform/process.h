@@ -31,10 +31,6 @@ inline constexpr int failureStatus = 1;
 [[noreturn]] void endProgram(int status = 0);
 [[noreturn]] void chainTo(ProgramCall next);
 
-/// For a failure that cannot unwind, as in a destructor: the program will end with `failureStatus` and not chain.
-void noteFailure();
-[[nodiscard]] bool failureNoted();
-
 /// The real path of the program; none for a name that is not plain or not installed.
 [[nodiscard]] std::optional<std::string> installedProgram(std::string_view name);
 

@@ -8,8 +8,9 @@ namespace detail {
 void addRecordReset(void (*reset)());
 }
 
-/// The process's one `Record`, made on first use. A room's accessor is one line:
-/// `PathTable& allgpf() { return platform::processRecord<PathTable>(); }`
+/// The process's one `Record`, made on first use. Only the screen is kept so, behind one accessor:
+/// `ScreenRecord& screenRecord() { return platform::processRecord<ScreenRecord>(); }`. What a program works on is its
+/// session's (project/session).
 template <typename Record>
 Record& processRecord() {
     static std::unique_ptr<Record> record;

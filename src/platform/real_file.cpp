@@ -4,13 +4,14 @@
 #include "platform/descriptor.h"
 #include "platform/holder.h"
 
-#include <array>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -27,10 +28,22 @@ constexpr std::string_view temporaryPrefix = ".new-";
 /// Deep enough for every folder that the programs write: drive, TESSORA, project, data directory.
 constexpr int deepestTemporary = 6;
 
+/// The random part of temporary names, which never repeats within a process. The system's seed is taken once for
+/// each process, and afresh in a copy of one, which would repeat the sequence.
+std::uint32_t randomPart() {
+    static pid_t seededIn = 0;
+    static std::minstd_rand generator;
+    if (seededIn != ::getpid()) {
+        seededIn = ::getpid();
+        generator.seed(std::random_device()());
+    }
+    return static_cast<std::uint32_t>(generator());
+}
+
 /// Names its writer, so that a later start can tell an abandoned one. Process numbers repeat between the machines
 /// that share a drive, hence the random part.
 std::string temporaryName() {
-    return base::concat(temporaryPrefix, encode(thisHolder()), '-', std::to_string(std::random_device()()));
+    return base::concat(temporaryPrefix, encode(thisHolder()), '-', std::to_string(randomPart()));
 }
 
 bool isAbandonedTemporary(std::string_view name) {
@@ -61,13 +74,29 @@ std::error_code writeAll(const Descriptor& file, std::string_view bytes) {
 }
 
 /// Colleagues who could write the old file must be able to write the new one. Some file systems keep no
-/// permissions, so a failure is none of the replacement.
-void copyPermissions(int folder, const std::string& old, const Descriptor& file) {
+/// permissions, so a failure is none of the replacement. False when there is no old file.
+bool copyPermissions(int folder, const std::string& old, const Descriptor& file) {
     struct stat status {};
     if (::fstatat(folder, old.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
-        return;
+        return false;
     [[maybe_unused]] const int groupKept = ::fchown(file.number(), static_cast<uid_t>(-1), status.st_gid);
     ::fchmod(file.number(), status.st_mode & permissionBits);
+    return true;
+}
+
+/// Puts the temporary file in the old one's place. A work file is swapped with the old one, which then goes with
+/// the temporary name; where the file system cannot swap, or the old one has gone meanwhile, it is renamed over the
+/// old one as every other file is.
+int putInPlace(int folder, const std::string& temporary, const std::string& target, bool swapsOld) {
+    if (!swapsOld)
+        return ::renameat(folder, temporary.c_str(), folder, target.c_str());
+    if (::renameat2(folder, temporary.c_str(), folder, target.c_str(), RENAME_EXCHANGE) != 0)
+        return errno == EINVAL || errno == ENOSYS || errno == ENOTSUP || errno == ENOENT
+                   ? ::renameat(folder, temporary.c_str(), folder, target.c_str())
+                   : -1;
+    // A kill before this leaves an abandoned temporary file, which a later chain removes.
+    ::unlinkat(folder, temporary.c_str(), 0);
+    return 0;
 }
 
 std::error_code writeAndRename(int folder, const std::string& temporary, const std::string& target,
@@ -78,14 +107,15 @@ std::error_code writeAndRename(int folder, const std::string& temporary, const s
     }));
     if (!file.isOpen())
         return lastError();
-    copyPermissions(folder, target, file);
+    const bool hasOld = copyPermissions(folder, target, file);
     if (const std::error_code error = writeAll(file, bytes))
         return error;
     if (durability == Durability::Flushed && unlessFault([&] { return ::fsync(file.number()); }) != 0)
         return lastError();
     if (unlessFault([&] { return ::close(file.release()); }) != 0)
         return lastError();
-    if (unlessFault([&] { return ::renameat(folder, temporary.c_str(), folder, target.c_str()); }) != 0)
+    const bool swapsOld = hasOld && durability == Durability::Work;
+    if (unlessFault([&] { return putInPlace(folder, temporary, target, swapsOld); }) != 0)
         return lastError();
     return {};
 }
@@ -100,8 +130,9 @@ std::error_code writeProtection(int folder, const char* name) {
     return writable ? std::error_code() : std::make_error_code(std::errc::permission_denied);
 }
 
-/// A FIFO or a device would keep the program waiting for ever, and a link leads out of the installation.
-std::error_code checkRegularFile(const Descriptor& file) {
+/// A FIFO or a device would keep the program waiting for ever, and a link leads out of the installation. `size` is
+/// the file's size when it is a regular one.
+std::error_code checkRegularFile(const Descriptor& file, off_t& size) {
     struct stat status {};
     if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
         return lastError();
@@ -109,6 +140,7 @@ std::error_code checkRegularFile(const Descriptor& file) {
         return std::make_error_code(std::errc::is_a_directory);
     if (!S_ISREG(status.st_mode))
         return std::make_error_code(std::errc::no_such_device_or_address);
+    size = status.st_size;
     return {};
 }
 
@@ -119,16 +151,24 @@ std::pair<Descriptor, std::string> folderAndName(const std::string& path) {
     return {Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), full.filename().native()};
 }
 
+/// Reads straight into `bytes`, made as large as the file is found, rather than through a buffer that would be
+/// copied as often as the text grows. A file that grows meanwhile is read to its end all the same.
 std::error_code readAll(int folder, const std::string& name, std::string& bytes) {
     const Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (const std::error_code error = checkRegularFile(file))
+    off_t size = 0;
+    if (const std::error_code error = checkRegularFile(file, size))
         return error;
-    std::array<char, 65536> buffer;
-    while (const ssize_t count = ::read(file.number(), buffer.data(), buffer.size())) {
+    constexpr std::size_t leastRoom = 4096;
+    std::size_t length = 0;
+    bytes.resize(static_cast<std::size_t>(size) + leastRoom);
+    while (const ssize_t count = ::read(file.number(), bytes.data() + length, bytes.size() - length)) {
         if (count < 0 && errno != EINTR)
             return lastError();
-        bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
+        length += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (length == bytes.size())
+            bytes.resize(2 * bytes.size());
     }
+    bytes.resize(length);
     return {};
 }
 

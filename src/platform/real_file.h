@@ -12,7 +12,11 @@ namespace platform {
 
 enum class Durability {
     Flushed, ///< on the disk when the call returns: positions, the plan list, settings
-    Scratch, ///< work files and lists
+    Scratch, ///< lists and pictures
+    /// The work directory's files, which only the chain that holds it reads and which a chain fetches afresh: the old
+    /// file is swapped for the new one, so that the system need not write the new one back at once, as some file
+    /// systems do when a file is renamed over another.
+    Work,
 };
 
 /// None when the file cannot be read; `error` then says why.

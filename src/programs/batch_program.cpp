@@ -4,7 +4,7 @@
 
 namespace programs {
 
-const Program batchProgram{.name = "revade", .traits = {}, .body = [](const Arguments&) {
+const Program batchProgram{.name = "revade", .traits = {}, .body = [](project::Session&, const Arguments&) {
                                family::batch::Revade();
                                return 0;
                            }};

@@ -4,10 +4,10 @@
 #include "programs/program_main.h"
 
 int main(int argc, char** argv) {
-    const auto body = [](const programs::Arguments& arguments) -> int {
+    const auto body = [](project::Session& session, const programs::Arguments& arguments) -> int {
         if (arguments.size() == 1)
-            beam::Mivomw(arguments.front());
-        beam::Mivomw();
+            beam::Mivomw(session, arguments.front());
+        beam::Mivomw(session);
     };
     return programs::runProgram(argc, argv, {.attendance = programs::Attendance::Required}, body);
 }

@@ -4,6 +4,7 @@
 #include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { beam::Mivo2mw(); },
-                                {&programs::batchProgram, 1});
+    return programs::runProgram(
+        argc, argv, {}, [](project::Session& session, const programs::Arguments&) -> int { beam::Mivo2mw(session); },
+        {&programs::batchProgram, 1});
 }

@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/process_record.h"
 #include "platform/real_file.h"
+#include "project/session/session.h"
 
 #include <cstdlib>
 #include <memory>
@@ -90,9 +91,7 @@ public:
     Run(std::string_view name, ProgramTraits traits)
         : name_(name), traits_(traits), desktop_(desktopHost(loadError_)) {}
 
-    ~Run() { platform::resetProcessRecords(); }
-
-    ProgramEnd complete(const std::function<int()>& body, std::optional<ChainLock>& lock) {
+    ProgramEnd complete(const Body& body, const Arguments& arguments, std::optional<ChainLock>& lock) {
         try {
             if (loadError_)
                 refuse(*loadError_);
@@ -100,7 +99,7 @@ public:
                 prepareHeadless(headless_, name_, traits_.attendance);
             if (traits_.usesWorkDirectory && lock.emplace().state() != ChainLock::State::Held)
                 refuse(platform::whyNotHeld(lock->state()));
-            return checked(endOf(body));
+            return checked(endOf([&] { return body(session_, arguments); }));
         } catch (const std::exception& error) {
             family::Error_Message(error.what());
         } catch (...) {
@@ -111,7 +110,7 @@ public:
 
 private:
     [[nodiscard]] ProgramEnd checked(ProgramEnd end) const {
-        if (platform::failureNoted())
+        if (session_.writeFailed)
             return {.status = platform::failureStatus};
         if (end.status == 0 && headless_.stepsLeft() > 0)
             refuse(base::concat("Skript: ", name_, " endet, bevor alle Schritte ausgeführt sind."_cp));
@@ -126,6 +125,8 @@ private:
     std::unique_ptr<platform::Host> desktop_;
     platform::HeadlessHost headless_;
     platform::HostScope hostScope_{desktop_ ? *desktop_ : headless_};
+    // Ends first, and with it what the program has left on the screen.
+    project::Session session_;
 };
 
 /// A program without attendance has no window, nor have the programs that it starts.
@@ -140,7 +141,7 @@ int runNamed(std::string_view name, ProgramTraits traits, const Body& body, cons
 
     // The lock outlives the run, since it passes to the next program.
     std::optional<ChainLock> lock;
-    const ProgramEnd end = Run(name, traits).complete([&] { return body(arguments); }, lock);
+    const ProgramEnd end = Run(name, traits).complete(body, arguments, lock);
     if (!end.next)
         return end.status;
     // Nothing of this program is left but its lock, which passes on as it would to the program's own image.
@@ -157,7 +158,7 @@ void host(std::span<const Program> programs) {
         return;
     for (const Program& program : programs) {
         platform::hostProgram(program.name, [&program](const platform::ProgramCall& call) {
-            // A copy of a process starts with the records of the one that it copies.
+            // A copy of a process starts with the screen of the one that it copies.
             platform::resetProcessRecords();
             return runNamed(program.name, program.traits, program.body, call.arguments);
         });

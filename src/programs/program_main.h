@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/session/session.h"
+
 #include <functional>
 #include <span>
 #include <string>
@@ -10,7 +12,7 @@
 //
 //     int main(int argc, char** argv) {
 //         return programs::runProgram(argc, argv, {.attendance = programs::Attendance::Required},
-//         column::inputProgram);
+//         column::input::Ralk1);
 //     }
 //
 // There is a window when there is a display, unless TESSORA_HEADLESS=1. TESSORA_SCRIPT names a file that plays the
@@ -34,7 +36,8 @@ struct ProgramTraits {
     bool usesWorkDirectory = true;
 };
 
-using Body = std::function<int(const Arguments&)>;
+/// A program's work on the session that its run has made.
+using Body = std::function<int(project::Session&, const Arguments&)>;
 
 /// An installed program whose work another program's image holds as well.
 struct Program {
@@ -43,8 +46,9 @@ struct Program {
     Body body;
 };
 
-/// Gives the host to `body` and runs it. It ends by returning its exit status or by `platform::ProgramEnd`; any other
-/// exception is shown and is a failure. When the program chains, the next one replaces the process.
+/// Gives the host and a new session to `body` and runs it. It ends by returning its exit status or by
+/// `platform::ProgramEnd`; any other exception is shown and is a failure. When the program chains, the next one
+/// replaces the process.
 ///
 /// Without a window, the work of a program in `hosted` is done by this image itself: where it would replace this
 /// process, in this process, and where it would be started, in a copy of this process. Either begins as the

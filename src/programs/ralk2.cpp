@@ -4,6 +4,7 @@
 #include "programs/batch_program.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {}, [](const programs::Arguments&) -> int { column::Ralk2(); },
-                                {&programs::batchProgram, 1});
+    return programs::runProgram(
+        argc, argv, {}, [](project::Session& session, const programs::Arguments&) -> int { column::Ralk2(session); },
+        {&programs::batchProgram, 1});
 }

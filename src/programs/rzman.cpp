@@ -8,5 +8,8 @@ int main(int argc, char** argv) {
     const bool window = family::manager::opensWindow({argv + 1, argv + argc});
     const programs::ProgramTraits traits{.attendance = window ? Attendance::Required : Attendance::None,
                                          .usesWorkDirectory = false};
-    return programs::runProgram(argc, argv, traits, family::manager::Rzman, {&programs::batchProgram, 1});
+    const auto body = [](project::Session&, const programs::Arguments& arguments) {
+        return family::manager::Rzman(arguments);
+    };
+    return programs::runProgram(argc, argv, traits, body, {&programs::batchProgram, 1});
 }

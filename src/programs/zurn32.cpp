@@ -2,5 +2,7 @@
 #include "programs/program_main.h"
 
 int main(int argc, char** argv) {
-    return programs::runProgram(argc, argv, {.usesWorkDirectory = false}, family::list_output::Zurn32);
+    return programs::runProgram(
+        argc, argv, {.usesWorkDirectory = false},
+        [](project::Session&, const programs::Arguments& arguments) { return family::list_output::Zurn32(arguments); });
 }

@@ -42,6 +42,10 @@ TEST(FloatDigits, AreTheExactDigitsOfEveryFloatInTheirRange) {
         ASSERT_EQ(exact->exponent, exponent) << value;
         ASSERT_EQ(std::to_string(leading->digits), (digits + "0000000").substr(0, 8)) << value;
         ASSERT_EQ(leading->exponent, exponent) << value;
+        const int count = 1 + i % 9;
+        const std::optional<LeadingDigits> few = leadingDigits(value, count);
+        ASSERT_EQ(std::to_string(few->digits), (digits + "00000000").substr(0, count)) << value << ' ' << count;
+        ASSERT_EQ(few->exponent, exponent) << value;
         const int most = 1 + i % 20;
         const std::optional<ExactDigits> first = exactDigits(value, most);
         const bool cut = static_cast<int>(digits.size()) > most;

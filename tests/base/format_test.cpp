@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace base {
 namespace {
@@ -48,6 +56,106 @@ TEST(Format, WritesRealsRoundedOnceAndNeverCut) {
     };
     for (const auto& [formatText, value, expected] : cases)
         EXPECT_EQ(format(formatText, value), expected) << formatText << ' ' << value;
+}
+
+/// The float's exact digits, as the library writes them when asked for more than there are.
+std::string exactText(float value, std::chars_format form) {
+    std::array<char, 256> buffer{};
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), std::abs(double{value}), form, 150).ptr};
+}
+
+/// Adds one in the last place; true where the carry runs through every digit and a new one leads.
+bool roundUp(std::string& digits) {
+    auto digit = digits.rbegin();
+    for (; digit != digits.rend() && *digit == '9'; ++digit)
+        *digit = '0';
+    if (digit != digits.rend()) {
+        ++*digit;
+        return false;
+    }
+    digits.insert(0, "1");
+    return true;
+}
+
+/// Right-aligned, the zero before the point given up where the field is that narrow, else asterisks.
+std::string fieldByHand(bool negative, std::string number, int width) {
+    const auto size = [&] { return static_cast<int>(number.size()) + (negative ? 1 : 0); };
+    if (size() > width && number.starts_with("0.") && number != "0.")
+        number.erase(0, 1);
+    if (size() > width)
+        return std::string(width, '*');
+    return std::string(width - size(), ' ') + (negative ? "-" : "") + number;
+}
+
+/// F by hand: the float's exact digits, rounded half away from zero on them.
+std::string fixedByHand(float value, int width, int decimals) {
+    const std::string exact = exactText(value, std::chars_format::fixed);
+    const std::size_t point = exact.find('.');
+    std::string digits = exact.substr(0, point) + exact.substr(point + 1, decimals);
+    if (exact[point + 1 + decimals] >= '5')
+        roundUp(digits);
+    std::string magnitude = digits.substr(0, digits.size() - decimals) + '.' + digits.substr(digits.size() - decimals);
+    magnitude.erase(0, std::min(magnitude.find_first_not_of('0'), magnitude.find('.') - 1));
+    return fieldByHand(value < 0 && digits.find_first_not_of('0') != std::string::npos, magnitude, width);
+}
+
+TEST(Format, WritesEveryFloatInFixedPointAsItsExactDigitsRoundOnce) {
+    std::mt19937 random(1229);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> listed(-20'000, 20'000);
+    std::uniform_int_distribution<int> decimals(0, 14), width(1, 24), units(-2'000'000, 2'000'000);
+    for (int i = 0; i < 60'000; ++i) {
+        const int d = decimals(random);
+        // Any float; values as lists hold them; and halves in the last place of the field, which round up.
+        const float values[] = {std::bit_cast<float>(bits(random)), listed(random),
+                                static_cast<float>((units(random) + 0.5) / std::pow(10.0, d % 4))};
+        for (const float value : values) {
+            if (std::isfinite(value)) {
+                const int w = width(random);
+                ASSERT_EQ(formatFixed(value, w, d), fixedByHand(value, w, d)) << value << " F" << w << '.' << d;
+            }
+        }
+    }
+}
+
+/// E by hand, with `scale` digits before the point: the float's exact digits, rounded half away from zero on them.
+std::string exponentByHand(float value, int width, int decimals, int scale) {
+    const std::string exact = exactText(value, std::chars_format::scientific); // d.ddd...e+xx
+    std::string digits = exact.substr(0, 1) + exact.substr(2, 150);
+    int exponent = std::stoi(exact.substr(exact.find('e') + 1)) + 1;
+    const std::size_t significant = scale > 0 ? decimals + 1 : decimals;
+    const bool up = digits[significant] >= '5';
+    digits.resize(significant);
+    if (up && roundUp(digits)) {
+        digits.pop_back();
+        ++exponent;
+    }
+    std::string number = (scale > 0 ? digits.substr(0, scale) : "0") + '.' + digits.substr(scale);
+    const int shown = std::abs(exponent - scale);
+    number += shown < 100 ? "E" : "";
+    number += exponent - scale < 0 ? '-' : '+';
+    number += (shown < 10 ? "0" : "") + std::to_string(shown);
+    return fieldByHand(value < 0, number, width);
+}
+
+TEST(Format, WritesEveryFloatWithAnExponentAsItsExactDigitsRoundOnce) {
+    std::mt19937 random(1229);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> listed(-20'000, 20'000);
+    std::uniform_int_distribution<int> decimals(1, 10), width(6, 20), scale(0, 2), units(1, 9'999'999);
+    for (int i = 0; i < 60'000; ++i) {
+        const int d = decimals(random), p = std::min(scale(random), d);
+        // Any float; values as pictures hold them; and halves after the last digit kept, which round up.
+        const float values[] = {std::bit_cast<float>(bits(random)), listed(random),
+                                static_cast<float>((units(random) * 10 + 5) * std::pow(10.0, -(d % 8)))};
+        for (const float value : values) {
+            if (std::isfinite(value) && value != 0) {
+                const int w = width(random);
+                ASSERT_EQ(formatExponent(value, w, d, p), exponentByHand(value, w, d, p))
+                    << value << ' ' << p << "PE" << w << '.' << d;
+            }
+        }
+    }
 }
 
 TEST(Format, LaysOutLines) {

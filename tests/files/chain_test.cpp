@@ -2,6 +2,7 @@
 
 #include "files/list_control.h"
 #include "files/opener.h"
+#include "files/session_files.h"
 #include "support/installation.h"
 
 namespace {
@@ -11,6 +12,7 @@ using platform::ProgramCall;
 
 class Chain : public support::InstallationTest {
 protected:
+    files::SessionFiles session;
     Chain() {
         Pfadset(Directory::Project, "C:\\TESSORA\\W1\\D1\\");
         writeFile("C:\\TESSORA\\cpr00000.000", "$NAME:             LAGER\n$PFAD:             W12\\\n"

@@ -2,7 +2,9 @@
 
 #include "files/list_control.h"
 #include "files/position_names.h"
+#include "files/session_files.h"
 #include "platform/drives.h"
+#include "platform/real_file.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +20,7 @@ using testing::HasSubstr;
 
 class Opener : public support::InstallationTest {
 protected:
+    files::SessionFiles session;
     Opener() {
         Pfadset(Directory::Project, project);
         writeFile(project + "steuern", "10\r\n 2\n3");
@@ -121,12 +124,35 @@ TEST_F(Opener, AFailedOrInterruptedWriteLeavesTheOldFile) {
         platform::endProgram(1);
     });
 
-    EXPECT_FALSE(platform::failureNoted());
+    EXPECT_FALSE(files::runningSession().writeFailed);
     const platform::WriteFault fault(1);
     TextFile(open("steuern")).writeLine("never closed");
-    EXPECT_TRUE(platform::failureNoted());
+    EXPECT_TRUE(files::runningSession().writeFailed);
     EXPECT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(readFile(project + "steuern"), old);
+}
+
+TEST_F(Opener, AWorkFileTakesTheOldOnesPlaceWholeAndLeavesNothingBeside) {
+    namespace fs = std::filesystem;
+    const std::string path = project + "arb1";
+    writeFile(path, "old");
+    const fs::path real = *platform::realPath(path);
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (int call = 1;; ++call) {
+        const platform::WriteFault fault(call);
+        const std::error_code error = platform::replaceFile(path, "new", platform::Durability::Work);
+        if (!fault.struck()) {
+            EXPECT_FALSE(error);
+            break;
+        }
+        EXPECT_TRUE(error) << call;
+        EXPECT_EQ(readFile(path), "old") << call;
+    }
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const fs::directory_entry& entry : fs::directory_iterator(real.parent_path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".new-")) << entry.path();
 }
 
 TEST_F(Opener, AListHoldsItsControlLinesAndNothingOfTheOneBefore) {

@@ -1,6 +1,7 @@
 #include "files/path_table.h"
 
 #include "base/text.h"
+#include "files/session_files.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ std::string entry(int length, std::string_view text, int width = 50) {
 
 class PathFile : public support::InstallationTest {
 protected:
+    files::SessionFiles session;
     PathFile() {
         for (int record = 1; record <= 14; ++record)
             original += record == 6 ? entry(17, "C:\\TESSORA\\W3\\D1\\") : entry(0, "");

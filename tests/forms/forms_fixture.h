@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/texts/text_table.h"
+#include "project/session/session.h"
 #include "support/mask_screen.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,8 @@ namespace forms {
 class FormsTest : public support::MaskScreenTest {
 protected:
     FormsTest() { add({"Titel", "zu klein", "zu gross"}); }
+
+    project::Session session;
 
     TextRange add(const std::vector<std::string>& texts) {
         const int first = static_cast<int>(texts_.size()) + 1;

@@ -205,7 +205,7 @@ TEST_F(Plotting, ADamagedBlockIsDrawnAsFarAsItCanBeRead) {
 }
 
 TEST_F(Plotting, APictureIsWrittenPlacedAndCounted) {
-    project::compos().number = 12;
+    session.position.number = 12;
     files::beginList(files::Openan(files::Directory::Current, "LISTE", files::Open::OrCreate));
     printFile.writeLine("$PLOTA    18     2");
     printFile.writeLine("$PLOTE");

@@ -208,7 +208,7 @@ protected:
         binding.field = {1, 2, 1};
         binding.fieldKind = family::FieldKind::Force;
         ASSERT_EQ(family::LoadBindSerializeData("Arb16", {binding}), family::TransferStatus::Ok);
-        project::installBindings();
+        project::installBindings(session);
         ASSERT_TRUE(project::lw_init(project::BindFile::Work, {1, 12, 1}));
         fill(3);
     }

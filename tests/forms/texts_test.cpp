@@ -3,6 +3,7 @@
 #include "forms/windows/messages.h"
 #include "forms/windows/screen_windows.h"
 #include "forms_fixture.h"
+#include "project/session/session.h"
 
 namespace forms {
 namespace {
@@ -12,6 +13,7 @@ using testing::HasSubstr;
 
 class TextTable : public support::InstallationTest {
 protected:
+    project::Session session;
     static void writeTable(std::string_view count, const std::vector<std::string>& records) {
         std::string bytes;
         for (const std::string& record : records)

@@ -14,9 +14,12 @@
 
 namespace {
 
-// The fixture's helpers work on whatever installation the process has; no fixture is made, so none is set up anew.
+// The fixture's helpers work on whatever installation the process has; no fixture is made, so none is set up anew,
+// but they are given a session as a program would have.
 struct LargestPositions : support::ColumnProjectTest {
     static void enter() {
+        session.emplace();
+        files::Pfadx();
         using support::columns::largestColumn;
         using support::columns::SectionShape;
         constexpr std::uint32_t everything = support::allColumnTables | support::allColumnPictures;
@@ -25,6 +28,7 @@ struct LargestPositions : support::ColumnProjectTest {
         addPosition("FMOD", project::beamPair.code, beam::Datout(support::largestBeam(beam::BeddingMethod::Modulus)));
         addPosition("FLAY", project::beamPair.code,
                     beam::Datout(support::largestBeam(beam::BeddingMethod::SoilLayers)));
+        session.reset();
     }
 };
 
@@ -35,7 +39,6 @@ int main() {
         std::fputs("TESSORA_HOME names no installation.\n", stderr);
         return EXIT_FAILURE;
     }
-    files::Pfadx();
     LargestPositions::enter();
     return testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? EXIT_FAILURE : EXIT_SUCCESS;
 }

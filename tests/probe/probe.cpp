@@ -118,7 +118,7 @@ int runTableTwice() {
     return 0;
 }
 
-int run(const Arguments& arguments) {
+int run(project::Session& /*session*/, const Arguments& arguments) {
     const std::string& command = arguments.at(0);
     if (command == "events")
         return reportEvents();

@@ -4,7 +4,6 @@
 #include "mask/fields/text_field.h"
 #include "mask/screen/status_line.h"
 #include "mask/screen/text.h"
-#include "platform/process_record.h"
 #include "project/chain/chain.h"
 #include "project/menu/main_menu.h"
 #include "project/position/save.h"
@@ -18,10 +17,10 @@ void writeModel(std::string_view model) {
     files::writeFile(files::Directory::Work, "ARB1", base::trimRight(model));
 }
 
-FieldExit input(MenuState state, std::string& model) {
+FieldExit input(ProgramState& program, MenuState state, std::string& model) {
     model = state == MenuState::NewInput ? "neu"
                                          : files::Openan(files::Directory::Work, "ARB1", files::Open::Existing).bytes();
-    commal().chapter = 4;
+    program.chapter = 4;
     mask::Eas();
     mask::Fnw({3, 3}, "Eingabe");
     const FieldExit exit = mask::Alfein({.cell = {3, 12}, .width = 30}, mask::FieldMode::Edit, model);
@@ -41,7 +40,7 @@ std::string InputProgramTest::modify(std::string_view name) {
 }
 
 platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optional<std::string_view> argument) {
-    platform::resetProcessRecords();
+    session.emplace();
     host.play(script);
     const platform::ProgramEnd end = endOf([&] { mainLoop(argument); });
     EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts();
@@ -51,18 +50,20 @@ platform::ProgramEnd InputProgramTest::run(std::string_view script, std::optiona
 void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
     std::string model;
     ProgramIdentity program = identity;
+    // As the programs' own: a file that cannot be written fails the save, which the user is told.
     program.hooks.Ippa = [&model] {
-        writeModel(model);
-        return Pabspr(Save::Temporary);
+        return files::storeFile(files::Directory::Work, "ARB1", base::trimRight(model)) &&
+               Pabspr(*session, Save::Temporary);
     };
-    const RunningProgram running = Inialr(program, argument);
+    const RunningProgram running = Inialr(*session, program, argument);
     for (FieldExit exit = FieldExit::Enter;;) {
-        const MenuState state = states.emplace_back(argument ? Modifi(*argument, exit) : Mask(exit));
+        const MenuState state =
+            states.emplace_back(argument ? Modifi(*session, *argument, exit) : Mask(*session, exit));
         if (state != MenuState::NewInput && state != MenuState::Modify)
             Chai30(toManager);
         firstChapter();
-        exit = input(state, model);
-        if (exit == FieldExit::Enter && Pabspr() && argument)
+        exit = input(session->program, state, model);
+        if (exit == FieldExit::Enter && Pabspr(*session) && argument)
             Chai30(toManager);
     }
 }

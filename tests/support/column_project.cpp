@@ -46,7 +46,7 @@ void ColumnProjectTest::bindVerticalLoad(int number, int loadNo, std::string_vie
 }
 
 void ColumnProjectTest::makeCurrent(int number) {
-    project::compos() = project::positionOf({number, planEntry(number)}, project::columnPair.title);
+    session->position = project::positionOf({number, planEntry(number)}, project::columnPair.title);
 }
 
 PrintedList ColumnProjectTest::listOf(int number) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/text.h"
+#include "files/session_files.h"
 #include "mask/screen/mask_system.h"
 #include "mask/window/window.h"
 #include "support/installation.h"
@@ -10,6 +11,8 @@ namespace support {
 /// An installation with an open window and an empty mask in it.
 class MaskScreenTest : public InstallationTest {
 protected:
+    files::SessionFiles session;
+
     MaskScreenTest() {
         mask::iniqwwin({.title = "Test", .programCode = "K.517"});
         mask::Inimsk();

@@ -3,15 +3,19 @@
 #include "family/services/file_services.h"
 #include "files/path_table.h"
 #include "files/position_names.h"
-#include "platform/process_record.h"
 #include "project/installation/set_up.h"
 
 namespace support {
 
 ProjectTest::ProjectTest() {
+    session.emplace();
     EXPECT_FALSE(project::createWorkFiles());
     EXPECT_FALSE(project::createProject('C', 1, "HALLE"));
     files::Pfadx();
+}
+
+ProjectTest::~ProjectTest() {
+    session.reset();
 }
 
 int ProjectTest::addPosition(std::string_view name, std::string_view code, std::string_view data) {
@@ -39,7 +43,7 @@ std::string ProjectTest::positionFile(int number, int kind) {
 }
 
 void ProjectTest::startNewProcess() {
-    platform::resetProcessRecords();
+    session.emplace();
     files::Pfadx();
 }
 

@@ -5,7 +5,6 @@
 #include "column/input/program.h"
 #include "column/results/program.h"
 #include "files/path_table.h"
-#include "platform/process_record.h"
 #include "platform/real_file.h"
 #include "project/chain/batch_list.h"
 #include "project/chain/chain_state.h"
@@ -65,14 +64,14 @@ void ExampleProjectTest::handOver(int slot) {
 
 int ExampleProjectTest::calculationOf(int slot) {
     if (isColumn(slot))
-        column::Ralk2();
-    beam::Mivo2mw();
+        column::Ralk2(*session);
+    beam::Mivo2mw(*session);
 }
 
 int ExampleProjectTest::inputOf(int slot, std::optional<std::string> name) {
     if (isColumn(slot))
-        column::input::Ralk1(name ? std::vector{*name} : std::vector<std::string>());
-    beam::Mivomw(name);
+        column::input::Ralk1(*session, name ? std::vector{*name} : std::vector<std::string>());
+    beam::Mivomw(*session, name);
 }
 
 ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& program, std::string_view script) {
@@ -82,7 +81,7 @@ ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& 
     user.affirmQuestions(affirmations);
     user.play(script);
     const platform::HostScope scope(user);
-    platform::resetProcessRecords();
+    session.emplace();
 
     Outcome outcome;
     try {
@@ -94,7 +93,7 @@ ExampleProjectTest::Outcome ExampleProjectTest::run(const std::function<int()>& 
     } catch (const std::exception& error) {
         ADD_FAILURE() << "uncaught: " << base::toUtf8(error.what()) << '\n' << user.screen().toUtf8();
     }
-    platform::resetProcessRecords();
+    session.emplace();
     files::Pfadset(files::Directory::Project, projectDirectory);
     outcome.toldUser = !user.messages().empty() || !user.dialogs().empty();
     for (const platform::Message& message : user.messages())

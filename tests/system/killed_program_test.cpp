@@ -31,6 +31,11 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
     return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, 0));
 }
 
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    countChange();
+    return static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+
 extern "C" int unlinkat(int folder, const char* path, int flags) noexcept {
     countChange();
     return static_cast<int>(::syscall(SYS_unlinkat, folder, path, flags));

@@ -12,6 +12,7 @@
 #include "project/position/opening.h"
 #include "project/position/save.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -27,14 +28,14 @@ void require(bool done) {
         platform::endProgram(platform::failureStatus);
 }
 
-void become(const ProgramPair& pair, ProgramHooks hooks = {}) {
-    commal() = {inputProgram(pair, std::move(hooks))};
-    commal().menuState = MenuState::NewInput;
+void become(ProgramState& program, const ProgramPair& pair, ProgramHooks hooks = {}) {
+    program = {inputProgram(pair, std::move(hooks))};
+    program.menuState = MenuState::NewInput;
 }
 
 template <typename Model>
-void begin(const Example<Model>& example) {
-    beginNewPosition(plannh().slotForNew(example.name).value(), example.name);
+void begin(Session& session, const Example<Model>& example) {
+    beginNewPosition(session, plannh().slotForNew(example.name).value(), example.name);
     Description description;
     std::ranges::copy(example.description, description.begin());
     Dat0wa(description);
@@ -42,31 +43,32 @@ void begin(const Example<Model>& example) {
             family::TransferStatus::Ok);
 }
 
-void saveExamples() {
+void saveExamples(Session& session) {
     require(!createWorkFiles() && !createProject('C', 1, "Beispiele"));
     files::Pfadx();
 
-    become(columnPair, {.Sdatena = column::ralks});
+    become(session.program, columnPair, {.Sdatena = [&session] { return column::ralks(session.position); }});
     for (const ColumnExample& example : columns()) {
-        begin(example);
+        begin(session, example);
         column::writeWorkModel(example.model);
         column::writeWorkPolygons(example.polygons);
-        require(column::PONDO(example.model) && Pabspr());
+        require(column::PONDO(example.model) && Pabspr(session));
     }
 
-    become(beamPair);
+    become(session.program, beamPair);
     for (const BeamExample& example : beams()) {
-        begin(example);
+        begin(session, example);
         beam::writeWorkModel(example.model);
-        require(Pabspr());
+        require(Pabspr(session));
     }
 }
 
 }
 
 int main() {
+    project::Session session;
     try {
-        saveExamples();
+        saveExamples(session);
         return 0;
     } catch (const platform::ProgramEnd&) {
         std::fputs("The examples cannot be saved.\n", stderr);

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "beam/model/stop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -31,15 +32,30 @@ double Fnf4(double u) {
 BeddedSegment::BeddedSegment(const Segment& segment, int set)
     : bedding_(segment.bedding[set]), rest_(segment.rest[set]), load_(segment.load), length_(segment.length),
       width_(segment.width), stiffness_(static_cast<double>(segment.elasticity) * segment.inertia) {
-    if (!(stiffness_ > 0 && segment.width > 0 && bedding_ > 0))
+    if (!(stiffness_ > 0 && segment.width > 0 && bedding_ >= 0))
         throw Stop{Message::Singular};
 
-    characteristicLength_ = static_cast<float>(std::pow(4 * stiffness_ / bedding_ / segment.width, 0.25));
+    const float scaleModulus = std::max(bedding_, noBedding);
+    characteristicLength_ = static_cast<float>(std::pow(4 * stiffness_ / scaleModulus / segment.width, 0.25));
     const double u = static_cast<double>(segment.length) / characteristicLength_;
     atEnd_ = {Fnf1(u), Fnf2(u), Fnf3(u), Fnf4(u)};
 }
 
+Coefficients BeddedSegment::polynomial(Derivative derivative, Side side) const {
+    const double length = characteristicLength_;
+    const double u = side == Side::Left ? length_ / length : 0;
+    switch (derivative) {
+    case Derivative::Deflection: break;
+    case Derivative::Slope: return {0, 1 / length, 2 * u / length, 3 * u * u / length};
+    case Derivative::Curvature: return {0, 0, 2 / (length * length), 6 * u / (length * length)};
+    case Derivative::Third: return {0, 0, 0, 6 / (length * length * length)};
+    }
+    return {1, u, u * u, u * u * u};
+}
+
 Coefficients BeddedSegment::Koeffi(Derivative derivative, Side side) const {
+    if (bedding_ == 0)
+        return polynomial(derivative, side);
     const auto [f1, f2, f3, f4] = side == Side::Left ? atEnd_ : Functions{};
     const float length = characteristicLength_;
     const float second = -base::square(length) / 2;

@@ -12,6 +12,13 @@
 //     EI wq = q(0) x^4 / 24 + (q(l) - q(0)) x^5 / (120 l),
 //
 // which starts at the segment's start with w, w', w'' and w''' of nothing.
+//
+// A piece that has lifted off the soil, of modulus 0, carries nothing at all: it is the ordinary beam
+//
+//     w = C1 + C2 u + C3 u^2 + C4 u^3 + wq,
+//
+// with u = x/L and L the characteristic length that the bedding which stands for none would give it, so that its
+// constants are of the size that they have on that bedding.
 
 #include "beam/analysis/computation_model.h"
 
@@ -27,7 +34,7 @@ enum class Derivative { Deflection, Slope, Curvature, Third };
 /// A segment on one bedding modulus. It is seen from a node: the node's right side is the segment's start.
 class BeddedSegment {
 public:
-    /// Throws `Stop` when the stiffness, the width or the modulus is not positive.
+    /// Throws `Stop` when the stiffness or the width is not positive, or the modulus is negative.
     BeddedSegment(const Segment& segment, int set);
 
     float bedding() const { return bedding_; }
@@ -60,6 +67,7 @@ private:
     };
 
     double evaluate(Derivative derivative, const Coefficients& constants, Side side) const;
+    Coefficients polynomial(Derivative derivative, Side side) const;
 
     bool isBedded() const { return bedding_ > noBedding; }
 

@@ -41,7 +41,7 @@ struct Segment {
     float inertia = 0;         ///< m4
     float width = 0;           ///< of the bedded underside, m
     PerSet<float> bedding{};   ///< kN/m3; the uplift and the settlement iteration change it
-    PerSet<Contact> contact{}; ///< the uplift iteration's, where the segment has lifted off in part
+    PerSet<Contact> contact{}; ///< the uplift iteration's, where the segment has lifted off in part or wholly
     /// The deflection at which the bedding presses with nothing, m: p = k (w - rest). On soil layers it is where the
     /// neighbours' pressures move the soil against the segment's own, so that p and w may differ in sign.
     PerSet<float> rest{};

@@ -3,19 +3,54 @@
 #include "beam/analysis/equations.h"
 #include "beam/model/stop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace beam {
 
-Solution::Solution(const ComputationModel& beam, int set, const Progress& progress) : set_(set) {
+namespace {
+
+/// Whether a segment lies on soil and has lifted off it in part or wholly.
+bool liftsOff(const Segment& segment, int set) {
+    const Contact contact = segment.contact[set];
+    return contact.isNone() || (!contact.isWhole() && segment.bedding[set] > noBedding);
+}
+
+/// The modulus of every segment's stretches without contact. Between two hinges, or a hinge and an end, the beam is
+/// one piece: where the soil holds it anywhere, what has lifted off carries nothing. Where nothing but supports hold
+/// it, or nothing at all, the bedding that stands for none keeps the equations solvable, as on a segment without soil.
+std::vector<float> standInsOf(const ComputationModel& beam, int set) {
+    const auto rests = [set](const Segment& segment) {
+        return segment.bedding[set] > noBedding && !segment.contact[set].isNone();
+    };
+    const std::span<const Segment> segments(beam.segments);
+    std::vector<float> standIns(segments.size(), noBedding);
+    for (std::size_t first = 0; first < segments.size();) {
+        std::size_t end = first + 1;
+        while (end < segments.size() && beam.actions[end].support.type != SupportType::Hinge)
+            ++end;
+        if (std::ranges::any_of(segments.subspan(first, end - first), rests)) {
+            for (std::size_t i = first; i < end; ++i)
+                standIns[i] = liftsOff(segments[i], set) ? 0 : noBedding;
+        }
+        first = end;
+    }
+    return standIns;
+}
+
+}
+
+Solution::Solution(const ComputationModel& beam, int set, const Progress& progress)
+    : set_(set), standIn_(standInsOf(beam, set)) {
     // A piece between two stretches of a segment carries nothing, so it joins its neighbours as an unloaded node.
     std::vector<NodeActions> actions;
     const auto addPiece = [&](Segment piece, float from, float to, bool bedded) {
         piece.length *= to - from;
         piece.load = piece.load.between(from, to);
         if (!bedded)
-            piece.bedding[set] = noBedding;
+            piece.bedding[set] = standIn_[firstPiece_.size() - 1];
         if (from > 0)
             actions.emplace_back();
         pieceData_.push_back(piece);

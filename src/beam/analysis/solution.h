@@ -17,6 +17,8 @@ public:
 
     /// The modulus of the segment's bedded stretch, `noBedding` when it has none.
     float bedding(int segment) const { return bedding_[segment]; }
+    /// The modulus of its stretches without contact: 0 where the soil holds the beam elsewhere, else `noBedding`.
+    float standIn(int segment) const { return standIn_[segment]; }
     Values valuesAt(NodeSide at) const;
 
     /// w and p at a part `share` of the segment's length from its start; p is 0 where it has lifted off.
@@ -48,6 +50,7 @@ private:
     double carried(int piece) const; ///< what the bedding carries of a piece, Q(end) - Q(start) + its load, kN
 
     int set_;
+    std::vector<float> standIn_;     ///< per segment
     std::vector<Segment> pieceData_; ///< each piece as a segment of its own
     std::vector<BeddedSegment> pieces_;
     std::vector<float> pieceStart_; ///< the part of its segment's length at which a piece starts

@@ -15,7 +15,9 @@ namespace {
 /// A border of contact moves by a segment or less in each solution, and towards its place by about half the rest.
 constexpr int maxUpliftSolutions = 50;
 
-/// A border of contact that moves by less than this part of its segment's length has been found.
+/// A border of contact that moves by less than this part of its segment's length, and of the length of the contact
+/// that it bounds, has been found. Where the soil cannot carry the loads, as under a force at the very end of a free
+/// beam, the contact shrinks towards the edge by a part of itself in every solution, and never settles.
 constexpr float borderTolerance = 0.01f;
 
 /// A border nearer than this part of the length to a segment's end is taken to lie on it.
@@ -71,7 +73,8 @@ public:
                 const auto load = [&](float share) {
                     if (bedded)
                         return solution_.pressureAt(i, share) * segment.width;
-                    return noBedding * (solution_.deflectionAt(i, share) - segment.rest[set_]) * segment.width;
+                    return solution_.standIn(i) * (solution_.deflectionAt(i, share) - segment.rest[set_]) *
+                           segment.width;
                 };
                 integrate(start, segment.length, from, to, load, force, moment);
             };
@@ -125,7 +128,9 @@ private:
 /// The soil's contact with one segment as a solution finds it: where the beam presses into the soil, w > 0.
 class ContactFinder {
 public:
-    ContactFinder(const Solution& solution, int segment) : solution_(solution), segment_(segment) {}
+    /// `noise` is the deflection below which its sign means nothing, m.
+    ContactFinder(const Solution& solution, int segment, float noise)
+        : solution_(solution), segment_(segment), noise_(noise) {}
 
     Contact find() const {
         // Five samples find a border; a deflection that passes zero more often within one short segment is not
@@ -136,9 +141,10 @@ public:
         std::optional<bool> first;
         float previousShare = 0;
         for (const float share : samples) {
+            // A deflection of the order of rounding, as beside a support that holds it, leaves the sign to the rest
+            // of the segment: either sign would move the border to and fro between two solutions.
             const float deflection = solution_.deflectionAt(segment_, share);
-            // A support that holds the deflection leaves the sign to the rest of the segment.
-            if (deflection == 0)
+            if (std::abs(deflection) <= noise_)
                 continue;
             const bool presses = deflection > 0;
             if (previous && presses != *previous)
@@ -185,12 +191,45 @@ private:
 
     const Solution& solution_;
     const int segment_;
+    const float noise_;
 };
 
-bool sameContact(const Contact& a, const Contact& b) {
+/// The part of the largest deflection within which a deflection is rounding: the solution's w is single precision.
+constexpr float deflectionNoise = 1.0e-5f;
+
+float noiseOf(const Solution& solution, int segments) {
+    float largest = 0;
+    for (int segment = 0; segment < segments; ++segment) {
+        largest = std::max(largest, std::abs(solution.valuesAt({segment, Side::Right}).deflection));
+        largest = std::max(largest, std::abs(solution.valuesAt({segment + 1, Side::Left}).deflection));
+    }
+    return deflectionNoise * largest;
+}
+
+/// `tolerance` is a part of the segment's length.
+bool sameContact(const Contact& a, const Contact& b, float tolerance) {
     if (a.isNone() || b.isNone())
         return a.isNone() == b.isNone();
-    return std::abs(a.from - b.from) <= borderTolerance && std::abs(a.to - b.to) <= borderTolerance;
+    return std::abs(a.from - b.from) <= tolerance && std::abs(a.to - b.to) <= tolerance;
+}
+
+/// The length of the stretch of contact that each segment's contact belongs to, m: a stretch goes on from a segment
+/// whose contact reaches its end into the next one whose contact starts at its start.
+std::vector<float> stretchesOf(const std::vector<Contact>& contacts, const std::vector<float>& lengths) {
+    std::vector<float> stretches(contacts.size());
+    for (std::size_t first = 0; first < contacts.size();) {
+        std::size_t end = first + 1;
+        float length = (contacts[first].to - contacts[first].from) * lengths[first];
+        while (!contacts[first].isNone() && end < contacts.size() && contacts[end - 1].to >= 1 &&
+               !contacts[end].isNone() && contacts[end].from <= 0) {
+            length += (contacts[end].to - contacts[end].from) * lengths[end];
+            ++end;
+        }
+        std::fill(stretches.begin() + static_cast<std::ptrdiff_t>(first),
+                  stretches.begin() + static_cast<std::ptrdiff_t>(end), std::max(length, 0.0f));
+        first = end;
+    }
+    return stretches;
 }
 
 /// Whether anything but the soil acts on a node of an arm, or a moment on the arm's side of a hinge there.
@@ -287,6 +326,7 @@ public:
     ContactState(const ComputationModel& beam, int set)
         : moduli_(beam.segments.size()), onSoil_(moduli_.size()), unloadedArm_(unloadedArms(beam)) {
         for (std::size_t i = 0; i < moduli_.size(); ++i) {
+            lengths_.push_back(beam.segments[i].length);
             moduli_[i] = beam.segments[i].bedding[set];
             onSoil_[i] = moduli_[i] > noBedding;
             contact_.push_back(beam.segments[i].contact[set]);
@@ -295,16 +335,20 @@ public:
 
     /// Takes the contact that a solution finds. Gives whether it differs from the one assumed.
     bool Rebetf(const Solution& solution) {
-        bool changed = false;
+        const float noise = noiseOf(solution, static_cast<int>(contact_.size()));
+        std::vector<Contact> found(contact_.size(), noContact);
         for (int i = 0; i < std::ssize(contact_); ++i) {
-            if (!onSoil_[i])
-                continue;
-            const Contact found = unloadedArm_[i] ? noContact : ContactFinder(solution, i).find();
-            const Contact assumed = contact_[i];
-            if (sameContact(found, assumed))
+            if (onSoil_[i] && !unloadedArm_[i])
+                found[i] = ContactFinder(solution, i, noise).find();
+        }
+        const std::vector<float> stretches = stretchesOf(found, lengths_);
+        bool changed = false;
+        for (std::size_t i = 0; i < contact_.size(); ++i) {
+            const float tolerance = borderTolerance * std::min(1.0f, stretches[i] / lengths_[i]);
+            if (!onSoil_[i] || sameContact(found[i], contact_[i], tolerance))
                 continue;
             changed = true;
-            contact_[i] = found;
+            contact_[i] = found[i];
         }
         return changed;
     }
@@ -317,12 +361,13 @@ public:
         for (std::size_t i = 0; i < contact_.size(); ++i) {
             const bool lifted = onSoil_[i] && contact_[i].isNone();
             beam.segments[i].bedding[set] = lifted ? noBedding : moduli_[i];
-            beam.segments[i].contact[set] = lifted || !onSoil_[i] ? Contact{} : contact_[i];
+            beam.segments[i].contact[set] = onSoil_[i] ? contact_[i] : Contact{};
         }
     }
 
 private:
     std::vector<float> moduli_;
+    std::vector<float> lengths_;
     std::vector<bool> onSoil_;
     std::vector<bool> unloadedArm_;
     std::vector<Contact> contact_;

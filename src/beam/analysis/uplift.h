@@ -3,7 +3,8 @@
 // A bedding pulls as well as it pushes, but soil does not. The uplift iteration beds the beam where its last solution
 // pressed into the soil and nowhere else, and solves again, until the contact that it assumes is the contact that it
 // finds: no pull where the beam is bedded, no penetration where it has lifted off. A segment on the border of contact
-// is bedded up to the point where its deflection passes zero.
+// is bedded up to the point where its deflection passes zero, and what has lifted off carries nothing wherever the
+// soil still holds that stretch of the beam (solution.h).
 
 #include "beam/analysis/solution.h"
 

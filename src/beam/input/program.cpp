@@ -13,6 +13,7 @@
 #include "project/chain/position_list.h"
 #include "project/menu/main_menu.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 namespace beam {
@@ -44,12 +45,12 @@ std::optional<Model> storedModel() {
 }
 
 /// The print run: lists the input and hands over to the list output. It returns only when the data is damaged.
-void Mivol() {
+void Mivol(project::Session& session) {
     const std::optional<Model> model = storedModel();
     if (!model)
         return;
-    project::beginPositionList();
-    project::Potxa();
+    project::beginPositionList(session.position);
+    project::Potxa(session);
     Anzeig(text::listingProgress);
     Geninp(*model);
     files::Zeilzn(files::ListCode::EndOfList);
@@ -60,6 +61,8 @@ void Mivol() {
 /// The input of one position after another. The model outlives its run, as the main menu may still offer to save it.
 class InputRuns {
 public:
+    explicit InputRuns(project::Session& session) : session_(session) {}
+
     /// An input run with its checks. True when it has been finished and the work files hold it.
     bool Mivoe(InputMode mode) {
         model_.reset();
@@ -67,9 +70,8 @@ public:
         if (!model_ || Mivo1w(*model_, mode) == InputEnd::Escaped)
             return false;
         const InputEnd checks = Contrl(*model_);
-        const bool written = project::trySaving([this] {
-            writeWorkModel(*model_);
-            return project::lw_speich(project::BindFile::Work);
+        const bool written = project::trySaving(session_.program, [this] {
+            return storeWorkModel(*model_) && project::lw_speich(project::BindFile::Work);
         });
         return written && checks == InputEnd::Finished;
     }
@@ -78,32 +80,33 @@ public:
     bool Ippa() const {
         if (!model_)
             return false;
-        writeWorkModel(*model_);
-        return project::Pabspr(project::Save::Temporary);
+        return storeWorkModel(*model_) && project::Pabspr(session_, project::Save::Temporary);
     }
 
 private:
+    project::Session& session_;
     std::optional<Model> model_;
 };
 
 }
 
-void Mivomw(std::optional<std::string_view> namedPosition) {
-    InputRuns runs;
+void Mivomw(project::Session& session, std::optional<std::string_view> namedPosition) {
+    InputRuns runs(session);
     const project::RunningProgram running = project::Inialr(
-        project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
+        session, project::inputProgram(project::beamPair, {.Ippa = [&runs] { return runs.Ippa(); }}), namedPosition);
     forms::Intxtn(programId);
     mask::helpName() = programId;
 
     for (FieldExit lastInput = FieldExit::Enter;;) {
-        const MenuState state = namedPosition ? project::Modifi(*namedPosition, lastInput) : project::Mask(lastInput);
+        const MenuState state =
+            namedPosition ? project::Modifi(session, *namedPosition, lastInput) : project::Mask(session, lastInput);
         bool finished = false;
         if (state == MenuState::PrintInput)
-            Mivol();
+            Mivol(session);
         else if (state == MenuState::NewInput || state == MenuState::Modify)
             finished = runs.Mivoe(state == MenuState::NewInput ? InputMode::New : InputMode::Modify);
 
-        if (finished && project::Pabspr() && namedPosition && state == MenuState::Modify)
+        if (finished && project::Pabspr(session) && namedPosition && state == MenuState::Modify)
             project::Chai30(project::toManager);
         lastInput = finished ? FieldExit::Enter : FieldExit::Escape;
     }

@@ -113,7 +113,14 @@ std::string fittedFixed(float value, int width, int decimals) {
         if (field.find('*') == std::string::npos)
             return field;
     }
-    return base::formatFixed(value, width, 0);
+    if (std::string field = base::formatFixed(value, width, 0); field.find('*') == std::string::npos)
+        return field;
+    for (int digits = width - 5; digits > 1; --digits) {
+        std::string field = base::formatExponent(value, width, digits);
+        if (field.find('*') == std::string::npos)
+            return field;
+    }
+    return base::formatExponent(value, width, 1);
 }
 
 Line& Line::put(int column, std::string_view item) {
@@ -126,7 +133,7 @@ Line& Line::put(int column, forms::TextNumber item) {
 }
 
 Line& Line::put(int column, float value, int width, int decimals) {
-    return put(column, fittedFixed(value, width, decimals));
+    return put(column, base::formatFixed(value, width, decimals));
 }
 
 PrintFile::PrintFile() : file_(files::Openan(files::Directory::Work, "ARB2", files::Open::OrCreate)) {

@@ -14,9 +14,9 @@
 
 namespace beam {
 
-/// A number in the form Fw.d, with fewer decimals where all d do not fit: a beam standing on a few centimetres of its
-/// end can deflect by metres and press the soil by more than 10,000 kN/m2. Asterisks only where not even the whole
-/// number fits.
+/// A number in the form Fw.d, with fewer decimals where all d do not fit, and in the form Ew.d where not even the whole
+/// number does: a beam standing on a few centimetres of its end, or held against a lifting force by a stub of soil
+/// beyond a support, deflects by metres or more and presses the soil by more than 10,000 kN/m2.
 std::string fittedFixed(float value, int width, int decimals);
 
 /// A print line that is put together by columns. A later item overwrites an earlier one.
@@ -27,7 +27,7 @@ public:
 
     Line& put(int column, std::string_view item);
     Line& put(int column, forms::TextNumber item);
-    /// A number in the form Fw.d, as `fittedFixed` writes it.
+    /// A number in the form Fw.d.
     Line& put(int column, float value, int width, int decimals);
 
     operator std::string_view() const { return text_; }

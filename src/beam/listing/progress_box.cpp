@@ -8,8 +8,6 @@
 #include "mask/screen/text.h"
 #include "platform/host.h"
 
-#include <chrono>
-
 namespace beam {
 namespace {
 
@@ -23,20 +21,10 @@ constexpr int rowOf(ProgressLine where) {
     return 11 - where.lineCount / 2 + where.line;
 }
 
-/// How often a counter that nobody watches is painted. A large beam counts thousands of steps within a second.
-constexpr std::chrono::milliseconds unwatchedInterval{50};
-
-/// A watched counter shows every step; an unwatched one the first and then one at most every interval.
+/// A watched counter shows every step; an unwatched one the first and then one at most every 50 ms.
 bool isCounterDue() {
-    if (platform::host().isWatched())
-        return true;
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point nextPaint;
-    const Clock::time_point now = Clock::now();
-    if (now < nextPaint)
-        return false;
-    nextPaint = now + unwatchedInterval;
-    return true;
+    static platform::ProgressPacing pacing;
+    return pacing.isDue();
 }
 
 }

@@ -34,4 +34,8 @@ void writeWorkModel(const Model& model) {
     files::writeFile(files::Directory::Work, workFileName, Datout(model));
 }
 
+bool storeWorkModel(const Model& model) {
+    return files::storeFile(files::Directory::Work, workFileName, Datout(model));
+}
+
 }

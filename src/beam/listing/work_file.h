@@ -32,5 +32,7 @@ struct WorkModel {
 
 /// Replaces ARB1. The bindings are saved apart from it.
 void writeWorkModel(const Model& model);
+/// For a save, which goes on after a failure: false, after the message, when ARB1 stays as it was.
+[[nodiscard]] bool storeWorkModel(const Model& model);
 
 }

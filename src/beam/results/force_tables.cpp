@@ -118,8 +118,9 @@ void writeResults(Report& report, const CombinationResults& combination) {
 /// The row of one extreme.
 void Drextr(PrintFile& file, forms::TextNumber label, const Extreme& extreme) {
     const Values& values = extreme.values;
-    Line row = rowAt(extreme.x).put(11, label).put(24, centimetres(values.deflection), 7, 2);
-    file.Drzeil(row.put(35, values.pressure, 8, 2).put(46, values.moment, 9, 2).put(58, values.shear, 9, 2));
+    Line row = rowAt(extreme.x).put(11, label).put(24, fittedFixed(centimetres(values.deflection), 7, 2));
+    file.Drzeil(
+        row.put(35, fittedFixed(values.pressure, 8, 2)).put(46, values.moment, 9, 2).put(58, values.shear, 9, 2));
 }
 
 void writeExtremes(PrintFile& file, const Extremes& extremes, std::span<const float> loadFactors) {
@@ -168,7 +169,8 @@ void writeEnvelope(PrintFile& file, const Course& course, std::span<const float>
                                  std::ranges::equal(columns, envelopeColumns(course, {at.node, Side::Left}),
                                                     [](float right, float left) { return !jumps(left, right); });
         if (node.isDesignSection() && !repeatsLeft)
-            file.Drzeil(base::format("(F7.3,2X,F8.2,1X,F8.2,4(1X,F9.2))", node.x, columns));
+            file.Drzeil(base::format("(F7.3,2X,A,1X,A,4(1X,F9.2))", node.x, fittedFixed(columns[0], 8, 2),
+                                     fittedFixed(columns[1], 8, 2), columns[2], columns[3], columns[4], columns[5]));
     }
     file.Drleer();
 }

@@ -19,6 +19,7 @@
 #include "project/chain/progress_window.h"
 #include "project/plan/plan_list.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 #include <array>
@@ -30,11 +31,11 @@ namespace beam {
 namespace {
 
 using forms::Extqel;
-using project::compos;
+using project::CurrentPosition;
 
 /// A message box, since a batch may run without a screen and has to say which position is meant.
-void tellNotCalculated(std::string_view reason) {
-    family::Error_Message(base::concat("Die Position ", compos().name.trimmed(), " wird nicht berechnet.\n", reason));
+void tellNotCalculated(const CurrentPosition& position, std::string_view reason) {
+    family::Error_Message(base::concat("Die Position ", position.name.trimmed(), " wird nicht berechnet.\n", reason));
 }
 
 std::string reasonOf(const Stop& stop) {
@@ -65,17 +66,18 @@ std::string reasonOfUnresolved(int loadNumber) {
 
 /// The position's model with the current values of its bound loads. Nothing after a message; `waitsForSource` is
 /// then set when only a source's reaction is missing.
-std::optional<Model> readModel(bool& waitsForSource) {
-    if (!project::Ldatena())
+std::optional<Model> readModel(project::Session& session, bool& waitsForSource) {
+    if (!project::Ldatena(session))
         return std::nullopt;
+    const CurrentPosition& position = session.position;
     std::optional<WorkModel> work = readWorkModel();
     if (!work)
-        tellNotCalculated(Extqel(text::damagedData));
+        tellNotCalculated(position, Extqel(text::damagedData));
     else if (work->bindingsDamaged)
-        tellNotCalculated(Extqel(text::bindingsUnreadable));
+        tellNotCalculated(position, Extqel(text::bindingsUnreadable));
     else if (!work->unresolvedLoads.empty()) {
         waitsForSource = true;
-        tellNotCalculated(reasonOfUnresolved(work->unresolvedLoads.front()));
+        tellNotCalculated(position, reasonOfUnresolved(work->unresolvedLoads.front()));
     } else
         return std::move(work->model);
     return std::nullopt;
@@ -86,7 +88,7 @@ void showCounter(Counter counter, int value) {
 }
 
 /// Stores the results in the scratch file and gives them back as the lists find them there. Nothing after a message.
-std::optional<Results> throughScratchFile(Results results) {
+std::optional<Results> throughScratchFile(const CurrentPosition& position, Results results) {
     constexpr std::string_view name = "mivo.tmp";
     files::File written = files::Openan(files::Directory::Work, name, files::Open::OrCreate);
     written.treatAsScratch();
@@ -96,28 +98,29 @@ std::optional<Results> throughScratchFile(Results results) {
     const files::File stored = files::Openan(files::Directory::Work, name, files::Open::Existing);
     std::optional<Results> read = decodeScratchFile(stored.bytes(), std::move(results));
     if (!read)
-        tellNotCalculated(Extqel(text::scratchFileDamaged));
+        tellNotCalculated(position, Extqel(text::scratchFileDamaged));
     return read;
 }
 
 /// Nothing after a message.
-std::optional<Results> calculate(const Model& model) {
+std::optional<Results> calculate(project::Session& session, const Model& model) {
+    const CurrentPosition& position = session.position;
     Anzeig(text::calculationProgress);
     // One row apart, so that the two frames do not run into one another.
-    project::Stapbar(rowBelowBox(text::calculationProgress.size()) + 1);
+    project::Stapbar(session, rowBelowBox(text::calculationProgress.size()) + 1);
     Outcome outcome = Mivork(model, showCounter);
     if (const Stop* stop = std::get_if<Stop>(&outcome)) {
-        tellNotCalculated(reasonOf(*stop));
+        tellNotCalculated(position, reasonOf(*stop));
         return std::nullopt;
     }
-    return throughScratchFile(std::get<Results>(std::move(outcome)));
+    return throughScratchFile(position, std::get<Results>(std::move(outcome)));
 }
 
 /// Returns the number of pictures.
-int writeList(const Results& results) {
-    project::beginPositionList();
+int writeList(project::Session& session, const Results& results) {
+    project::beginPositionList(session.position);
     files::Zeilzn(files::ListCode::Block);
-    project::Potxa();
+    project::Potxa(session);
     PrintFile file;
     Geninp(file, results.model, inputListingProgress);
     const int pictureCount = Genout(file, results);
@@ -125,53 +128,55 @@ int writeList(const Results& results) {
     return pictureCount;
 }
 
-void markList(bool present, int pictureCount, bool proved = true) {
-    compos().setFile(project::kind::list, present);
-    compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
-    compos().control(project::Control::Unproved) = proved ? 0 : 1;
+void markList(CurrentPosition& position, bool present, int pictureCount, bool proved = true) {
+    position.setFile(project::kind::list, present);
+    position.control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    position.control(project::Control::Unproved) = proved ? 0 : 1;
 }
 
 /// Takes back the earlier list and its pictures, so that however this run ends they cannot pass for its result.
-void withdrawList() {
-    const bool wasCalculated = compos().isCalculated();
-    markList(false, 0);
+void withdrawList(project::Session& session) {
+    CurrentPosition& position = session.position;
+    const bool wasCalculated = position.isCalculated();
+    markList(position, false, 0);
     if (wasCalculated)
-        project::Plwr();
-    const std::string pictures = compos().directory + compos().fileStem() + "1??";
-    for (const std::string& path : {compos().filePath(project::kind::list), pictures}) {
+        project::Plwr(session);
+    const std::string pictures = position.directory + position.fileStem() + "1??";
+    for (const std::string& path : {position.filePath(project::kind::list), pictures}) {
         if (const std::error_code error = platform::removeFiles(path))
             files::failOnFile(path, error);
     }
 }
 
 /// False when the calculation has stopped.
-bool calculateAndList() {
+bool calculateAndList(project::Session& session) {
+    CurrentPosition& position = session.position;
     // A position whose own input is as it was keeps its list, outdated, until its source can give the load.
     bool waitsForSource = false;
-    const std::optional<Model> model = readModel(waitsForSource);
+    const std::optional<Model> model = readModel(session, waitsForSource);
     if (!waitsForSource)
-        withdrawList();
-    const std::optional<Results> results = model ? calculate(*model) : std::nullopt;
+        withdrawList(session);
+    const std::optional<Results> results = model ? calculate(session, *model) : std::nullopt;
     if (!results)
         return false;
-    markList(true, writeList(*results), isProved(*results));
-    project::Plwr();
+    markList(position, true, writeList(session, *results), isProved(*results));
+    project::Plwr(session);
     return true;
 }
 
 }
 
-void Mivo2mw() {
-    const project::RunningProgram running = project::Inialr(project::calculationProgram(project::beamPair));
+void Mivo2mw(project::Session& session) {
+    const project::RunningProgram running = project::Inialr(session, project::calculationProgram(project::beamPair));
     forms::Intxtn("mivo");
-    project::Pllir();
+    project::Pllir(session);
 
     mask::setClockMode(mask::ClockMode::Date);
-    const bool isListed = calculateAndList();
+    const bool isListed = calculateAndList(session);
     mask::setClockMode(mask::ClockMode::Time);
 
-    project::Plsir();
-    const bool wantsOutput = isListed && files::comdru().outputMode != files::OutputMode::None;
+    project::Plsir(session);
+    const bool wantsOutput = isListed && session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsOutput ? project::toListOutput : project::toBatchProgram);
 }
 

@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -103,11 +104,16 @@ void drawDiagramAxes(WorldPlot& plot, Plane plane, const mask::TakenPlaces* labe
         for (PlotPoint origin = row; origin.x + reachHigh.x < plot.viewport().right; origin.x += step) {
             const PlotPoint low = origin + reachLow;
             const PlotPoint high = origin + reachHigh;
-            if (labels->isClear(low, high)) {
+            const bool labelsMet = !labels->isClearOfLabels(low, high);
+            // A place is clear, or better than the best so far, only with fewer lines than that: more are not counted.
+            if (best && labelsMet > fewest.first)
+                continue;
+            const int most = best && labelsMet == fewest.first ? fewest.second : std::numeric_limits<int>::max();
+            const std::pair met{labelsMet, labels->linesMet(low, high, most)};
+            if (met == std::pair{false, 0}) {
                 Stachs(plot, origin, plane);
                 return;
             }
-            const std::pair met{!labels->isClearOfLabels(low, high), labels->linesMet(low, high)};
             if (!best || met < fewest) {
                 best = origin;
                 fewest = met;

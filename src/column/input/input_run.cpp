@@ -8,6 +8,7 @@
 #include "project/bindings/bindings.h"
 #include "project/position/save.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 
 namespace column::input {
 namespace {
@@ -31,7 +32,7 @@ std::optional<Draft> storedDraft() {
 
 }
 
-bool Kvtein(MenuState mode, Draft& draft) {
+bool Kvtein(project::ProgramState& program, MenuState mode, Draft& draft) {
     if (mode != MenuState::Continue) {
         const std::optional<Draft> opened = mode == MenuState::NewInput ? newDraft() : storedDraft();
         if (!opened)
@@ -42,15 +43,15 @@ bool Kvtein(MenuState mode, Draft& draft) {
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
     if (Kvtinp(draft, guidance) == mask::FieldExit::Escape)
         return false;
-    return project::trySaving([&draft] { return writeDraft(draft) && PONDO(draft.model); });
+    return project::trySaving(program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
 }
 
 bool writeDraft(const Draft& draft) {
     ColumnModel model = draft.model;
     if (draft.planeDropIsPending)
         model.planeCode = PlaneCode::Both;
-    writeWorkModel(model);
-    return project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
+    return storeWorkModel(model) &&
+           project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
 }
 
 }

@@ -10,6 +10,7 @@
 #include "project/chain/position_list.h"
 #include "project/menu/main_menu.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 namespace column::input {
@@ -19,8 +20,8 @@ using mask::FieldExit;
 using project::MenuState;
 
 /// Lists the input of the current position and hands the list to the list output.
-[[noreturn]] void Ralk3() {
-    project::beginPositionList();
+[[noreturn]] void Ralk3(project::Session& session) {
+    project::beginPositionList(session.position);
     if (!Stein())
         project::stopProgram(platform::failureStatus);
     files::endList();
@@ -28,8 +29,8 @@ using project::MenuState;
 }
 
 /// Saves in the middle of an input.
-bool Ippa(const Draft& draft) {
-    return writeDraft(draft) && project::Pabspr(project::Save::Temporary);
+bool Ippa(project::Session& session, const Draft& draft) {
+    return writeDraft(draft) && project::Pabspr(session, project::Save::Temporary);
 }
 
 /// The states of the main menu that belong to other programs of the family.
@@ -41,22 +42,25 @@ bool leadsToManager(MenuState state) {
 
 }
 
-int Ralk1(const std::vector<std::string>& arguments) {
+int Ralk1(project::Session& session, const std::vector<std::string>& arguments) {
     const auto named = arguments.size() == 1 ? std::optional<std::string_view>(arguments.front()) : std::nullopt;
     Draft draft;
-    const project::ProgramHooks hooks{.Ippa = [&draft] { return Ippa(draft); }, .Ldatena = ralkl, .Sdatena = ralks};
-    const project::RunningProgram running = project::Inialr(project::inputProgram(project::columnPair, hooks), named);
+    const project::ProgramHooks hooks{.Ippa = [&session, &draft] { return Ippa(session, draft); },
+                                      .Ldatena = [&session] { return ralkl(session.position); },
+                                      .Sdatena = [&session] { return ralks(session.position); }};
+    const project::RunningProgram running =
+        project::Inialr(session, project::inputProgram(project::columnPair, hooks), named);
 
     // After `Escape` the menu offers the temporary save, so it also stands for a save that has failed.
     for (FieldExit lastInput = FieldExit::Enter;;) {
-        const MenuState state = named ? project::Modifi(*named, lastInput) : project::Mask(lastInput);
+        const MenuState state = named ? project::Modifi(session, *named, lastInput) : project::Mask(session, lastInput);
         if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
-            const bool saved = Kvtein(state, draft) && project::Pabspr();
+            const bool saved = Kvtein(session.program, state, draft) && project::Pabspr(session);
             if (saved && named)
                 project::Chai30(" ");
             lastInput = saved ? FieldExit::Enter : FieldExit::Escape;
         } else if (state == MenuState::PrintInput) {
-            Ralk3();
+            Ralk3(session);
         } else if (leadsToManager(state)) {
             project::Chai30("START");
         } else {

@@ -7,6 +7,7 @@
 #include "project/chain/position_list.h"
 #include "project/installation/program_pairs.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -70,7 +71,7 @@ void writeDescription(ListingTexts& texts) {
     const TextBlock block = texts.Ardtxt(Block::Title);
     const std::string line = block.line(block.first());
     const std::size_t marker = line.find(valueMarker);
-    project::Potxa(marker == std::string::npos ? "" : line.substr(marker + 1));
+    project::Potxa(project::session(), marker == std::string::npos ? "" : line.substr(marker + 1));
 }
 
 void writeCaseName(ListingTexts& texts, const LoadCase& loadCase) {

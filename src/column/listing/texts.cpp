@@ -22,13 +22,10 @@ bool isIndexLine(std::string_view line) {
     return line.starts_with('$');
 }
 
-struct FoundBlock {
-    TextBlock block;
-    int announcedLines = 0;
-};
+}
 
 /// Reads a block out of the file's lines.
-std::optional<FoundBlock> Ardtxf(std::span<const std::string> lines, Block wanted) {
+std::optional<ListingTexts::FoundBlock> ListingTexts::Ardtxf(std::span<const std::string> lines, Block wanted) {
     for (auto line = lines.begin(); line != lines.end(); ++line) {
         int number = 0;
         FoundBlock found;
@@ -43,8 +40,6 @@ std::optional<FoundBlock> Ardtxf(std::span<const std::string> lines, Block wante
         return found;
     }
     return std::nullopt;
-}
-
 }
 
 std::string TextBlock::line(int lineNo) const {
@@ -87,7 +82,10 @@ ListingTexts ListingTexts::Atxtop(Faults faults) {
 }
 
 TextBlock ListingTexts::Ardtxt(Block number) {
-    const std::optional<FoundBlock> found = Ardtxf(lines_, number);
+    auto known = found_.find(number);
+    if (known == found_.end())
+        known = found_.emplace(number, Ardtxf(lines_, number)).first;
+    const std::optional<FoundBlock>& found = known->second;
     if (!found) {
         report(" ARDTXT : INDEX NICHT GEFUNDEN ", base::format("(':',I4)", number));
         return {};

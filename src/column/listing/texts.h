@@ -5,6 +5,9 @@
 // A lower-case 'x' in a line marks where a value goes.
 
 #include <array>
+#include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,11 +102,20 @@ public:
     bool complete() const { return complete_; }
 
 private:
+    /// A block as the file has it, with the count of lines that its index line announces.
+    struct FoundBlock {
+        TextBlock block;
+        int announcedLines = 0;
+    };
+
     ListingTexts(std::vector<std::string> lines, Faults faults) : lines_(std::move(lines)), faults_(faults) {}
 
+    static std::optional<FoundBlock> Ardtxf(std::span<const std::string> lines, Block wanted);
     void report(std::string_view fault, std::string_view detail);
 
     std::vector<std::string> lines_;
+    /// The blocks looked up so far, or that they are missing: a list asks for most of them again and again.
+    std::map<Block, std::optional<FoundBlock>> found_;
     Faults faults_;
     bool complete_ = true;
 };

@@ -13,20 +13,20 @@ namespace column {
 namespace {
 
 using files::Directory;
-using project::compos;
+using project::CurrentPosition;
 namespace kind = project::kind;
 
-std::optional<ColumnModel> loadModel() {
-    const files::File file = files::Openan(Directory::Project, compos().fileName(kind::data), files::Open::Existing);
+std::optional<ColumnModel> loadModel(const CurrentPosition& position) {
+    const files::File file = files::Openan(Directory::Project, position.fileName(kind::data), files::Open::Existing);
     std::optional<ColumnModel> model = Kvtrd(file.bytes());
     if (!model)
         reportDamage(dataSetReadFault, file.path());
     return model;
 }
 
-std::optional<Polygons> loadPolygons() {
+std::optional<Polygons> loadPolygons(const CurrentPosition& position) {
     const std::optional<files::File> file =
-        files::openIfPresent(Directory::Project, compos().fileName(kind::companion));
+        files::openIfPresent(Directory::Project, position.fileName(kind::companion));
     if (!file)
         return Polygons();
     std::optional<Polygons> polygons = decodePolygonCompanion(file->bytes());
@@ -35,8 +35,8 @@ std::optional<Polygons> loadPolygons() {
     return polygons;
 }
 
-std::string positionFile(int fileKind) {
-    return files::fullName(Directory::Project, compos().fileName(fileKind));
+std::string positionFile(const CurrentPosition& position, int fileKind) {
+    return files::fullName(Directory::Project, position.fileName(fileKind));
 }
 
 /// Without bytes the position has no such file.
@@ -45,9 +45,10 @@ std::error_code store(const std::string& path, const std::optional<std::string>&
 }
 
 /// The data set names its polygons by number, so the two files change together or not at all.
-bool storeTogether(const std::string& dataSet, const std::optional<std::string>& companion) {
-    const std::string dataPath = positionFile(kind::data);
-    const std::string companionPath = positionFile(kind::companion);
+bool storeTogether(const CurrentPosition& position, const std::string& dataSet,
+                   const std::optional<std::string>& companion) {
+    const std::string dataPath = positionFile(position, kind::data);
+    const std::string companionPath = positionFile(position, kind::companion);
     const std::optional<std::string> formerDataSet = platform::readFile(dataPath);
     if (const std::error_code error = store(dataPath, dataSet)) {
         family::Error_Message_Openan(dataPath, error);
@@ -66,10 +67,10 @@ bool storeTogether(const std::string& dataSet, const std::optional<std::string>&
 
 }
 
-bool ralkl() {
+bool ralkl(const CurrentPosition& position) {
     removeWorkFiles();
-    const std::optional<ColumnModel> model = loadModel();
-    const std::optional<Polygons> polygons = model ? loadPolygons() : std::nullopt;
+    const std::optional<ColumnModel> model = loadModel(position);
+    const std::optional<Polygons> polygons = model ? loadPolygons(position) : std::nullopt;
     if (!polygons)
         return false;
     writeWorkModel(*model);
@@ -82,7 +83,7 @@ bool ralkl() {
     return true;
 }
 
-bool ralks() {
+bool ralks(CurrentPosition& position) {
     const std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)
@@ -92,11 +93,10 @@ bool ralks() {
     std::optional<std::string> companion;
     if (used.any())
         companion = encodePolygonCompanion(*polygons, used);
-    if (!storeTogether(Kvtwr(*model), companion))
+    if (!storeTogether(position, Kvtwr(*model), companion))
         return false;
-    compos().setFile(kind::companion, used.any());
-    project::writeArbi(compos());
-    return true;
+    position.setFile(kind::companion, used.any());
+    return project::storeArbi(position);
 }
 
 }

@@ -27,6 +27,10 @@ void writeWorkModel(const ColumnModel& model) {
     files::writeFile(Directory::Work, modelName, Kvtwr(model));
 }
 
+bool storeWorkModel(const ColumnModel& model) {
+    return files::storeFile(Directory::Work, modelName, Kvtwr(model));
+}
+
 std::optional<Polygons> readWorkPolygons() {
     const std::optional<files::File> file = files::openIfPresent(Directory::Work, polygonsName);
     if (!file)

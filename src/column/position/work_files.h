@@ -15,6 +15,8 @@ namespace column {
 [[nodiscard]] std::optional<ColumnModel> readWorkModel();
 
 void writeWorkModel(const ColumnModel& model);
+/// For a save, which goes on after a failure: false, after the message, when ARB1 stays as it was.
+[[nodiscard]] bool storeWorkModel(const ColumnModel& model);
 
 /// No polygons when there is no ARB2; nothing, after a message, when it is damaged.
 [[nodiscard]] std::optional<Polygons> readWorkPolygons();

@@ -85,8 +85,8 @@ ColumnResults calculate(const ColumnModel& model, const Polygons& polygons) {
 
 }
 
-void Kvtber() {
-    project::Berwin("Lesen Eingabedaten", " ");
+void Kvtber(project::Session& session) {
+    project::Berwin(session, "Lesen Eingabedaten", " ");
     std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)
@@ -102,7 +102,7 @@ void Kvtber() {
     writeWorkModel(*model);
 
     project::Berwtx("Schreiben Ergebnisse", " ");
-    Staus(*model, *polygons, scratch.read(*model));
+    Staus(session, *model, *polygons, scratch.read(*model));
     project::lw_frei();
 }
 

@@ -9,13 +9,15 @@
 #include "platform/drives.h"
 #include "project/chain/position_list.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
 namespace column {
 namespace {
 
-using project::compos;
+using project::CurrentPosition;
+using project::Session;
 namespace kind = project::kind;
 
 /// True when the file holds moments of second order.
@@ -43,12 +45,13 @@ std::string offeredResults(bool secondOrderLines) {
     return {secondOrderLines ? withSecondOrder : firstOrderOnly, 0, 3, 0};
 }
 
-void writePlanEntry(bool calculated, int pictureCount, bool proved) {
-    compos().setFile(kind::list, calculated);
-    compos().setFile(kind::reactionText, calculated);
-    compos().control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
-    compos().control(project::Control::Unproved) = proved ? 0 : 1;
-    project::Plwr();
+void writePlanEntry(Session& session, bool calculated, int pictureCount, bool proved) {
+    CurrentPosition& position = session.position;
+    position.setFile(kind::list, calculated);
+    position.setFile(kind::reactionText, calculated);
+    position.control(project::Control::PictureCount) = static_cast<std::int16_t>(pictureCount);
+    position.control(project::Control::Unproved) = proved ? 0 : 1;
+    project::Plwr(session);
 }
 
 void removeOrStop(const std::string& pattern) {
@@ -58,10 +61,11 @@ void removeOrStop(const std::string& pattern) {
 
 }
 
-void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results) {
-    const PictureTable pictures = Stmet(compos().directory, compos().number, model, polygons, results);
+void Staus(Session& session, const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results) {
+    CurrentPosition& position = session.position;
+    const PictureTable pictures = Stmet(position.directory, position.number, model, polygons, results);
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
-    project::beginPositionList();
+    project::beginPositionList(position);
     writeResultList(texts, model, polygons, results, pictures);
     const bool secondOrderLines = writeReactionLines(texts, model, results);
     if (!texts.complete())
@@ -69,19 +73,20 @@ void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const C
     files::endList();
     exportReactions(model, results);
 
-    compos().text3.put(1, offeredResults(secondOrderLines));
+    position.text3.put(1, offeredResults(secondOrderLines));
     const bool proved = std::ranges::all_of(results, [](const CaseResults& ofCase) { return isProved(ofCase.result); });
-    writePlanEntry(true, pictures.count, proved);
+    writePlanEntry(session, true, pictures.count, proved);
 }
 
-void withdrawResults() {
+void withdrawResults(Session& session) {
+    const CurrentPosition& position = session.position;
     // The deletions come first: they succeed on a full disk too.
-    removeOrStop(compos().filePath(kind::list));
-    removeOrStop(compos().filePath(kind::reactionText));
-    removeOrStop(compos().directory + compos().fileStem() + "1??");
+    removeOrStop(position.filePath(kind::list));
+    removeOrStop(position.filePath(kind::reactionText));
+    removeOrStop(position.directory + position.fileStem() + "1??");
     if (!withdrawReactionValues())
-        removeOrStop(compos().filePath(kind::reactions));
-    writePlanEntry(false, 0, true);
+        removeOrStop(position.filePath(kind::reactions));
+    writePlanEntry(session, false, 0, true);
 }
 
 }

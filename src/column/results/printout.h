@@ -8,13 +8,18 @@
 
 #include <span>
 
+namespace project {
+class Session;
+}
+
 namespace column {
 
 /// Writes all of it for the current position, whose binding table is open. `model` has no defect and holds its
 /// section areas. A failure is shown and ends the program.
-void Staus(const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results);
+void Staus(project::Session& session, const ColumnModel& model, const Polygons& polygons,
+           std::span<const CaseResults> results);
 
 /// Takes all of it back, so that the position counts as not calculated. A failure is shown and ends the program.
-void withdrawResults();
+void withdrawResults(project::Session& session);
 
 }

@@ -11,13 +11,16 @@
 #include "project/chain/chain.h"
 #include "project/position/current_position.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
+
+#include <functional>
 
 namespace column {
 namespace {
 
 /// Runs `work`, and `tidyUp` too if that ends the program in any other way than by chaining on.
-void tidyUpOnFailure(void (*work)(), void (*tidyUp)()) {
+void tidyUpOnFailure(const std::function<void()>& work, const std::function<void()>& tidyUp) {
     try {
         work();
     } catch (const platform::ProgramEnd& end) {
@@ -30,32 +33,34 @@ void tidyUpOnFailure(void (*work)(), void (*tidyUp)()) {
     }
 }
 
-void calculateAndSave() {
+void calculateAndSave(project::Session& session) {
     mask::setClockMode(mask::ClockMode::Calculating);
-    Kvtber();
-    if (!ralks())
+    Kvtber(session);
+    if (!ralks(session.position))
         stopRun();
 }
 
-void runPosition() {
+void runPosition(project::Session& session) {
     // First of all, so that not even a killed run leaves old results that pass for new ones.
-    withdrawResults();
-    if (!project::Ldatena())
+    withdrawResults(session);
+    if (!project::Ldatena(session))
         stopRun();
-    Projtest();
-    tidyUpOnFailure(calculateAndSave, withdrawResults);
-    project::Plsir("REVADE.EXE");
-    handBack();
+    Projtest(session.position);
+    tidyUpOnFailure([&session] { calculateAndSave(session); }, [&session] { withdrawResults(session); });
+    project::Plsir(session, "REVADE.EXE");
+    handBack(session.position);
 }
 
 }
 
-void Ralk2() {
-    const auto running =
-        project::Inialr(project::calculationProgram(project::columnPair, {.Ldatena = ralkl, .Sdatena = ralks}));
-    project::Pllir();
-    tidyUpOnFailure(runPosition, abandonChain);
-    const bool wantsList = files::comdru().outputMode != files::OutputMode::None;
+void Ralk2(project::Session& session) {
+    const auto running = project::Inialr(
+        session,
+        project::calculationProgram(project::columnPair, {.Ldatena = [&session] { return ralkl(session.position); },
+                                                          .Sdatena = [&session] { return ralks(session.position); }}));
+    project::Pllir(session);
+    tidyUpOnFailure([&session] { runPosition(session); }, [&session] { abandonChain(session.position); });
+    const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
     project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
 }
 

@@ -19,7 +19,7 @@ namespace column {
 namespace {
 
 using family::TransferStatus;
-using project::compos;
+using project::CurrentPosition;
 namespace kind = project::kind;
 
 constexpr std::string_view chainStartFile = "Arb_LW";
@@ -77,12 +77,12 @@ std::string arbiPath() {
     return files::fullName(files::Directory::Work, project::arbiName);
 }
 
-void beginChainUnlessRunning() {
+void beginChainUnlessRunning(const CurrentPosition& position) {
     if (platform::fileExists(chainStartFile))
         return;
     if (!Prjask())
         stopRun();
-    writeOrFail("11b", chainStartFile, base::padded(compos().name, nameWidth) + '\n');
+    writeOrFail("11b", chainStartFile, base::padded(position.name, nameWidth) + '\n');
 }
 
 /// Only a program that exports reactions comes back from its run with any.
@@ -93,13 +93,13 @@ std::optional<family::CalculationProgram> exportingProgram(const project::Progra
     return family::Get_Program_Name(pair->code);
 }
 
-void leaveWayBack(const Place& next) {
+void leaveWayBack(const CurrentPosition& asking, const Place& next) {
     const std::optional<std::string> arbi = platform::readFile(arbiPath());
     if (!arbi)
         fail("12");
     writeOrFail("12", next.file(kind::askingArbi), *arbi);
     writeOrFail("13", next.file(kind::askingProgram),
-                base::concat(base::padded(compos().filePath(kind::data), pathWidth), '\n',
+                base::concat(base::padded(asking.filePath(kind::data), pathWidth), '\n',
                              base::padded(ownProgram, programWidth), '\n'));
 }
 
@@ -108,12 +108,13 @@ void removeWayBack(const Place& position) {
     platform::removeFiles(position.file(kind::askingProgram));
 }
 
-void moveTo(const Place& next, const project::PlanEntry& entry, std::string_view programTitle) {
-    project::CurrentPosition position = project::positionOf({next.number, entry}, programTitle);
+void moveTo(const CurrentPosition& asking, const Place& next, const project::PlanEntry& entry,
+            std::string_view programTitle) {
+    CurrentPosition position = project::positionOf({next.number, entry}, programTitle);
     position.directory = next.project.dataDirectory();
     position.version = project::readVersion(entry.code).version;
     try {
-        leaveWayBack(next);
+        leaveWayBack(asking, next);
         if (!project::projwrite(next.project.drive, next.project.number))
             fail("14", projectNotOpened);
         project::writeArbi(position);
@@ -132,8 +133,8 @@ bool isArbiOf(std::string_view bytes, const Place& place) {
 
 }
 
-void Prjket(std::string_view nextPath) {
-    beginChainUnlessRunning();
+void Prjket(const CurrentPosition& position, std::string_view nextPath) {
+    beginChainUnlessRunning(position);
     const std::optional<Place> next = placeOf(nextPath);
     if (!next)
         fail("14", projectNotOpened);
@@ -144,22 +145,22 @@ void Prjket(std::string_view nextPath) {
     const std::optional<family::CalculationProgram> program = exportingProgram(entry.code);
     if (!program)
         fail("17");
-    moveTo(*next, entry, program->title);
+    moveTo(position, *next, entry, program->title);
     project::Chai30(program->fileName);
 }
 
-void endChainIfBegunHere() {
+void endChainIfBegunHere(const CurrentPosition& position) {
     const std::string text = platform::readFile(chainStartFile).value_or("");
     const std::vector<std::string_view> lines = base::splitLines(text);
-    if (!lines.empty() && compos().name == lines.front())
+    if (!lines.empty() && position.name == lines.front())
         platform::removeFiles(chainStartFile);
 }
 
-void handBack() {
-    const std::optional<Asker> asker = readAsker(compos().filePath(kind::askingProgram));
+void handBack(const CurrentPosition& position) {
+    const std::optional<Asker> asker = readAsker(position.filePath(kind::askingProgram));
     if (!asker)
         return;
-    const std::optional<std::string> arbi = platform::readFile(compos().filePath(kind::askingArbi));
+    const std::optional<std::string> arbi = platform::readFile(position.filePath(kind::askingArbi));
     const std::optional<Place> place = placeOf(asker->dataPath);
     if (!place || !project::projwrite(place->project.drive, place->project.number))
         fail("10", projectNotOpened);
@@ -168,16 +169,16 @@ void handBack() {
             fail("11");
         writeOrFail("11", arbiPath(), *arbi);
     }
-    platform::removeFiles(compos().filePath(kind::askingProgram));
-    platform::removeFiles(compos().filePath(kind::askingArbi));
+    platform::removeFiles(position.filePath(kind::askingProgram));
+    platform::removeFiles(position.filePath(kind::askingArbi));
     if (arbi)
         project::Chai30(asker->program);
 }
 
-void abandonChain() {
+void abandonChain(const CurrentPosition& position) {
     platform::removeFiles(chainStartFile);
     std::set<std::string> passed;
-    for (std::string path = compos().filePath(kind::data); passed.insert(path).second;) {
+    for (std::string path = position.filePath(kind::data); passed.insert(path).second;) {
         const std::optional<Place> place = placeOf(path);
         if (!place)
             return;

@@ -5,6 +5,7 @@
 // that one's files of the kinds 30 and 31. While the chain runs, "Arb_LW" names the position at which it began.
 
 #include "family/load_transfer/status.h"
+#include "project/position/current_position.h"
 
 #include <string_view>
 
@@ -12,17 +13,17 @@ namespace column {
 
 /// Ends the program and has the position calculated to which the file `nextPath` belongs. The user is asked before
 /// the first link; a refusal or a failure gives up the run.
-[[noreturn]] void Prjket(std::string_view nextPath);
+[[noreturn]] void Prjket(const project::CurrentPosition& position, std::string_view nextPath);
 
 /// For a position whose sources are up to date.
-void endChainIfBegunHere();
+void endChainIfBegunHere(const project::CurrentPosition& position);
 
-/// After the current position's run: if another position asked for it, ends the program and starts that one again.
-void handBack();
+/// After the position's run: if another position asked for it, ends the program and starts that one again.
+void handBack(const project::CurrentPosition& position);
 
-/// After a run that was given up: removes every link that leads to the current position, so that no later run
-/// takes the chain up.
-void abandonChain();
+/// After a run that was given up: removes every link that leads to the position, so that no later run takes the
+/// chain up.
+void abandonChain(const project::CurrentPosition& position);
 
 /// Gives up the run, with the load-transfer check's error box, unless the status is `Ok`.
 void requireSuccess(std::string_view step, family::TransferStatus status);

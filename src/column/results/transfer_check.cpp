@@ -46,8 +46,8 @@ void refreshBindings(const std::string& bindFile, const std::string& reactionFil
 
 }
 
-void Projtest() {
-    const std::string ownBindFile = project::compos().filePath(project::kind::bindings);
+void Projtest(const project::CurrentPosition& position) {
+    const std::string ownBindFile = position.filePath(project::kind::bindings);
     std::set<std::string> refreshedSources;
     family::TreeFinding finding = family::CheckTree(ownBindFile);
     for (; finding.status == TreeStatus::RefreshValues; finding = family::CheckTree(ownBindFile)) {
@@ -55,17 +55,17 @@ void Projtest() {
             stopRun(base::concat("Die Auflagerkräfte der Position "_cp, finding.firstName, " sind nicht lesbar."));
         refreshBindings(finding.secondPath, finding.firstPath);
         if (!Prjcmp(finding.secondPath, ownBindFile))
-            Prjket(finding.secondPath);
+            Prjket(position, finding.secondPath);
     }
 
     if (finding.status == TreeStatus::CalculateSourceFirst)
-        Prjket(finding.firstPath);
+        Prjket(position, finding.firstPath);
     if (finding.status == TreeStatus::Ready) {
-        endChainIfBegunHere();
+        endChainIfBegunHere(position);
         return;
     }
     const bool inCycle = finding.status == TreeStatus::Cycle;
-    Prjmsg(finding.status, finding.firstName, inCycle ? project::compos().name.trimmed() : finding.secondName);
+    Prjmsg(finding.status, finding.firstName, inCycle ? position.name.trimmed() : finding.secondName);
     stopRun();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "project/position/current_position.h"
+
 namespace column {
 
-/// Before the current position is calculated: makes sure that the positions from which it takes loads are up to date.
+/// Before the position is calculated: makes sure that the positions from which it takes loads are up to date.
 /// Returns when they are. Otherwise it ends the program, either to have one of them calculated first or, after a
 /// warning, with a failure.
-void Projtest();
+void Projtest(const project::CurrentPosition& position);
 
 }

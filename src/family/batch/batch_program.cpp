@@ -35,6 +35,22 @@ std::optional<EntryState> obstacle(const PlanEntry& entry) {
     return std::nullopt;
 }
 
+/// Withdraws the list. Where that writes the plan list, an `owner` is entered as the position's holder with it.
+bool withdrawListFor(std::string_view positionName, const std::optional<std::string>& owner) {
+    bool withdrawn = false;
+    const bool written = changePlanList([&](PlanList& list) {
+        std::optional<ListedPosition> position = list.find(positionName);
+        withdrawn = position && !isForeignOwner(position->entry.authorship.owner);
+        if (!withdrawn || !position->entry.isCalculated())
+            return;
+        position->entry.setFile(kind::list, false);
+        if (owner)
+            position->entry.authorship.owner = *owner;
+        list.Plwr(position->number, position->entry);
+    });
+    return written && withdrawn;
+}
+
 void announce(const ListedPosition& position, const ProgramPair& pair) {
     ChainState state = Lstapcom();
     state.menuState = MenuState::Calculate;
@@ -72,7 +88,9 @@ EntryState start(std::string_view name) {
 
     const ProgramPair& pair = *findProgramPair(position->entry.code);
     position->entry.setFile(kind::list, false);
-    if (!prepareCalculation(*position, pair) || !withdrawList(name))
+    // The calculation program replaces this process, so it finds the position held by itself and need not write the
+    // plan list again to lock it. Whoever finds the lock of a process that has ended takes it over.
+    if (!prepareCalculation(*position, pair) || !withdrawListFor(name, lockOwner()))
         return EntryState::Inaccessible;
     removeWayBack(projectDirectory(), position->number);
     announce(*position, pair);
@@ -97,16 +115,7 @@ void Revade() {
 }
 
 bool withdrawList(std::string_view positionName) {
-    bool withdrawn = false;
-    const bool written = changePlanList([&](PlanList& list) {
-        std::optional<ListedPosition> position = list.find(positionName);
-        withdrawn = position && !isForeignOwner(position->entry.authorship.owner);
-        if (withdrawn && position->entry.isCalculated()) {
-            position->entry.setFile(kind::list, false);
-            list.Plwr(position->number, position->entry);
-        }
-    });
-    return written && withdrawn;
+    return withdrawListFor(positionName, std::nullopt);
 }
 
 void clearBrokenChain() {

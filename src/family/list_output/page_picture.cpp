@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace family::list_output {
 
@@ -19,8 +21,10 @@ using mask::PlotWindow;
 /// Page units around the window within which a picture is still shown.
 constexpr float overhang = 15;
 
+/// Points of the drawing's `points` from `first` on; the strokes of a picture share one vector.
 struct Stroke {
-    std::vector<PlotPoint> points;
+    std::size_t first = 0;
+    std::size_t count = 0;
     int pen = 1;
     int lineType = 1;
 };
@@ -33,6 +37,7 @@ struct Label {
 };
 
 struct Drawing {
+    std::vector<PlotPoint> points;
     std::vector<Stroke> strokes;
     std::vector<Label> labels;
     PlotWindow extent;
@@ -101,10 +106,13 @@ private:
             from = visible->from;
             to = visible->to;
         }
-        if (continuesStroke(from))
-            drawing_.strokes.back().points.push_back(to);
-        else
-            drawing_.strokes.push_back({{from, to}, pen_, lineType_});
+        if (continuesStroke(from)) {
+            ++drawing_.strokes.back().count;
+        } else {
+            drawing_.strokes.push_back({drawing_.points.size(), 2, pen_, lineType_});
+            drawing_.points.push_back(from);
+        }
+        drawing_.points.push_back(to);
         include(from);
         include(to);
     }
@@ -113,7 +121,7 @@ private:
         if (drawing_.strokes.empty())
             return false;
         const Stroke& last = drawing_.strokes.back();
-        return last.points.back() == from && last.pen == pen_ && last.lineType == lineType_;
+        return drawing_.points.back() == from && last.pen == pen_ && last.lineType == lineType_;
     }
 
     void include(PlotPoint point) {
@@ -132,6 +140,13 @@ private:
     PlotPoint cell_{meta::unitFactor, meta::unitFactor};
     float angle_ = 0;
 };
+
+/// Room for `more` elements, grown as adding them would grow it, so that the pictures of a page are copied seldom.
+template <typename Element>
+void makeRoom(std::vector<Element>& elements, std::size_t more) {
+    if (elements.capacity() - elements.size() < more)
+        elements.reserve(std::max(elements.size() + more, 2 * elements.capacity()));
+}
 
 /// The runs of a line type's pattern, which begins drawn.
 std::vector<float> dashesOf(int lineType) {
@@ -179,10 +194,13 @@ void drawPicture(platform::Page& page, std::span<const meta::Record> records, co
         return platform::PagePoint{frame.left + frame.width / 2 + fromCentre.x * scale,
                                    frame.top + frame.height / 2 - fromCentre.y * scale};
     };
+    makeRoom(page.paths, drawing.strokes.size());
+    makeRoom(page.texts, drawing.labels.size());
     for (const Stroke& stroke : drawing.strokes) {
         platform::PagePath path{.width = millimetres(meta::penWidth(stroke.pen)), .dashes = dashesOf(stroke.lineType)};
-        path.points.reserve(stroke.points.size());
-        std::ranges::transform(stroke.points, std::back_inserter(path.points), onPage);
+        const std::span<const PlotPoint> points = std::span(drawing.points).subspan(stroke.first, stroke.count);
+        path.points.reserve(points.size());
+        std::ranges::transform(points, std::back_inserter(path.points), onPage);
         page.paths.push_back(std::move(path));
     }
     // At a label's size the plain face would be fainter than the finest pen.

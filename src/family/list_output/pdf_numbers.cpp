@@ -4,46 +4,80 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace family::list_output {
 namespace {
 
 constexpr std::array<std::uint32_t, 5> tenthPowers = {1, 10, 100, 1000, 10000};
 
-void appendByLibrary(std::string& text, float value, int decimals) {
-    std::array<char, 64> digits{};
-    const auto written = std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, decimals);
-    text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+/// "00" to "99": a pair of digits costs one division instead of two.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
+/// Writes the two digits of `pair`, below 100, before `end`.
+char* writePair(char* end, std::uint64_t pair) {
+    end -= 2;
+    end[0] = digitPairs[2 * pair];
+    end[1] = digitPairs[2 * pair + 1];
+    return end;
+}
+
+/// The quick way writes 24 characters from the first digit, of which the number takes at most 18 with its sign.
+constexpr std::size_t quickCopy = 24;
+
+char* writeByLibrary(char* at, float value, int decimals) {
+    return std::to_chars(at, at + longestFixed, value, std::chars_format::fixed, decimals).ptr;
 }
 
 }
 
-void appendFixed(std::string& text, float value, int decimals) {
+char* writeFixed(char* at, float value, int decimals) {
     // A float has 24 bits and 10^4 = 625 x 2^4 adds 10, so the double holds the scaled value exactly.
     const double scaled = std::abs(double{value} * tenthPowers.at(decimals));
-    if (!(scaled < 0x1p52)) {
-        appendByLibrary(text, value, decimals);
-        return;
-    }
+    if (!(scaled < 0x1p52))
+        return writeByLibrary(at, value, decimals);
     auto units = static_cast<std::uint64_t>(scaled);
     const double rest = scaled - static_cast<double>(units);
     if (rest > 0.5 || (rest == 0.5 && units % 2 != 0))
         ++units;
-    // Written from the last digit back: the decimals, the point, and the whole part with at least one digit.
-    std::array<char, 24> digits{};
-    char* first = digits.end();
-    for (int place = 0; place < decimals; ++place, units /= 10)
-        *--first = static_cast<char>('0' + units % 10);
-    if (decimals > 0)
-        *--first = '.';
-    do {
+    // Written from the last digit back, two at a time: the decimals, the point, and the whole part with at least
+    // one digit. Below 2^52 that is at most 16 digits.
+    std::array<char, 2 * quickCopy> digits;
+    char* const end = digits.data() + quickCopy;
+    char* first = end;
+    int decimalsLeft = decimals;
+    for (; decimalsLeft >= 2; decimalsLeft -= 2, units /= 100)
+        first = writePair(first, units % 100);
+    if (decimalsLeft == 1) {
         *--first = static_cast<char>('0' + units % 10);
         units /= 10;
-    } while (units > 0);
+    }
+    if (decimals > 0)
+        *--first = '.';
+    for (; units >= 100; units /= 100)
+        first = writePair(first, units % 100);
+    if (units >= 10)
+        first = writePair(first, units);
+    else
+        *--first = static_cast<char>('0' + units);
     if (std::signbit(value))
         *--first = '-';
-    // A pointer and a count: the pair of pointers would take the string's general replacement.
-    text.append(first, static_cast<std::size_t>(digits.end() - first));
+    // A copy of constant length is a few moves; what lies beyond the number is written over or cut off later.
+    std::memcpy(at, first, quickCopy);
+    return at + (end - first);
+}
+
+void appendFixed(std::string& text, float value, int decimals) {
+    const std::size_t start = text.size();
+    text.resize(start + longestFixed);
+    text.resize(static_cast<std::size_t>(writeFixed(text.data() + start, value, decimals) - text.data()));
 }
 
 }

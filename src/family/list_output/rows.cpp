@@ -28,7 +28,10 @@ bool isTypedRule(const Row& row) {
 
 class RowStacker {
 public:
-    explicit RowStacker(const PictureLoader& loadPicture) : loadPicture_(loadPicture) {}
+    /// Most items make one row each.
+    RowStacker(const PictureLoader& loadPicture, std::size_t items) : loadPicture_(loadPicture) {
+        rows_.reserve(items);
+    }
 
     void operator()(const item::Line& line) { addText(RowKind::Text, line.text); }
 
@@ -201,7 +204,7 @@ private:
 
 std::vector<Row> stackRows(std::span<const Item> items, const PictureLoader& loadPicture,
                            const std::optional<std::string>& warning) {
-    RowStacker stacker(loadPicture);
+    RowStacker stacker(loadPicture, items.size());
     if (warning)
         stacker.addWarning(*warning);
     for (const Item& item : items)

@@ -102,11 +102,7 @@ std::vector<BatchEntry> runBatch(const ChainRunner& runner, std::vector<BatchEnt
 }
 
 std::vector<BatchEntry> runWithoutOutput(const ChainRunner& runner, const std::vector<BatchEntry>& entries) {
-    const ChainState before = Lstapcom();
-    ChainState silent = before;
-    silent.print.chooseOutput(files::OutputMode::None);
-    Sstapcom(silent);
-
+    const UnlistedChains unlisted;
     std::vector<BatchEntry> handled;
     for (auto first = entries.begin(); first != entries.end();) {
         const auto last = std::ranges::next(first, batchCapacity, entries.end());
@@ -115,7 +111,6 @@ std::vector<BatchEntry> runWithoutOutput(const ChainRunner& runner, const std::v
     }
     // What a broken batch has left waiting must not be started by the next chain.
     writeBatchList({});
-    Sstapcom(before);
     return handled;
 }
 

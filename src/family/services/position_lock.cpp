@@ -59,8 +59,9 @@ bool changeOwner(int position, std::string_view directory, std::string_view owne
     std::optional<std::string> planList = error ? std::nullopt : platform::readFile(path, &error);
     const std::optional<std::size_t> place = ownerPlace(planList, position);
     const bool allowed = place && !isForeignOwner(planList->substr(*place, ownerWidth));
-    if (allowed)
-        error = platform::replaceFile(path, planList->replace(*place, ownerWidth, base::padded(owner, ownerWidth)));
+    const std::string field = base::padded(owner, ownerWidth);
+    if (allowed && planList->compare(*place, ownerWidth, field) != 0)
+        error = platform::replaceFile(path, planList->replace(*place, ownerWidth, field));
     if (error)
         Error_Message_Openan(path, error);
     return allowed && !error;

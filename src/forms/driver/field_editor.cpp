@@ -9,7 +9,7 @@
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/mask_system.h"
-#include "project/bindings/bindings.h"
+#include "project/session/field_bindings.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,7 +57,7 @@ Look::NumberField numberOf(const FieldInHand& field) {
     if (field.line.binding && field.spec().bindingUnit != family::FieldKind::NotBindable) {
         number.bindingUnit = field.spec().bindingUnit;
         number.binding = *field.line.binding;
-        number.bindingNumber = project::lw_nummer(number.binding);
+        number.bindingNumber = project::fieldBindings().bindingOf(number.binding);
     }
     return number;
 }
@@ -66,15 +66,15 @@ Look::NumberField numberOf(const FieldInHand& field) {
 FieldExit enterBindable(const FieldSpec& field, const mask::NumericField& input, Look::NumberField& number) {
     const family::FieldIndex above{number.binding.group, number.binding.row - 1, number.binding.slot};
     while (true) {
-        project::Loadmenu menu(number.bindingUnit, number.binding);
-        const FieldExit exit = enter(field, input, number.value);
-        if (!menu.leave(above))
+        FieldExit exit = FieldExit::Escape;
+        const auto edit = [&] { exit = enter(field, input, number.value); };
+        if (!project::fieldBindings().withLoadMenu(number.bindingUnit, number.binding, above, edit))
             return exit;
     }
 }
 
 void warnOfMissingReaction(family::FieldIndex binding) {
-    showMessage({base::concat("Position ", project::bindingSource(binding), " liefert keine Auflagerkraft."),
+    showMessage({base::concat("Position ", project::fieldBindings().sourceOf(binding), " liefert keine Auflagerkraft."),
                  "Der bisherige Wert bleibt stehen."});
 }
 
@@ -298,7 +298,7 @@ Edit FieldEditor::editNumber(const FieldInHand& field, ShownLooks& screen) {
 
     const int bindingNumber = numberOf(field).bindingNumber;
     if (bindingNumber != 0) {
-        const std::optional<float> bound = project::lw_wert(number.value, number.binding);
+        const std::optional<float> bound = project::fieldBindings().valueOf(number.value, number.binding);
         if (!bound && exit == FieldExit::Enter)
             warnOfMissingReaction(number.binding);
         number.value = bound.value_or(before.value);

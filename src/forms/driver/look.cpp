@@ -5,7 +5,7 @@
 #include "mask/fields/text_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
-#include "project/bindings/bindings.h"
+#include "project/session/field_bindings.h"
 
 #include <algorithm>
 
@@ -36,9 +36,10 @@ void draw(Cell cell, Look::TextField field) {
 }
 
 void draw(Cell cell, Look::NumberField field) {
-    const project::Loadmenu menu(field.bindingUnit, field.binding);
-    mask::Numein({.cell = cell, .format = field.format, .setup = {.yesNo = field.yesNo}}, FieldMode::Display,
-                 field.value);
+    project::fieldBindings().withLoadMenu(field.bindingUnit, field.binding, std::nullopt, [&] {
+        mask::Numein({.cell = cell, .format = field.format, .setup = {.yesNo = field.yesNo}}, FieldMode::Display,
+                     field.value);
+    });
 }
 
 void draw(Cell cell, const Look::Button& button) {

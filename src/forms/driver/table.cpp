@@ -6,7 +6,7 @@
 #include "mask/screen/drawing.h"
 #include "mask/screen/mask_system.h"
 #include "mask/tables/table.h"
-#include "project/bindings/bindings.h"
+#include "project/session/field_bindings.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,17 +20,17 @@ using mask::FieldMode;
 
 /// Gives a field the binding of the field one row above it.
 void Lastin(FieldIndex field) {
-    project::lw_kopie({field.group, field.row - 1, field.slot}, field);
+    project::fieldBindings().copyBinding({field.group, field.row - 1, field.slot}, field);
 }
 
 /// Gives a field the binding of the field one row below it.
 void Lastdl(FieldIndex field) {
-    project::lw_kopie({field.group, field.row + 1, field.slot}, field);
+    project::fieldBindings().copyBinding({field.group, field.row + 1, field.slot}, field);
 }
 
 /// Removes the binding of a field whose row is no more.
 void Lastnl(FieldIndex field) {
-    project::lw_loesch(field);
+    project::fieldBindings().removeBinding(field);
 }
 
 Outcome outcomeOf(FieldExit exit) {

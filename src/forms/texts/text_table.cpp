@@ -4,7 +4,7 @@
 #include "files/opener.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,14 +16,10 @@ constexpr int mostTexts = 1400;
 constexpr std::size_t recordLength = 80;
 constexpr std::size_t longestText = 255;
 
-struct TextTable {
-    /// Those of the files, followed by the program's own.
-    std::vector<std::string> texts;
-    int fileCount = 0;
-};
+using project::TextTable;
 
 TextTable& txtqel() {
-    return platform::processRecord<TextTable>();
+    return project::session().texts;
 }
 
 files::File open(std::string_view programId, std::string_view extension) {

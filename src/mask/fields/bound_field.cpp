@@ -1,27 +1,26 @@
 #include "mask/fields/bound_field.h"
 
 #include "mask/fields/field_state.h"
-#include "mask/hooks.h"
 #include "mask/screen/screen_state.h"
+#include "mask/services.h"
 #include "mask/window/window.h"
 
 namespace mask {
 namespace {
 
 void drawMarkerButton(CellArea area, ButtonLook look) {
-    const std::string marker = hooks().bindingMarker ? hooks().bindingMarker() : "";
+    const std::string marker = services().bindingMarker();
     Lmknop({area.origin(), area.columns, marker}, look);
 }
 
 void setNumber(int number) {
-    if (hooks().setBindingNumber)
-        hooks().setBindingNumber(number);
+    services().setBindingNumber(number);
 }
 
 }
 
 int FieldBinding::number() {
-    return hooks().bindingNumber ? hooks().bindingNumber() : 0;
+    return services().bindingNumber();
 }
 
 void FieldBinding::drawMarker() const {
@@ -44,12 +43,12 @@ std::optional<FieldExit> FieldBinding::visit() {
         drawMarker();
         return passOver();
     }
-    if (!clickedIn(area_) || !hooks().editBinding)
+    if (!clickedIn(area_) || !services().editsBindings())
         return FieldExit::Forward;
 
     drawMarkerButton(area_, ButtonLook::Pressed);
     const int before = number();
-    setNumber(hooks().editBinding());
+    setNumber(services().editBinding());
     endFocusMove();
     if (!isBound()) {
         removedNumber_ = before;
@@ -64,7 +63,7 @@ std::optional<FieldExit> FieldBinding::visit() {
 }
 
 void FieldBinding::bind(NewBinding kind) const {
-    const FreeBindingNumbers free = hooks().freeBindingNumbers ? hooks().freeBindingNumbers() : FreeBindingNumbers{};
+    const FreeBindingNumbers free = services().freeBindingNumbers();
     if (kind == NewBinding::Reaction)
         setNumber(removedNumber_ > 0 ? removedNumber_ : free.bound);
     else

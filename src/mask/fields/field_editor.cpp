@@ -8,9 +8,9 @@
 #include "mask/fields/field_view.h"
 #include "mask/fields/open_list.h"
 #include "mask/help/help.h"
-#include "mask/hooks.h"
 #include "mask/screen/screen_state.h"
 #include "mask/screen/waiting.h"
+#include "mask/services.h"
 #include "mask/window/window.h"
 
 #include <algorithm>
@@ -359,7 +359,7 @@ Reaction FieldEditor::choose(int index) {
 Reaction FieldEditor::take() {
     using Stage = TakeOverState::Stage;
     TakeOverState& state = setup_.takeOver;
-    if (!state.enabled || !hooks().takeOverCommand)
+    if (!state.enabled || !services().offersTakeOver())
         return FieldExit::Enter;
     if (state.stage == Stage::Values)
         state.stage = Stage::None;
@@ -368,7 +368,7 @@ Reaction FieldEditor::take() {
     TakeOverRequest request{.text = edit_.text(), .cell = request_.cell};
     if (list_ && list_->cursor())
         request.cursorValue = list_->entry(*list_->cursor()).value;
-    TakeOverAnswer answer = hooks().takeOverCommand(request, state);
+    TakeOverAnswer answer = services().takeOverCommand(request, state);
 
     switch (answer.result) {
     case TakeOverAnswer::Result::NoCommand: return FieldExit::Enter;

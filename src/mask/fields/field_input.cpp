@@ -1,7 +1,7 @@
 #include "mask/fields/field_input.h"
 
-#include "mask/hooks.h"
 #include "mask/screen/status_line.h"
+#include "mask/services.h"
 
 #include <optional>
 #include <utility>
@@ -14,8 +14,7 @@ struct fieldInputOf {
     std::optional<FieldInput> operator()(Tick) const { return std::nullopt; }
 
     std::optional<FieldInput> operator()(SaveRequest) const {
-        if (hooks().save)
-            hooks().save();
+        services().save();
         return std::nullopt;
     }
 

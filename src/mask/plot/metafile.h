@@ -123,6 +123,8 @@ struct Metafile {
 
 /// A parameter line: seven significant digits each, without needless zeros, one blank between.
 [[nodiscard]] std::string Mcreal(std::span<const float> values);
+/// The same, appended to `text`.
+void appendMcreal(std::string& text, std::span<const float> values);
 
 /// The width of a pen's line in millimetres.
 [[nodiscard]] float penWidth(int pen);

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -21,8 +22,8 @@ std::string compactedByFormat(float value) {
 }
 
 /// The same text from the exact leading digits: rounded half away from zero to seven, in fixed point from 0.1 up to
-/// 10^7 and as 0.dddddddE+xx beyond.
-void appendCompacted(std::string& line, bool negative, base::LeadingDigits leading) {
+/// 10^7 and as 0.dddddddE+xx beyond. Written into `at`, which has room for 14 characters, up to the returned end.
+char* writeCompacted(char* at, bool negative, base::LeadingDigits leading) {
     std::uint32_t digits = (leading.digits + 5) / 10;
     int exponent = leading.exponent;
     if (digits == 10'000'000) {
@@ -32,20 +33,30 @@ void appendCompacted(std::string& line, bool negative, base::LeadingDigits leadi
     char text[significant];
     std::to_chars(text, text + significant, digits);
     if (negative)
-        line += '-';
+        *at++ = '-';
     if (exponent < 0 || exponent > significant) {
-        line.append("0.").append(text, significant).append(exponent < 0 ? "E-" : "E+");
+        at = std::copy_n("0.", 2, at);
+        at = std::copy_n(text, significant, at);
+        at = std::copy_n(exponent < 0 ? "E-" : "E+", 2, at);
         const int magnitude = std::abs(exponent);
-        line += static_cast<char>('0' + magnitude / 10);
-        line += static_cast<char>('0' + magnitude % 10);
-        return;
+        *at++ = static_cast<char>('0' + magnitude / 10);
+        *at++ = static_cast<char>('0' + magnitude % 10);
+        return at;
     }
     int kept = significant;
     while (kept > exponent && text[kept - 1] == '0')
         --kept;
     if (exponent == 0)
-        line += '0';
-    line.append(text, exponent).append(".").append(text + exponent, kept - exponent);
+        *at++ = '0';
+    at = std::copy_n(text, exponent, at);
+    *at++ = '.';
+    return std::copy(text + exponent, text + kept, at);
+}
+
+void appendCompacted(std::string& line, bool negative, base::LeadingDigits leading) {
+    // A sign, seven digits, the point, the exponent and its sign and letter.
+    char written[16];
+    line.append(written, static_cast<std::size_t>(writeCompacted(written, negative, leading) - written));
 }
 
 void appendCompacted(std::string& line, float value) {
@@ -59,13 +70,18 @@ void appendCompacted(std::string& line, float value) {
 
 }
 
+void appendMcreal(std::string& text, std::span<const float> values) {
+    for (bool first = true; const float value : values) {
+        if (!first)
+            text += ' ';
+        first = false;
+        appendCompacted(text, value);
+    }
+}
+
 std::string Mcreal(std::span<const float> values) {
     std::string line;
-    for (const float value : values) {
-        if (!line.empty())
-            line += ' ';
-        appendCompacted(line, value);
-    }
+    appendMcreal(line, values);
     return line;
 }
 

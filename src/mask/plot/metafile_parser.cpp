@@ -21,22 +21,31 @@ const char* readPlainDecimal(const char* first, const char* last, float& number)
     const bool negative = at != last && *at == '-';
     at += negative;
     std::uint32_t digits = 0;
-    int count = 0, decimals = 0;
-    bool point = false;
-    for (; at != last && (base::isDigit(*at) || (*at == '.' && !point)); ++at) {
-        if (*at == '.') {
-            point = true;
-            continue;
+    // Each digit is taken with one test of the range, which the digits that follow can only exceed further.
+    const auto takeDigits = [&] {
+        for (; at != last && base::isDigit(*at); ++at) {
+            digits = digits * 10 + static_cast<std::uint32_t>(*at - '0');
+            if (digits > largestExact)
+                return false;
         }
-        digits = digits * 10 + static_cast<std::uint32_t>(*at - '0');
-        ++count;
-        decimals += point;
-        if (digits > largestExact || decimals >= static_cast<int>(tenthPowers.size()))
-            return nullptr;
-    }
-    if (count == 0 || (at != last && (*at == 'e' || *at == 'E')))
+        return true;
+    };
+    const char* const whole = at;
+    if (!takeDigits())
         return nullptr;
-    const float magnitude = static_cast<float>(digits) / tenthPowers[decimals];
+    std::ptrdiff_t decimals = 0;
+    const bool point = at != last && *at == '.';
+    if (point) {
+        const char* const fraction = ++at;
+        if (!takeDigits())
+            return nullptr;
+        decimals = at - fraction;
+    }
+    const bool hasDigits = at - whole > (point ? 1 : 0);
+    if (!hasDigits || decimals >= static_cast<std::ptrdiff_t>(tenthPowers.size()) ||
+        (at != last && (*at == 'e' || *at == 'E')))
+        return nullptr;
+    const float magnitude = static_cast<float>(digits) / tenthPowers[static_cast<std::size_t>(decimals)];
     number = negative ? -magnitude : magnitude;
     return at;
 }
@@ -107,6 +116,10 @@ public:
     Parser(std::string_view bytes, Reader reader) : rest_(bytes), reader_(reader) {}
 
     Metafile run() && {
+        // Most records are a point, of about twenty characters: room for as many as the size suggests spares
+        // copies as they come.
+        constexpr std::size_t shortRecord = 16;
+        file_.records.reserve(rest_.size() / shortRecord);
         constexpr int headLines = 2;
         for (int line = 0; line < headLines; ++line)
             nextLine();

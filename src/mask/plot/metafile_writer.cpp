@@ -19,55 +19,63 @@ void appendOpcodeLine(std::string& file, int code) {
     file.append(digits, static_cast<std::size_t>(end - digits)).push_back('\n');
 }
 
-std::string parameters(const Size& size) {
-    return Mcreal(std::array{size.width, size.height});
+// Each record's parameters are appended to the file where they go: a picture holds thousands of points.
+
+void appendParameters(std::string& file, const Size& size) {
+    appendMcreal(file, std::array{size.width, size.height});
 }
 
-std::string parameters(const Window& window) {
-    return Mcreal(std::array{window.area.left, window.area.right, window.area.bottom, window.area.top});
-}
-
-template <int code>
-std::string parameters(const PointRecord<code>& record) {
-    return Mcreal(std::array{record.point.x, record.point.y});
+void appendParameters(std::string& file, const Window& window) {
+    appendMcreal(file, std::array{window.area.left, window.area.right, window.area.bottom, window.area.top});
 }
 
 template <int code>
-std::string parameters(const IntegerRecord<code>& record) {
-    return base::formatInteger(record.value, 2);
+void appendParameters(std::string& file, const PointRecord<code>& record) {
+    appendMcreal(file, std::array{record.point.x, record.point.y});
+}
+
+template <int code>
+void appendParameters(std::string& file, const IntegerRecord<code>& record) {
+    file += base::formatInteger(record.value, 2);
 }
 
 /// A count of three digits or a line end inside the text would put a reader out of step.
-std::string parameters(const Text& text) {
-    std::string line = text.line.substr(0, longestText);
-    std::ranges::replace_if(
-        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return base::formatInteger(std::min(text.count, static_cast<int>(longestText)), 2) + '\n' + line;
+void appendParameters(std::string& file, const Text& text) {
+    file += base::formatInteger(std::min(text.count, static_cast<int>(longestText)), 2);
+    file += '\n';
+    const std::size_t start = file.size();
+    file.append(text.line, 0, longestText);
+    std::replace_if(
+        file.begin() + static_cast<std::ptrdiff_t>(start), file.end(), [](char c) { return c == '\n' || c == '\r'; },
+        ' ');
 }
 
-std::string parameters(const TextStyle& style) {
-    return Mcreal(std::array{style.width, style.height, style.angle});
+void appendParameters(std::string& file, const TextStyle& style) {
+    appendMcreal(file, std::array{style.width, style.height, style.angle});
 }
 
-std::string parameters(const Arc& arc) {
-    return Mcreal(std::array{arc.chordDegrees, arc.centre.x, arc.centre.y, arc.radiusX, arc.radiusY, arc.start,
-                             arc.sweep, arc.rotationDegrees});
+void appendParameters(std::string& file, const Arc& arc) {
+    appendMcreal(file, std::array{arc.chordDegrees, arc.centre.x, arc.centre.y, arc.radiusX, arc.radiusY, arc.start,
+                                  arc.sweep, arc.rotationDegrees});
 }
 
-std::string parameters(const FixedScale& fixed) {
-    return Mcreal(std::array{fixed.scale});
+void appendParameters(std::string& file, const FixedScale& fixed) {
+    appendMcreal(file, std::array{fixed.scale});
 }
 
 }
 
 std::string encode(std::span<const Record> records) {
     std::string file = "ANFANG METAFILE\n0 0\n";
-    // A picture holds thousands of records: each is appended where it goes.
+    // Most records are a point, of about twenty characters.
+    constexpr std::size_t usualRecord = 24;
+    file.reserve(file.size() + usualRecord * records.size());
     for (const Record& record : records) {
         std::visit(
             [&file](const auto& r) {
                 appendOpcodeLine(file, r.code);
-                file.append(parameters(r)).push_back('\n');
+                appendParameters(file, r);
+                file.push_back('\n');
             },
             record);
     }

@@ -18,26 +18,22 @@ bool isFinite(const PlotSegment& segment) {
            std::isfinite(segment.to.y);
 }
 
-bool crosses(const PlotSegment& segment, const PlotWindow& window) {
-    return Ochkvec(segment, window).has_value();
-}
-
 PlotWindow boxAround(const PlotSegment& segment) {
     const auto [left, right] = std::minmax(segment.from.x, segment.to.x);
     const auto [bottom, top] = std::minmax(segment.from.y, segment.to.y);
     return {left, right, bottom, top};
 }
 
+}
+
 /// Clipping finds nothing of a segment whose box lies beside the window, and is spared that look.
-bool boxesMeet(const PlotWindow& box, const PlotWindow& window) {
+bool SegmentGrid::boxesMeet(const PlotWindow& box, const PlotWindow& window) {
     return box.right >= window.left && box.left <= window.right && box.top >= window.bottom && box.bottom <= window.top;
 }
 
-bool isOrdinary(const PlotWindow& window) {
+bool SegmentGrid::isOrdinary(const PlotWindow& window) {
     return std::isfinite(window.left) && std::isfinite(window.right) && std::isfinite(window.bottom) &&
            std::isfinite(window.top) && window.left <= window.right && window.bottom <= window.top;
-}
-
 }
 
 int SegmentGrid::Axis::cellOf(float coordinate) const {
@@ -50,14 +46,19 @@ int SegmentGrid::Axis::cellOf(float coordinate) const {
 
 void SegmentGrid::add(PlotSegment segment) {
     // A segment with an end that is not finite is never clipped into a window.
-    if (isFinite(segment)) {
+    if (isFinite(segment))
         added_.push_back(segment);
-        filed_ = false;
-    }
+}
+
+void SegmentGrid::fileWhenDue() {
+    // Filing costs a look at every segment; a few added since are cheaper looked at by every window.
+    constexpr std::size_t fewUnfiled = 16;
+    if (added_.size() - filedCount_ > fewUnfiled + filedCount_ / 4)
+        file();
 }
 
 void SegmentGrid::file() {
-    filed_ = true;
+    filedCount_ = added_.size();
     PlotWindow bounds{INFINITY, -INFINITY, INFINITY, -INFINITY};
     for (const PlotSegment& segment : added_) {
         const PlotWindow box = boxAround(segment);
@@ -74,6 +75,7 @@ void SegmentGrid::file() {
     bands_ = axis(bounds.bottom, bounds.top, std::clamp(side / 2, 1, mostBands));
 
     std::vector<Filed> filed;
+    filed.reserve(added_.size());
     wide_.clear();
     for (const PlotSegment& segment : added_) {
         const PlotWindow box = boxAround(segment);
@@ -100,31 +102,19 @@ void SegmentGrid::file() {
         forEachCell(entry, [&](std::size_t cell) { inCells_[next[cell]++] = entry; });
 }
 
-std::ptrdiff_t SegmentGrid::crossingsOfAll(const PlotWindow& window) const {
-    return std::ranges::count_if(added_, [&](const PlotSegment& segment) { return crosses(segment, window); });
+SegmentGrid::CellRange SegmentGrid::cellsOf(const PlotWindow& window) const {
+    if (cellStarts_.empty())
+        return {0, -1, 0, -1};
+    return {strips_.cellOf(window.left), strips_.cellOf(window.right), bands_.cellOf(window.bottom),
+            bands_.cellOf(window.top)};
 }
 
 std::ptrdiff_t SegmentGrid::crossings(const PlotWindow& window) {
-    if (!isOrdinary(window))
-        return crossingsOfAll(window);
-    if (!filed_)
-        file();
-    std::ptrdiff_t count =
-        std::ranges::count_if(wide_, [&](const PlotSegment& segment) { return crosses(segment, window); });
-    const int firstStrip = strips_.cellOf(window.left), lastStrip = strips_.cellOf(window.right);
-    const int firstBand = bands_.cellOf(window.bottom), lastBand = bands_.cellOf(window.top);
-    for (int strip = firstStrip; strip <= lastStrip; ++strip) {
-        for (int band = firstBand; band <= lastBand; ++band) {
-            const std::size_t cell = static_cast<std::size_t>(strip) * bands_.cells + band;
-            for (std::size_t i = cellStarts_[cell]; i < cellStarts_[cell + 1]; ++i) {
-                // A segment in several of the window's cells counts in the first of them only.
-                const Filed& entry = inCells_[i];
-                if (std::max(entry.firstStrip, firstStrip) == strip && std::max(entry.firstBand, firstBand) == band &&
-                    boxesMeet(entry.box, window) && crosses(entry.segment, window))
-                    ++count;
-            }
-        }
-    }
+    std::ptrdiff_t count = 0;
+    forEachNear(window, [&](const PlotSegment& segment) {
+        count += Ochkvec(segment, window).has_value();
+        return true;
+    });
     return count;
 }
 

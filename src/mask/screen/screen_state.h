@@ -11,6 +11,8 @@
 
 namespace mask {
 
+class ProgramServices;
+
 /// The walk that a click or a hotkey has started. It is forgotten when a field waits for input again.
 struct FocusWalk {
     enum class Cause { Click, Hotkey, TakenHotkey };
@@ -46,6 +48,8 @@ struct ScreenState {
     std::string helpName;
     ScreenImage savedScreen;
     std::map<int, ScreenImage> windowSlots;
+    /// The program's, handed over at start-up (mask/services.h).
+    ProgramServices* services = nullptr;
 };
 
 ScreenState& maske();

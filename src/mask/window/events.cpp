@@ -2,8 +2,8 @@
 
 #include "family/resources/help_pages.h"
 #include "family/services/messages.h"
-#include "mask/hooks.h"
 #include "mask/screen_record.h"
+#include "mask/services.h"
 #include "mask/window/keyboard.h"
 #include "mask/window/window.h"
 #include "platform/process.h"
@@ -31,19 +31,18 @@ std::optional<WindowEvent> paste() {
 }
 
 std::optional<WindowEvent> changeProject() {
-    if (!hooks().changeProject || !hooks().changeProject())
+    if (!services().changeProject())
         return std::nullopt;
     return ProjectChange{};
 }
 
 WindowEvent copyBinding() {
-    if (hooks().requestBindingCopy)
-        hooks().requestBindingCopy();
+    services().requestBindingCopy();
     return EditKey::Enter;
 }
 
 std::optional<WindowEvent> chooseBinding() {
-    const int number = hooks().chooseBinding ? hooks().chooseBinding() : 0;
+    const int number = services().chooseBinding();
     if (number == 0)
         return std::nullopt;
     return number < 0 ? NewBinding::FixedValue : NewBinding::Reaction;

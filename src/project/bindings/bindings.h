@@ -11,6 +11,8 @@
 
 namespace project {
 
+class Session;
+
 using family::FieldIndex;
 using family::FieldKind;
 
@@ -70,7 +72,7 @@ int lw_ausg(int group);
 /// also when that only displays the field, and call `leave` afterwards. With FieldKind::NotBindable it does nothing.
 class Loadmenu {
 public:
-    Loadmenu(FieldKind kind, FieldIndex field);
+    Loadmenu(Session& session, FieldKind kind, FieldIndex field);
     ~Loadmenu();
     Loadmenu(const Loadmenu&) = delete;
     Loadmenu& operator=(const Loadmenu&) = delete;
@@ -80,6 +82,7 @@ public:
     [[nodiscard]] bool leave(FieldIndex copySource);
 
 private:
+    Session& session_;
     FieldKind kind_;
     FieldIndex field_;
 };
@@ -87,7 +90,7 @@ private:
 /// The error box for a status of the load-transfer library; nothing for Ok.
 void lw_fehler(std::string_view tag, family::TransferStatus status);
 
-/// Hands the mask library what it needs to show and edit bound fields, and starts without a table. For start-up.
-void installBindings();
+/// Hands the mask library the session's services for bound fields, and starts without a table. For start-up.
+void installBindings(Session& session);
 
 }

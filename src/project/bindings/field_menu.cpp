@@ -5,25 +5,15 @@
 #include "base/format.h"
 #include "family/load_transfer/transfer_dialog.h"
 #include "files/path_table.h"
-#include "mask/hooks.h"
+#include "mask/services.h"
 #include "mask/window/window.h"
-#include "platform/process_record.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <utility>
 
 namespace project {
 namespace {
-
-struct EditedField {
-    LoadBinding binding;
-    bool copyRequested = false;
-};
-
-/// The hand-over area between the table and the dialogs.
-EditedField& bindarea() {
-    return platform::processRecord<EditedField>();
-}
 
 void enableMenu(bool enabled) {
     mask::menuenab(mask::Command::LoadTransfer, enabled);
@@ -31,8 +21,8 @@ void enableMenu(bool enabled) {
 }
 
 /// What a bound field shows in place of its value.
-std::string Nummark() {
-    return " " + bindingMark(bindarea().binding.number);
+std::string Nummark(const EditedField& edited) {
+    return " " + bindingMark(edited.binding.number);
 }
 
 /// The value of a binding with its unit.
@@ -43,12 +33,11 @@ std::string lw_beschr(const LoadBinding& binding, const BoundValue& bound) {
 }
 
 /// Runs the load-transfer dialog. The field keeps its number unless the binding changes its sign.
-bool chooseBinding() {
-    LoadBinding& binding = bindarea().binding;
+bool chooseBinding(LoadBinding& binding, const CurrentPosition& position) {
     if (binding.fieldKind == FieldKind::NotBindable)
         return false;
     std::optional<LoadBinding> chosen =
-        family::DoModalLoadTransferDialog(binding, files::Pfadget(files::Directory::Project), compos().name);
+        family::DoModalLoadTransferDialog(binding, files::Pfadget(files::Directory::Project), position.name);
     if (!chosen)
         return false;
     chosen->number = chosen->number * binding.number > 0 ? binding.number : Numfrei(chosen->number);
@@ -67,14 +56,13 @@ void describe(platform::Dialog& dialog, const LoadBinding& binding) {
 }
 
 /// Shows the binding behind a field's marker, and lets the user change or remove it. Returns its number.
-int binddlg() {
+int binddlg(LoadBinding& binding, const CurrentPosition& position) {
     constexpr int removeButton = 2;
-    LoadBinding& binding = bindarea().binding;
     platform::Dialog dialog{
         .buttons = {{"OK"}, {.label = std::string("Ändern"_cp), .closes = false}, {std::string("Bindung lösen"_cp)}},
         .onChange =
-            [&binding](platform::Dialog& shown, platform::DialogChange) {
-                if (chooseBinding())
+            [&binding, &position](platform::Dialog& shown, platform::DialogChange) {
+                if (chooseBinding(binding, position))
                     describe(shown, binding);
             },
     };
@@ -86,31 +74,32 @@ int binddlg() {
 
 }
 
-Loadmenu::Loadmenu(FieldKind kind, FieldIndex field) : kind_(kind), field_(field) {
+Loadmenu::Loadmenu(Session& session, FieldKind kind, FieldIndex field) : session_(session), kind_(kind), field_(field) {
     if (kind == FieldKind::NotBindable)
         return;
-    bindarea() = {LoadBind().at(field)};
-    bindarea().binding.fieldKind = kind;
-    enableMenu(LoadBind().open && !bindarea().binding.isBound());
+    EditedField& edited = session.editedField;
+    edited = {session.bindings.at(field)};
+    edited.binding.fieldKind = kind;
+    enableMenu(session.bindings.open && !edited.binding.isBound());
 }
 
 Loadmenu::~Loadmenu() {
     if (kind_ == FieldKind::NotBindable)
         return;
-    bindarea() = {};
+    session_.editedField = {};
     enableMenu(false);
 }
 
 bool Loadmenu::leave(FieldIndex copySource) {
     if (kind_ == FieldKind::NotBindable)
         return false;
-    const EditedField edited = std::exchange(bindarea(), {});
+    const EditedField edited = std::exchange(session_.editedField, {});
     enableMenu(false);
-    LoadBind().set(field_, edited.binding);
+    session_.bindings.set(field_, edited.binding);
     if (!edited.copyRequested)
         return false;
 
-    const LoadBinding source = LoadBind().at(copySource);
+    const LoadBinding source = session_.bindings.at(copySource);
     if (!source.isBound() || source.fieldKind != kind_) {
         platform::host().beep();
         return false;
@@ -120,17 +109,38 @@ bool Loadmenu::leave(FieldIndex copySource) {
     return true;
 }
 
-void installBindings() {
+void installBindings(Session& session) {
     lw_frei();
     enableMenu(false);
-    mask::Hooks& hooks = mask::hooks();
-    hooks.chooseBinding = [] { return chooseBinding() ? bindarea().binding.number : 0; };
-    hooks.requestBindingCopy = [] { bindarea().copyRequested = true; };
-    hooks.bindingNumber = [] { return bindarea().binding.number; };
-    hooks.setBindingNumber = [](int number) { bindarea().binding.number = number; };
-    hooks.bindingMarker = Nummark;
-    hooks.editBinding = binddlg;
-    hooks.freeBindingNumbers = [] { return mask::FreeBindingNumbers{.fixed = -Numfrei(-1), .bound = Numfrei(1)}; };
+    mask::useServices(session);
+}
+
+int Session::chooseBinding() {
+    return project::chooseBinding(editedField.binding, position) ? editedField.binding.number : 0;
+}
+
+void Session::requestBindingCopy() {
+    editedField.copyRequested = true;
+}
+
+int Session::bindingNumber() {
+    return editedField.binding.number;
+}
+
+void Session::setBindingNumber(int number) {
+    editedField.binding.number = number;
+}
+
+std::string Session::bindingMarker() {
+    return Nummark(editedField);
+}
+
+int Session::editBinding() {
+    return binddlg(editedField.binding, position);
+}
+
+mask::FreeBindingNumbers Session::freeBindingNumbers() {
+    return {.fixed = -Numfrei(-1), .bound = Numfrei(1)};
 }
 
 }

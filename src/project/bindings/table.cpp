@@ -5,8 +5,8 @@
 #include "files/opener.h"
 #include "files/position_names.h"
 #include "platform/host.h"
-#include "platform/process_record.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +78,7 @@ void BindingTable::set(FieldIndex field, LoadBinding binding) {
 }
 
 BindingTable& LoadBind() {
-    return platform::processRecord<BindingTable>();
+    return session().bindings;
 }
 
 int Numfrei(int sign) {

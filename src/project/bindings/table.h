@@ -1,6 +1,6 @@
 #pragma once
 
-// The inside of the binding table, for the files of this folder.
+// The inside of the binding table, which the session holds, for the files of this folder.
 
 #include "project/bindings/bindings.h"
 

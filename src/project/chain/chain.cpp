@@ -7,6 +7,7 @@
 #include "project/chain/project_files.h"
 #include "project/chain/registers.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -19,7 +20,7 @@ files::ChainContext chainContext() {
 }
 
 void cleanUp() {
-    releasePosition();
+    releasePosition(session().held);
     mask::Endmsk();
 }
 
@@ -37,18 +38,18 @@ void stopProgram(int status) {
     platform::endProgram(status);
 }
 
-bool writeChainFiles(std::string_view program, std::string_view secondText) {
-    const CurrentPosition& position = compos();
-    ChainState state{.print = Drupar(),
-                     .menuState = commal().menuState,
-                     .chainIntegers = commal().chainIntegers,
+bool writeChainFiles(const Session& session, std::string_view program, std::string_view secondText) {
+    const CurrentPosition& position = session.position;
+    ChainState state{.print = session.printSettings,
+                     .menuState = session.program.menuState,
+                     .chainIntegers = session.program.chainIntegers,
                      .positionNumber = position.number,
-                     .listSwitch = files::comdru().listSwitch,
+                     .listSwitch = session.printControl.listSwitch,
                      .positionName = position.name,
                      .program = program,
                      .text1 = position.text1,
                      .text2 = secondText};
-    state.print.controls[PrintValues::outputModeControl] = static_cast<int>(files::comdru().outputMode);
+    state.print.controls[PrintValues::outputModeControl] = static_cast<int>(session.printControl.outputMode);
     Sstapcom(state);
     return Slposn({position.number, position.name, position.text1, position.text2, position.code});
 }

@@ -6,6 +6,8 @@
 
 namespace project {
 
+class Session;
+
 // The chain words. Any other word is the name of a program.
 inline constexpr std::string_view toManager = "ENDE ";
 inline constexpr std::string_view toListOutput = "AUSG";
@@ -17,7 +19,7 @@ inline constexpr std::string_view toBatchProgram = "REVADE";
 /// Ends the program without a successor, likewise.
 [[noreturn]] void stopProgram(int status = 0);
 
-/// Writes STAPCOM and LPOSN for the current position. False when LPOSN is write-protected.
-[[nodiscard]] bool writeChainFiles(std::string_view program, std::string_view secondText);
+/// Writes STAPCOM and LPOSN for the session's position. False when LPOSN is write-protected.
+[[nodiscard]] bool writeChainFiles(const Session& session, std::string_view program, std::string_view secondText);
 
 }

@@ -1,7 +1,10 @@
 #include "project/chain/chain_state.h"
 
 #include "files/opener.h"
+#include "platform/process.h"
 #include "project/chain/value_lines.h"
+
+#include <cstdlib>
 
 namespace project {
 namespace {
@@ -10,6 +13,37 @@ namespace {
 constexpr int clearedControl = 8;
 constexpr int firstCarriedSingle = 5;
 constexpr int footerLines = 2;
+
+/// The chain state within `UnlistedChains`, two hexadecimal digits a byte. The programs of the chain begin afresh in
+/// this process, in a copy of it or in its place, and take their environment with them.
+constexpr const char* keptStateVariable = "TESSORA_CHAIN_STATE";
+
+constexpr std::string_view hexDigits = "0123456789ABCDEF";
+
+/// The chain state of `UnlistedChains`, when there is one.
+std::optional<std::string> keptState() {
+    const std::optional<std::string> digits = platform::environmentValue(keptStateVariable);
+    if (!digits)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < digits->size(); at += 2) {
+        const std::size_t high = hexDigits.find((*digits)[at]);
+        const std::size_t low = hexDigits.find((*digits)[at + 1]);
+        if (high == std::string_view::npos || low == std::string_view::npos)
+            break;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
+
+void keepState(std::string_view bytes) {
+    std::string digits;
+    for (const unsigned char byte : bytes) {
+        digits += hexDigits[byte / 16];
+        digits += hexDigits[byte % 16];
+    }
+    ::setenv(keptStateVariable, digits.c_str(), true);
+}
 
 }
 
@@ -71,11 +105,26 @@ ChainState decodeChainState(std::string_view bytes) {
 }
 
 ChainState Lstapcom() {
+    if (const std::optional<std::string> kept = keptState())
+        return decodeChainState(*kept);
     return decodeChainState(files::Openan(files::Directory::Chain, chainStateName, files::Open::Existing).bytes());
 }
 
 void Sstapcom(const ChainState& state) {
-    files::writeFile(files::Directory::Chain, chainStateName, encode(state));
+    if (platform::environmentValue(keptStateVariable))
+        keepState(encode(state));
+    else
+        files::writeFile(files::Directory::Chain, chainStateName, encode(state));
+}
+
+UnlistedChains::UnlistedChains() {
+    ChainState state = Lstapcom();
+    state.print.chooseOutput(files::OutputMode::None);
+    keepState(encode(state));
+}
+
+UnlistedChains::~UnlistedChains() {
+    ::unsetenv(keptStateVariable);
 }
 
 }

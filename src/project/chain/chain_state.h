@@ -67,10 +67,22 @@ std::string encode(const ChainState& state);
 /// From the first line that is missing or unreadable on, the values keep their defaults.
 ChainState decodeChainState(std::string_view bytes);
 
-/// Reads STAPCOM. A missing file is shown and ends the program.
+/// Reads STAPCOM, or within `UnlistedChains` the state that it keeps. A missing file is shown and ends the program.
 ChainState Lstapcom();
 
-/// Writes STAPCOM. A failure is shown and ends the program.
+/// Writes STAPCOM, or within `UnlistedChains` the state that it keeps. A failure is shown and ends the program.
 void Sstapcom(const ChainState& state);
+
+/// While it lives, the chains that this process starts keep their chain state in their environment, which passes
+/// from each program to the next, and begin it with STAPCOM's but with no output: they write their lists but show
+/// and print none, and whoever holds this makes the PDFs. STAPCOM itself stays the user's, whatever becomes of the
+/// chains.
+class UnlistedChains {
+public:
+    UnlistedChains();
+    ~UnlistedChains();
+    UnlistedChains(const UnlistedChains&) = delete;
+    UnlistedChains& operator=(const UnlistedChains&) = delete;
+};
 
 }

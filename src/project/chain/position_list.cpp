@@ -2,40 +2,34 @@
 
 #include "files/opener.h"
 #include "mask/print/print_head.h"
-#include "platform/process_record.h"
 #include "project/chain/registers.h"
 #include "project/position/description.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
-namespace {
+namespace {}
 
-/// The pictures of an input listing are not the position's, and are counted apart.
-struct PrintRequestPictures {
-    int count = 0;
-};
-
+void beginPositionList(CurrentPosition& position) {
+    position.control(Control::PictureCount) = 0;
+    files::beginList(files::Openan(files::Directory::Project, position.fileName(kind::list), files::Open::OrCreate));
 }
 
-void beginPositionList() {
-    compos().control(Control::PictureCount) = 0;
-    files::beginList(files::Openan(files::Directory::Project, compos().fileName(kind::list), files::Open::OrCreate));
-}
-
-void Potxa(std::optional<std::string_view> title) {
-    mask::PositionDescription position{.planMode = commal().planMode(),
-                                       .name = compos().name.trimmed(),
-                                       .programCode = compos().code.trimmed(),
-                                       .programName = Prbezl(compos().code)};
-    for (const auto& line : Dat0(compos()))
+void Potxa(const Session& session, std::optional<std::string_view> title) {
+    const CurrentPosition& current = session.position;
+    mask::PositionDescription position{.planMode = session.program.planMode(),
+                                       .name = current.name.trimmed(),
+                                       .programCode = current.code.trimmed(),
+                                       .programName = Prbezl(current.code)};
+    for (const auto& line : Dat0(current))
         position.lines.emplace_back(line.view());
     mask::Potxa(position, title);
 }
 
 files::PictureFile Pofnz(int number) {
     if (commal().menuState == MenuState::PrintInput) {
-        return files::Pofnz(compos().number, files::PictureSeries::PrintRequest,
-                            platform::processRecord<PrintRequestPictures>().count, number);
+        return files::Pofnz(compos().number, files::PictureSeries::PrintRequest, session().printRequestPictures,
+                            number);
     }
     int count = compos().control(Control::PictureCount);
     files::PictureFile picture = files::Pofnz(compos().number, files::PictureSeries::Position, count, number);

@@ -9,11 +9,14 @@
 
 namespace project {
 
+class Session;
+struct CurrentPosition;
+
 /// Begins the position's list file as the print list, and sets its picture count to 0. `files::endList` ends it.
-void beginPositionList();
+void beginPositionList(CurrentPosition& position);
 
 /// Writes the position description block to the print list. Without a title it takes the program register's.
-void Potxa(std::optional<std::string_view> title = std::nullopt);
+void Potxa(const Session& session, std::optional<std::string_view> title = std::nullopt);
 
 /// Names picture `number` of the position, or with 0 the next one, and counts it.
 files::PictureFile Pofnz(int number = 0);

@@ -1,7 +1,7 @@
 #include "project/chain/print_control.h"
 
 #include "mask/screen/configuration.h"
-#include "platform/process_record.h"
+#include "project/session/session.h"
 
 #include <utility>
 
@@ -41,7 +41,7 @@ void mendMargins() {
 }
 
 PrintSettings& Drupar() {
-    return platform::processRecord<PrintSettings>();
+    return session().printSettings;
 }
 
 int& Druint(int number) {

@@ -3,10 +3,11 @@
 #include "mask/screen/buttons.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
+#include "mask/screen_record.h"
 #include "platform/host.h"
-#include "platform/process_record.h"
 #include "project/chain/batch_list.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -16,30 +17,34 @@ namespace {
 
 constexpr int valueColumn = 32;
 
-struct BatchProgress {
-    int positions = 0;
-    int percentDone = 0;
+/// The position being calculated is in hand, but not done.
+BatchProgress countBatch() {
+    const std::vector<BatchEntry> entries = readBatchList();
+    BatchProgress batch{.positions = static_cast<int>(entries.size())};
+    const int inHand = batch.positions - static_cast<int>(std::ranges::count_if(entries, &BatchEntry::isWaiting));
+    if (inHand > 0)
+        batch.percentDone = (inHand - 1) * 100 / batch.positions;
+    return batch;
+}
 
-    /// The position being calculated is in hand, but not done.
-    BatchProgress() {
-        const std::vector<BatchEntry> entries = readBatchList();
-        positions = static_cast<int>(entries.size());
-        const int inHand = positions - static_cast<int>(std::ranges::count_if(entries, &BatchEntry::isWaiting));
-        if (inHand > 0)
-            percentDone = (inHand - 1) * 100 / positions;
-    }
-};
+/// Counted when the window is first drawn.
+const BatchProgress& batchProgress(Session& session) {
+    std::optional<BatchProgress>& batch = session.batch;
+    if (!batch)
+        batch = countBatch();
+    return *batch;
+}
 
 void showValue(int row, int width, std::string_view text) {
     mask::Lmtief({row, valueColumn}, width + 2, " " + base::padded(text, width));
 }
 
-void drawPositionWindow() {
+void drawPositionWindow(const Session& session) {
     mask::Lmfens({.row = 5, .column = 19, .rows = 8, .columns = 42});
     mask::drawTextBox({6, 34}, " BERECHNUNG ");
-    mask::Fnw({8, 21}, commal().planMode() ? "Plan Nr." : "Position");
+    mask::Fnw({8, 21}, session.program.planMode() ? "Plan Nr." : "Position");
     mask::Fnw({10, 21}, "Aktion  ");
-    showValue(8, PositionName::size(), compos().name);
+    showValue(8, PositionName::size(), session.position.name);
 }
 
 void drawBar(int percentDone, int row) {
@@ -53,38 +58,41 @@ void drawBar(int percentDone, int row) {
 }
 
 /// Five rows from `top`, the bar in the fourth.
-void drawBatchWindow(int percentDone, int top = 15) {
+void drawBatchWindow(bool planMode, int percentDone, int top = 15) {
     mask::Lmfens({.row = top, .column = 9, .rows = 5, .columns = 62});
-    mask::drawTextBox({top + 1, 29}, commal().planMode() ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
+    mask::drawTextBox({top + 1, 29}, planMode ? " Berechnete Plan Nr.   " : " Berechnete Positionen ");
     mask::Fnw({top + 3, 11}, "0%" + base::blanks(52) + "100%");
     drawBar(percentDone, top + 3);
 }
 
 /// Draws the windows without the two texts.
-void Stapaus(const BatchProgress& batch) {
-    drawPositionWindow();
+void Stapaus(const Session& session, const BatchProgress& batch) {
+    drawPositionWindow(session);
     if (batch.positions > 1)
-        drawBatchWindow(batch.percentDone);
+        drawBatchWindow(session.program.planMode(), batch.percentDone);
 }
 
 }
 
-void Berwin(std::string_view text1, std::string_view text2) {
-    Stapaus(platform::processRecord<BatchProgress>());
+void Berwin(Session& session, std::string_view text1, std::string_view text2) {
+    Stapaus(session, batchProgress(session));
     Berwtx(text1, text2);
 }
 
-void Stapbar(int top) {
-    const BatchProgress& batch = platform::processRecord<BatchProgress>();
+void Stapbar(Session& session, int top) {
+    const BatchProgress& batch = batchProgress(session);
     if (batch.positions > 1)
-        drawBatchWindow(batch.percentDone, top);
+        drawBatchWindow(session.program.planMode(), batch.percentDone, top);
     platform::host().showProgress();
 }
 
 void Berwtx(std::string_view text1, std::string_view text2) {
     constexpr int textWidth = 25;
-    showValue(10, textWidth, text1);
-    showValue(11, textWidth, text2);
+    // A calculation changes them at every step; where nobody watches, a few a second are painted.
+    if (mask::screenRecord().progressTexts.isDue()) {
+        showValue(10, textWidth, text1);
+        showValue(11, textWidth, text2);
+    }
     platform::host().showProgress();
 }
 

@@ -6,12 +6,14 @@
 
 namespace project {
 
+class Session;
+
 /// Draws the window with the current position's name and, for a batch of several positions, how far that has come.
-void Berwin(std::string_view text1, std::string_view text2);
+void Berwin(Session& session, std::string_view text1, std::string_view text2);
 
 /// For a batch of several positions, draws only the window with its bar, in five rows from `top`: a program with a
 /// progress box of its own shows it beneath that.
-void Stapbar(int top);
+void Stapbar(Session& session, int top);
 
 /// Changes the two texts.
 void Berwtx(std::string_view text1, std::string_view text2);

@@ -15,6 +15,7 @@
 #include "project/menu/name_fields.h"
 #include "project/position/current_position.h"
 #include "project/position/opening.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <tuple>
@@ -63,13 +64,15 @@ mask::ButtonLook Irr(OutputMode ofButton, OutputMode chosen) {
 
 class BatchMask {
 public:
+    explicit BatchMask(Session& session) : session_(session) {}
+
     void run() {
         const FieldLoop loop({std::ref(name_), [this](FieldMode mode) { return buttons(mode); },
                               [this](FieldMode mode) { return switchField(mode); },
                               [this](FieldMode mode) { return firstPageField(mode); }});
         while (name_.runUntilFound(loop)) {
             mask::Lmknop(calculateButton(), mask::ButtonLook::Pressed);
-            if (fetchForReading(name_.position()))
+            if (fetchForReading(session_, name_.position()))
                 startCalculation();
         }
     }
@@ -154,23 +157,26 @@ private:
         const bool mayNotPrint = output_ == OutputMode::Print && Druint(viewOnlyControl) == 1;
         chooseOutput(mayNotPrint ? OutputMode::Screen : output_);
 
-        BatchEntry entry{compos().name, compos().code, compos().number};
+        const CurrentPosition& position = session_.position;
+        ProgramState& program = session_.program;
+        BatchEntry entry{position.name, position.code, position.number};
         entry.takeInHand();
         writeBatchList({&entry, 1});
-        Plsir(commal().programs.at(0));
+        Plsir(session_, program.programs.at(0));
 
-        const std::string calculationProgram = commal().programs.at(compos().codeIndex);
-        commal().chainIntegers = {1, 1};
+        const std::string calculationProgram = program.programs.at(position.codeIndex);
+        program.chainIntegers = {1, 1};
         // LPOSN only proposes a name to the next dialogue, so the calculation can do without it.
-        std::ignore = writeChainFiles(calculationProgram, commal().title);
+        std::ignore = writeChainFiles(session_, calculationProgram, program.title);
         Chai30(calculationProgram);
     }
 
+    Session& session_;
     MaskTexts texts_;
     StoredNameField name_{{.cell = {6, leftColumn},
                            .buttonColumn = 34,
                            .wanted = Wanted::Finished,
-                           .codes = std::span(commal().allowedCodes).first(1),
+                           .codes = std::span(session_.program.allowedCodes).first(1),
                            .tellNotFound = [this] { refuse(texts_.notFound); },
                            .accepts = [this](const PlanEntry& entry) { return hasData(entry); }}};
     OutputMode output_ = OutputMode::Screen;
@@ -179,10 +185,10 @@ private:
 
 }
 
-void Stapeiqw() {
+void Stapeiqw(Session& session) {
     mask::Eas();
     showMask(MenuMask::Calculate);
-    BatchMask().run();
+    BatchMask(session).run();
 }
 
 }

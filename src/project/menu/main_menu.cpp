@@ -20,6 +20,7 @@
 #include "project/menu/project_dialogs.h"
 #include "project/position/opening.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/start_up.h"
 
 #include <tuple>
@@ -41,13 +42,13 @@ bool takesInput(MenuState state) {
 }
 
 /// Hands the state to the main program.
-MenuState answer(MenuState state) {
-    commal().menuState = state;
+MenuState answer(ProgramState& program, MenuState state) {
+    program.menuState = state;
     mask::menusave(takesInput(state));
     return state;
 }
 
-void drawMainMenu() {
+void drawMainMenu(const ProgramState& program) {
     mask::Eas();
     showMask(MenuMask::MainMenu);
     const mask::Cell projectLine = MainMenuMask::ofCurrentMask().projectLine;
@@ -55,13 +56,13 @@ void drawMainMenu() {
     mask::Fnw(projectLine.right(10), projectDirectory().substr(0, 1));
     mask::Fnw(projectLine.right(31), base::padded(project ? project->name : "", longestProjectName));
     mask::showStatus("");
-    for (int row = 21; const auto& footer : commal().footers)
+    for (int row = 21; const auto& footer : program.footers)
         mask::Fnw({row++, 3}, footer.view().substr(0, footerWidth));
 }
 
 /// The series programs calculate series, and say so.
-void renameCalculateEntry(mask::SelectionList& list) {
-    const ProgramCode& code = commal().allowedCodes.at(0);
+void renameCalculateEntry(const ProgramState& program, mask::SelectionList& list) {
+    const ProgramCode& code = program.allowedCodes.at(0);
     if (isSeriesCode(code) && list.entries.size() >= 3) {
         const std::string_view text = code == sectionSeriesCode ? " Querschnittsreihen" : " Mattenreihen";
         list.entries[2].display = base::padded(text, 26) + " 3";
@@ -69,11 +70,11 @@ void renameCalculateEntry(mask::SelectionList& list) {
 }
 
 /// The project may be changed only while this field waits.
-FieldExit askChoice(int& choice) {
+FieldExit askChoice(const ProgramState& program, int& choice) {
     mask::FieldSetup setup = mask::rdpull(1);
     if (!setup.list)
         stopProgram(platform::failureStatus); // The mask file is damaged, as the user has been told.
-    renameCalculateEntry(*setup.list);
+    renameCalculateEntry(program, *setup.list);
     const mask::NumericField field{.cell = setup.list->cell,
                                    .format = mask::NumberFormat::I(2),
                                    .limits = {1, 99},
@@ -86,16 +87,17 @@ FieldExit askChoice(int& choice) {
 }
 
 /// None when the user ends the program.
-std::optional<MenuState> chooseFromMenu() {
-    commal().menuState = MenuState::NewInput;
-    drawMainMenu();
+std::optional<MenuState> chooseFromMenu(Session& session) {
+    ProgramState& program = session.program;
+    program.menuState = MenuState::NewInput;
+    drawMainMenu(program);
     for (;;) {
         int choice = 1;
         mask::endFocusMove();
-        const FieldExit exit = askChoice(choice);
-        if (std::exchange(commal().projectChanged, false)) {
-            Plrelo();
-            drawMainMenu();
+        const FieldExit exit = askChoice(program, choice);
+        if (std::exchange(program.projectChanged, false)) {
+            Plrelo(session);
+            drawMainMenu(program);
         } else if (exit == FieldExit::Escape) {
             return std::nullopt;
         } else if (exit == FieldExit::Enter && !family::Is_Projekt_Schreibgeschuzt(planListPath())) {
@@ -105,25 +107,26 @@ std::optional<MenuState> chooseFromMenu() {
 }
 
 /// Ends the program, and so leaves the field to the manager.
-[[noreturn]] void endInput() {
-    stopProgram(commal().saveFailed ? platform::failureStatus : 0);
+[[noreturn]] void endInput(const ProgramState& program) {
+    stopProgram(program.saveFailed ? platform::failureStatus : 0);
 }
 
-[[noreturn]] void leaveProgram() {
+[[noreturn]] void leaveProgram(const Session& session) {
     if (!platform::writeObstacle(planListPath()))
-        std::ignore = writeChainFiles(commal().programs.at(0), compos().text2);
-    endInput();
+        std::ignore = writeChainFiles(session, session.program.programs.at(0), session.position.text2);
+    endInput(session.program);
 }
 
 /// A calculated position goes to the list output. True for any other, whose input the program is to list.
-bool prepareOutput() {
-    if (!outputDialogue())
+bool prepareOutput(Session& session) {
+    if (!outputDialogue(session))
         return false;
-    const bool calculated = compos().isCalculated();
-    commal().menuState = calculated ? MenuState::Output : MenuState::PrintInput;
-    commal().chainIntegers = {1, 1};
+    ProgramState& program = session.program;
+    const bool calculated = session.position.isCalculated();
+    program.menuState = calculated ? MenuState::Output : MenuState::PrintInput;
+    program.chainIntegers = {1, 1};
     chooseOutput(files::OutputMode::Screen);
-    if (!writeChainFiles(commal().programs.at(0), compos().text2)) {
+    if (!writeChainFiles(session, program.programs.at(0), session.position.text2)) {
         family::Error_Message("Die Datei LPOSN des Projekts ist schreibgeschützt."_cp);
         return false;
     }
@@ -132,82 +135,86 @@ bool prepareOutput() {
     return true;
 }
 
-/// True when the main program has to go on with `commal().menuState`.
-bool runEntry(MenuState state) {
-    commal().menuState = state;
+/// True when the main program has to go on with the program's `menuState`.
+bool runEntry(Session& session, MenuState state) {
+    session.program.menuState = state;
     switch (state) {
-    case MenuState::NewInput: return newPositionDialogue();
-    case MenuState::Modify: return modifyDialogue();
-    case MenuState::Calculate: Stapeiqw(); return false;
-    case MenuState::Output: return prepareOutput();
+    case MenuState::NewInput: return newPositionDialogue(session);
+    case MenuState::Modify: return modifyDialogue(session);
+    case MenuState::Calculate: Stapeiqw(session); return false;
+    case MenuState::Output: return prepareOutput(session);
     default: return true;
     }
 }
 
 /// Page up leads from the input back to the description, and from there to the dialogue before it.
-bool resumeAtDescription() {
+bool resumeAtDescription(Session& session) {
     const FieldExit exit = describePosition();
-    if (exit == FieldExit::Enter && commal().menuState == MenuState::NewInput)
+    if (exit == FieldExit::Enter && session.program.menuState == MenuState::NewInput)
         removeLoadTransferWorkFiles();
     if (exit != FieldExit::PageUp)
         return exit == FieldExit::Enter;
-    closePosition();
-    return runEntry(commal().menuState);
+    closePosition(session);
+    return runEntry(session, session.program.menuState);
 }
 
 /// A position has one list file, and an input listing there must neither replace the results nor pass for them.
 /// So the result list, which begins with the input, is shown in its place; if that is lost, the entry is to say so.
-void protectResults(const ListedPosition& calculated) {
-    compos() = positionOf(calculated, commal().title);
-    if (platform::fileExists(compos().filePath(kind::list)))
+void protectResults(Session& session, const ListedPosition& calculated) {
+    CurrentPosition& position = session.position;
+    position = positionOf(calculated, session.program.title);
+    if (platform::fileExists(position.filePath(kind::list)))
         Chai30(toListOutput);
-    compos().setFile(kind::list, false);
-    Plwr();
+    position.setFile(kind::list, false);
+    Plwr(session);
 }
 
-void openNamedPosition(const PositionName& name) {
-    const std::optional<ListedPosition> found = plannh().Possr(name, commal().allowedCodes, Wanted::Any);
+void openNamedPosition(Session& session, const PositionName& name) {
+    const std::optional<ListedPosition> found = plannh().Possr(name, session.program.allowedCodes, Wanted::Any);
     if (!found)
         family::mesbox(name.trimmed() + " POSITION NICHT VORHANDEN");
-    if (found && commal().menuState == MenuState::PrintInput && found->entry.isCalculated())
-        protectResults(*found);
-    if (!found || !openForInput(found->number))
+    if (found && session.program.menuState == MenuState::PrintInput && found->entry.isCalculated())
+        protectResults(session, *found);
+    if (!found || !openForInput(session, found->number))
         stopProgram(platform::failureStatus);
     showPositionName(name);
 }
 
 }
 
-MenuState Mask(FieldExit lastInput) {
+MenuState Mask(Session& session, FieldExit lastInput) {
+    ProgramState& program = session.program;
     mask::menusave(false);
-    const bool resuming = lastInput == FieldExit::PageUp && takesInput(commal().menuState) && compos().number > 0;
-    for (bool done = resuming && resumeAtDescription(); !done;) {
-        closePosition();
-        const std::optional<MenuState> choice = chooseFromMenu();
+    const bool resuming =
+        lastInput == FieldExit::PageUp && takesInput(program.menuState) && session.position.number > 0;
+    for (bool done = resuming && resumeAtDescription(session); !done;) {
+        closePosition(session);
+        const std::optional<MenuState> choice = chooseFromMenu(session);
         if (!choice)
-            leaveProgram();
-        done = runEntry(*choice);
+            leaveProgram(session);
+        done = runEntry(session, *choice);
     }
-    return answer(commal().menuState);
+    return answer(program, program.menuState);
 }
 
-MenuState Modifi(std::string_view name, FieldExit lastInput) {
-    const bool openedBefore = std::exchange(commal().openedDirectly, true);
-    const MenuState request = commal().request;
+MenuState Modifi(Session& session, std::string_view name, FieldExit lastInput) {
+    ProgramState& program = session.program;
+    const bool openedBefore = std::exchange(program.openedDirectly, true);
+    const MenuState request = program.request;
     mask::menusave(false);
-    closePosition();
+    closePosition(session);
     if (lastInput == FieldExit::Escape || (openedBefore && request == MenuState::NewInput))
-        endInput();
+        endInput(program);
     if (family::Is_Projekt_Schreibgeschuzt(planListPath()))
         stopProgram(platform::failureStatus);
 
     const bool isSpecial = request == MenuState::NewInput || request == MenuState::PrintInput;
-    commal().menuState = isSpecial ? request : MenuState::Modify;
+    program.menuState = isSpecial ? request : MenuState::Modify;
     if (request != MenuState::NewInput)
-        openNamedPosition(name);
-    else if (!newPositionDialogue(name == base::toUpper(freeSlotName) ? "" : name))
+        openNamedPosition(session, name);
+    else if (!newPositionDialogue(session, name == base::toUpper(freeSlotName) ? "" : name))
         stopProgram();
-    return answer(commal().menuState);
+    return answer(program, program.menuState);
 }
 
 }

@@ -9,6 +9,7 @@
 #include "project/menu/name_fields.h"
 #include "project/plan/names.h"
 #include "project/position/opening.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -17,17 +18,17 @@ namespace {
 using mask::FieldExit;
 using mask::FieldMode;
 
-StoredNameField storedNameField(mask::Cell cell, Wanted wanted) {
-    return StoredNameField({cell, cell.column + PositionName::size() + 1, wanted, commal().allowedCodes});
+StoredNameField storedNameField(const ProgramState& program, mask::Cell cell, Wanted wanted) {
+    return StoredNameField({cell, cell.column + PositionName::size() + 1, wanted, program.allowedCodes});
 }
 
 /// Runs a dialogue and then the description step, from whose first line page up leads back.
-bool openAndDescribe(const std::function<bool()>& open) {
+bool openAndDescribe(Session& session, const std::function<bool()>& open) {
     while (open()) {
         const FieldExit exit = describePosition();
         if (exit == FieldExit::Enter)
             return true;
-        releasePosition();
+        releasePosition(session.held);
         if (exit == FieldExit::Escape)
             break;
     }
@@ -47,7 +48,9 @@ void Mask0(mask::Cell cell, const PositionName& name, std::string_view title, st
 
 class ModifyDialogue {
 public:
-    ModifyDialogue() : source_(storedNameField(showNameDialogue(MenuMask::Modify), Wanted::Any)) {}
+    explicit ModifyDialogue(Session& session)
+        : session_(session),
+          source_(storedNameField(session.program, showNameDialogue(MenuMask::Modify), Wanted::Any)) {}
 
     /// True when a position is open.
     bool run() {
@@ -73,7 +76,8 @@ private:
 
     bool open(std::optional<int> copySlot) const {
         const ListedPosition& source = source_.position();
-        return copySlot ? openAsCopy(source, *copySlot, target_.name()) : openForInput(source.number);
+        return copySlot ? openAsCopy(session_, source, *copySlot, target_.name())
+                        : openForInput(session_, source.number);
     }
 
     Move sourceField(FieldMode mode) {
@@ -107,18 +111,19 @@ private:
         target_(FieldMode::Display);
     }
 
+    Session& session_;
     StoredNameField source_;
     bool copying_ = false;
     NewNameField target_{{18, 27}, MessageMask::CannotCopy};
 };
 
-bool askNewPosition(PositionName& name) {
+bool askNewPosition(Session& session, PositionName& name) {
     NewNameField field(showNameDialogue(MenuMask::NewPosition), MessageMask::CannotCreate, name);
     const FieldLoop loop({std::ref(field)});
     while (loop.run()) {
         if (const std::optional<int> slot = field.freeSlot()) {
             name = field.name();
-            beginNewPosition(*slot, name);
+            beginNewPosition(session, *slot, name);
             return true;
         }
     }
@@ -136,17 +141,17 @@ void blankUnprintableTexts(CurrentPosition& position) {
 
 }
 
-bool newPositionDialogue(const PositionName& proposedName) {
+bool newPositionDialogue(Session& session, const PositionName& proposedName) {
     PositionName name = proposedName;
-    return openAndDescribe([&name] { return askNewPosition(name); });
+    return openAndDescribe(session, [&] { return askNewPosition(session, name); });
 }
 
-bool modifyDialogue() {
-    return openAndDescribe([] { return ModifyDialogue().run(); });
+bool modifyDialogue(Session& session) {
+    return openAndDescribe(session, [&session] { return ModifyDialogue(session).run(); });
 }
 
-bool outputDialogue() {
-    StoredNameField field = storedNameField(showNameDialogue(MenuMask::Output), Wanted::Finished);
+bool outputDialogue(Session& session) {
+    StoredNameField field = storedNameField(session.program, showNameDialogue(MenuMask::Output), Wanted::Finished);
     const auto acceptAtOnce = [&field](FieldMode mode) {
         const Move move = field(mode);
         return move == Move::Next && field.wasEntered() ? Move::Accept : move;
@@ -155,12 +160,13 @@ bool outputDialogue() {
     do {
         if (!field.runUntilFound(loop))
             return false;
-    } while (!fetchForReading(field.position()));
+    } while (!fetchForReading(session, field.position()));
 
-    if (const std::string title = Pronsl(compos().code); !title.empty())
-        compos().programTitle = title;
-    blankUnprintableTexts(compos());
-    Plsir(commal().programs.at(0));
+    CurrentPosition& position = session.position;
+    if (const std::string title = Pronsl(position.code); !title.empty())
+        position.programTitle = title;
+    blankUnprintableTexts(position);
+    Plsir(session, session.program.programs.at(0));
     return true;
 }
 

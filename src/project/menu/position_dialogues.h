@@ -6,13 +6,15 @@
 
 namespace project {
 
+class Session;
+
 /// Asks for a name and a description, and makes the new position current.
-[[nodiscard]] bool newPositionDialogue(const PositionName& proposedName = {});
+[[nodiscard]] bool newPositionDialogue(Session& session, const PositionName& proposedName = {});
 
 /// Opens a stored position, or a copy of it under a new name, and lets the user edit its description.
-[[nodiscard]] bool modifyDialogue();
+[[nodiscard]] bool modifyDialogue(Session& session);
 
 /// Makes a finished position current for its output.
-[[nodiscard]] bool outputDialogue();
+[[nodiscard]] bool outputDialogue(Session& session);
 
 }

@@ -80,23 +80,27 @@ std::vector<ListedPosition> PlanList::positions() const {
     return found;
 }
 
-std::optional<ListedPosition> PlanList::Possr(std::string_view name, std::span<const ProgramCode> codes,
-                                              Wanted wanted) const {
-    for (const ListedPosition& position : positions()) {
-        const PlanEntry& entry = position.entry;
-        const bool allowed = std::find(codes.begin(), codes.end(), entry.code.view()) != codes.end();
-        if (entry.name == name && allowed && (wanted == Wanted::Any || !entry.isInterrupted()))
-            return position;
+std::optional<ListedPosition> PlanList::first(const std::function<bool(const PlanEntry&)>& matches) const {
+    // What `Plrr` adds is the authorship alone, which no search looks at, and which may cost a look at a file.
+    for (int number = 1; number <= slotCount_; ++number) {
+        if (isBlank(number))
+            continue;
+        if (const PlanEntry entry = stored(number); !entry.isFree() && matches(entry))
+            return ListedPosition{number, Plrr(number)};
     }
     return std::nullopt;
 }
 
+std::optional<ListedPosition> PlanList::Possr(std::string_view name, std::span<const ProgramCode> codes,
+                                              Wanted wanted) const {
+    return first([&](const PlanEntry& entry) {
+        const bool allowed = std::find(codes.begin(), codes.end(), entry.code.view()) != codes.end();
+        return entry.name == name && allowed && (wanted == Wanted::Any || !entry.isInterrupted());
+    });
+}
+
 std::optional<ListedPosition> PlanList::find(std::string_view name) const {
-    for (const ListedPosition& position : positions()) {
-        if (position.entry.name == name)
-            return position;
-    }
-    return std::nullopt;
+    return first([&](const PlanEntry& entry) { return entry.name == name; });
 }
 
 std::optional<int> PlanList::slotForNew(std::string_view name) const {

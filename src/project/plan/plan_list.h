@@ -69,6 +69,9 @@ public:
     const std::string& bytes() const { return bytes_; }
 
 private:
+    /// The first position, in the order of the slots, whose entry as stored `matches`.
+    std::optional<ListedPosition> first(const std::function<bool(const PlanEntry&)>& matches) const;
+
     std::string directory_;
     std::string bytes_;
     int slotCount_;

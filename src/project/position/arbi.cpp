@@ -78,4 +78,8 @@ void writeArbi(const CurrentPosition& position) {
     files::writeFile(files::Directory::Work, arbiName, encodeArbi(position));
 }
 
+bool storeArbi(const CurrentPosition& position) {
+    return files::storeFile(files::Directory::Work, arbiName, encodeArbi(position));
+}
+
 }

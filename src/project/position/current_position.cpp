@@ -5,9 +5,9 @@
 #include "files/opener.h"
 #include "files/position_names.h"
 #include "platform/process.h"
-#include "platform/process_record.h"
 #include "project/chain/chain.h"
 #include "project/chain/print_control.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 #include "project/startup/text_columns.h"
 
@@ -16,22 +16,10 @@
 namespace project {
 namespace {
 
-/// The position that this process has locked. It need not be the current one: a recalculation chain makes the next
-/// position current while the asking one is still held.
-struct HeldPosition {
-    int number = 0;
-    std::string directory;
-
-    bool operator==(const HeldPosition&) const = default;
-};
-
-HeldPosition& heldPosition() {
-    return platform::processRecord<HeldPosition>();
-}
-
-void takeOverFromChain(const CurrentPosition& position) {
+void takeOverFromChain(Session& session) {
+    const CurrentPosition& position = session.position;
     files::Pfadset(files::Directory::Project, position.directory);
-    if (!holdPosition(position.number, position.directory))
+    if (!holdPosition(session, position.number, position.directory))
         Chai30(toBatchProgram);
 }
 
@@ -59,31 +47,31 @@ CurrentPosition positionOf(const ListedPosition& listed, std::string_view progra
 }
 
 CurrentPosition& compos() {
-    return platform::processRecord<CurrentPosition>();
+    return session().position;
 }
 
-CurrentPosition& Pllir() {
+CurrentPosition& Pllir(Session& session) {
     const files::File file = files::Openan(files::Directory::Work, arbiName, files::Open::Existing);
     std::optional<CurrentPosition> position = decodeArbi(file.bytes());
     if (!position || position->number == 0 || !position->directory.ends_with('\\'))
         files::failOnDamagedFile(file);
-    position->authorship = compos().authorship;
-    compos() = *position;
-    if (commal().continuesChain)
-        takeOverFromChain(compos());
-    applyViewOnly();
-    return compos();
+    position->authorship = session.position.authorship;
+    session.position = *position;
+    if (session.program.continuesChain)
+        takeOverFromChain(session);
+    applyViewOnly(session.position);
+    return session.position;
 }
 
-void Plsir(std::string_view programName) {
-    compos().programName = programName;
-    writeArbi(compos());
-    if (commal().continuesChain)
-        releasePosition();
+void Plsir(Session& session, std::string_view programName) {
+    session.position.programName = programName;
+    writeArbi(session.position);
+    if (session.program.continuesChain)
+        releasePosition(session.held);
 }
 
-void Plwr() {
-    const CurrentPosition& position = compos();
+void Plwr(const Session& session) {
+    const CurrentPosition& position = session.position;
     bool listed = false;
     const bool written = changePlanList([&](PlanList& list) {
         const PlanEntry stored = list.stored(position.number);
@@ -91,7 +79,7 @@ void Plwr() {
         if (!listed)
             return;
         PlanEntry entry = position;
-        entry.version = commal().version;
+        entry.version = session.program.version;
         entry.authorship = stored.authorship;
         list.Plwr(position.number, entry);
     });
@@ -102,28 +90,28 @@ void Plwr() {
     Aktualisieren_TessoraRZManager();
 }
 
-void applyViewOnly() {
+void applyViewOnly(const CurrentPosition& position) {
     constexpr int viewOnlyListControl = 30;
-    if (compos().control(Control::ViewOnly) == 1)
+    if (position.control(Control::ViewOnly) == 1)
         Druint(viewOnlyControl) = Druint(viewOnlyListControl) = 1;
 }
 
-void releasePosition() {
-    const HeldPosition held = std::exchange(heldPosition(), {});
-    if (held.number > 0)
-        family::UnLockPosition(held.number, held.directory);
+void releasePosition(HeldPosition& held) {
+    const HeldPosition released = std::exchange(held, {});
+    if (released.number > 0)
+        family::UnLockPosition(released.number, released.directory);
 }
 
-bool holdsCurrentPosition() {
-    return heldPosition() == HeldPosition{compos().number, compos().directory};
+bool holdsCurrentPosition(const Session& session) {
+    return session.held == HeldPosition{session.position.number, session.position.directory};
 }
 
-bool holdPosition(int number, std::string_view directory) {
+bool holdPosition(Session& session, int number, std::string_view directory) {
     const HeldPosition wanted{number, std::string(directory)};
-    if (heldPosition() != wanted)
-        releasePosition();
+    if (session.held != wanted)
+        releasePosition(session.held);
     if (family::LockPosition(number, directory)) {
-        heldPosition() = wanted;
+        session.held = wanted;
         return true;
     }
     if (family::IsPositionLocked(number, directory))

@@ -10,6 +10,9 @@
 
 namespace project {
 
+class Session;
+struct HeldPosition;
+
 inline constexpr std::string_view arbiName = "arbi";
 
 struct CurrentPosition : PlanEntry {
@@ -33,31 +36,32 @@ CurrentPosition positionOf(const ListedPosition& listed, std::string_view progra
 /// The process's current position.
 CurrentPosition& compos();
 
-/// Reads `arbi` into `compos()`; a damaged file is shown and ends the program.
+/// Reads `arbi` into the session's position; a damaged file is shown and ends the program.
 ///
 /// In a program that continues a chain, the position's project becomes the current one and the position is locked.
 /// When another user holds it, the user is told and the program hands over to the batch program.
-CurrentPosition& Pllir();
+CurrentPosition& Pllir(Session& session);
 
-/// Writes `compos()` to `arbi`. A program that continues a chain then releases the position that it has locked.
-void Plsir(std::string_view programName = {});
+/// Writes the session's position to `arbi`. A program that continues a chain then releases the position that it has
+/// locked.
+void Plsir(Session& session, std::string_view programName = {});
 
-/// Writes `compos()` to the plan list, after a calculation has set its flags. Owner, creator and dates stay as they
-/// are stored. A failure is shown and ends the program.
-void Plwr();
+/// Writes the session's position to the plan list, after a calculation has set its flags. Owner, creator and dates
+/// stay as they are stored. A failure is shown and ends the program.
+void Plwr(const Session& session);
 
 /// Makes the position view-only for this program if its entry says so.
-void applyViewOnly();
+void applyViewOnly(const CurrentPosition& position);
 
 /// Releases the position that this process has locked, if there is one. The user is told of a failure.
-void releasePosition();
+void releasePosition(HeldPosition& held);
 
 /// Whether this process has locked the current position.
-bool holdsCurrentPosition();
+bool holdsCurrentPosition(const Session& session);
 
 /// Locks a position for this process, in place of any other. False, after a message, when another user holds it or
 /// the plan list cannot be written.
-[[nodiscard]] bool holdPosition(int number, std::string_view directory);
+[[nodiscard]] bool holdPosition(Session& session, int number, std::string_view directory);
 
 // The file alone, without locks and without a screen. It holds no authorship.
 
@@ -69,5 +73,8 @@ std::optional<CurrentPosition> readArbi();
 
 /// A failure is shown and ends the program.
 void writeArbi(const CurrentPosition& position);
+
+/// For a save, which goes on after a failure: false, after the message, when the old file stays.
+[[nodiscard]] bool storeArbi(const CurrentPosition& position);
 
 }

@@ -15,6 +15,7 @@
 #include "project/position/description.h"
 #include "project/position/slot.h"
 #include "project/position/work_files.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -25,10 +26,10 @@ namespace {
 /// Belongs to other programs of the family, and survives a save whatever its flag says.
 constexpr int sparedKind = 15;
 
-void tellViewOnly() {
+void tellViewOnly(const Session& session) {
     showMask(MenuMask::SaveRefused);
     const auto line = [](int number) { return std::string(base::trimRight(mask::msktxt(number))); };
-    const int first = commal().menuState == MenuState::NewInput ? 2 : 4;
+    const int first = session.program.menuState == MenuState::NewInput ? 2 : 4;
     platform::host().showMessage({.title = line(1).substr(0, 20), .text = line(first) + "\n" + line(first + 1)});
 }
 
@@ -39,9 +40,10 @@ bool succeeded(std::error_code error, std::string_view path) {
 }
 
 /// Deletes the files whose flags are cleared, and all pictures.
-void removeOutdatedFiles(const CurrentPosition& position) {
+void removeOutdatedFiles(const Session& session) {
+    const CurrentPosition& position = session.position;
     for (int fileKind = 1; fileKind <= kind::lastFlagged; ++fileKind) {
-        const bool spared = fileKind == sparedKind || (fileKind == kind::data && commal().keepsOwnDataFile);
+        const bool spared = fileKind == sparedKind || (fileKind == kind::data && session.program.keepsOwnDataFile);
         if (position.flags[fileKind] == '0' && !spared)
             platform::removeFiles(position.filePath(fileKind));
     }
@@ -49,22 +51,23 @@ void removeOutdatedFiles(const CurrentPosition& position) {
         platform::removeFiles(base::concat(position.directory, position.fileStem(), hundreds, "??"));
 }
 
-bool writePositionFiles() {
-    CurrentPosition& position = compos();
+bool writePositionFiles(Session& session) {
+    CurrentPosition& position = session.position;
     // A program's saver reads `arbi`, so that must name the slot which the position has now.
-    writeArbi(position);
-    if (!commal().keepsOwnDataFile) {
-        if (!Sdatena())
+    if (!storeArbi(position))
+        return false;
+    if (!session.program.keepsOwnDataFile) {
+        if (!Sdatena(session))
             return false;
         position.setFile(kind::data, true);
     }
-    const std::vector<int>& kinds = commal().fileKinds;
+    const std::vector<int>& kinds = session.program.fileKinds;
     for (const int fileKind : kinds) {
         if (fileKind <= kind::lastFlagged)
             position.setFile(fileKind, true);
     }
     // At once, so that no later failure leaves the old results beside the new data.
-    removeOutdatedFiles(position);
+    removeOutdatedFiles(session);
 
     const auto saveIfPresent = [&position](int fileKind) {
         return !platform::fileExists(workFileName(fileKind)) || copyOrTell(position, fileKind, Copy::ToPosition);
@@ -73,95 +76,90 @@ bool writePositionFiles() {
            std::ranges::all_of(kinds, saveIfPresent);
 }
 
-PlanEntry savedEntry(Save save) {
+PlanEntry savedEntry(const Session& session, Save save) {
     const bool temporary = save == Save::Temporary;
-    PlanEntry entry = compos();
-    entry.version = commal().version;
+    PlanEntry entry = session.position;
+    entry.version = session.program.version;
     entry.text1 = entry.text2 = "";
     entry.control(Control::Interrupted) = temporary;
-    entry.control(Control::Chapter) = static_cast<std::int16_t>(temporary ? commal().chapter : 0);
+    entry.control(Control::Chapter) = static_cast<std::int16_t>(temporary ? session.program.chapter : 0);
 
     Authorship& by = entry.authorship;
     by.owner = temporary ? family::get_name() : "";
-    by.modified = family::modify_date(compos().filePath(kind::data));
-    if (commal().menuState == MenuState::NewInput) {
+    by.modified = family::modify_date(session.position.filePath(kind::data));
+    if (session.program.menuState == MenuState::NewInput) {
         by.creator = family::get_name();
         by.created = by.modified;
     }
     return entry;
 }
 
-bool writePlanEntry(Save save) {
-    const PlanEntry entry = savedEntry(save);
-    if (!changePlanList([&entry](PlanList& list) { list.Plwr(compos().number, entry); }))
+bool writePlanEntry(Session& session, Save save) {
+    const PlanEntry entry = savedEntry(session, save);
+    if (!changePlanList([&](PlanList& list) { list.Plwr(session.position.number, entry); }))
         return false;
-    static_cast<PlanEntry&>(compos()) = entry;
+    static_cast<PlanEntry&>(session.position) = entry;
     return true;
 }
 
-bool writePosition(Save save) {
-    SlotClaim slot;
-    if (!slot.held() || !writePositionFiles() || !writePlanEntry(save))
+bool writePosition(Session& session, Save save) {
+    SlotClaim slot(session);
+    if (!slot.held() || !writePositionFiles(session) || !writePlanEntry(session, save))
         return false;
     slot.keep();
     return true;
 }
 
-bool isHeldByAnotherUser() {
-    return !commal().positionIsUnlisted && family::IsPositionLocked(compos().number, compos().directory);
+bool isHeldByAnotherUser(const Session& session) {
+    return !session.program.positionIsUnlisted &&
+           family::IsPositionLocked(session.position.number, session.position.directory);
 }
 
 /// Asks again after a failure: the user may have made room on the disk meanwhile.
-void offerTemporarySave() {
+void offerTemporarySave(Session& session) {
     while (tempsavedlg()) {
-        if (Ippa() && Loadbpos(BindAccess::WriteAndKeep))
+        if (Ippa(session) && Loadbpos(BindAccess::WriteAndKeep))
             return;
     }
 }
 
 }
 
-bool Pabspr(Save save) {
+bool Pabspr(Session& session, Save save) {
     if (Druint(viewOnlyControl) == 1) {
-        tellViewOnly();
+        tellViewOnly(session);
         return false;
     }
-    if (!trySaving([save] { return writePosition(save); }))
+    if (!trySaving(session.program, [&session, save] { return writePosition(session, save); }))
         return false;
-    applyViewOnly();
+    applyViewOnly(session.position);
     if (save == Save::Final) {
-        commal().chapter = 0;
-        releasePosition();
+        session.program.chapter = 0;
+        releasePosition(session.held);
     }
     return true;
 }
 
-bool trySaving(const std::function<bool()>& step) {
-    bool saved = false;
-    try {
-        saved = step();
-    } catch (const platform::ProgramEnd& end) {
-        if (end.next || end.status != platform::failureStatus)
-            throw;
-    }
-    commal().saveFailed = !saved;
+bool trySaving(ProgramState& program, const std::function<bool()>& step) {
+    const bool saved = step();
+    program.saveFailed = !saved;
     // After a failure there is unsaved input, whatever the program has made of its chapter.
     if (!saved)
-        commal().chapter = std::max(commal().chapter, 1);
+        program.chapter = std::max(program.chapter, 1);
     return saved;
 }
 
-bool Ippa() {
-    const auto& hook = commal().hooks.Ippa;
-    return hook ? trySaving(hook) : Pabspr(Save::Temporary);
+bool Ippa(Session& session) {
+    const auto& hook = session.program.hooks.Ippa;
+    return hook ? trySaving(session.program, hook) : Pabspr(session, Save::Temporary);
 }
 
-void closePosition() {
-    if (commal().chapter > 0 && compos().number > 0 && !isHeldByAnotherUser())
-        offerTemporarySave();
-    commal().chapter = 0;
+void closePosition(Session& session) {
+    if (session.program.chapter > 0 && session.position.number > 0 && !isHeldByAnotherUser(session))
+        offerTemporarySave(session);
+    session.program.chapter = 0;
     lw_frei();
-    releasePosition();
+    releasePosition(session.held);
 }
 
 }

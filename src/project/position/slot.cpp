@@ -6,6 +6,7 @@
 #include "platform/drives.h"
 #include "project/menu/masks.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <tuple>
@@ -24,37 +25,37 @@ PositionName unusedName(const PlanList& list, const PositionName& wanted) {
 }
 
 /// An entry that keeps others off the slot, and that nobody can calculate.
-PlanEntry reservation(const PositionName& name) {
+PlanEntry reservation(const CurrentPosition& position, const PositionName& name) {
     const std::string user = family::get_name();
     const std::string date = family::modify_date(base::concat(projectDirectory(), planListName));
-    PlanEntry entry{.authorship = {family::lockOwner(), user, date, date}, .name = name, .code = compos().code};
+    PlanEntry entry{.authorship = {family::lockOwner(), user, date, date}, .name = name, .code = position.code};
     entry.control(Control::Interrupted) = 1;
     return entry;
 }
 
 /// The slot has another tenant, or the user who held the position when it was opened has saved it since.
-bool wouldOverwriteOthersWork(const PlanList& list) {
-    const CurrentPosition& position = compos();
+bool wouldOverwriteOthersWork(const Session& session, const PlanList& list) {
+    const CurrentPosition& position = session.position;
     const PlanEntry stored = list.Plrr(position.number);
     if (stored.name != position.name.view())
         return true;
-    return !holdsCurrentPosition() && !family::IsPositionLocked(position.number, position.directory) &&
+    return !holdsCurrentPosition(session) && !family::IsPositionLocked(position.number, position.directory) &&
            stored.authorship.modified != position.authorship.modified.view();
 }
 
-void tellNewName(const PositionName& name) {
-    family::mesbox(base::concat("Unter dem Namen ", compos().name.trimmed(), " hat inzwischen jemand gespeichert.\n",
+void tellNewName(const CurrentPosition& position, const PositionName& name) {
+    family::mesbox(base::concat("Unter dem Namen ", position.name.trimmed(), " hat inzwischen jemand gespeichert.\n",
                                 "Ihre Eingabe erhält den Namen "_cp, name.trimmed(), "."));
     showPositionName(name);
 }
 
-void removePositionFiles() {
-    platform::removeFiles(compos().directory + compos().fileStem() + "*");
+void removePositionFiles(const CurrentPosition& position) {
+    platform::removeFiles(position.directory + position.fileStem() + "*");
 }
 
 }
 
-SlotClaim::SlotClaim() {
+SlotClaim::SlotClaim(Session& session) : session_(session) {
     // A drive that is away for a moment must not end the program, and the input with it.
     std::error_code error;
     const std::optional<PlanList> list = plannl(projectDirectory(), &error);
@@ -62,47 +63,49 @@ SlotClaim::SlotClaim() {
         family::Error_Message_Openan(base::concat(projectDirectory(), planListName), error);
         return;
     }
-    if (wouldOverwriteOthersWork(*list))
-        commal().positionIsUnlisted = true;
-    if (commal().positionIsUnlisted && !reserve())
+    if (wouldOverwriteOthersWork(session, *list))
+        session.program.positionIsUnlisted = true;
+    if (session.program.positionIsUnlisted && !reserve())
         return;
-    held_ = holdPosition(compos().number, compos().directory);
+    held_ = holdPosition(session, session.position.number, session.position.directory);
 }
 
 SlotClaim::~SlotClaim() {
     if (!reserved_)
         return;
-    removePositionFiles();
+    const CurrentPosition& position = session_.position;
+    removePositionFiles(position);
     // When this fails too, the reservation stays as an unfinished position; the user knows of the first failure.
-    std::ignore = plannw(compos().directory, [](PlanList& list) { list.Plwr(compos().number, {}); });
-    releasePosition();
+    std::ignore = plannw(position.directory, [&position](PlanList& list) { list.Plwr(position.number, {}); });
+    releasePosition(session_.held);
 }
 
 void SlotClaim::keep() {
     reserved_ = false;
-    commal().positionIsUnlisted = false;
+    session_.program.positionIsUnlisted = false;
 }
 
 bool SlotClaim::reserve() {
+    CurrentPosition& position = session_.position;
     PositionName name;
     std::optional<int> slot;
     const bool written = changePlanList([&](PlanList& list) {
-        name = unusedName(list, compos().name);
+        name = unusedName(list, position.name);
         slot = list.slotForNew(name);
         if (slot)
-            list.Plwr(*slot, reservation(name));
+            list.Plwr(*slot, reservation(position, name));
     });
     if (written && !slot)
         family::Error_Message("Im Projekt ist kein Platz mehr frei.\nDie Position wurde nicht gespeichert.");
     if (!written || !slot)
         return false;
 
-    if (name != compos().name.view())
-        tellNewName(name);
-    compos().number = *slot;
-    compos().name = name;
+    if (name != position.name.view())
+        tellNewName(position, name);
+    position.number = *slot;
+    position.name = name;
     reserved_ = true;
-    removePositionFiles();
+    removePositionFiles(position);
     return true;
 }
 

@@ -2,13 +2,15 @@
 
 namespace project {
 
+class Session;
+
 /// The current position's slot in the plan list, for the time of a save.
 ///
 /// A new position takes its slot only here, because another user may have been quicker. Unless it is kept, it gives
 /// the slot back.
 class SlotClaim {
 public:
-    SlotClaim();
+    explicit SlotClaim(Session& session);
     ~SlotClaim();
     SlotClaim(const SlotClaim&) = delete;
     SlotClaim& operator=(const SlotClaim&) = delete;
@@ -22,6 +24,7 @@ public:
 private:
     bool reserve();
 
+    Session& session_;
     bool reserved_ = false;
     bool held_ = false;
 };

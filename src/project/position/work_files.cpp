@@ -6,6 +6,7 @@
 #include "platform/process.h"
 #include "project/chain/chain.h"
 #include "project/menu/masks.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 namespace project {
@@ -20,8 +21,16 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
         return family::copyf(workFileName(kind), positionFile);
     if (platform::fileExists(positionFile) && platform::writeObstacle(positionFile))
         return std::make_error_code(std::errc::permission_denied);
-    // A work file is fetched again from the position, which stays as it was.
-    return family::copyf(positionFile, workFileName(kind), platform::Durability::Scratch);
+    // A work file is fetched again from the position, which stays as it was. One that holds the position's bytes
+    // already, as after the input has been saved, is left as it is.
+    std::error_code error;
+    const std::optional<std::string> bytes = platform::readFile(positionFile, &error);
+    if (!bytes)
+        return error;
+    const std::string workFile = workFileName(kind);
+    if (!platform::writeObstacle(workFile) && platform::readFile(workFile) == bytes)
+        return {};
+    return platform::replaceFile(workFile, *bytes, platform::Durability::Work);
 }
 
 bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {
@@ -52,21 +61,23 @@ bool fetchWorkFiles(CurrentPosition& position, std::span<const int> kinds) {
     return true;
 }
 
-bool Ldatena() {
-    if (commal().continuesChain)
-        showPositionName(compos().name);
-    const auto& loader = commal().hooks.Ldatena;
-    return loader ? loader() : copyOrTell(compos(), kind::data, Copy::ToWorkFile);
+bool Ldatena(Session& session) {
+    const ProgramState& program = session.program;
+    if (program.continuesChain)
+        showPositionName(session.position.name);
+    const auto& loader = program.hooks.Ldatena;
+    return loader ? loader() : copyOrTell(session.position, kind::data, Copy::ToWorkFile);
 }
 
-bool fetchPosition() {
+bool fetchPosition(Session& session) {
+    const ProgramState& program = session.program;
     // The bindings come first, since a program's loader reads them with the data.
-    return fetchWorkFiles(compos(), commal().fileKinds) && (commal().keepsOwnDataFile || Ldatena());
+    return fetchWorkFiles(session.position, program.fileKinds) && (program.keepsOwnDataFile || Ldatena(session));
 }
 
-bool Sdatena() {
-    const auto& saver = commal().hooks.Sdatena;
-    return saver ? saver() : copyOrTell(compos(), kind::data, Copy::ToPosition);
+bool Sdatena(Session& session) {
+    const auto& saver = session.program.hooks.Sdatena;
+    return saver ? saver() : copyOrTell(session.position, kind::data, Copy::ToPosition);
 }
 
 }

@@ -10,6 +10,8 @@
 
 namespace project {
 
+class Session;
+
 enum class Copy { ToWorkFile = 1, ToPosition = 2 };
 
 std::string workFileName(int kind);
@@ -26,13 +28,13 @@ std::string workFileName(int kind);
 
 /// Loads the current position's data into the work files, through the program's own loader if it has one.
 /// False after a message; what the work files hold must then not be used.
-[[nodiscard]] bool Ldatena();
+[[nodiscard]] bool Ldatena(Session& session);
 
 /// Loads the current position's data and the files that the program copies with it. False after a message.
-[[nodiscard]] bool fetchPosition();
+[[nodiscard]] bool fetchPosition(Session& session);
 
 /// Saves the work files' data as the current position's, through the program's own saver if it has one.
 /// False after a message.
-[[nodiscard]] bool Sdatena();
+[[nodiscard]] bool Sdatena(Session& session);
 
 }

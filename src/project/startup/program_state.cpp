@@ -1,6 +1,6 @@
 #include "project/startup/program_state.h"
 
-#include "platform/process_record.h"
+#include "project/session/session.h"
 
 namespace project {
 
@@ -20,7 +20,7 @@ ProgramIdentity inputProgram(const ProgramPair& pair, ProgramHooks hooks) {
 }
 
 ProgramState& commal() {
-    return platform::processRecord<ProgramState>();
+    return session().program;
 }
 
 }

@@ -1,7 +1,6 @@
 #include "project/startup/start_up.h"
 
 #include "files/opener.h"
-#include "mask/hooks.h"
 #include "mask/screen/mask_system.h"
 #include "mask/screen/status_line.h"
 #include "mask/window/window.h"
@@ -14,6 +13,7 @@
 #include "project/menu/project_dialogs.h"
 #include "project/position/current_position.h"
 #include "project/position/save.h"
+#include "project/session/session.h"
 #include "project/startup/office.h"
 #include "project/take_over/take_over.h"
 
@@ -38,25 +38,27 @@ void exchangeVersion(ProgramState& program, const platform::IniFile& settings) {
     }
 }
 
-void readChainState(ProgramState& program) {
+void readChainState(Session& session) {
     const ChainState state = Lstapcom();
-    static_cast<PrintValues&>(Drupar()) = state.print;
-    files::comdru().outputMode = state.print.outputMode();
+    static_cast<PrintValues&>(session.printSettings) = state.print;
+    session.printControl.outputMode = state.print.outputMode();
+    ProgramState& program = session.program;
     program.menuState = program.request = state.menuState;
     program.chainIntegers = state.chainIntegers;
-    compos().number = state.positionNumber;
-    compos().name = state.positionName;
-    compos().text1 = state.text1;
-    compos().text2 = state.text2;
+    CurrentPosition& position = session.position;
+    position.number = state.positionNumber;
+    position.name = state.positionName;
+    position.text1 = state.text1;
+    position.text2 = state.text2;
 }
 
 /// The last position is only proposed: none is open yet.
-void readProjectFiles() {
+void readProjectFiles(Session& session) {
     const files::File control = files::Openan(files::Directory::Project, projectControlName, files::Open::Existing);
-    Drupar().singles[3] = Lsteun(control.bytes()).printValue;
+    session.printSettings.singles[3] = Lsteun(control.bytes()).printValue;
     const LastPosition last = Llposn();
-    compos() = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
-    compos().directory = projectDirectory();
+    session.position = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
+    session.position.directory = projectDirectory();
 }
 
 std::string windowTitle(const ProgramState& program) {
@@ -87,47 +89,49 @@ base::FixedText<80> centredFooter(std::string_view text) {
     return base::concat(base::blanks((footerWidth - base::length(text)) / 2), text);
 }
 
+}
+
 /// The bindings belong to the saved data, so they are written only after a save that was accepted.
-void saveFromInput() {
-    if (Ippa())
+void Session::save() {
+    if (startedUp && Ippa(*this))
         Loadbpos(BindAccess::WriteAndKeep);
 }
 
-void installHooks() {
-    mask::hooks().save = saveFromInput;
-    mask::hooks().changeProject = changeProject;
-    mask::hooks().takeOverCommand = Lmlast;
-    installBindings();
+bool Session::changeProject() {
+    return startedUp && project::changeProject();
 }
 
+mask::TakeOverAnswer Session::takeOverCommand(const mask::TakeOverRequest& request, mask::TakeOverState& state) {
+    return Lmlast(request, state);
 }
 
 RunningProgram::~RunningProgram() {
-    releasePosition();
+    releasePosition(session_.held);
 }
 
-RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
-    ProgramState& program = commal();
+RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<std::string_view> namedPosition) {
+    ProgramState& program = session.program;
     program = {std::move(identity)};
-    Plrelo();
+    Plrelo(session);
     const platform::IniFile settings(officeSettings);
     exchangeVersion(program, settings);
     if (program.handOver != HandOver::None)
-        readChainState(program);
+        readChainState(session);
     if (program.handOver == HandOver::All)
-        readProjectFiles();
+        readProjectFiles(session);
 
     openWindow(program, namedPosition);
     configurePrintControl();
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
-    installHooks();
-    return {};
+    session.startedUp = true;
+    installBindings(session);
+    return RunningProgram(session);
 }
 
-void Plrelo() {
-    plannr(commal().pathFile);
-    compos().number = 0;
-    compos().directory = projectDirectory();
+void Plrelo(Session& session) {
+    plannr(session.program.pathFile);
+    session.position.number = 0;
+    session.position.directory = projectDirectory();
 }
 
 }

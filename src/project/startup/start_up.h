@@ -2,10 +2,9 @@
 
 // A main program in outline:
 //
-//     const auto running = Inialr(inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}), argument);
-//     FieldExit exit = FieldExit::Enter;
-//     for (;;) {
-//         const MenuState state = argument ? Modifi(*argument, exit) : Mask(exit);
+//     const auto running = Inialr(session, inputProgram(columnPair, {.Ippa = …, .Ldatena = …, .Sdatena = …}),
+//     argument); FieldExit exit = FieldExit::Enter; for (;;) {
+//         const MenuState state = argument ? Modifi(session, *argument, exit) : Mask(session, exit);
 //         exit = … the input run …;
 //         if (exit != FieldExit::Escape && exit != FieldExit::PageUp && Pabspr()) …
 //     }
@@ -17,20 +16,26 @@
 
 namespace project {
 
+class Session;
+
 /// However the program ends, the position that it has locked is released with this.
 class [[nodiscard]] RunningProgram {
 public:
-    RunningProgram() = default;
+    explicit RunningProgram(Session& session) : session_(session) {}
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
+
+private:
+    Session& session_;
 };
 
 /// Starts a program: finds the project, reads the hand-over files, opens the window and draws an empty mask.
 /// `namedPosition` is the position on the command line. A missing file or project is shown and ends the program.
-RunningProgram Inialr(ProgramIdentity identity, std::optional<std::string_view> namedPosition = std::nullopt);
+RunningProgram Inialr(Session& session, ProgramIdentity identity,
+                      std::optional<std::string_view> namedPosition = std::nullopt);
 
 /// Loads the path table, and so takes up the project that the path file names. No position is open afterwards.
-void Plrelo();
+void Plrelo(Session& session);
 
 }

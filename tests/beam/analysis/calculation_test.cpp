@@ -63,17 +63,24 @@ TEST(Calculation, AnOverturningBeamIsMarkedAndEnds) {
 }
 
 TEST(Calculation, ABeamThatTipsOverIsMarked) {
-    // A free beam loaded at its very end finds no contact that carries the load: the contact shrinks towards the end
-    // until the beam floats on the bedding that stands for none. Loaded 5 cm from it, it rests on the last 15 cm,
-    // three times as far as the load, and the rest of it stands up by 0.85 rad, held by nothing but that bedding
-    // against the contact. A metre in, the contact is some 3 m long and the beam hardly tilts; in the middle it lies
-    // wholly on the soil.
+    // A free beam loaded at its very end finds no contact that carries the load: the soil's resultant would have to
+    // lie at the edge, and the contact shrinks towards it by a part of itself in every solution. Loaded 5 cm from it,
+    // the beam rests on the last 15 cm, three times as far as the load, as a short rigid footing would: 2 F / 0.15 m
+    // at the end. The rest of it stands up by 0.85 rad and carries nothing. A metre in, the contact is some 3 m long
+    // and the beam hardly tilts; in the middle it lies wholly on the soil.
     const BeamBuilder builder = BeamBuilder().uplift(UpliftMode::Iterate).part(12).bedding(50000);
-    for (const auto& [x, tips] : {std::pair{0.0f, true}, {0.05f, true}, {1.0f, false}, {6.0f, false}}) {
+    for (const auto& [x, tips] : {std::pair{0.0f, true}, {0.05f, false}, {1.0f, false}, {6.0f, false}}) {
         SCOPED_TRACE(x);
         const Model model = BeamBuilder(builder).force(x, 480).build();
-        EXPECT_EQ(calculated(model).combinations[0].upliftFailed, tips);
-        if (!tips) {
+        const CombinationResults results = calculated(model).combinations[0];
+        EXPECT_EQ(results.upliftFailed, tips);
+        if (x == 0.05f) {
+            const Values end = valuesAt(results.course, 0);
+            const Values load = valuesAt(results.course, x);
+            EXPECT_NEAR(end.pressure, 2 * 480 / 0.15, 0.005 * 2 * 480 / 0.15);
+            EXPECT_NEAR(end.deflection * x / (end.deflection - load.deflection), 0.15, 0.0015);
+            EXPECT_LT(imbalance(model), 5e-4);
+        } else if (!tips) {
             EXPECT_LT(deviationFromFiniteElements(model).moment, 0.01);
         }
     }

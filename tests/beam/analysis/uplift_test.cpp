@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace beam::checks {
 namespace {
 
@@ -115,6 +119,87 @@ TEST(Uplift, ASpanBetweenTwoHingesRestsOnTheSoil) {
     EXPECT_FALSE(results.upliftFailed);
     EXPECT_GT(valuesAt(results.course, 5.5f).pressure, 1);
     EXPECT_LT(deviationFromFiniteElements(model).moment, 0.01);
+}
+
+/// 6 m of EI = 1e9 kNm2, 1 m wide.
+BeamBuilder rigidBeam(float modulus) {
+    Section section = rectangle(100, 60);
+    section.elasticity = 2e8f;
+    section.inertia = 5;
+    return BeamBuilder().uplift(UpliftMode::Iterate).part(6, section).bedding(modulus);
+}
+
+Model withGivenStiffness(const BeamBuilder& builder) {
+    Model model = builder.build();
+    model.parts[0].shape = SectionShape::Stiffness;
+    return model;
+}
+
+TEST(Uplift, ARigidBeamRestsOnTheTriangleOfPressureUnderItsResultant) {
+    // A rigid beam on soil that only pushes, loaded by a resultant R at e < l/3 from its end, rests on c = 3 e with
+    // the pressure growing linearly to p0 = 2 R / (b c) at the end, and the rest of it stands up straight:
+    // w = p0 / k (x - (l - c)) / c. The contact may end short of the segments' nodes and be shorter than the segments
+    // beside it; it may also take in one of the forces.
+    struct Footing {
+        const char* name;
+        float modulus; ///< kN/m3
+        std::vector<std::pair<float, float>> forces;
+        float point;
+    };
+    const Footing footings[] = {
+        {"5 cm from the end, 15 cm of contact", 10000, {{5.95f, 500}}, 5.85f},
+        {"soft soil, 1.5 m of contact", 100, {{5.5f, 500}}, 4.5f},
+        {"two forces, 42 cm of contact", 10000, {{5.8f, 300}, {5.95f, 200}}, 5.7f},
+    };
+    constexpr double length = 6;
+    for (const Footing& footing : footings) {
+        SCOPED_TRACE(footing.name);
+        BeamBuilder builder = rigidBeam(footing.modulus);
+        double resultant = 0, moment = 0;
+        for (const auto& [x, force] : footing.forces) {
+            builder.force(x, force);
+            resultant += force;
+            moment += force * x;
+        }
+        const Model model = withGivenStiffness(builder.point(footing.point));
+
+        const double contact = 3 * (length - moment / resultant);
+        const double edge = 2 * resultant / contact;
+        const auto pressure = [&](float x, Side) { return std::max(edge * (x - (length - contact)) / contact, 0.0); };
+        const auto deflection = [&](float x, Side) {
+            return edge / footing.modulus * (x - (length - contact)) / contact;
+        };
+        // M(x) from the right: the triangle's part beyond x, integral of p0 u / c (u - d) du with d = x - (l - c),
+        // less the forces there.
+        const auto bending = [&](float x, Side) {
+            const double d = x - (length - contact);
+            const auto primitive = [&](double u) { return u * u * u / 3 - d * u * u / 2; };
+            double sum = edge / contact * (primitive(contact) - primitive(std::max(d, 0.0)));
+            for (const auto& [at, force] : footing.forces) {
+                if (at > x)
+                    sum -= force * (at - x);
+            }
+            return sum;
+        };
+        const CombinationResults results = calculated(model).combinations.front();
+        EXPECT_FALSE(results.upliftFailed);
+        EXPECT_LT(deviation(results.course, &Values::pressure, pressure), 1e-3);
+        EXPECT_LT(deviation(results.course, &Values::deflection, deflection), 1e-3);
+        EXPECT_LT(deviation(results.course, &Values::moment, bending), 1e-3);
+    }
+}
+
+TEST(Uplift, ARigidBeamWhoseResultantLiesAtOrBeyondItsEndTipsOver) {
+    // No pressure that only pushes has its resultant at the edge of the contact or beyond it.
+    const std::pair<const char*, BeamBuilder> beams[] = {
+        {"a force at the end", BeamBuilder(rigidBeam(10000)).force(6, 500)},
+        {"a moment turns the resultant 10 cm beyond the end",
+         BeamBuilder(rigidBeam(10000)).force(5.9f, 500).moment(5.9f, 100)},
+    };
+    for (const auto& [name, builder] : beams) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(calculated(withGivenStiffness(builder)).combinations.front().upliftFailed);
+    }
 }
 
 }

@@ -115,10 +115,10 @@ TEST_F(InputChecks, EveryFindingIsShownAndLeadsBackIntoItsChapter) {
         SCOPED_TRACE(base::toUtf8(message));
         model = soundBeam();
         fault.make(model);
-        project::commal().chapter = 0;
+        session->program.chapter = 0;
         host.then([&] { EXPECT_TRUE(host.screen().shows(base::trimRight(message))) << host.screen().toUtf8(); });
         EXPECT_EQ(edit(Contrl, "{Enter}{Esc}"), InputEnd::Escaped);
-        EXPECT_EQ(Chapter{project::commal().chapter}, fault.chapter);
+        EXPECT_EQ(Chapter{session->program.chapter}, fault.chapter);
     }
 }
 

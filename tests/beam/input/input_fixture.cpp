@@ -6,7 +6,6 @@
 #include "forms/texts/text_table.h"
 #include "mask/screen/mask_system.h"
 #include "mask/window/window.h"
-#include "platform/process_record.h"
 #include "project/installation/program_pairs.h"
 
 namespace beam {
@@ -20,10 +19,10 @@ std::string BeamProgramTest::modify(std::string_view name) {
 }
 
 platform::ProgramEnd BeamProgramTest::run(std::string_view script, std::optional<std::string_view> argument) {
-    platform::resetProcessRecords();
+    session.emplace();
     host.play(script);
     try {
-        const platform::ProgramEnd end = endOf([&] { Mivomw(argument); });
+        const platform::ProgramEnd end = endOf([&] { Mivomw(*session, argument); });
         EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts() << host.screen().toUtf8();
         return end;
     } catch (const platform::ScriptError& error) {
@@ -69,7 +68,7 @@ void BeamProgramTest::bindLoads(std::string_view file, std::initializer_list<int
 BeamChapterTest::BeamChapterTest() {
     mask::iniqwwin({.title = "Test", .programCode = "K.603"});
     mask::Inimsk();
-    project::installBindings();
+    project::installBindings(*session);
     forms::Intxtn("mivo");
 }
 

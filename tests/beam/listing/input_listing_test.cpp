@@ -29,13 +29,13 @@ class InputListingTest : public support::ProjectTest {
 protected:
     InputListingTest() {
         forms::Intxtn("mivo");
-        project::Pllir();
-        project::beginPositionList();
+        project::Pllir(*session);
+        project::beginPositionList(session->position);
     }
 
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
-        project::beginPositionList();
+        project::beginPositionList(session->position);
         pictureCount = Geninp(readWorkModel().value().model);
         return PrintedList(files::printList().bytes());
     }
@@ -43,7 +43,7 @@ protected:
     project::RunningProgram start() {
         const int number = addPosition("F 1", "K.603", "");
         EXPECT_TRUE(project::prepareCalculation({number, planEntry(number)}, project::beamPair));
-        return project::Inialr(project::calculationProgram(project::beamPair));
+        return project::Inialr(*session, project::calculationProgram(project::beamPair));
     }
 
     const project::RunningProgram running = start();

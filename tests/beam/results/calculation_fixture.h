@@ -18,7 +18,7 @@ protected:
         writeFile(positionFile(number, project::kind::data), data);
         EXPECT_TRUE(project::prepareCalculation({number, planEntry(number)}, project::beamPair));
         startNewProcess();
-        return endOf(Mivo2mw);
+        return endOf([] { Mivo2mw(*session); });
     }
 
     support::PrintedList listOf(const Model& model) {

@@ -254,19 +254,29 @@ TEST_F(ForceTablesTest, EveryTableUnderFactoredLoadsSaysSoInItsHead) {
 TEST_F(ForceTablesTest, ABeamStandingOnItsEndListsItsDeflectionOfMetresAsANumber) {
     // A rigid beam of 6 m, 1 m wide, on soft soil that only pushes, under 500 kN 0.5 m from its right end. The
     // pressure is a triangle whose resultant lies under the force: contact c = 3 x 0.5 = 1.5 m, p0 = 2 x 500 / (1 x
-    // 1.5) = 666.67 kN/m2, w(end) = p0 / ks = 6.667 m, tilt w(end) / c = 4.444, w(0) = 6.667 - 6 x 4.444 = -20 m. In a
-    // field of seven, -2000.00 cm would be asterisks; it keeps one decimal.
-    Model model = BeamBuilder().uplift(UpliftMode::Iterate).part(6).bedding(100).force(5.5f, 500).point(4.5f).build();
-    model.parts[0].shape = SectionShape::Stiffness;
-    model.parts[0].section = {.elasticity = 2.0e8f, .inertia = 5, .beddedWidth = 100};
-    const PrintedList list = listOf(model);
-    ASSERT_FALSE(list.mentions("ACHTUNG"));
-    const auto& tables = list.chapter("Schnittgrößen").tables;
-    //                                                 ....5...10....5...20....5...30
-    EXPECT_THAT(tables.at(0).rows.front(), testing::MatchesRegex("  0.000    -[0-9]{4}\\.[0-9]        0.00 .*"));
-    EXPECT_NEAR(support::numberAt(tables.at(0).rows.front(), 8, 18), -2000, 10);
-    EXPECT_NEAR(support::numberAt(tables.at(0).rows.back(), 20, 30), 666.67, 3);
-    EXPECT_NEAR(support::numberAt(tables.at(1).rows.at(0), 21, 30), -2000, 10);
+    // 1.5) = 666.67 kN/m2 whatever the soil, w(end) = p0 / ks, tilt w(end) / c, w(0) = w(end) (1 - 6 / 1.5) = -3 p0 /
+    // ks. In a field of seven, -2000.00 cm keeps one decimal, and -2,000,000 cm, beyond any decimal, turns to E form.
+    const struct {
+        float bedding;
+        double deflection; ///< cm
+        const char* field;
+    } cases[] = {{100, -2000, R"(-[0-9]{4}\.[0-9])"}, {0.1f, -2e6, R"(-\.2E\+07)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bedding);
+        Model model =
+            BeamBuilder().uplift(UpliftMode::Iterate).part(6).bedding(c.bedding).force(5.5f, 500).point(4.5f).build();
+        model.parts[0].shape = SectionShape::Stiffness;
+        model.parts[0].section = {.elasticity = 2.0e8f, .inertia = 5, .beddedWidth = 100};
+        const PrintedList list = listOf(model);
+        ASSERT_FALSE(list.mentions("ACHTUNG"));
+        const auto& tables = list.chapter("Schnittgrößen").tables;
+        //                                                     ....5...10....5...20....5...30
+        EXPECT_THAT(tables.at(0).rows.front(),
+                    testing::MatchesRegex(std::string("  0.000    ") + c.field + "        0.00 .*"));
+        EXPECT_NEAR(support::numberAt(tables.at(0).rows.front(), 8, 18), c.deflection, 0.005 * -c.deflection);
+        EXPECT_NEAR(support::numberAt(tables.at(0).rows.back(), 20, 30), 666.67, 3);
+        EXPECT_NEAR(support::numberAt(tables.at(1).rows.at(0), 21, 30), c.deflection, 0.005 * -c.deflection);
+    }
 }
 
 TEST_F(ForceTablesTest, AFailedUpliftIterationIsMarkedWhateverTheScope) {

@@ -459,6 +459,17 @@ TEST_F(RandomBeamsOnSoilTest, SolveBeamAndSoilThatPullsTogetherWhereTheSettlemen
     EXPECT_EQ(tally.onLayers, 2);
 }
 
+TEST_F(RandomBeamsOnSoilTest, SettleTheirContactBesideASupportThatHoldsTheDeflection) {
+    // Beside a pinned or fixed support, or where the supports carry nearly all of the loads, the deflection of a
+    // segment is of the order of rounding, a millionth of a millimetre. Its sign, which changed from one solution to
+    // the next, moved a border of contact to and fro within the segment for 50 solutions, and the beams were marked.
+    Tally tally;
+    for (const unsigned seed : {2437u, 2808u, 5207u, 6075u})
+        check(seed, tally);
+    EXPECT_EQ(tally.tipped, 0);
+    EXPECT_EQ(tally.onLayers, 0);
+}
+
 TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoTheSoil) {
     // Beams on given bedding whose contact ends inside a segment, and one whose lifted part has to press again.
     Tally tally;

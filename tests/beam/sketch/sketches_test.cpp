@@ -3,6 +3,7 @@
 #include "beam/texts.h"
 #include "forms/driver/field_description.h"
 #include "forms/texts/text_table.h"
+#include "project/session/session.h"
 #include "support/beam_models.h"
 #include "support/drawn.h"
 #include "support/installation.h"
@@ -23,6 +24,7 @@ using Sketch = void (*)(Graphics&, const Model&);
 
 class Sketches : public support::InstallationTest {
 protected:
+    project::Session session;
     Sketches() { forms::Intxtn("mivo"); }
 
     Drawn drawn(const std::function<void(Graphics&, const Model&)>& sketch, const Model& model) {

@@ -21,6 +21,7 @@ struct Comparison {
     StableBranchKind kind;
     std::uint32_t seed;
     bool proven = false;
+    CaseResult result = CaseResult::Converged;
     std::optional<double> share; ///< least steel of the stable branch over the listed (over the maximum if unproven)
     double listedMoment = 0;
     double stableMoment = 0;     ///< with the listed steel, or with the least where that is more
@@ -74,6 +75,7 @@ Comparison compare(StableBranchKind kind, std::uint32_t seed) {
     Comparison comparison{.kind = kind,
                           .seed = seed,
                           .proven = isProved(results.result) && results.hasSecondOrder,
+                          .result = results.result,
                           .listedMoment = listed.moment,
                           .listedDeflection = listed.deflection};
     const StableColumnCase reference(position.model, position.polygons, 0, listed.firstOrder);
@@ -137,6 +139,13 @@ void report(const std::vector<Comparison>& comparisons) {
                         !c.share     ? "  kein Stahl bis zum Hoechstwert traegt"
                         : c.drifts() ? "  jenseits des stabilen Asts"
                                      : "");
+        if (!c.proven)
+            std::printf("seed %u %-16s nicht nachgewiesen (Ergebnis %d), %s x %.3f des Hoechstwerts\n", c.seed,
+                        std::string(nameOf(c.kind)).c_str(), static_cast<int>(c.result),
+                        !c.share        ? "kein Stahl bis zum Hoechstwert traegt,"
+                        : *c.share <= 1 ? "aber tragfaehig mit"
+                                        : "Stahl",
+                        c.share.value_or(-1));
     }
     for (const auto& [name, t] : tallies)
         std::printf("%-16s %4d Stuetzen, %4d nachgewiesen, davon %4d einig und %4d nicht stabil; %4d nicht "
@@ -176,8 +185,12 @@ TEST(RandomStableBranch, ColumnsThatOnceMissedTheStableStateAgreeWithIt) {
         {StableBranchKind::TPolygon, 20270995u, "w 0.225 m against 0.219 m"},
         {StableBranchKind::LPolygon, 20261911u, "w 0.114 m against 0.111 m"},
         {StableBranchKind::SlenderCantilever, 20280473u, "w 0.162 m against 0.158 m, 105.4 kNm against 99.6 kNm"},
+        {StableBranchKind::TPolygon, 20270083u, "no solution: 50 passes, none of them safe"},
         {StableBranchKind::TPolygon, 20280323u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::TPolygon, 20290011u, "no solution: 50 passes, none of them safe"},
         {StableBranchKind::LPolygon, 20290098u, "still unstable after 50 passes"},
+        {StableBranchKind::TPolygon, 20290195u, "no solution: 50 passes, none of them safe"},
+        {StableBranchKind::TPolygon, 20290307u, "no solution: 50 passes, none of them safe"},
     };
     for (const Case& sample : cases) {
         SCOPED_TRACE(sample.fault);

@@ -22,7 +22,7 @@ protected:
         mask::iniqwwin({.title = "Test", .programCode = "K.517"});
         mask::Inimsk();
         mask::helpName() = helpFileName;
-        project::installBindings();
+        project::installBindings(*session);
         project::lw_init(project::BindFile::Work, lastLoadField);
     }
 

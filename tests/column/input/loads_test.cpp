@@ -2,7 +2,7 @@
 
 #include "chapter_test.h"
 
-#include "mask/hooks.h"
+#include "project/session/session.h"
 #include "project/take_over/take_over.h"
 
 namespace column::input {
@@ -82,7 +82,8 @@ TEST_F(LoadChapters, AValueIsTakenOverFromTheResultsOfAnotherPosition) {
     setPlanEntry(beam, entry);
     writeFile(positionFile(beam, project::kind::reactionText),
               "Auflager A     H     14.250\r\nAuflager A     V    120.500\r\n");
-    mask::hooks().takeOverCommand = project::Lmlast;
+    // As after start-up, a take-over command typed into a field is carried out.
+    session->startedUp = true;
     project::lw_loesch({1, 1, 1});
 
     run(editLoads, "{Enter 2}L{Expect Riegel}{Down}{Enter}{Expect 120.500}{Down}{Enter}{PgDn 2}");

@@ -77,7 +77,7 @@ protected:
     platform::ProgramEnd run(std::string_view script, const std::vector<std::string>& arguments = {}) {
         startNewProcess();
         host.play(script);
-        const platform::ProgramEnd end = endOf([&] { Ralk1(arguments); });
+        const platform::ProgramEnd end = endOf([&] { Ralk1(*session, arguments); });
         EXPECT_EQ(host.stepsLeft(), 0u) << messageTexts();
         return end;
     }
@@ -160,6 +160,19 @@ TEST_F(ColumnInput, AnInputWhoseSaveHasFailedIsOfferedForSavingAgain) {
     host.play("{Enter}").then([&] { allowWriting(true); });
     run("{Yes}{Esc}");
     EXPECT_NE(messageTexts(), "");
+    EXPECT_EQ(Kvtrd(dataFile()).value().segment(1).length, 7.5f);
+}
+
+TEST_F(ColumnInput, AWorkFileThatCannotBeWrittenFailsTheSaveButNotTheInput) {
+    addColumn("S 1", cantileverColumn());
+    std::optional<platform::WriteFault> fullDisk;
+    host.play(base::concat(modify, "3{Enter}7.5{Enter}{PgDn 8}{Enter}")).then([&] { fullDisk.emplace(1); });
+    host.play("{Enter}").then([&] {
+        EXPECT_TRUE(fullDisk->struck());
+        fullDisk.reset();
+    });
+    run("{Yes}{Esc}");
+    EXPECT_THAT(messageTexts(), testing::HasSubstr("ARB1"));
     EXPECT_EQ(Kvtrd(dataFile()).value().segment(1).length, 7.5f);
 }
 

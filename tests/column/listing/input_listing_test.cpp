@@ -22,8 +22,8 @@ protected:
     PrintedList list(const ColumnPosition& position, std::uint32_t outputFlags = support::allColumnTables) {
         const int number = addColumn("S " + std::to_string(++count_), position, outputFlags);
         makeCurrent(number);
-        EXPECT_TRUE(ralkl());
-        project::beginPositionList();
+        EXPECT_TRUE(ralkl(session->position));
+        project::beginPositionList(session->position);
         whole = Stein();
         files::endList();
         return listOf(number);

@@ -26,7 +26,7 @@ protected:
     /// One start of the program, within this process.
     static platform::ProgramEnd runOnce() {
         startNewProcess();
-        const platform::ProgramEnd end = endOf(column::Ralk2);
+        const platform::ProgramEnd end = endOf([] { column::Ralk2(*session); });
         startNewProcess();
         return end;
     }

@@ -2,6 +2,7 @@
 
 #include "family/batch/entry_state.h"
 #include "family/load_transfer/bind_file.h"
+#include "family/services/position_lock.h"
 #include "platform/drives.h"
 #include "project/chain/chain_state.h"
 #include "project/position/current_position.h"
@@ -65,6 +66,18 @@ TEST_F(BatchProgramTest, HandsEachPositionOnceToItsOwnProgram) {
 
     Revade();
     EXPECT_THAT(states(), ElementsAre(Started, Started));
+}
+
+TEST_F(BatchProgramTest, AWithdrawnListLocksThePositionForTheCalculationThatReplacesTheProgram) {
+    const int column = addColumn("S1");
+    enqueue({"S1"});
+
+    EXPECT_EQ(nextProgram(), columnPair.calculation);
+    EXPECT_FALSE(planEntry(column).isCalculated());
+    EXPECT_EQ(planEntry(column).authorship.owner.view(), base::padded(family::lockOwner(), 50));
+    const platform::WriteFault fault(1);
+    EXPECT_TRUE(family::LockPosition(column, projectDirectory));
+    EXPECT_FALSE(fault.struck()) << "the calculation program would write the plan list again to lock it";
 }
 
 TEST_F(BatchProgramTest, PassesOverWhatCannotBeCalculatedAndLeavesItAsItIs) {

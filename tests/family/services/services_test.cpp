@@ -59,6 +59,14 @@ TEST_F(Services, ALockIsTakenAndReleasedByItsOwnerAlone) {
     EXPECT_THAT(messageTexts(), HasSubstr("PLANN"));
 }
 
+TEST_F(Services, ALockThatThisProcessHoldsIsTakenAgainWithoutAWrite) {
+    writeFile(planFile, planList(lockOwner()));
+    const platform::WriteFault fault(1);
+    EXPECT_TRUE(LockPosition(2, project));
+    EXPECT_FALSE(fault.struck());
+    EXPECT_EQ(readFile(planFile), planList(lockOwner()));
+}
+
 /// A process that has run on this host and ended.
 long endedProcess() {
     const pid_t child = ::fork();

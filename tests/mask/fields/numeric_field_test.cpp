@@ -3,10 +3,11 @@
 #include "base/code_page.h"
 #include "base/format.h"
 #include "mask/fields/field_state.h"
-#include "mask/hooks.h"
+#include "mask/services.h"
 #include "support/mask_screen.h"
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace mask {
@@ -196,8 +197,12 @@ TEST_F(NumberField, CopiesAndPastes) {
 }
 
 TEST_F(NumberField, KeepsTheEntryThroughSavingHelpAndTheClock) {
-    int saves = 0;
-    hooks().save = [&] { ++saves; };
+    struct : ProgramServices {
+        void save() override { ++saves; }
+        int saves = 0;
+    } program;
+    useServices(program);
+    const int& saves = program.saves;
     menusave(true);
     NumericField helped = length;
     helped.setup.helpNumber = 5;
@@ -223,15 +228,17 @@ TEST_F(NumberField, AnswersYesOrNo) {
     EXPECT_EQ(host.beeps(), 2);
 }
 
-class BoundField : public NumberField {
+class BoundField : public NumberField, public ProgramServices {
 protected:
-    BoundField() {
-        hooks().bindingNumber = [this] { return number; };
-        hooks().setBindingNumber = [this](int changed) { number = changed; };
-        hooks().bindingMarker = [this] { return " V" + std::to_string(number); };
-        hooks().freeBindingNumbers = [] { return FreeBindingNumbers{.fixed = 2, .bound = 4}; };
-        hooks().chooseBinding = [] { return 1; };
-    }
+    BoundField() { useServices(*this); }
+
+    int bindingNumber() override { return number; }
+    void setBindingNumber(int changed) override { number = changed; }
+    std::string bindingMarker() override { return " V" + std::to_string(number); }
+    FreeBindingNumbers freeBindingNumbers() override { return {.fixed = 2, .bound = 4}; }
+    int chooseBinding() override { return 1; }
+    bool editsBindings() const override { return dialogAnswer.has_value(); }
+    int editBinding() override { return *dialogAnswer; }
 
     /// Leaves another field by the script, and comes to the bound one.
     FieldExit arriveBy(std::string_view script) {
@@ -244,6 +251,8 @@ protected:
     }
 
     int number = 0;
+    /// What the dialog behind the marker leaves; without it, a click passes over the marker.
+    std::optional<int> dialogAnswer;
 };
 
 TEST_F(BoundField, GetsTheNextFreeNumberAndShowsItsMarker) {
@@ -262,11 +271,11 @@ TEST_F(BoundField, IsPassedInTheDirectionOfTheKeys) {
 
 TEST_F(BoundField, TakesAValueAgainWhenItsDialogRemovesTheBinding) {
     number = 3;
-    hooks().editBinding = [] { return 3; };
+    dialogAnswer = 3;
     EXPECT_EQ(arriveBy("{Click 8 33}"), Enter);
     EXPECT_EQ(number, 3);
 
-    hooks().editBinding = [] { return 0; };
+    dialogAnswer = 0;
     EXPECT_EQ(arriveBy("{Click 8 33}{Ctrl+L}"), Enter);
     EXPECT_EQ(number, 3) << "the number that was just removed is free";
     EXPECT_EQ(arriveBy("{Click 8 33}12{Enter}"), Enter);
@@ -276,19 +285,24 @@ TEST_F(BoundField, TakesAValueAgainWhenItsDialogRemovesTheBinding) {
 TEST_F(NumberField, TakesAValueOverFromAnotherPosition) {
     using Stage = TakeOverState::Stage;
     using Result = TakeOverAnswer::Result;
-    bool projectReadable = false;
-    hooks().takeOverCommand = [&](const TakeOverRequest& request, TakeOverState& state) -> TakeOverAnswer {
-        if (state.stage == Stage::Positions) {
-            state.stage = Stage::Values;
-            EXPECT_EQ(request.cursorValue, 2);
-            return {Result::Listed, {{10, 30}, 12, {{.display = "V = 81.5", .value = 81.5f}}}};
+    struct : ProgramServices {
+        bool offersTakeOver() const override { return true; }
+        TakeOverAnswer takeOverCommand(const TakeOverRequest& request, TakeOverState& state) override {
+            if (state.stage == Stage::Positions) {
+                state.stage = Stage::Values;
+                EXPECT_EQ(request.cursorValue, 2);
+                return {Result::Listed, {{10, 30}, 12, {{.display = "V = 81.5", .value = 81.5f}}}};
+            }
+            if (base::trim(request.text) != "L")
+                return {};
+            state.stage = Stage::Positions;
+            return {projectReadable ? Result::Listed : Result::Failed,
+                    {{10, 30}, 12, {{.display = "S 1", .value = 1}, {.display = "S 2", .value = 2}}}};
         }
-        if (base::trim(request.text) != "L")
-            return {};
-        state.stage = Stage::Positions;
-        return {projectReadable ? Result::Listed : Result::Failed,
-                {{10, 30}, 12, {{.display = "S 1", .value = 1}, {.display = "S 2", .value = 2}}}};
-    };
+        bool projectReadable = false;
+    } program;
+    useServices(program);
+    bool& projectReadable = program.projectReadable;
     NumericField commanded = length;
     commanded.setup.takeOver.enabled = true;
     edit("L5{Enter}", commanded);

@@ -8,6 +8,8 @@
 #include "mask/plot/world/taken_places.h"
 #include "mask/plot/world/value_axis.h"
 
+#include <cmath>
+#include <random>
 #include <utility>
 
 namespace mask {
@@ -183,6 +185,51 @@ TEST(TakenPlaces, ALabelStepsOffALineWhereItCanAndRatherCrossesALineThanALabel) 
     EXPECT_TRUE(places.isClear("4", 0, 0, {25, 2}));
     EXPECT_FALSE(places.isClear("4", 0, 0, {19, 9}));
     EXPECT_TRUE(places.isClearOfLabels("4", 0, 0, {19, 9}));
+}
+
+TEST(TakenPlaces, ManyLinesMeetAnAreaAsEachOfThemAloneDoes) {
+    // Curves of short steps with long, upright, flat and broken lines among them, some grazing the areas' gaps.
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<float> along(-10, 190), step(-2, 2), kind(0, 1), size(0, 20);
+    std::vector<std::pair<PlotPoint, PlotPoint>> lines;
+    TakenPlaces places;
+    for (int i = 0; i < 3000; ++i) {
+        const PlotPoint from{along(random), along(random) / 2};
+        const float k = kind(random);
+        PlotPoint to = from + PlotPoint{step(random), step(random)};
+        if (k < 0.03f)
+            to = {along(random), along(random)};
+        else if (k < 0.06f)
+            to.x = from.x;
+        else if (k < 0.09f)
+            to.y = from.y;
+        else if (k < 0.1f)
+            to.y = k < 0.095f ? NAN : 3e5f;
+        lines.emplace_back(from, to);
+        places.takeLine(from, to);
+    }
+    const float besides[] = {-1e-4f, 0, 1e-4f, 0.05f, 0.1f, 0.2f};
+    for (int i = 0; i < 900; ++i) {
+        // Areas of every size, some beside a line by about the gap, and a few whose corners are not low and high
+        // or lie far off.
+        PlotPoint low{along(random), along(random) / 2};
+        if (i % 3 == 0) {
+            const auto& [from, to] = lines[static_cast<std::size_t>(i) % lines.size()];
+            low = {std::max(from.x, to.x) + TakenPlaces::gap + besides[i % 6], std::min(from.y, to.y) - size(random)};
+        }
+        PlotPoint high = low + PlotPoint{size(random), size(random) / 2};
+        if (i % 100 == 0)
+            high = i % 200 == 0 ? low - PlotPoint{0.7f, 0} : PlotPoint{2e4f, high.y};
+        int alone = 0;
+        for (const auto& [from, to] : lines) {
+            TakenPlaces one;
+            one.takeLine(from, to);
+            alone += one.linesMet(low, high);
+        }
+        ASSERT_EQ(places.linesMet(low, high), alone) << i << ": " << low.x << ' ' << low.y << ' ' << high.x;
+        ASSERT_EQ(places.isClear(low, high), alone == 0) << i;
+        ASSERT_EQ(places.linesMet(low, high, i % 4), std::min(alone, i % 4)) << i;
+    }
 }
 
 TEST(ValueAxes, HaveEvenStepsAndLabelsThatFit) {

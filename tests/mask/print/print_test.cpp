@@ -1,5 +1,6 @@
 #include "files/list_control.h"
 #include "files/opener.h"
+#include "files/session_files.h"
 #include "mask/print/print_head.h"
 #include "mask/print/print_lines.h"
 #include "mask/tables/mask_file.h"
@@ -14,6 +15,7 @@ using testing::ElementsAre;
 
 class Printing : public support::InstallationTest {
 protected:
+    files::SessionFiles session;
     static std::vector<std::string> linesOf(const std::function<void()>& print) {
         files::beginList(files::Openan(files::Directory::Current, "LIST", files::Open::OrCreate));
         print();

@@ -1,18 +1,37 @@
 #include "mask/window/window.h"
 
 #include "base/text.h"
-#include "mask/hooks.h"
+#include "mask/services.h"
 #include "mask/window/events.h"
 #include "platform/ini.h"
 #include "support/installation.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using namespace mask;
 using platform::Key;
 using testing::ElementsAre;
+
+/// A program's dialogs, which answer as the test says. Without a project dialog, no project is changed.
+class Dialogs : public ProgramServices {
+public:
+    explicit Dialogs(
+        std::function<int()> binding, std::function<int()> project = [] { return 0; })
+        : binding_(std::move(binding)), project_(std::move(project)) {
+        useServices(*this);
+    }
+
+    bool changeProject() override { return project_() != 0; }
+    int chooseBinding() override { return binding_(); }
+
+private:
+    std::function<int()> binding_;
+    std::function<int()> project_;
+};
 
 class Window : public support::InstallationTest {
 protected:
@@ -80,7 +99,7 @@ TEST_F(Window, EqualSpellingsOfAKeyGiveEqualEvents) {
 }
 
 TEST_F(Window, HeldCharactersGreyedCommandsAndAnEmptyClipboardGiveNothing) {
-    hooks().chooseBinding = [] { return 1; };
+    const Dialogs dialogs([] { return 1; });
     menusave(false);
     menuenab(Command::LoadTransfer, false);
     EXPECT_FALSE(host.isEnabled(118));
@@ -97,8 +116,7 @@ TEST_F(Window, TheProjectAndBindingDialogsPostWhatWasChosen) {
         answers.pop_back();
         return answer;
     };
-    hooks().changeProject = nextAnswer;
-    hooks().chooseBinding = nextAnswer;
+    const Dialogs dialogs(nextAnswer, nextAnswer);
     host.play("{F12}{Menu 119}{Ctrl+L}{Ctrl+L}{Menu 120}");
     EXPECT_THAT(events(), ElementsAre(WindowEvent(ProjectChange{}), WindowEvent(NewBinding::Reaction),
                                       WindowEvent(NewBinding::FixedValue)));

@@ -5,6 +5,7 @@
 #include "mask/fields/numeric_field.h"
 #include "mask/screen/mask_system.h"
 #include "mask/window/window.h"
+#include "project/session/session.h"
 #include "support/transfer_project.h"
 
 #include <gmock/gmock.h>
@@ -16,11 +17,13 @@ using testing::HasSubstr;
 
 class Bindings : public support::TransferProjectTest {
 protected:
+    Session session;
+
     Bindings() {
         files::Pfadset(files::Directory::Project, directory);
         mask::iniqwwin({});
         mask::Inimsk();
-        installBindings();
+        installBindings(session);
         addPosition("S 1");
         exportReactions("S 1", footReactions(800));
         lw_init(BindFile::Work, {2, 40, 5});
@@ -31,7 +34,7 @@ protected:
         host.play(script);
         float value = 0;
         for (bool again = true; again;) {
-            Loadmenu menu(FieldKind::Force, {1, row, 1});
+            Loadmenu menu(session, FieldKind::Force, {1, row, 1});
             mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, value);
             again = menu.leave({1, row - 1, 1});
         }

@@ -17,6 +17,7 @@ namespace project {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class CalculationTest : public support::ProjectTest {
 protected:
@@ -25,10 +26,10 @@ protected:
     platform::ProgramEnd calculate(const std::function<void()>& run = [] {}) {
         startNewProcess();
         return endOf([&] {
-            const RunningProgram running = Inialr(calculationProgram(columnPair));
-            Pllir();
+            const RunningProgram running = Inialr(*session, calculationProgram(columnPair));
+            Pllir(*session);
             run();
-            Plsir("REVADE.EXE");
+            Plsir(*session, "REVADE.EXE");
             Chai30(toListOutput);
         });
     }
@@ -46,11 +47,11 @@ TEST_F(CalculationTest, HoldsThePositionWhileItEntersTheResults) {
     const Authorship before = planEntry(number).authorship;
     const platform::ProgramEnd end = calculate([&] {
         EXPECT_THAT(host.window()->title, HasSubstr("TH. II. O.  V4.50"));
-        beginPositionList();
-        Potxa();
+        beginPositionList(session->position);
+        Potxa(*session);
         EXPECT_EQ(Pofnz().name, "dat0001.101");
-        compos().setFile(kind::list, true);
-        Plwr();
+        session->position.setFile(kind::list, true);
+        Plwr(*session);
         EXPECT_EQ(owner(), "anna");
     });
 
@@ -73,7 +74,7 @@ TEST_F(CalculationTest, LeavesAnotherUsersPositionToTheBatchProgram) {
 
 TEST_F(CalculationTest, ReleasesItsOwnPositionWhenItHandsOnAnother) {
     const int next = addPosition("S 2", "K.517", "");
-    calculate([&] { compos() = positionOf({next, planEntry(next)}, ""); });
+    calculate([&] { session->position = positionOf({next, planEntry(next)}, ""); });
     EXPECT_EQ(owner(), "");
     EXPECT_EQ(readArbi().value().number, next);
 }
@@ -85,7 +86,7 @@ TEST_F(CalculationTest, ReleasesThePositionWhenItStops) {
 
 TEST_F(CalculationTest, StopsAtAWriteProtectedPosition) {
     chmod(platform::realPath(positionFile(number, kind::data))->c_str(), 0444);
-    EXPECT_EQ(calculate([] { EXPECT_FALSE(Ldatena()); }).status, platform::failureStatus);
+    EXPECT_EQ(calculate([] { EXPECT_FALSE(Ldatena(*session)); }).status, platform::failureStatus);
     EXPECT_THAT(messageTexts(), HasSubstr("schreibgeschützt"));
 }
 
@@ -101,13 +102,25 @@ TEST_F(CalculationTest, ShowsTheBarOnlyForABatch) {
     for (const int count : {0, 1, 3}) {
         writeBatchList(std::vector(count, entry));
         calculate([&] {
-            Berwin("Lesen", "");
+            Berwin(*session, "Lesen", "");
             Berwtx("Lastfall 2", "Bemessung");
             EXPECT_THAT(host.screen().row(8), HasSubstr("Position    S 1"));
             EXPECT_THAT(host.screen().row(10), HasSubstr("Aktion      Lastfall 2"));
             EXPECT_EQ(host.screen().row(18).find("100%") != std::string::npos, count > 1) << count;
         });
     }
+}
+
+TEST_F(CalculationTest, AnUnwatchedRunPaintsTheFirstOfItsStepsButNotEachOne) {
+    host.leaveUnwatched();
+    calculate([&] {
+        Berwin(*session, "Lesen", "");
+        EXPECT_THAT(host.screen().row(10), HasSubstr("Aktion      Lesen"));
+        for (int step = 1; step <= 400; ++step)
+            Berwtx("Lastfall " + std::to_string(step), "Bemessung");
+        EXPECT_THAT(host.screen().row(10), Not(HasSubstr("Lastfall 400")));
+        EXPECT_EQ(host.progressUpdates(), 401) << "the host is told of every step all the same";
+    });
 }
 
 }

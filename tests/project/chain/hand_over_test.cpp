@@ -4,6 +4,7 @@
 #include "project/chain/project_files.h"
 #include "project/chain/registers.h"
 #include "project/position/description.h"
+#include "project/position/work_files.h"
 #include "support/project.h"
 
 namespace project {
@@ -101,6 +102,23 @@ TEST_F(HandOverTest, DescriptionIsFilledUpAndCleaned) {
     EXPECT_EQ(Dat0rd(), expected);
 }
 
+TEST_F(HandOverTest, UnlistedChainsKeepTheirStateApartAndListNothing) {
+    ChainState printed = sampleState();
+    printed.print.chooseOutput(files::OutputMode::Print);
+    Sstapcom(printed);
+    const std::string stored = readFile("STAPCOM");
+    ChainState announced = sampleState();
+    announced.positionName = "S \x81\0 2"s;
+    {
+        const UnlistedChains unlisted;
+        EXPECT_EQ(Lstapcom(), sampleState()) << "as if the output had been chosen as none";
+        Sstapcom(announced);
+        EXPECT_EQ(Lstapcom(), announced);
+        EXPECT_EQ(readFile("STAPCOM"), stored);
+    }
+    EXPECT_EQ(Lstapcom(), printed);
+}
+
 TEST_F(HandOverTest, BatchProgramPreparesAPositionWithoutAScreen) {
     const int number = addPosition("B 1", "K.603", "Balken");
     writeFile("arb16", "des Vorgaengers");
@@ -108,6 +126,20 @@ TEST_F(HandOverTest, BatchProgramPreparesAPositionWithoutAScreen) {
     EXPECT_EQ(readFile("arb1"), "Balken");
     EXPECT_FALSE(platform::fileExists("arb16"));
     EXPECT_EQ(readArbi().value().filePath(kind::data), positionFile(number, kind::data));
+}
+
+TEST_F(HandOverTest, AWorkFileThatHoldsThePositionsBytesAlreadyIsNotWrittenAgain) {
+    const int number = addPosition("B 1", "K.603", "Balken");
+    const CurrentPosition position = positionOf({number, planEntry(number)}, "");
+    writeFile("arb1", "Balken");
+    {
+        const platform::WriteFault fault(1);
+        EXPECT_FALSE(Datu(position, kind::data, Copy::ToWorkFile));
+        EXPECT_FALSE(fault.struck());
+    }
+    writeFile("arb1", "ein anderer Balken");
+    EXPECT_FALSE(Datu(position, kind::data, Copy::ToWorkFile));
+    EXPECT_EQ(readFile("arb1"), "Balken");
 }
 
 }

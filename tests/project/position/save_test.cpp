@@ -72,10 +72,10 @@ TEST_F(SaveTest, WorkFileThatCannotBeWrittenDoesNotEndTheInput) {
 
 TEST_F(SaveTest, KeepsAFileWhoseFlagTheProgramsSaverSets) {
     identity.hooks.Sdatena = [] {
-        writeFile(compos().filePath(kind::data), readFile("arb1"));
-        writeFile(compos().filePath(kind::companion), "Polygone");
-        Pllir().setFile(kind::companion, true);
-        Plsir();
+        writeFile(session->position.filePath(kind::data), readFile("arb1"));
+        writeFile(session->position.filePath(kind::companion), "Polygone");
+        Pllir(*session).setFile(kind::companion, true);
+        Plsir(*session);
         return true;
     };
     host.play(create("S 1"));
@@ -184,7 +184,7 @@ TEST_F(SaveTest, BindingsAreWrittenWithAnAcceptedSaveOnly) {
     firstChapter = [&] {
         lw_init(BindFile::Work, load);
         float typed = 0;
-        Loadmenu menu(FieldKind::Force, load);
+        Loadmenu menu(*session, FieldKind::Force, load);
         mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, typed);
         EXPECT_FALSE(menu.leave({}));
         value = lw_wert(typed, load);
@@ -220,7 +220,7 @@ TEST_F(SaveTest, ViewOnlyPositionIsRefused) {
 TEST_F(SaveTest, AfterAFailureTheInputCanStillBeSaved) {
     bool diskFull = true;
     identity.hooks.Sdatena = [&] {
-        writeFile(compos().filePath(kind::data), readFile("arb1"));
+        writeFile(session->position.filePath(kind::data), readFile("arb1"));
         return !std::exchange(diskFull, false);
     };
     run(create("S 1") + "Arbeit{Enter}{Yes}{Esc}");
@@ -259,9 +259,9 @@ protected:
             markCalculated(addPosition("S 1", "K.517", ""));
             for (const int fileKind : savedKinds)
                 writeFile(positionFile(1, fileKind), "alt");
-            ASSERT_TRUE(openForInput(1));
+            ASSERT_TRUE(openForInput(*session, 1));
         } else {
-            beginNewPosition(1, "S 1");
+            beginNewPosition(*session, 1, "S 1");
         }
         for (const int fileKind : savedKinds)
             writeFile("arb" + std::to_string(fileKind), "neu");
@@ -271,14 +271,14 @@ protected:
 };
 
 TEST_P(FailingSaveTest, EachFailureIsToldAndLeavesWholeFiles) {
-    const RunningProgram running = Inialr(identity);
+    const RunningProgram running = Inialr(*session, identity);
     for (int call = 1;; ++call) {
         SCOPED_TRACE(call);
         openChangedPosition();
         const std::string planBefore = readFile(planList);
         const std::size_t messagesBefore = host.messages().size();
         const platform::WriteFault fault(call);
-        const bool saved = Pabspr();
+        const bool saved = Pabspr(*session);
         if (!fault.struck()) {
             EXPECT_TRUE(saved);
             EXPECT_GT(call, 20);
@@ -291,7 +291,7 @@ TEST_P(FailingSaveTest, EachFailureIsToldAndLeavesWholeFiles) {
             EXPECT_THAT(content(fileKind), AnyOf(stored ? "alt" : "fehlt", stored ? "neu" : "fehlt"));
         EXPECT_TRUE(content(kind::data) != "neu" || content(kind::list) == "fehlt") << "old results, new data";
 
-        ASSERT_TRUE(Pabspr());
+        ASSERT_TRUE(Pabspr(*session));
         EXPECT_THAT(positionNames(), ElementsAre("S 1"));
         EXPECT_EQ(content(kind::reactions), "neu");
     }

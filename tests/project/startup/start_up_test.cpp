@@ -22,7 +22,7 @@ protected:
 
     static void start(const ProgramIdentity& identity) {
         startNewProcess();
-        const RunningProgram running = Inialr(identity);
+        const RunningProgram running = Inialr(*session, identity);
     }
 };
 
@@ -30,9 +30,9 @@ TEST_F(StartUpTest, CalculationProgramShowsTheVersionOfItsInputProgram) {
     for (const auto& [letterWanted, version] : {std::pair{"JA", "  V6.22a"}, {"NEIN", "  V6.22"}}) {
         setOffice("PrintVersionsBuchstabe", letterWanted);
         start(inputProgram(beamPair));
-        EXPECT_FALSE(commal().continuesChain);
+        EXPECT_FALSE(session->program.continuesChain);
         start(calculationProgram(beamPair));
-        EXPECT_TRUE(commal().continuesChain);
+        EXPECT_TRUE(session->program.continuesChain);
         EXPECT_THAT(host.window()->title, testing::EndsWith(base::concat(beamPair.title, version)));
     }
 }
@@ -42,13 +42,13 @@ TEST_F(StartUpTest, FootersAreCentred) {
     setOffice("Fuss2", "zehn Stück"_cp);
     setOffice("Fuss3", "drei");
     start(inputProgram(columnPair));
-    EXPECT_EQ(commal().footers[0].trimmed(), std::string(79, 'a'));
-    EXPECT_EQ(commal().footers[1].trimmed(), base::concat(base::blanks(33), "zehn Stück"_cp));
+    EXPECT_EQ(session->program.footers[0].trimmed(), std::string(79, 'a'));
+    EXPECT_EQ(session->program.footers[1].trimmed(), base::concat(base::blanks(33), "zehn Stück"_cp));
 
     setOffice("Fuss_N", "Kunde");
     start(inputProgram(columnPair));
-    EXPECT_EQ(base::trim(commal().footers[1]), "Kunde");
-    EXPECT_TRUE(commal().footers[2].isBlank());
+    EXPECT_EQ(base::trim(session->program.footers[1]), "Kunde");
+    EXPECT_TRUE(session->program.footers[2].isBlank());
 }
 
 TEST_F(StartUpTest, GarbledFilesGiveTheirDefaults) {
@@ -56,7 +56,7 @@ TEST_F(StartUpTest, GarbledFilesGiveTheirDefaults) {
          {"STAPCOM", "versv", "pronamew", "C:\\TESSORA\\W1\\D1\\steuern", "C:\\TESSORA\\W1\\D1\\LPOSN"})
         writeFile(path, "\xFF\x01 kaputt");
     start(inputProgram(beamPair));
-    EXPECT_EQ(commal().request, MenuState::Modify);
+    EXPECT_EQ(session->program.request, MenuState::Modify);
     EXPECT_EQ(Drupar().outputMode(), files::OutputMode::Screen);
     EXPECT_EQ(messageTexts(), "");
 }

@@ -25,7 +25,7 @@ protected:
 
     /// Edits a field that asks for moments.
     float enter(std::string_view script) {
-        const RunningProgram running = Inialr(inputProgram(columnPair));
+        const RunningProgram running = Inialr(*session, inputProgram(columnPair));
         const mask::NumericField field{
             .cell = {5, 20},
             .format = mask::NumberFormat::F(8, 2),

@@ -4,6 +4,7 @@
 #include "column/position/load_fields.h"
 #include "mask/fields/field_setup.h"
 #include "project/bindings/bindings.h"
+#include "project/session/session.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ FieldExit editBindable(const TableField& field, LoadType type, LoadAddress load,
     }
     const auto kind = type == LoadType::Moment ? project::FieldKind::Moment : project::FieldKind::Force;
     for (;;) {
-        project::Loadmenu menu(kind, load.slot(slot));
+        project::Loadmenu menu(project::session(), kind, load.slot(slot));
         const FieldExit exit = Getdt9(field, type);
         if (!menu.leave({load.loadCase, load.row - 1, slot}))
             return exit;

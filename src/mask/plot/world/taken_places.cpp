@@ -46,9 +46,8 @@ bool TakenPlaces::isClearOfLabels(PlotPoint low, PlotPoint high) const {
     return isClearOfLabels(Bounds{low, high});
 }
 
-int TakenPlaces::linesMet(PlotPoint low, PlotPoint high) const {
-    const Bounds bounds{low, high};
-    return static_cast<int>(std::ranges::count_if(lines_, [&](const Line& line) { return meet(bounds, line); }));
+int TakenPlaces::linesMet(PlotPoint low, PlotPoint high, int most) const {
+    return linesMet(Bounds{low, high}, most);
 }
 
 void TakenPlaces::take(PlotPoint low, PlotPoint high) {
@@ -57,6 +56,39 @@ void TakenPlaces::take(PlotPoint low, PlotPoint high) {
 
 void TakenPlaces::takeLine(PlotPoint from, PlotPoint to) {
     lines_.push_back({from, to});
+    if (isFiled(from) && isFiled(to))
+        filedLines_.add({from, to});
+    else
+        unfiled_.push_back({from, to});
+}
+
+/// Coordinates so small that a line beside an area by a tenth of a unit cannot meet it through rounding.
+bool TakenPlaces::isFiled(PlotPoint point) {
+    constexpr float largest = 10000;
+    return std::abs(point.x) <= largest && std::abs(point.y) <= largest;
+}
+
+int TakenPlaces::linesMet(const Bounds& bounds, int most) const {
+    int met = 0;
+    if (most <= 0)
+        return met;
+    // Counts a line that the area meets, and tells whether to go on.
+    const auto count = [&](const PlotSegment& line) {
+        met += meet(bounds, line);
+        return met < most;
+    };
+    // The grid finds the lines near an upright area whose low corner lies below and left of its high one.
+    if (!isFiled(bounds.low) || !isFiled(bounds.high) || bounds.low.x > bounds.high.x || bounds.low.y > bounds.high.y) {
+        std::ranges::all_of(lines_, count);
+        return met;
+    }
+    if (!std::ranges::all_of(unfiled_, count))
+        return met;
+    constexpr float besideRounding = 0.1f;
+    const float reach = gap + besideRounding;
+    filedLines_.forEachNear({bounds.low.x - reach, bounds.high.x + reach, bounds.low.y - reach, bounds.high.y + reach},
+                            count);
+    return met;
 }
 
 bool TakenPlaces::meet(const Bounds& first, const Bounds& second) {
@@ -65,7 +97,7 @@ bool TakenPlaces::meet(const Bounds& first, const Bounds& second) {
 }
 
 /// Clips the line to the bounds grown by the gap.
-bool TakenPlaces::meet(const Bounds& bounds, const Line& line) {
+bool TakenPlaces::meet(const Bounds& bounds, const PlotSegment& line) {
     float enter = 0;
     float leave = 1;
     const auto clip = [&](float from, float along, float low, float high) {
@@ -87,8 +119,7 @@ bool TakenPlaces::isClearOfLabels(const Bounds& bounds) const {
 }
 
 bool TakenPlaces::isClear(const Bounds& bounds) const {
-    return isClearOfLabels(bounds) &&
-           std::ranges::none_of(lines_, [&](const Line& line) { return meet(bounds, line); });
+    return isClearOfLabels(bounds) && linesMet(bounds, 1) == 0;
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "mask/plot/plot.h"
+#include "mask/plot/segment_grid.h"
 
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,8 @@ public:
     [[nodiscard]] bool isClear(PlotPoint low, PlotPoint high) const;
     /// The same for the places of labels alone.
     [[nodiscard]] bool isClearOfLabels(PlotPoint low, PlotPoint high) const;
-    /// How many of the lines taken such an area meets.
-    [[nodiscard]] int linesMet(PlotPoint low, PlotPoint high) const;
+    /// How many of the lines taken such an area meets, counted no further than `most`.
+    [[nodiscard]] int linesMet(PlotPoint low, PlotPoint high, int most = std::numeric_limits<int>::max()) const;
     /// Takes such an area, as a label with its strokes needs.
     void take(PlotPoint low, PlotPoint high);
     /// Takes a straight line of the page, which no later label should cross.
@@ -43,18 +45,18 @@ private:
     };
 
     static Bounds boundsOf(std::string_view text, float frame, float direction, PlotPoint start, float size = 1);
-    struct Line {
-        PlotPoint from;
-        PlotPoint to;
-    };
-
     static bool meet(const Bounds& first, const Bounds& second);
-    static bool meet(const Bounds& bounds, const Line& line);
+    static bool meet(const Bounds& bounds, const PlotSegment& line);
+    static bool isFiled(PlotPoint point);
     [[nodiscard]] bool isClearOfLabels(const Bounds& bounds) const;
     [[nodiscard]] bool isClear(const Bounds& bounds) const;
+    [[nodiscard]] int linesMet(const Bounds& bounds, int most) const;
 
     std::vector<Bounds> taken_;
-    std::vector<Line> lines_;
+    std::vector<PlotSegment> lines_;
+    /// The lines again, filed by where they lie, but for those of `unfiled_`.
+    mutable SegmentGrid filedLines_;
+    std::vector<PlotSegment> unfiled_;
 };
 
 }

@@ -1,0 +1,52 @@
+#include "project/session/session.h"
+
+#include "platform/process_record.h"
+#include "project/bindings/bindings.h"
+
+#include <stdexcept>
+
+namespace project {
+
+Session::~Session() {
+    platform::resetProcessRecords();
+}
+
+int Session::bindingOf(family::FieldIndex field) {
+    return lw_nummer(field);
+}
+
+std::optional<float> Session::valueOf(float typed, family::FieldIndex field) {
+    return lw_wert(typed, field);
+}
+
+std::string Session::sourceOf(family::FieldIndex field) {
+    return bindingSource(field);
+}
+
+void Session::copyBinding(family::FieldIndex from, family::FieldIndex to) {
+    lw_kopie(from, to);
+}
+
+void Session::removeBinding(family::FieldIndex field) {
+    lw_loesch(field);
+}
+
+bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
+                           std::optional<family::FieldIndex> copySource, const std::function<void()>& edit) {
+    Loadmenu menu(*this, kind, field);
+    edit();
+    return copySource && menu.leave(*copySource);
+}
+
+FieldBindings& fieldBindings() {
+    return session();
+}
+
+Session& session() {
+    auto* running = dynamic_cast<Session*>(&files::runningSession());
+    if (!running)
+        throw std::logic_error("Kein laufendes Programm hat eine Position.");
+    return *running;
+}
+
+}

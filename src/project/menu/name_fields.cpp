@@ -47,7 +47,8 @@ std::optional<int> NewNameField::freeSlot() const {
     return slot;
 }
 
-StoredNameField::StoredNameField(const Session& session, Setup setup) : setup_(std::move(setup)) {
+StoredNameField::StoredNameField(const Session& session, Setup setup)
+    : program_(session.program), setup_(std::move(setup)) {
     const CurrentPosition& last = session.position;
     if (last.code == session.program.code.view() && plannh().Possr(last.name, setup_.codes, setup_.wanted))
         name_ = last.name;
@@ -78,7 +79,7 @@ bool StoredNameField::listButtonChosen(FieldMode mode) const {
 
 Move StoredNameField::resolve() {
     if (Posz(name_) > 0) {
-        const std::optional<PositionName> picked = Posspk(name_, setup_.wanted);
+        const std::optional<PositionName> picked = Posspk(program_, name_, setup_.wanted);
         if (!picked)
             return Move::Leave;
         name_ = *picked;

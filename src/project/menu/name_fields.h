@@ -14,6 +14,7 @@
 namespace project {
 
 class Session;
+struct ProgramState;
 
 /// The name of a position that does not exist yet.
 class NewNameField {
@@ -69,6 +70,7 @@ private:
     Move resolve();
     bool listButtonChosen(mask::FieldMode mode) const;
 
+    const ProgramState& program_;
     Setup setup_;
     PositionName name_;
     ListedPosition found_;

@@ -63,13 +63,13 @@ std::optional<int> choose(const mask::SelectionList& list) {
 }
 
 /// Writes the matching positions to the scratch file, and tells how many there are.
-int Posss(files::DirectFile& scratch, std::string_view pattern, Wanted wanted) {
+int Posss(const ProgramState& program, files::DirectFile& scratch, std::string_view pattern, Wanted wanted) {
     int count = 0;
     for (const ListedPosition& position : plannh().positions()) {
         const PlanEntry& entry = position.entry;
-        const bool usable = wanted == Wanted::Any ? entry.hasFile(kind::data) || commal().keepsOwnDataFile
+        const bool usable = wanted == Wanted::Any ? entry.hasFile(kind::data) || program.keepsOwnDataFile
                                                   : entry.hasFile(kind::data) && !entry.isInterrupted();
-        if (usable && entry.code == commal().code.view() && wildcard(entry.name, pattern))
+        if (usable && entry.code == program.code.view() && wildcard(entry.name, pattern))
             Posswr(scratch, ++count, position);
     }
     return count;
@@ -85,10 +85,10 @@ std::optional<PositionName> Possdl(const files::DirectFile& scratch, int count) 
 
 }
 
-std::optional<PositionName> Posspk(std::string_view pattern, Wanted wanted) {
+std::optional<PositionName> Posspk(const ProgramState& program, std::string_view pattern, Wanted wanted) {
     files::DirectFile scratch(files::Openan(files::Directory::Work, "pos_dum", files::Open::OrCreate), recordLength);
     scratch.edit().clear();
-    const int count = Posss(scratch, pattern, wanted);
+    const int count = Posss(program, scratch, pattern, wanted);
     const std::optional<PositionName> picked = count == 0 ? PositionName(pattern) : Possdl(scratch, count);
     scratch.close();
     return picked;

@@ -9,8 +9,10 @@
 
 namespace project {
 
-/// Lets the user pick one of the running program's positions that match the pattern and have data.
+struct ProgramState;
+
+/// Lets the user pick one of the program's positions that match the pattern and have data.
 /// None when the user leaves the dialogue; blank when nothing was picked; the pattern itself when nothing matches.
-std::optional<PositionName> Posspk(std::string_view pattern, Wanted wanted);
+std::optional<PositionName> Posspk(const ProgramState& program, std::string_view pattern, Wanted wanted);
 
 }

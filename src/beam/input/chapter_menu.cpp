@@ -44,7 +44,7 @@ public:
                 return base::nint(entry);
             // A position opened by name passes its description by, so it is reached from here.
             if (exit == FieldExit::PageUp) {
-                static_cast<void>(project::describePosition());
+                static_cast<void>(project::describePosition(stored_));
                 shown = false;
             }
         }

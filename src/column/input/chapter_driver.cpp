@@ -38,7 +38,7 @@ void lockLaterEntries(mask::SelectionList& list, int chosen) {
 }
 
 /// The chapter menu. Nothing after Escape, or when its mask is damaged.
-std::optional<int> Ms0(int proposed) {
+std::optional<int> Ms0(const project::CurrentPosition& position, int proposed) {
     for (bool shown = false;;) {
         if (!std::exchange(shown, true)) {
             mask::Eas();
@@ -62,7 +62,7 @@ std::optional<int> Ms0(int proposed) {
             return chosen;
         // A position opened by name passes its description by, so it is reached from here.
         if (exit == FieldExit::PageUp) {
-            static_cast<void>(project::describePosition());
+            static_cast<void>(project::describePosition(position));
             shown = false;
         }
     }
@@ -93,11 +93,12 @@ FieldExit runFrom(project::ProgramState& program, int chapter, Draft& draft) {
 
 }
 
-FieldExit Kvtinp(project::ProgramState& program, Draft& draft, Guidance guidance) {
+FieldExit Kvtinp(project::Session& session, Draft& draft, Guidance guidance) {
     mask::helpName() = helpFileName;
+    project::ProgramState& program = session.program;
     if (guidance == Guidance::InOrder)
         return runFrom(program, GeneralData, draft);
-    for (std::optional<int> chosen = Ms0(GeneralData); chosen; chosen = Ms0(End)) {
+    for (std::optional<int> chosen = Ms0(session.position, GeneralData); chosen; chosen = Ms0(session.position, End)) {
         if (*chosen == End)
             return FieldExit::Enter;
         if (runFrom(program, *chosen, draft) == FieldExit::Escape)

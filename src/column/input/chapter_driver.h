@@ -2,7 +2,7 @@
 
 #include "column/input/draft.h"
 #include "mask/fields/field.h"
-#include "project/startup/program_state.h"
+#include "project/session/session.h"
 
 namespace column::input {
 
@@ -12,6 +12,6 @@ enum class Guidance {
 };
 
 /// Leads through the chapters. Returns `Escape` when the user gives up, else the exit with which the input was ended.
-mask::FieldExit Kvtinp(project::ProgramState& program, Draft& draft, Guidance guidance);
+mask::FieldExit Kvtinp(project::Session& session, Draft& draft, Guidance guidance);
 
 }

@@ -32,7 +32,7 @@ std::optional<Draft> storedDraft() {
 
 }
 
-bool Kvtein(project::ProgramState& program, MenuState mode, Draft& draft) {
+bool Kvtein(project::Session& session, MenuState mode, Draft& draft) {
     if (mode != MenuState::Continue) {
         const std::optional<Draft> opened = mode == MenuState::NewInput ? newDraft() : storedDraft();
         if (!opened)
@@ -41,9 +41,9 @@ bool Kvtein(project::ProgramState& program, MenuState mode, Draft& draft) {
         project::lw_init(project::BindFile::Work, lastLoadField);
     }
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
-    if (Kvtinp(program, draft, guidance) == mask::FieldExit::Escape)
+    if (Kvtinp(session, draft, guidance) == mask::FieldExit::Escape)
         return false;
-    return project::trySaving(program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
+    return project::trySaving(session.program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
 }
 
 bool writeDraft(const Draft& draft) {

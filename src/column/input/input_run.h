@@ -4,14 +4,14 @@
 #include "project/chain/chain_state.h"
 
 namespace project {
-struct ProgramState;
+class Session;
 }
 
 namespace column::input {
 
 /// One input of the open position: a new one, the draft as it stands, or the stored one. True when it has ended with
 /// the data set, the bindings and the names of the reactions in the work files; false when it was given up.
-[[nodiscard]] bool Kvtein(project::ProgramState& program, project::MenuState mode, Draft& draft);
+[[nodiscard]] bool Kvtein(project::Session& session, project::MenuState mode, Draft& draft);
 
 /// Writes the data set and the bindings to their work files, unchecked. False after a message.
 [[nodiscard]] bool writeDraft(const Draft& draft);

@@ -62,7 +62,7 @@ int Ralk1(project::Session& session, const std::vector<std::string>& arguments) 
     for (FieldExit lastInput = FieldExit::Enter;;) {
         const MenuState state = named ? project::Modifi(session, *named, lastInput) : project::Mask(session, lastInput);
         if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
-            const bool saved = Kvtein(session.program, state, draft) && project::Pabspr(session);
+            const bool saved = Kvtein(session, state, draft) && project::Pabspr(session);
             if (saved && named)
                 project::Chai30(" ");
             lastInput = saved ? FieldExit::Enter : FieldExit::Escape;

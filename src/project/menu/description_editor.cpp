@@ -43,9 +43,9 @@ FieldExit editLine(Description& description, int row, mask::Cell cell, mask::Fie
 
 }
 
-FieldExit Dat0ed(Description& description) {
+FieldExit Dat0ed(const PlanEntry& position, Description& description) {
     mask::Eas();
-    showPositionName(compos().name);
+    showPositionName(position.name);
     showHints();
     showMask(MenuMask::DescriptionTable);
     // The table's width is parameter 4, which a mask file cannot give above 24.
@@ -64,13 +64,13 @@ FieldExit Dat0ed(Description& description) {
     return exit;
 }
 
-FieldExit describePosition() {
-    if (isSeriesCode(compos().code)) {
-        showPositionName(compos().name);
+FieldExit describePosition(const PlanEntry& position) {
+    if (isSeriesCode(position.code)) {
+        showPositionName(position.name);
         return FieldExit::Enter;
     }
     Description description = Dat0rd();
-    const FieldExit exit = Dat0ed(description);
+    const FieldExit exit = Dat0ed(position, description);
     if (exit == FieldExit::Escape || exit == FieldExit::PageUp)
         return exit;
     Dat0wa(description);

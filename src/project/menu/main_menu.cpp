@@ -149,7 +149,7 @@ bool runEntry(Session& session, MenuState state) {
 
 /// Page up leads from the input back to the description, and from there to the dialogue before it.
 bool resumeAtDescription(Session& session) {
-    const FieldExit exit = describePosition();
+    const FieldExit exit = describePosition(session.position);
     if (exit == FieldExit::Enter && session.program.menuState == MenuState::NewInput)
         removeLoadTransferWorkFiles();
     if (exit != FieldExit::PageUp)

@@ -26,7 +26,7 @@ StoredNameField storedNameField(const Session& session, mask::Cell cell, Wanted 
 /// Runs a dialogue and then the description step, from whose first line page up leads back.
 bool openAndDescribe(Session& session, const std::function<bool()>& open) {
     while (open()) {
-        const FieldExit exit = describePosition();
+        const FieldExit exit = describePosition(session.position);
         if (exit == FieldExit::Enter)
             return true;
         releasePosition(session.held);

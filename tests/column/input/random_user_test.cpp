@@ -63,7 +63,7 @@ TEST_P(RandomUser, LeavesADraftThatCanBeSaved) {
             load(support::columns::hallColumn());
             bindSomeLoads();
             model.outputFlags = 0x443E22;
-            Kvtinp(session->program, draft, Guidance::InOrder);
+            Kvtinp(*session, draft, Guidance::InOrder);
             EXPECT_EQ(findDefect(model), std::nullopt);
             expectBindingsOnTheirLoads();
         }

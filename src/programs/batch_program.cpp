@@ -4,8 +4,8 @@
 
 namespace programs {
 
-const Program batchProgram{.name = "revade", .traits = {}, .body = [](project::Session&, const Arguments&) {
-                               family::batch::Revade();
+const Program batchProgram{.name = "revade", .traits = {}, .body = [](project::Session& session, const Arguments&) {
+                               family::batch::Revade(session);
                                return 0;
                            }};
 

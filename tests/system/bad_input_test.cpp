@@ -189,7 +189,7 @@ TEST_F(BadInput, TheManagerAndTheBatchProgramSurviveAnyProject) {
         damage(dice, projectAndChainFiles(slot));
         expectExplained(run([] { return family::manager::Rzman({}); }));
         expectExplained(run([] {
-            family::batch::Revade();
+            family::batch::Revade(*session);
             return 0;
         }));
     });

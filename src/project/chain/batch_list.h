@@ -10,6 +10,8 @@
 
 namespace project {
 
+struct ProgramState;
+
 inline constexpr int batchCapacity = 60;
 
 struct BatchEntry {
@@ -33,6 +35,7 @@ void writeBatchList(std::span<const BatchEntry> entries);
 
 /// For a caller other than the pair's input program: writes `arbi` and the work files for a position of the current
 /// project, so that `pair.calculation` can be started on it. False after a message.
-[[nodiscard]] bool prepareCalculation(const ListedPosition& position, const ProgramPair& pair);
+[[nodiscard]] bool prepareCalculation(const ProgramState& program, const ListedPosition& position,
+                                      const ProgramPair& pair);
 
 }

@@ -69,8 +69,9 @@ bool writePositionFiles(Session& session) {
     // At once, so that no later failure leaves the old results beside the new data.
     removeOutdatedFiles(session);
 
-    const auto saveIfPresent = [&position](int fileKind) {
-        return !platform::fileExists(workFileName(fileKind)) || copyOrTell(position, fileKind, Copy::ToPosition);
+    const auto saveIfPresent = [&session, &position](int fileKind) {
+        return !platform::fileExists(workFileName(fileKind)) ||
+               copyOrTell(session.program, position, fileKind, Copy::ToPosition);
     };
     return succeeded(Dat0wp(position, Dat0rd()), position.filePath(kind::description)) &&
            std::ranges::all_of(kinds, saveIfPresent);

@@ -33,11 +33,11 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
     return platform::replaceFile(workFile, *bytes, platform::Durability::Work);
 }
 
-bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {
+bool copyOrTell(const ProgramState& program, const CurrentPosition& position, int kind, Copy direction) {
     const std::error_code error = Datu(position, kind, direction);
     if (!error)
         return true;
-    if (commal().continuesChain && direction == Copy::ToWorkFile && error == std::errc::permission_denied) {
+    if (program.continuesChain && direction == Copy::ToWorkFile && error == std::errc::permission_denied) {
         showMessage(MessageMask::WriteProtected);
         stopProgram(platform::failureStatus);
     }
@@ -46,12 +46,12 @@ bool copyOrTell(const CurrentPosition& position, int kind, Copy direction) {
     return false;
 }
 
-bool fetchWorkFiles(CurrentPosition& position, std::span<const int> kinds) {
+bool fetchWorkFiles(const ProgramState& program, CurrentPosition& position, std::span<const int> kinds) {
     for (const int fileKind : kinds) {
         if (fileKind <= kind::lastFlagged)
             position.setFile(fileKind, true);
         if (platform::fileExists(position.filePath(fileKind))) {
-            if (!copyOrTell(position, fileKind, Copy::ToWorkFile))
+            if (!copyOrTell(program, position, fileKind, Copy::ToWorkFile))
                 return false;
         } else if (const std::error_code error = platform::removeFiles(workFileName(fileKind))) {
             family::Error_Message_Openan(workFileName(fileKind), error);
@@ -71,7 +71,8 @@ bool Ldatena(Session& session) {
 bool fetchPosition(Session& session) {
     const ProgramState& program = session.program;
     // The bindings come first, since a program's loader reads them with the data.
-    return fetchWorkFiles(session.position, program.fileKinds) && (program.keepsOwnDataFile || Ldatena(session));
+    return fetchWorkFiles(program, session.position, program.fileKinds) &&
+           (program.keepsOwnDataFile || Ldatena(session));
 }
 
 bool Sdatena(Session& session) {
@@ -79,11 +80,11 @@ bool Sdatena(Session& session) {
 }
 
 bool ProgramHooks::Ldatena(Session& session) {
-    return copyOrTell(session.position, kind::data, Copy::ToWorkFile);
+    return copyOrTell(session.program, session.position, kind::data, Copy::ToWorkFile);
 }
 
 bool ProgramHooks::Sdatena(Session& session) {
-    return copyOrTell(session.position, kind::data, Copy::ToPosition);
+    return copyOrTell(session.program, session.position, kind::data, Copy::ToPosition);
 }
 
 }

@@ -11,6 +11,7 @@
 namespace project {
 
 class Session;
+struct ProgramState;
 
 enum class Copy { ToWorkFile = 1, ToPosition = 2 };
 
@@ -19,12 +20,13 @@ std::string workFileName(int kind);
 /// Copies one file, whole or not at all. A write-protected position file is not fetched: `permission_denied`.
 [[nodiscard]] std::error_code Datu(const CurrentPosition& position, int kind, Copy direction);
 
-/// `Datu` that tells the user of a failure.
-[[nodiscard]] bool copyOrTell(const CurrentPosition& position, int kind, Copy direction);
+/// `Datu` that tells the user of a failure. A program that continues a chain stops at a position file that it may not
+/// read.
+[[nodiscard]] bool copyOrTell(const ProgramState& program, const CurrentPosition& position, int kind, Copy direction);
 
 /// Fetches the files of these kinds and sets their flags. Where the position has none, no work file is left either.
 /// False after a message.
-[[nodiscard]] bool fetchWorkFiles(CurrentPosition& position, std::span<const int> kinds);
+[[nodiscard]] bool fetchWorkFiles(const ProgramState& program, CurrentPosition& position, std::span<const int> kinds);
 
 /// Loads the current position's data into the work files, through the program's own loader if it has one.
 /// False after a message; what the work files hold must then not be used.

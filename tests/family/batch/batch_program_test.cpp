@@ -43,7 +43,9 @@ protected:
         return number;
     }
 
-    static std::string nextProgram() { return endOf(Revade).next.value_or(platform::ProgramCall{}).name; }
+    static std::string nextProgram() {
+        return endOf([] { Revade(*session); }).next.value_or(platform::ProgramCall{}).name;
+    }
 };
 
 TEST_F(BatchProgramTest, HandsEachPositionOnceToItsOwnProgram) {
@@ -64,7 +66,7 @@ TEST_F(BatchProgramTest, HandsEachPositionOnceToItsOwnProgram) {
     EXPECT_EQ(readArbi()->number, beam);
     EXPECT_FALSE(platform::fileExists("arb16")) << "the beam would take the column's bindings";
 
-    Revade();
+    Revade(*session);
     EXPECT_THAT(states(), ElementsAre(Started, Started));
 }
 
@@ -110,7 +112,7 @@ TEST_F(BatchProgramTest, KeepsTheListOfAPositionWhoseSourceIsOnlySavedTemporaril
     const std::string planList = plannh().bytes();
     enqueue({"F1"});
 
-    Revade();
+    Revade(*session);
     EXPECT_THAT(states(), ElementsAre(SourceUnfinished));
     EXPECT_EQ(plannh().bytes(), planList);
     EXPECT_TRUE(planEntry(beam).isCalculated());
@@ -130,7 +132,7 @@ TEST_F(BatchProgramTest, RemovesItsOwnBrokenChainButNotAnotherUsers) {
     writeFile("arbi", arbiOf(1));
     writeFile("Arb_LW", "BOTTOM\n");
 
-    Revade();
+    Revade(*session);
     EXPECT_FALSE(platform::fileExists("Arb_LW"));
     EXPECT_THAT(platform::findFiles(base::concat(projectDirectory, "*.03?")),
                 ElementsAre("dat0005.030", "dat0005.031"));

@@ -137,8 +137,7 @@ Verdict Kvtpk8(const Table& table) {
         return faultAt(Message::NoInserts, 1);
     for (int number = 1; number <= table.rowCount(); ++number) {
         const Bar bar = barColumns().read(table.row(number));
-        if (const std::optional<Fault> fault =
-                firstBroken(number, {{bar.area > 0, Message::NotPositive, Column::Area, "As"}}))
+        if (const std::optional<Fault> fault = firstBroken(number, {positive(bar.area, Column::Area, "As")}))
             return *fault;
     }
     return {};

@@ -10,9 +10,9 @@ namespace {
 using Column = SegmentColumn;
 
 std::optional<Fault> faultOf(const SegmentRow& row, int number, int sectionCount) {
-    return firstBroken(number, {{row.length > 0, Message::NotPositive, Column::Length, "Länge"_cp},
-                                {row.sectionNo > 0, Message::NotPositive, Column::SectionNo, "Querschnitt Nr."},
-                                {row.elements > 0, Message::NotPositive, Column::Elements, "Teilung"},
+    return firstBroken(number, {positive(row.length, Column::Length, "Länge"_cp),
+                                positive(row.sectionNo, Column::SectionNo, "Querschnitt Nr."),
+                                positive(row.elements, Column::Elements, "Teilung"),
                                 {row.sectionNo <= sectionCount, Message::NoSuchSection, Column::SectionNo},
                                 {row.elements <= maxSegmentElements, Message::TooManyElements, Column::Elements}});
 }

@@ -8,6 +8,7 @@
 #include "beam/listing/work_file.h"
 #include "beam/model/model_file.h"
 #include "family/load_transfer/bind_file.h"
+#include "platform/process.h"
 #include "project/installation/program_pairs.h"
 #include "support/child_process.h"
 #include "support/column_project.h"
@@ -44,10 +45,22 @@ protected:
         return {first, first + (count ? static_cast<unsigned>(std::atoi(count)) : 30)};
     }
 
-    static void rzman(std::vector<std::string> arguments) {
+    static support::ProcessResult run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), support::programPath("rzman"));
-        const support::ProcessResult result = support::ChildProcess(arguments).finish();
+        return support::ChildProcess(arguments).finish();
+    }
+
+    static void rzman(std::vector<std::string> arguments) {
+        const support::ProcessResult result = run(std::move(arguments));
         EXPECT_EQ(result.status, 0) << result.output;
+    }
+
+    /// A beam whose loads and points need more nodes than the calculation has is refused with a message and listed
+    /// by no one; the batch then ends with a failure.
+    static bool refusedForItsNodes(std::string_view output, const Pair& pair) {
+        const std::string refusal = base::concat("Die Position F", std::to_string(pair.seed),
+                                                 " wird nicht berechnet.\nDer Balken braucht mehr als 226 Knoten.");
+        return output.find(refusal) != std::string_view::npos;
     }
 
     /// A fresh project.
@@ -175,23 +188,31 @@ protected:
 
     /// What a run checked, for its summary.
     struct Tally {
-        int columns = 0, cases = 0, proved = 0, beams = 0, combinations = 0, void_ = 0;
+        int columns = 0, cases = 0, proved = 0, beams = 0, combinations = 0, void_ = 0, refused = 0;
     };
 
-    void check(const Pair& pair, Tally& tally) {
+    void check(const Pair& pair, bool beamRefused, Tally& tally) {
         SCOPED_TRACE(testing::Message() << "seed " << pair.seed);
         const support::PrintedList columnList = listOf(pair.column);
-        const support::PrintedList beamList(readFile(positionFile(pair.beam, kind::list)));
         checkNumbersAreNumbers(columnList);
-        checkNumbersAreNumbers(beamList);
         const printed::ColumnList column(columnList);
         ASSERT_FALSE(column.cases.empty());
         printed::checkColumnList(column);
         checkExport(pair.column, column);
         checkReactionLines(pair.column, column);
-        const printed::BeamList beam(beamList);
-        checkTakenLoads(beam, column);
-        printed::checkBeamList(beam, pair.soilTakesTension);
+        if (beamRefused) {
+            ++tally.refused;
+        } else {
+            const support::PrintedList beamList(readFile(positionFile(pair.beam, kind::list)));
+            checkNumbersAreNumbers(beamList);
+            const printed::BeamList beam(beamList);
+            checkTakenLoads(beam, column);
+            printed::checkBeamList(beam, pair.soilTakesTension);
+            ++tally.beams;
+            tally.combinations += static_cast<int>(beam.combinations.size());
+            for (int number = 1; number <= static_cast<int>(beam.combinations.size()); ++number)
+                tally.void_ += beam.list.mentions("in Kombination" + base::format("(I2)", number)) ? 1 : 0;
+        }
 
         const support::PrintedList otherList = listOf(pair.otherColumn);
         checkNumbersAreNumbers(otherList);
@@ -200,7 +221,6 @@ protected:
         checkExport(pair.otherColumn, other);
         checkReactionLines(pair.otherColumn, other);
 
-        ++tally.beams;
         for (const printed::ColumnList* list : {&column, &other}) {
             ++tally.columns;
             for (const printed::ColumnCase& loadCase : list->cases) {
@@ -208,9 +228,6 @@ protected:
                 tally.proved += loadCase.proved ? 1 : 0;
             }
         }
-        tally.combinations += static_cast<int>(beam.combinations.size());
-        for (int number = 1; number <= static_cast<int>(beam.combinations.size()); ++number)
-            tally.void_ += beam.list.mentions("in Kombination" + base::format("(I2)", number)) ? 1 : 0;
     }
 };
 
@@ -228,18 +245,23 @@ TEST_F(PrintedListsTest, AgreeWithTheirLoadsAndWithOneAnother) {
             const std::string name = std::to_string(seed);
             command.insert(command.end(), {"S" + name, "F" + name, "R" + name});
         }
-        rzman(command);
+        const support::ProcessResult result = run(command);
+        bool anyRefused = false;
         for (const Pair& pair : pairs) {
+            const bool beamRefused = refusedForItsNodes(result.output, pair);
+            anyRefused = anyRefused || beamRefused;
             // A list that lacks a chapter fails its own seed only.
             try {
-                check(pair, tally);
+                check(pair, beamRefused, tally);
             } catch (const std::out_of_range& missing) {
                 ADD_FAILURE() << "seed " << pair.seed << ": " << base::toUtf8(missing.what());
             }
         }
+        EXPECT_EQ(result.status, anyRefused ? platform::failureStatus : 0) << result.output;
     }
-    std::printf("%d columns with %d load cases, %d of them proved; %d beams with %d combinations, %d of them void\n",
-                tally.columns, tally.cases, tally.proved, tally.beams, tally.combinations, tally.void_);
+    std::printf("%d columns with %d load cases, %d of them proved; %d beams with %d combinations, %d of them void; "
+                "%d beams refused for their nodes\n",
+                tally.columns, tally.cases, tally.proved, tally.beams, tally.combinations, tally.void_, tally.refused);
 }
 
 }

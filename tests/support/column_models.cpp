@@ -70,6 +70,26 @@ PolygonRecord lShape(float width, float depth, float thickness, float cover) {
         {{cover, cover, 1}, {right, cover, 1}, {right, inner, 1}, {inner, inner, 1}, {inner, top, 1}, {cover, top, 1}});
 }
 
+PolygonRecord tShape(float flange, float flangeThickness, float web, float depth, float cover) {
+    const float left = (flange - web) / 2;
+    const float right = (flange + web) / 2;
+    const float underside = depth - flangeThickness;
+    return polygonOf({{left, 0},
+                      {right, 0},
+                      {right, underside},
+                      {flange, underside},
+                      {flange, depth},
+                      {0, depth},
+                      {0, underside},
+                      {left, underside}},
+                     {{left + cover, cover, 1},
+                      {right - cover, cover, 1},
+                      {flange - cover, underside + cover, 1},
+                      {flange - cover, depth - cover, 1},
+                      {cover, depth - cover, 1},
+                      {cover, underside + cover, 1}});
+}
+
 ColumnBuilder::ColumnBuilder() {
     constexpr std::uint32_t allTablesAndPictures = 0x7ffe44;
     position_.model = {.creepCoefficient = 0, .outputFlags = allTablesAndPictures, .sections = {}, .segments = {}};

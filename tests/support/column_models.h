@@ -40,6 +40,8 @@ PolygonRecord polygonOf(const std::vector<Corner>& corners, const std::vector<Ba
 PolygonRecord rectangularPolygon(float width, float depth, float cover = 0.05f);
 /// Two legs of the given thickness along y and z, with a bar in each corner.
 PolygonRecord lShape(float width, float depth, float thickness, float cover = 0.05f);
+/// The flange along y on top of a web, with a bar in each corner of the flange and two in the web's foot.
+PolygonRecord tShape(float flange, float flangeThickness, float web, float depth, float cover = 0.05f);
 
 /// Builds a column from the head down. It starts as a cantilever of B 25 and BSt 500 without creep and imperfection.
 ///

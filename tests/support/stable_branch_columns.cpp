@@ -21,27 +21,6 @@ private:
     std::mt19937 random_;
 };
 
-/// The flange along y on top of a web, with a bar in each corner of the flange and two in the web's foot.
-PolygonRecord tShape(float flange, float flangeThickness, float web, float depth) {
-    const float left = (flange - web) / 2;
-    const float right = (flange + web) / 2;
-    const float underside = depth - flangeThickness;
-    return polygonOf({{left, 0},
-                      {right, 0},
-                      {right, underside},
-                      {flange, underside},
-                      {flange, depth},
-                      {0, depth},
-                      {0, underside},
-                      {left, underside}},
-                     {{left + cover, cover, 1},
-                      {right - cover, cover, 1},
-                      {flange - cover, underside + cover, 1},
-                      {flange - cover, depth - cover, 1},
-                      {cover, depth - cover, 1},
-                      {cover, underside + cover, 1}});
-}
-
 /// The length of a cantilever of `slenderness` whose section has the radius of gyration `radius`.
 float cantileverLength(float slenderness, float radius) {
     return slenderness * radius / 2;

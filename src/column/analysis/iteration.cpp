@@ -24,6 +24,12 @@ namespace {
 /// Nothing while the iteration goes on.
 using Ending = std::optional<CaseResult>;
 
+/// What a sense of the imperfection gives with a given steel.
+struct Carried {
+    std::optional<FootMoments> foot; ///< of its stable equilibrium; nothing where it has none with that steel
+    CaseResult shortfall = CaseResult::Converged; ///< why it has none: the section overloaded or the plane unstable
+};
+
 struct Equilibrium {
     Ending instability;
     bool underCreep = false;    ///< the instability is that of the creep cycle
@@ -83,13 +89,14 @@ public:
     }
 
     /// The second-order foot moments of the stable equilibrium with `steel` percent at each point, as the results
-    /// give it; nothing where the column has none with that steel. Only after a `run` that reached the second order.
-    std::optional<FootMoments> footMomentsWith(std::span<const float> steel) const {
+    /// give it, or why the column has none with that steel. Only after a `run` that reached the second order.
+    Carried footMomentsWith(std::span<const float> steel) const {
         const EquilibriumSearch search = findStableEquilibrium(state_, loading_, steel);
         if (!search.found)
-            return std::nullopt;
+            return {.shortfall = search.shortfall == Shortfall::Overloaded ? CaseResult::SectionOverloaded
+                                                                           : search.unstablePlane};
         const OrderResult& foot = search.found->points.back();
-        return FootMoments{.my = foot.my, .mz = foot.mz};
+        return {.foot = FootMoments{.my = foot.my, .mz = foot.mz}};
     }
 
 private:
@@ -441,11 +448,11 @@ float governing(float listed, float other) {
     return std::abs(other) > (1 + mirrorNoise) * std::abs(listed) + 0.01f ? other : listed;
 }
 
-/// The foot moments of the other sense in the column that the listed steel builds. A designed column's listed
-/// results are the stable equilibrium with their steel, so the other sense is solved on the stable branch with that
-/// steel too, unless its own design has the same; where it finds no stable equilibrium with it, the moments of its
-/// own proven design stand. Without a designed section the steel changes nothing.
-FootMoments otherFootAsBuilt(const Mesh& mesh, const CaseResults& listed, const Sensed& other) {
+/// The foot moments of the other sense in the column that the listed steel builds, or why that column does not carry
+/// it. A designed column's listed results are the stable equilibrium with their steel, so the other sense is solved on
+/// the stable branch with that steel too, unless its own proven design has the same. Without a designed section the
+/// steel changes nothing.
+Carried otherFootAsBuilt(const Mesh& mesh, const CaseResults& listed, const Sensed& other) {
     const auto designed = [](const MeshSegment& segment) { return segment.section.isDesigned(); };
     std::vector<float> steel;
     bool sameSteel = true;
@@ -454,8 +461,8 @@ FootMoments otherFootAsBuilt(const Mesh& mesh, const CaseResults& listed, const 
         sameSteel = sameSteel && steel.back() == other.results.points.at(p).secondOrder.reinf;
     }
     if (sameSteel || !std::ranges::any_of(mesh.segments, designed))
-        return footMoments(other.results);
-    return other.iteration->footMomentsWith(steel).value_or(footMoments(other.results));
+        return {.foot = footMoments(other.results)};
+    return other.iteration->footMomentsWith(steel);
 }
 
 /// A foundation is designed for the moment of larger magnitude in each plane, and its sign says which face it presses;
@@ -464,6 +471,14 @@ std::optional<FootMoments> footEnvelope(const CaseResults& listed, const FootMom
     const FootMoments own = footMoments(listed);
     const FootMoments larger{.my = governing(own.my, theOther.my), .mz = governing(own.mz, theOther.mz)};
     return larger != own ? std::optional(larger) : std::nullopt;
+}
+
+/// The listed sense, whose steel does not carry the other sense of the imperfection: not proven, for the reason that
+/// the other sense gives.
+CaseResults unprovenBy(CaseResult shortfall, CaseResults listed) {
+    listed.result = shortfall;
+    listed.footEnvelope.reset();
+    return listed;
 }
 
 }
@@ -479,7 +494,17 @@ CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const E
     auto [listed, other] = listedAndOther(input, std::move(loaded), calculated(input, true, envelope));
     if (!isProved(listed.results.result) || !isProved(other.results.result))
         return std::move(listed.results);
-    listed.results.footEnvelope = footEnvelope(listed.results, otherFootAsBuilt(mesh, listed.results, other));
+    Carried carried = otherFootAsBuilt(mesh, listed.results, other);
+    if (!carried.foot) {
+        // More steel in sum is not more at every point: the listed sense is designed again with the steel of both.
+        listed = calculated(input, listed.reversed, floorOf(other.results, floorOf(listed.results, envelope)));
+        if (!isProved(listed.results.result))
+            return std::move(listed.results);
+        carried = otherFootAsBuilt(mesh, listed.results, other);
+        if (!carried.foot)
+            return unprovenBy(carried.shortfall, std::move(listed.results));
+    }
+    listed.results.footEnvelope = footEnvelope(listed.results, *carried.foot);
     return std::move(listed.results);
 }
 

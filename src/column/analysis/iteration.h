@@ -62,7 +62,10 @@ enum class Senses {
 /// symmetric across that plane its first-order deflection's, for an L or a T possibly the other one. Where the other
 /// sense bends the column further, it is listed instead, calculated with at least the steel of the first, so that the
 /// steel carries both senses. Where both senses are proven, the foundation takes in each plane the foot moment of
-/// larger magnitude of the two, the other sense's solved with the listed steel (`CaseResults::footEnvelope`).
+/// larger magnitude of the two, the other sense's solved with the listed steel (`CaseResults::footEnvelope`). A sum of
+/// steel that is larger need not be larger at every point: where the other sense has no stable equilibrium with the
+/// listed steel, the listed sense is designed again with at least the steel of both at each point, and where the other
+/// sense still has none, the case is not proven, for the other sense's reason.
 ///
 /// `envelope` holds, for each point, the least reinforcement of the second order. Throws `SingularSegment`.
 [[nodiscard]] CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,

@@ -6,6 +6,7 @@
 #include "column/results/stop.h"
 #include "column/results/verdict.h"
 #include "files/list_control.h"
+#include "mask/screen/configuration.h"
 #include "platform/drives.h"
 #include "project/chain/position_list.h"
 #include "project/position/current_position.h"
@@ -63,7 +64,9 @@ void removeOrStop(const std::string& pattern) {
 
 void Staus(Session& session, const ColumnModel& model, const Polygons& polygons, std::span<const CaseResults> results) {
     CurrentPosition& position = session.position;
+    mask::HeldConfiguration sketchAreas;
     const PictureTable pictures = Stmet(position.directory, position.number, model, polygons, results);
+    sketchAreas.finish();
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
     project::beginPositionList(position);
     writeResultList(texts, model, polygons, results, pictures);

@@ -86,6 +86,8 @@ void readParameters(const ParameterRun& run) {
 }
 
 void Lbconf() {
+    if (qwmeta().savePending)
+        return;
     files::TextFile file = openConfiguration();
     for (int line = 1; line <= lineCount; ++line)
         putbcl(line, file.readLine().value_or(""));
@@ -99,6 +101,11 @@ void Lbconf() {
 }
 
 void Sbconf() {
+    if (qwmeta().holders > 0) {
+        qwmeta().savePending = true;
+        return;
+    }
+    qwmeta().savePending = false;
     files::TextFile file = openConfiguration();
     const std::string stored = file.bytes();
     for (const std::string& line : qwmeta().lines)
@@ -107,6 +114,24 @@ void Sbconf() {
     if (file.bytes() == stored)
         file.discard();
     file.close();
+}
+
+HeldConfiguration::HeldConfiguration() {
+    ++qwmeta().holders;
+}
+
+HeldConfiguration::~HeldConfiguration() {
+    if (finished_)
+        return;
+    // The held lines are dropped with the file's; the next `Lbconf` reads the file again.
+    if (--qwmeta().holders == 0)
+        qwmeta().savePending = false;
+}
+
+void HeldConfiguration::finish() {
+    finished_ = true;
+    if (--qwmeta().holders == 0 && qwmeta().savePending)
+        Sbconf();
 }
 
 int Uwbcx(Parameter parameter) {

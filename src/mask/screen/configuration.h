@@ -44,6 +44,22 @@ void Lbconf();
 /// Writes the lines back, whole or not at all.
 void Sbconf();
 
+/// Holds `Sbconf` back while it lives: pictures made one after the other each save their sketch area, mostly the same
+/// and at the end often the file's own again. `Lbconf` then keeps the lines that are held. `finish` writes them once,
+/// if they differ from the file; an exception leaves the file as it was.
+class HeldConfiguration {
+public:
+    HeldConfiguration();
+    ~HeldConfiguration();
+    HeldConfiguration(const HeldConfiguration&) = delete;
+    HeldConfiguration& operator=(const HeldConfiguration&) = delete;
+
+    void finish();
+
+private:
+    bool finished_ = false;
+};
+
 /// An integer parameter; 0 outside 1 to 100.
 int Uwbcx(Parameter parameter);
 

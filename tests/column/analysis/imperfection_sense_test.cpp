@@ -4,8 +4,10 @@
 
 #include "column/analysis/axis_swap.h"
 #include "column/analysis/bar_chain.h"
+#include "column/analysis/calculation.h"
 #include "column/analysis/iteration.h"
 #include "support/column_models.h"
+#include "support/stable_column_case.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,7 @@ void expectSameResults(const CaseResults& actual, const CaseResults& expected) {
 }
 
 /// Symmetric about its web, the axis y = 0.3 m: a 60 cm flange of 15 cm on a 20 cm web, 60 cm deep in all.
-PolygonRecord tShape() {
+PolygonRecord deepT() {
     return polygonOf(
         {{0.2f, 0}, {0.4f, 0}, {0.4f, 0.45f}, {0.6f, 0.45f}, {0.6f, 0.6f}, {0, 0.6f}, {0, 0.45f}, {0.2f, 0.45f}},
         {{0.25f, 0.05f, 2}, {0.35f, 0.05f, 2}, {0.05f, 0.55f, 1}, {0.3f, 0.55f, 1}, {0.55f, 0.55f, 1}});
@@ -90,8 +92,8 @@ TEST(ImperfectionSense, OnlyAnUnevenColumnTakesTheReversedSenseAndTheResultsStay
         {"ring", cantilever(ring, 0, 20), 1},
         {"given values", cantilever(ColumnBuilder().segment(4, elasticRectangle(0.3f, 0.5f)), 0, 20), 1},
         {"rectangle as polygon", cantilever(ColumnBuilder().segment(4, rectangularPolygon(0.4f, 0.5f)), 20, 0), 1},
-        {"T bent across its web's axis", cantilever(ColumnBuilder().segment(4, tShape()), 0, 20), 1},
-        {"T bent along its web", cantilever(ColumnBuilder().segment(4, tShape()), 20, 0), 3},
+        {"T bent across its web's axis", cantilever(ColumnBuilder().segment(4, deepT()), 0, 20), 1},
+        {"T bent along its web", cantilever(ColumnBuilder().segment(4, deepT()), 20, 0), 3},
         {"L", angleCantilever(), 2},
         {"polygon rectangle with an offset bar",
          cantilever(ColumnBuilder().segment(4, rectangleWithOffsetBar()), 20, 0), 3},
@@ -134,6 +136,88 @@ TEST(ImperfectionSense, SeededColumnsKeepTheirResultsWithOneRunWhereTheyAreEven)
         }
     }
     EXPECT_GT(evenRuns, columns / 30);
+}
+
+/// A 9 m T cantilever of B 35 in two segments, 3.3 m above 5.7 m, under 350 kN and its own weight: a head force
+/// bends its lesser plane one way and a force twice as large at the joint the other. The figures are those of a
+/// seeded column on which the first sense's own design falls short of the other sense in the lower segment.
+ColumnPosition tWithForcesAgainstEachOther() {
+    const PolygonRecord t = tShape(0.527460277f, 0.20451206f, 0.20451206f, 0.483170152f);
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(3.31322026f, t)
+                                  .segment(8.98400116f - 3.31322026f, t)
+                                  .imperfection(2 * 8.98400116f / 300)
+                                  .selfWeight()
+                                  .vertical(349.861908f)
+                                  .horizontal(-1.03771782f, 0.873321891f)
+                                  .horizontal(0.666283f, -1.771203f, 2)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.steelStrainLimit = -5;
+    for (Section& section : position.model.sections)
+        section.sectionCode = 0;
+    return position;
+}
+
+std::vector<double> steelOfSegments(const CaseResults& results) {
+    std::vector<double> steel;
+    for (const ResultPoint& point : results.points) {
+        steel.resize(std::max<std::size_t>(steel.size(), point.segmentNo));
+        steel[point.segmentNo - 1] = std::max<double>(steel[point.segmentNo - 1], point.secondOrder.reinf);
+    }
+    return steel;
+}
+
+bool carriesEachSense(const support::StableColumnCase& reference, const std::vector<double>& steel) {
+    return std::ranges::all_of(reference.solveInEachSense(steel), [](const support::StableColumn::Equilibrium& sense) {
+        return sense.reached() && sense.carried;
+    });
+}
+
+// The sense that needs more steel in sum needs less in the lower segment than the other. The stable branch of the
+// column, with the steel held fixed and the loads stepped from zero, carries both senses with the listed steel, and
+// not with the steel that the first sense's own design gives below, where the other sense needs more.
+TEST(ImperfectionSense, TheListedSteelCarriesEachSenseAtEveryPoint) {
+    const ColumnPosition position = tWithForcesAgainstEachOther();
+    const CaseResults results = calculateColumn(position.model, position.polygons).cases.at(0);
+    ASSERT_TRUE(isProved(results.result));
+    const std::vector<double> listed = steelOfSegments(results);
+    ASSERT_EQ(listed.size(), 2u);
+    const support::StableColumnCase reference(position.model, position.polygons);
+    EXPECT_TRUE(carriesEachSense(reference, listed));
+    const std::vector<double> ownDesignOfTheFirstSense{listed[0], 1.4553};
+    EXPECT_FALSE(carriesEachSense(reference, ownDesignOfTheFirstSense));
+}
+
+/// An 8.07 m L cantilever of B 35 in two segments, 3.92 m above 4.14 m, under 841 kN and its own weight, a head force
+/// of 32 kN along y and one of 118 kN against it at the joint; the figures of a seeded column.
+ColumnPosition lWithForcesAgainstEachOther() {
+    const PolygonRecord l = lShape(0.496747345f, 0.69446826f, 0.22962141f);
+    ColumnPosition position = ColumnBuilder()
+                                  .segment(3.92168713f, l)
+                                  .segment(8.06532288f - 3.92168713f, l)
+                                  .imperfection(2 * 8.06532288f / 300)
+                                  .selfWeight()
+                                  .vertical(841.149353f)
+                                  .horizontal(32.1154861f, -0.177495271f)
+                                  .horizontal(-117.955383f, 0.603696406f, 2)
+                                  .build();
+    position.model.concreteStrength = 23;
+    position.model.steelStrainLimit = -5;
+    for (Section& section : position.model.sections)
+        section.sectionCode = 0;
+    return position;
+}
+
+// Where even the larger steel of both senses at each point does not carry the other sense, the case is not proven and
+// passes no foot moment of both senses on: the stable branch with the listed steel fails in a sense too.
+TEST(ImperfectionSense, ACaseWhoseSteelCannotCarryTheOtherSenseIsNotProven) {
+    const ColumnPosition position = lWithForcesAgainstEachOther();
+    const CaseResults results = calculateColumn(position.model, position.polygons).cases.at(0);
+    EXPECT_FALSE(isProved(results.result));
+    EXPECT_FALSE(results.footEnvelope);
+    const support::StableColumnCase reference(position.model, position.polygons);
+    EXPECT_FALSE(carriesEachSense(reference, steelOfSegments(results)));
 }
 
 }

@@ -115,6 +115,17 @@ TEST_F(InputData, EveryChapterShowsItsHelpAndItsSketch) {
     EXPECT_EQ(endOf([&] { editDeformationsOnwards(draft); }).status, platform::failureStatus);
 }
 
+TEST_F(InputData, EveryFieldOfASectionRowShowsTheChaptersHelp) {
+    model.sections = {{.shape = RectangleShape{0.4f, 0.5f, 0.3f, 0.4f, 2, 2, {0.4f, 9}}}};
+    for (int field = 0; field < 10; ++field) {
+        std::string script;
+        for (int step = 0; step < field; ++step)
+            script += "{Enter}";
+        run(editSections, script + "{F1}{Expect QUERSCHNITTE}{Press OK}{Esc}");
+    }
+    EXPECT_EQ(messageTexts(), "");
+}
+
 TEST_F(InputData, AFaultyMaskFileIsReportedAndGivesWhatItHas) {
     std::string index;
     masks::IndexEntry{.firstRecord = 1, .width = 4, .height = 3, .column = 1, .row = 1}.store(index, 2);

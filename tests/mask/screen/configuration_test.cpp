@@ -5,9 +5,12 @@
 #include "mask/screen/colours.h"
 #include "mask/screen/geometry.h"
 #include "mask/screen/tokens.h"
+#include "platform/drives.h"
 #include "support/mask_screen.h"
 
 #include <random>
+
+#include <sys/stat.h>
 
 namespace mask {
 namespace {
@@ -90,6 +93,64 @@ TEST_F(ScreenConfiguration, RewritesOneNumberAndKeepsTheRestOfTheFile) {
     const std::string after = readFile("bconf");
     ASSERT_EQ(base::splitLines(after).size(), 35u);
     EXPECT_EQ(base::splitLines(after)[4], "12 23 5 4 25 80");
+}
+
+/// The file's inode, which a replacement renews.
+ino_t inodeOfConfiguration() {
+    struct stat status {};
+    EXPECT_EQ(::stat(platform::realPath("bconf").value().c_str(), &status), 0);
+    return status.st_ino;
+}
+
+void saveSketchLeft(int column) {
+    setbpar(Parameter::SketchLeft, column);
+    Sbconf();
+}
+
+TEST_F(ScreenConfiguration, HeldSavesReachTheFileOnceAndOnlyWhenTheyChangeIt) {
+    Lbconf();
+    const int original = Uwbcx(Parameter::SketchLeft);
+    const std::string before = readFile("bconf");
+    const ino_t inode = inodeOfConfiguration();
+    {
+        HeldConfiguration held;
+        saveSketchLeft(original + 3);
+        Lbconf();
+        EXPECT_EQ(Uwbcx(Parameter::SketchLeft), original + 3) << "the held lines are newer than the file";
+        EXPECT_EQ(readFile("bconf"), before);
+        saveSketchLeft(original);
+        held.finish();
+    }
+    EXPECT_EQ(inodeOfConfiguration(), inode) << "the lines end as the file holds them: nothing to write";
+
+    {
+        HeldConfiguration held;
+        saveSketchLeft(original + 1);
+        saveSketchLeft(original + 2);
+        EXPECT_EQ(readFile("bconf"), before);
+        held.finish();
+    }
+    Lbconf();
+    EXPECT_EQ(Uwbcx(Parameter::SketchLeft), original + 2);
+    EXPECT_EQ(Idp13(getbcl(5), 1), original + 2);
+    EXPECT_EQ(Idp13(base::splitLines(readFile("bconf"))[4], 1), original + 2);
+}
+
+TEST_F(ScreenConfiguration, HeldSavesAreDroppedWhenTheHolderEndsUnfinished) {
+    Lbconf();
+    const int original = Uwbcx(Parameter::SketchLeft);
+    const std::string before = readFile("bconf");
+    try {
+        HeldConfiguration held;
+        saveSketchLeft(original + 4);
+        throw std::runtime_error("a picture fails");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(readFile("bconf"), before);
+    Lbconf();
+    EXPECT_EQ(Uwbcx(Parameter::SketchLeft), original);
+    saveSketchLeft(original + 5);
+    EXPECT_EQ(Idp13(base::splitLines(readFile("bconf"))[4], 1), original + 5) << "saves are no longer held";
 }
 
 TEST_F(ScreenConfiguration, AsShippedFitsTheWindowAndIsLegible) {

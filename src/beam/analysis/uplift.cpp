@@ -373,6 +373,27 @@ private:
     std::vector<Contact> contact_;
 };
 
+/// A contact that carries the loads but presses into the soil by less than a thousandth of what the beam lifts
+/// elsewhere is shorter than a thousandth of the beam's reach beyond it: a beam that comes to rest so stands on its
+/// edge, its settlement there lost among the digits of its tilt (a free beam of 16 m under a force 2 mm from its end
+/// "settled" on 6 mm of soil, lifted 8,000 km at the other end, and its list balanced no moment). It is counted as
+/// one that tips over. A beam that its supports hold may touch the soil as little as it likes.
+constexpr double leastPressedShare = 0.001;
+
+bool standsOnItsEdge(const ComputationModel& beam, int set, const Solution& solution) {
+    double pressed = 0;
+    double lifted = 0;
+    for (int i = 0; i < std::ssize(beam.segments); ++i) {
+        for (const float share : {0.0f, 0.5f, 1.0f}) {
+            const double w = solution.deflectionAt(i, share) - beam.segments[i].rest[set];
+            pressed = std::max(pressed, w);
+            lifted = std::max(lifted, -w);
+        }
+    }
+    const bool soilCarries = std::abs(solution.soilForce()) > greatestHiddenShare * loadsOf(beam);
+    return soilCarries && pressed > 0 && pressed < leastPressedShare * lifted;
+}
+
 /// The solution of the contact in `beam`, or nothing where that contact leaves nothing to hold the beam, as the
 /// contact that a beam which tips over or floats up from the soil comes to.
 std::optional<Solution> solvedOn(const ComputationModel& beam, int set, const Progress& progress) {
@@ -413,7 +434,8 @@ UpliftOutcome solveWithUplift(ComputationModel& beam, int set, UpliftEffort effo
         const bool changed = state.Rebetf(solution);
         const bool settled = !changed || (effort == UpliftEffort::OneCorrection && cycle > 1);
         const bool props = settled && cycle > 1 && StandIn(beam, set, solution).props();
-        const bool mechanism = settled && !armsRest(beam, state.onSoil(), solution);
+        const bool mechanism =
+            settled && (!armsRest(beam, state.onSoil(), solution) || standsOnItsEdge(beam, set, solution));
         const bool unsettled = changed && cycle == maxUpliftSolutions;
         if (props || unsettled || settled)
             return {std::move(solution), cycle, props || unsettled || mechanism};

@@ -481,5 +481,14 @@ TEST_F(RandomBeamsOnSoilTest, LiftOffAndTakeContactAgainWhereTheBeamPressesIntoT
     EXPECT_EQ(tally.tipped, 1);
 }
 
+TEST_F(RandomBeamsOnSoilTest, MarkABeamThatStandsOnItsEdge) {
+    // A free beam of 16.1 m under 355 kN at its very end and a line load over its last 5 cm: the resultant lies 2 mm
+    // inside the edge, so a rigid footing would stand on 6 mm. The iteration came to rest on such a contact, which
+    // pressed 19 m into the soil where the other end rose 8,000 km, and its list balanced no moment.
+    Tally tally;
+    check(12224, tally);
+    EXPECT_EQ(tally.tipped, 1);
+}
+
 }
 }

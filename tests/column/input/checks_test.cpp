@@ -57,6 +57,8 @@ TEST(Checks, Sections) {
                   {{{3, 0.4f, 0.4f, 0.05f}}, 3, 1, 3},
                   {{{3, 0.4f, 0.3f, 0.06f}}, 4, 1, 4},
                   {{{4, 1, 0, 1, 0, 0, 0, 1, 1}}, 2, 1, 5},
+                  // Given values keep the extents in columns 8 and 9: 0.5 m in y beside 0.3 m in z is a section.
+                  {{{4, 0.15f, 0, 0.003125f, 0.001125f, 0, 0, 0.5f, 0.3f}}},
                   {{{5, 2}}, 42, 1, 2},
                   {{{5, 99}}, 42, 1, 2},
                   {{polygon, polygon}, 61, 2, 2}});

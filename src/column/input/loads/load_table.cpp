@@ -74,21 +74,25 @@ Table tableOf(const LoadCase& loadCase, LoadGroup group, int maxRows) {
     Table table{.maxRows = maxRows};
     for (const Load& load : loadsOf(loadCase, group)) {
         const LoadType type = load.type == LoadType::Vertical && load.value1 != 0 ? LoadType::Weight : load.type;
-        table.rows.push_back(
-            {{cellOf(static_cast<int>(type) - typeOffset(group)), cellOf(load.firstSegment), cellOf(load.lastSegment),
-              load.value1, load.value2, load.loadFactor, load.permanentFactor}});
+        table.rows.push_back(loadColumns().write({.code = static_cast<int>(type) - typeOffset(group),
+                                                  .first = load.firstSegment,
+                                                  .last = load.lastSegment,
+                                                  .value1 = load.value1,
+                                                  .value2 = load.value2,
+                                                  .factor = load.loadFactor,
+                                                  .creepShare = load.permanentFactor}));
     }
     return table;
 }
 
-Load loadOf(const Row& row, LoadGroup group) {
+Load loadOf(const LoadRow& row, LoadGroup group) {
     Load load{.type = loadTypeOf(row, group),
-              .firstSegment = whole(row, Column::First),
-              .lastSegment = whole(row, Column::Last),
-              .value1 = row[Column::Value1],
-              .value2 = row[Column::Value2],
-              .loadFactor = row[Column::Factor],
-              .permanentFactor = row[Column::CreepShare]};
+              .firstSegment = row.first,
+              .lastSegment = row.last,
+              .value1 = row.value1,
+              .value2 = row.value2,
+              .loadFactor = row.factor,
+              .permanentFactor = row.creepShare};
     if (actsAtOnePlace(load.type))
         load.lastSegment = load.firstSegment;
     // The weight and the single force are two rows in the table, but the two values of one type in the model.
@@ -109,17 +113,17 @@ Loads merged(const Loads& loads, LoadGroup group, const LoadCase& loadCase) {
     return all;
 }
 
-std::optional<Fault> faultOfFactors(const Row& row, int number) {
-    return firstBroken(number, {positive(row, Column::Factor, "Lastfaktor"),
-                                {row[Column::CreepShare] >= 0, Message::NegativeCreepShare, Column::CreepShare}});
+std::optional<Fault> faultOfFactors(const LoadRow& row, int number) {
+    return firstBroken(number, {positive(row.factor, Column::Factor, "Lastfaktor"),
+                                {row.creepShare >= 0, Message::NegativeCreepShare, Column::CreepShare}});
 }
 
-std::optional<Fault> faultOfForce(const Row& row, int number, int segmentCount) {
-    const int first = whole(row, Column::First);
+std::optional<Fault> faultOfForce(const LoadRow& row, int number, int segmentCount) {
+    const int first = row.first;
     const bool atNode = actsAtOnePlace(loadTypeOf(row, LoadGroup::Forces));
-    const int last = atNode ? first : whole(row, Column::Last);
+    const int last = atNode ? first : row.last;
     if (const std::optional<Fault> fault =
-            firstBroken(number, {counted(row, Column::First, atNode ? "Knoten" : "Abschn. von")}))
+            firstBroken(number, {positive(first, Column::First, atNode ? "Knoten" : "Abschn. von")}))
         return fault;
     if (const std::optional<Fault> fault = faultOfFactors(row, number))
         return fault;
@@ -128,12 +132,12 @@ std::optional<Fault> faultOfForce(const Row& row, int number, int segmentCount) 
                                 {first <= last, Message::RangeReversed, Column::Last}});
 }
 
-std::optional<Fault> faultOfInitialDeformation(const Row& row, int number, const ColumnModel& model) {
-    const int first = whole(row, Column::First);
-    const int last = whole(row, Column::Last);
+std::optional<Fault> faultOfInitialDeformation(const LoadRow& row, int number, const ColumnModel& model) {
+    const int first = row.first;
+    const int last = row.last;
     const std::optional<Fault> fault =
-        firstBroken(number, {counted(row, Column::First, "Abschn. von"),
-                             counted(row, Column::Last, "Abschn. bis"),
+        firstBroken(number, {positive(first, Column::First, "Abschn. von"),
+                             positive(last, Column::Last, "Abschn. bis"),
                              {first <= last, Message::RangeReversed, Column::Last},
                              {last <= model.segmentCount(), Message::NoSuchSegment, Column::Last}});
     if (fault || loadTypeOf(row, LoadGroup::Deformations) != LoadType::Bow || first != last)
@@ -141,10 +145,10 @@ std::optional<Fault> faultOfInitialDeformation(const Row& row, int number, const
     return firstBroken(number, {{model.segment(first).elements >= 2, Message::BowNeedsElements, typeColumn}});
 }
 
-std::optional<Fault> faultOfImposedDeformation(const Row& row, int number, const ColumnModel& model) {
-    const int node = whole(row, Column::First);
+std::optional<Fault> faultOfImposedDeformation(const LoadRow& row, int number, const ColumnModel& model) {
+    const int node = row.first;
     const std::optional<Fault> fault =
-        firstBroken(number, {counted(row, Column::First, "Knoten"),
+        firstBroken(number, {positive(node, Column::First, "Knoten"),
                              {node <= model.segmentCount() + 1, Message::NoSuchNode, Column::First}});
     if (fault)
         return fault;
@@ -152,12 +156,11 @@ std::optional<Fault> faultOfImposedDeformation(const Row& row, int number, const
     const bool alongY = loadTypeOf(row, LoadGroup::Deformations) == LoadType::ImposedY;
     const bool canMove = (alongY ? held.displacementY : held.displacementZ) == rigidSupport;
     const bool canTurn = (alongY ? held.rotationY : held.rotationZ) == rigidSupport;
-    return firstBroken(number,
-                       {{canMove || row[Column::Value1] == 0, Message::DisplacementNeedsRigidSupport, Column::First},
-                        {canTurn || row[Column::Value2] == 0, Message::RotationNeedsRigidSupport, Column::First}});
+    return firstBroken(number, {{canMove || row.value1 == 0, Message::DisplacementNeedsRigidSupport, Column::First},
+                                {canTurn || row.value2 == 0, Message::RotationNeedsRigidSupport, Column::First}});
 }
 
-bool bends(const Row& row) {
+bool bends(const LoadRow& row) {
     const LoadType type = loadTypeOf(row, LoadGroup::Forces);
     return type != LoadType::Weight && type != LoadType::Vertical && type != LoadType::LineAxial;
 }
@@ -168,8 +171,20 @@ LoadGroup groupOf(const Load& load) {
     return load.type <= LoadType::Temperature ? LoadGroup::Forces : LoadGroup::Deformations;
 }
 
+const ColumnMap<LoadRow>& loadColumns() {
+    static const ColumnMap<LoadRow> columns{member<&LoadRow::code>(),      member<&LoadRow::first>(),
+                                            member<&LoadRow::last>(),      member<&LoadRow::value1>(),
+                                            member<&LoadRow::value2>(),    member<&LoadRow::factor>(),
+                                            member<&LoadRow::creepShare>()};
+    return columns;
+}
+
+LoadType loadTypeOf(const LoadRow& row, LoadGroup group) {
+    return LoadType{row.code + typeOffset(group)};
+}
+
 LoadType loadTypeOf(const Row& row, LoadGroup group) {
-    return LoadType{whole(row, typeColumn) + typeOffset(group)};
+    return loadTypeOf(loadColumns().read(row), group);
 }
 
 std::optional<int> valueInPlane(LoadType type, PlaneCode plane) {
@@ -242,7 +257,7 @@ Table Kvtld6(const LoadCase& loadCase) {
 
 void Lastzp(const Table& table, LoadGroup group, LoadCase& loadCase) {
     Loads loads;
-    for (const Row& row : table.rows)
+    for (const LoadRow& row : loadColumns().read(table))
         loads.push_back(loadOf(row, group));
     loadCase.loads = merged(loads, group, loadCase);
 }
@@ -256,18 +271,20 @@ bool Lastkp(const LoadCase& source, LoadGroup group, LoadCase& target) {
 }
 
 Verdict Kvtpk5(const Table& table, const ColumnModel& model) {
-    for (int number = 1; number <= table.rowCount(); ++number) {
-        if (const std::optional<Fault> fault = faultOfForce(table.row(number), number, model.segmentCount()))
+    const std::vector<LoadRow> rows = loadColumns().read(table);
+    for (int number = 1; number <= std::ssize(rows); ++number) {
+        if (const std::optional<Fault> fault = faultOfForce(rows[number - 1], number, model.segmentCount()))
             return *fault;
     }
-    if (model.imperfection != 0 && std::ranges::none_of(table.rows, bends))
+    if (model.imperfection != 0 && std::ranges::none_of(rows, bends))
         return Fault{Message::ImperfectionNeedsBending};
     return {};
 }
 
 Verdict Kvtpk6(const Table& table, const ColumnModel& model, const LoadCase& loadCase) {
-    for (int number = 1; number <= table.rowCount(); ++number) {
-        const Row& row = table.row(number);
+    const std::vector<LoadRow> rows = loadColumns().read(table);
+    for (int number = 1; number <= std::ssize(rows); ++number) {
+        const LoadRow& row = rows[number - 1];
         const auto faultOfPlace =
             loadOf(row, LoadGroup::Deformations).actsAtNode() ? faultOfImposedDeformation : faultOfInitialDeformation;
         if (const std::optional<Fault> fault = faultOfFactors(row, number))

@@ -3,6 +3,7 @@
 // The two load tables. Each shows one load case at a time.
 
 #include "column/input/table/layout.h"
+#include "column/input/table/typed_row.h"
 #include "column/input/table/verdict.h"
 #include "column/model/model.h"
 
@@ -17,7 +18,22 @@ struct LoadColumn {
     enum : int { First = 2, Last, Value1, Value2, Factor, CreepShare };
 };
 
+/// A row of either table as the chapter reads it.
+struct LoadRow {
+    int code = 0;  ///< the number of the row's type within its table
+    int first = 0; ///< segment, or node
+    int last = 0;
+    float value1 = 0;
+    float value2 = 0;
+    float factor = 0;
+    float creepShare = 0;
+};
+
+/// The column that holds each member, in the order of `LoadColumn`.
+[[nodiscard]] const ColumnMap<LoadRow>& loadColumns();
+
 [[nodiscard]] LoadGroup groupOf(const Load& load);
+[[nodiscard]] LoadType loadTypeOf(const LoadRow& row, LoadGroup group);
 [[nodiscard]] LoadType loadTypeOf(const Row& row, LoadGroup group);
 
 /// The value, 1 or 2, that a load of this type has in a single plane; none when its values do not part by planes.

@@ -14,7 +14,7 @@ constexpr ColumnLayout yColumn{7, 7, 3};
 constexpr ColumnLayout zColumn{8, 7, 3};
 
 Corner cornerOf(const Table& table, int number) {
-    return {table.row(number)[Column::Y], table.row(number)[Column::Z]};
+    return cornerColumns().read(table.row(number));
 }
 
 Fault faultAt(Message message, int row) {
@@ -66,6 +66,16 @@ std::optional<int> crossingEdge(const Table& table) {
 
 }
 
+const ColumnMap<Corner>& cornerColumns() {
+    static const ColumnMap<Corner> columns{member<&Corner::y>(), member<&Corner::z>()};
+    return columns;
+}
+
+const ColumnMap<Bar>& barColumns() {
+    static const ColumnMap<Bar> columns{member<&Bar::y>(), member<&Bar::z>(), member<&Bar::area>()};
+    return columns;
+}
+
 TableLayout Inims7() {
     return {Mask::Corners, {11, 34}, pageLength, {RowType{{yColumn, zColumn}}}};
 }
@@ -77,7 +87,7 @@ TableLayout Inims8() {
 Table Kvtld7(const PolygonRecord& polygon) {
     Table table{.maxRows = maxCorners};
     for (const Corner& corner : polygon.corners())
-        table.rows.push_back({{corner.y, corner.z}});
+        table.rows.push_back(cornerColumns().write(corner));
     return table;
 }
 
@@ -85,7 +95,7 @@ Table Kvtld8(const PolygonRecord& polygon) {
     // A row number has two digits, so the hundredth insert of a record can be kept but not entered.
     Table table{.maxRows = maxBars - 1};
     for (const Bar& bar : polygon.bars())
-        table.rows.push_back({{bar.y, bar.z, bar.area}});
+        table.rows.push_back(barColumns().write(bar));
     return table;
 }
 
@@ -97,10 +107,8 @@ void storeCorners(const Table& table, PolygonRecord& polygon) {
 
 void storeInserts(const Table& table, PolygonRecord& polygon) {
     polygon.barCount = table.rowCount();
-    for (int number = 1; number <= table.rowCount(); ++number) {
-        const Row& row = table.row(number);
-        polygon.barSlots.at(number - 1) = {row[Column::Y], row[Column::Z], row[Column::Area]};
-    }
+    for (int number = 1; number <= table.rowCount(); ++number)
+        polygon.barSlots.at(number - 1) = barColumns().read(table.row(number));
 }
 
 Verdict Kvtpk7(Table& table) {
@@ -128,7 +136,8 @@ Verdict Kvtpk8(const Table& table) {
     if (table.rows.empty())
         return faultAt(Message::NoInserts, 1);
     for (int number = 1; number <= table.rowCount(); ++number) {
-        if (const std::optional<Fault> fault = firstBroken(number, {positive(table.row(number), Column::Area, "As")}))
+        const Bar bar = barColumns().read(table.row(number));
+        if (const std::optional<Fault> fault = firstBroken(number, {positive(bar.area, Column::Area, "As")}))
             return *fault;
     }
     return {};

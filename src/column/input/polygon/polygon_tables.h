@@ -3,6 +3,7 @@
 // The two tables of a polygon: its corners, the last of which repeats the first, and its steel inserts.
 
 #include "column/input/table/layout.h"
+#include "column/input/table/typed_row.h"
 #include "column/input/table/verdict.h"
 #include "column/model/polygon.h"
 
@@ -11,6 +12,10 @@ namespace column::input {
 struct PointColumn {
     enum : int { Y = 1, Z, Area };
 };
+
+/// A row of the corner table is a corner, one of the insert table a bar; in the order of `PointColumn`.
+[[nodiscard]] const ColumnMap<Corner>& cornerColumns();
+[[nodiscard]] const ColumnMap<Bar>& barColumns();
 
 /// The layouts of the corner and the insert table.
 [[nodiscard]] TableLayout Inims7();

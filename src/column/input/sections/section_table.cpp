@@ -181,7 +181,9 @@ Verdict Kvtpk2(const Table& table, PolygonMask polygons) {
         const Row& row = table.row(number);
         if (const std::optional<Fault> fault = faultOfShape(row, number, polygons))
             return *fault;
-        if (row[Column::LowerRatio] > row[Column::UpperRatio])
+        // A section given by its values keeps its extents in the columns of the steel's bounds: a section wider in y
+        // than in z is no lower bound above an upper one.
+        if (sectionTypeOf(row) != SectionType::GivenValues && row[Column::LowerRatio] > row[Column::UpperRatio])
             return Fault{Message::LowerBoundAboveUpper, Place{number, Column::UpperRatio}};
         if (sectionTypeOf(row) != SectionType::Polygon)
             continue;

@@ -9,40 +9,35 @@ namespace {
 
 using Column = SegmentColumn;
 
-Supports carriedSupports(const Row& row) {
-    constexpr int first = Column::FirstSupport;
-    return {row[first], row[first + 1], row[first + 2], row[first + 3]};
+std::optional<Fault> faultOf(const SegmentRow& row, int number, int sectionCount) {
+    return firstBroken(number, {positive(row.length, Column::Length, "Länge"_cp),
+                                positive(row.sectionNo, Column::SectionNo, "Querschnitt Nr."),
+                                positive(row.elements, Column::Elements, "Teilung"),
+                                {row.sectionNo <= sectionCount, Message::NoSuchSection, Column::SectionNo},
+                                {row.elements <= maxSegmentElements, Message::TooManyElements, Column::Elements}});
 }
 
-std::optional<Fault> faultOf(const Row& row, int number, int sectionCount) {
-    return firstBroken(
-        number, {positive(row, Column::Length, "Länge"_cp),
-                 counted(row, Column::SectionNo, "Querschnitt Nr."),
-                 counted(row, Column::Elements, "Teilung"),
-                 {whole(row, Column::SectionNo) <= sectionCount, Message::NoSuchSection, Column::SectionNo},
-                 {whole(row, Column::Elements) <= maxSegmentElements, Message::TooManyElements, Column::Elements}});
+/// True when the value was set.
+template <typename Value>
+bool cleared(Value& value) {
+    return std::exchange(value, Value{}) != Value{};
 }
 
-/// True when the cell was not zero.
-bool cleared(Row& row, int column) {
-    return std::exchange(row[column], 0.0f) != 0;
-}
-
-std::vector<Message> clearWhatCannotApply(Table& table) {
+std::vector<Message> clearWhatCannotApply(std::vector<SegmentRow>& rows) {
     bool stepCleared = false;
     bool continuationCleared = false;
-    for (int number = 1; number <= table.rowCount(); ++number) {
-        Row& row = table.row(number);
-        if (whole(row, Column::Elements) == 1)
-            stepCleared |= cleared(row, Column::Stepped);
-        if (number > 1 && whole(row, Column::SectionNo) != whole(table.row(number - 1), Column::SectionNo))
-            continuationCleared |= cleared(row, Column::Continued);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        SegmentRow& row = rows[index];
+        if (row.elements == 1)
+            stepCleared |= cleared(row.stepped);
+        if (index > 0 && row.sectionNo != rows[index - 1].sectionNo)
+            continuationCleared |= cleared(row.continued);
     }
-    const bool offsetYCleared = cleared(table.rows.back(), Column::OffsetY);
-    const bool offsetZCleared = cleared(table.rows.back(), Column::OffsetZ);
+    const bool offsetYCleared = cleared(rows.back().offsetY);
+    const bool offsetZCleared = cleared(rows.back().offsetZ);
 
     std::vector<Message> warnings;
-    if (cleared(table.rows.front(), Column::Continued))
+    if (cleared(rows.front().continued))
         warnings.push_back(Message::HeadCannotContinue);
     if (stepCleared)
         warnings.push_back(Message::SingleElementNotStepped);
@@ -55,7 +50,24 @@ std::vector<Message> clearWhatCannotApply(Table& table) {
 
 }
 
+const ColumnMap<SegmentRow>& segmentColumns() {
+    using Row = SegmentRow;
+    static const ColumnMap<Row> columns{member<&Row::length>(),
+                                        member<&Row::sectionNo>(),
+                                        member<&Row::elements>(),
+                                        member<&Row::stepped>(),
+                                        member<&Row::continued>(),
+                                        member<&Row::offsetY>(),
+                                        member<&Row::offsetZ>(),
+                                        member<&Row::joint, &Supports::displacementY>(),
+                                        member<&Row::joint, &Supports::displacementZ>(),
+                                        member<&Row::joint, &Supports::rotationY>(),
+                                        member<&Row::joint, &Supports::rotationZ>()};
+    return columns;
+}
+
 TableLayout Inims3() {
+
     constexpr ColumnLayout flag{5, 1};
     constexpr ColumnLayout support{.initial = rigidSupport};
     const RowType type{{{7, 7, 3, 1},
@@ -76,11 +88,14 @@ Table Kvtld3(const std::vector<Segment>& segments) {
     Table table{.maxRows = maxSegments};
     const Segment* above = nullptr;
     for (const Segment& segment : segments) {
-        const Supports& joint = segment.jointSupports;
-        table.rows.push_back({{segment.length, cellOf(segment.sectionNo), cellOf(segment.elements),
-                               cellOf(segment.zoneTo != segment.zoneFrom),
-                               cellOf(above && above->zoneTo == segment.zoneFrom), segment.offsetY, segment.offsetZ,
-                               joint.displacementY, joint.displacementZ, joint.rotationY, joint.rotationZ}});
+        table.rows.push_back(segmentColumns().write({.length = segment.length,
+                                                     .sectionNo = segment.sectionNo,
+                                                     .elements = segment.elements,
+                                                     .stepped = segment.zoneTo != segment.zoneFrom,
+                                                     .continued = above && above->zoneTo == segment.zoneFrom,
+                                                     .offsetY = segment.offsetY,
+                                                     .offsetZ = segment.offsetZ,
+                                                     .joint = segment.jointSupports}));
         above = &segment;
     }
     return table;
@@ -88,17 +103,17 @@ Table Kvtld3(const std::vector<Segment>& segments) {
 
 std::vector<Segment> Zapis(const Table& table, const std::vector<Segment>& entered) {
     std::vector<Segment> segments;
-    for (const Row& row : table.rows) {
-        Segment segment{.length = row[Column::Length],
-                        .sectionNo = whole(row, Column::SectionNo),
-                        .elements = whole(row, Column::Elements),
-                        .offsetY = row[Column::OffsetY],
-                        .offsetZ = row[Column::OffsetZ]};
+    for (const SegmentRow& row : segmentColumns().read(table)) {
+        Segment segment{.length = row.length,
+                        .sectionNo = row.sectionNo,
+                        .elements = row.elements,
+                        .offsetY = row.offsetY,
+                        .offsetZ = row.offsetZ};
         if (!segments.empty())
-            segment.zoneFrom = segments.back().zoneTo + (whole(row, Column::Continued) != 0 ? 0 : 1);
-        segment.zoneTo = segment.zoneFrom + (whole(row, Column::Stepped) != 0 ? segment.elements - 1 : 0);
+            segment.zoneFrom = segments.back().zoneTo + (row.continued ? 0 : 1);
+        segment.zoneTo = segment.zoneFrom + (row.stepped ? segment.elements - 1 : 0);
         if (segments.size() + 1 < entered.size())
-            segment.jointSupports = carriedSupports(row);
+            segment.jointSupports = row.joint;
         segments.push_back(segment);
     }
     if (!segments.empty())
@@ -106,15 +121,22 @@ std::vector<Segment> Zapis(const Table& table, const std::vector<Segment>& enter
     return segments;
 }
 
+/// Rows that the check has corrected are written back; the others keep their cells as they are.
 Verdict Kvtpk3(Table& table, int sectionCount) {
     if (table.rows.empty())
         return Fault{Message::NoSegments, Place{}};
+    std::vector<SegmentRow> rows = segmentColumns().read(table);
     for (int number = 1; number <= table.rowCount(); ++number) {
-        if (const std::optional<Fault> fault = faultOf(table.row(number), number, sectionCount))
+        if (const std::optional<Fault> fault = faultOf(rows[number - 1], number, sectionCount))
             return *fault;
     }
+    const std::vector<SegmentRow> entered = rows;
     Verdict verdict;
-    verdict.warnings = clearWhatCannotApply(table);
+    verdict.warnings = clearWhatCannotApply(rows);
+    for (int number = 1; number <= table.rowCount(); ++number) {
+        if (rows[number - 1] != entered[number - 1])
+            table.row(number) = segmentColumns().write(rows[number - 1]);
+    }
     return verdict;
 }
 

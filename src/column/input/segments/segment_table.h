@@ -3,6 +3,7 @@
 // The table of the segments, from the head down.
 
 #include "column/input/table/layout.h"
+#include "column/input/table/typed_row.h"
 #include "column/input/table/verdict.h"
 #include "column/model/model.h"
 
@@ -20,6 +21,23 @@ struct SegmentColumn {
         FirstSupport, ///< the four supports of the lower end travel with the row, unseen
     };
 };
+
+/// A row of the table as the chapter reads it.
+struct SegmentRow {
+    float length = 0;
+    int sectionNo = 0;
+    int elements = 0;
+    bool stepped = false;
+    bool continued = false;
+    float offsetY = 0;
+    float offsetZ = 0;
+    Supports joint; ///< of the lower end
+
+    bool operator==(const SegmentRow&) const = default;
+};
+
+/// The column that holds each member, in the order of `SegmentColumn`.
+[[nodiscard]] const ColumnMap<SegmentRow>& segmentColumns();
 
 /// The table's layout.
 [[nodiscard]] TableLayout Inims3();

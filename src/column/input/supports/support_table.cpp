@@ -5,13 +5,20 @@ namespace {
 
 using Column = SupportColumn;
 
-int restraints(const Table& table, int displacement, int rotation) {
+/// The nodes that are held against the displacement or the rotation of one plane, each counted once for each.
+int restraints(const std::vector<Supports>& nodes, float Supports::*displacement, float Supports::*rotation) {
     int count = 0;
-    for (const Row& row : table.rows)
-        count += (row[displacement] != 0) + (row[rotation] != 0);
+    for (const Supports& node : nodes)
+        count += (node.*displacement != 0) + (node.*rotation != 0);
     return count;
 }
 
+}
+
+const ColumnMap<Supports>& supportColumns() {
+    static const ColumnMap<Supports> columns{member<&Supports::displacementY>(), member<&Supports::displacementZ>(),
+                                             member<&Supports::rotationY>(), member<&Supports::rotationZ>()};
+    return columns;
 }
 
 TableLayout Inims4(const ColumnModel& model) {
@@ -23,26 +30,21 @@ TableLayout Inims4(const ColumnModel& model) {
 
 Table Kvtld4(const ColumnModel& model) {
     Table table{.maxRows = model.segmentCount() + 1};
-    for (int node = 1; node <= table.maxRows; ++node) {
-        const Supports& supports = model.supports(node);
-        table.rows.push_back(
-            {{supports.displacementY, supports.displacementZ, supports.rotationY, supports.rotationZ}});
-    }
+    for (int node = 1; node <= table.maxRows; ++node)
+        table.rows.push_back(supportColumns().write(model.supports(node)));
     return table;
 }
 
 void Zapis(const Table& table, ColumnModel& model) {
-    for (int node = 1; node <= table.rowCount(); ++node) {
-        const Row& row = table.row(node);
-        model.supports(node) = {row[Column::DisplacementY], row[Column::DisplacementZ], row[Column::RotationY],
-                                row[Column::RotationZ]};
-    }
+    for (int node = 1; node <= table.rowCount(); ++node)
+        model.supports(node) = supportColumns().read(table.row(node));
 }
 
 Verdict Kvtpk4(const Table& table, PlaneCode planes) {
-    if (planes != PlaneCode::ZX && restraints(table, Column::DisplacementY, Column::RotationZ) < 2)
+    const std::vector<Supports> nodes = supportColumns().read(table);
+    if (planes != PlaneCode::ZX && restraints(nodes, &Supports::displacementY, &Supports::rotationZ) < 2)
         return Fault{Message::UnsupportedInY, Place{1, Column::DisplacementY}};
-    if (planes != PlaneCode::YX && restraints(table, Column::DisplacementZ, Column::RotationY) < 2)
+    if (planes != PlaneCode::YX && restraints(nodes, &Supports::displacementZ, &Supports::rotationY) < 2)
         return Fault{Message::UnsupportedInZ, Place{1, Column::DisplacementZ}};
     return {};
 }

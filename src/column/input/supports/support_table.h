@@ -3,6 +3,7 @@
 // The table of the supports: one row for each node, from the head down.
 
 #include "column/input/table/layout.h"
+#include "column/input/table/typed_row.h"
 #include "column/input/table/verdict.h"
 #include "column/model/model.h"
 
@@ -11,6 +12,9 @@ namespace column::input {
 struct SupportColumn {
     enum : int { DisplacementY = 1, DisplacementZ, RotationY, RotationZ };
 };
+
+/// A row is a node's supports, in the order of `SupportColumn`.
+[[nodiscard]] const ColumnMap<Supports>& supportColumns();
 
 /// The table's layout, without the supports of a plane that is not calculated.
 [[nodiscard]] TableLayout Inims4(const ColumnModel& model);

@@ -40,9 +40,10 @@ struct Rule {
     return {row[column] > 0, Message::NotPositive, column, field};
 }
 
-/// The same for a column that is stored as a whole number.
-[[nodiscard]] inline Rule counted(const Row& row, int column, std::string_view field) {
-    return {whole(row, column) > 0, Message::NotPositive, column, field};
+/// The same for a value that a chapter has read from the row, a real or a count.
+template <typename Value>
+[[nodiscard]] Rule positive(Value value, int column, std::string_view field) {
+    return {value > 0, Message::NotPositive, column, field};
 }
 
 [[nodiscard]] std::optional<Fault> firstBroken(int row, std::initializer_list<Rule> rules);

@@ -12,6 +12,7 @@
 namespace project {
 
 class Session;
+struct CurrentPosition;
 
 using family::FieldIndex;
 using family::FieldKind;
@@ -34,8 +35,8 @@ bool lw_speich(BindFile file);
 /// Frees the table without writing it.
 void lw_frei();
 
-/// Reads, writes or frees the table with the open position's own bind file; nothing when no position is open.
-bool Loadbpos(BindAccess access);
+/// Reads, writes or frees the table with the position's own bind file; nothing when no position is open.
+bool Loadbpos(const CurrentPosition& position, BindAccess access);
 
 /// Reads, writes or frees the table with any file. A freed table writes nothing.
 bool Loadbind(BindAccess access, std::string_view file);

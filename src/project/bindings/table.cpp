@@ -30,10 +30,12 @@ bool Loadbfe(std::string_view tag, TransferStatus status) {
     return status == TransferStatus::Ok;
 }
 
+std::string positionBindFile(int positionNumber) {
+    return files::fullName(files::Directory::Project, files::Posnsr(positionNumber, kind::bindings));
+}
+
 std::string pathOf(BindFile file) {
-    if (file == BindFile::Work)
-        return "Arb16";
-    return files::fullName(files::Directory::Project, files::Posnsr(compos().number, kind::bindings));
+    return file == BindFile::Work ? "Arb16" : positionBindFile(compos().number);
 }
 
 bool readTable(std::string_view file) {
@@ -125,8 +127,8 @@ void lw_frei() {
     LoadBind() = {.lastField = LoadBind().lastField};
 }
 
-bool Loadbpos(BindAccess access) {
-    return compos().number == 0 || Loadbind(access, pathOf(BindFile::Position));
+bool Loadbpos(const CurrentPosition& position, BindAccess access) {
+    return position.number == 0 || Loadbind(access, positionBindFile(position.number));
 }
 
 bool Loadbind(BindAccess access, std::string_view file) {

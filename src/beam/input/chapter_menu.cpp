@@ -26,8 +26,9 @@ constexpr int closingEntry = chapterCount + 1;
 
 class ChapterMenu {
 public:
-    ChapterMenu(const project::PlanEntry& stored, const Model& model, InputMode mode)
-        : stored_(stored), model_(model), mode_(mode), lastOpen_(mode == InputMode::New ? 1 : chapterCount) {}
+    ChapterMenu(const project::Session& session, const Model& model, InputMode mode)
+        : program_(session.program), stored_(session.position), model_(model), mode_(mode),
+          lastOpen_(mode == InputMode::New ? 1 : chapterCount) {}
 
     /// None after Escape.
     std::optional<int> ask() const {
@@ -44,7 +45,7 @@ public:
                 return base::nint(entry);
             // A position opened by name passes its description by, so it is reached from here.
             if (exit == FieldExit::PageUp) {
-                static_cast<void>(project::describePosition(stored_));
+                static_cast<void>(project::describePosition(program_, stored_));
                 shown = false;
             }
         }
@@ -83,6 +84,7 @@ private:
 
     bool isUnused(int entry) const { return Chapter{entry} == Chapter::Supports && !model_.usesSupports(); }
 
+    const project::ProgramState& program_;
     const project::PlanEntry& stored_;
     const Model& model_;
     InputMode mode_;
@@ -93,7 +95,7 @@ private:
 }
 
 InputEnd Mivo1w(project::Session& session, Model& model, InputMode mode) {
-    ChapterMenu menu(session.position, model, mode);
+    ChapterMenu menu(session, model, mode);
     while (true) {
         const std::optional<int> entry = menu.ask();
         if (entry == closingEntry)

@@ -6,6 +6,7 @@
 #include "mask/screen/status_line.h"
 #include "mask/tables/mask_file.h"
 #include "project/menu/description_editor.h"
+#include "project/session/session.h"
 #include "project/startup/program_state.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void lockLaterEntries(mask::SelectionList& list, int chosen) {
 }
 
 /// The chapter menu. Nothing after Escape, or when its mask is damaged.
-std::optional<int> Ms0(const project::CurrentPosition& position, int proposed) {
+std::optional<int> Ms0(const project::Session& session, int proposed) {
     for (bool shown = false;;) {
         if (!std::exchange(shown, true)) {
             mask::Eas();
@@ -62,7 +63,7 @@ std::optional<int> Ms0(const project::CurrentPosition& position, int proposed) {
             return chosen;
         // A position opened by name passes its description by, so it is reached from here.
         if (exit == FieldExit::PageUp) {
-            static_cast<void>(project::describePosition(position));
+            static_cast<void>(project::describePosition(session.program, session.position));
             shown = false;
         }
     }
@@ -98,7 +99,7 @@ FieldExit Kvtinp(project::Session& session, Draft& draft, Guidance guidance) {
     project::ProgramState& program = session.program;
     if (guidance == Guidance::InOrder)
         return runFrom(program, GeneralData, draft);
-    for (std::optional<int> chosen = Ms0(session.position, GeneralData); chosen; chosen = Ms0(session.position, End)) {
+    for (std::optional<int> chosen = Ms0(session, GeneralData); chosen; chosen = Ms0(session, End)) {
         if (*chosen == End)
             return FieldExit::Enter;
         if (runFrom(program, *chosen, draft) == FieldExit::Escape)

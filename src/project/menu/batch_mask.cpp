@@ -188,7 +188,7 @@ private:
 
 void Stapeiqw(Session& session) {
     mask::Eas();
-    showMask(MenuMask::Calculate);
+    showMask(session.program, MenuMask::Calculate);
     BatchMask(session).run();
 }
 

@@ -21,8 +21,8 @@ constexpr int frameAndBarWidth = 5;
 /// The entry that the help files of both programs give the description.
 constexpr int descriptionHelp = 201;
 
-void showHints() {
-    showMask(MenuMask::DescriptionHints);
+void showHints(const ProgramState& program) {
+    showMask(program, MenuMask::DescriptionHints);
     for (int line = 1; line < DescriptionHintsMask::ofCurrentMask().lineCount; line += 2) {
         const std::string place = mask::msktxt(line);
         mask::Lmtief({mask::Idp13(place, 1), mask::Idp13(place, 2)}, mask::Idp13(place, 3), mask::msktxt(line + 1));
@@ -43,11 +43,11 @@ FieldExit editLine(Description& description, int row, mask::Cell cell, mask::Fie
 
 }
 
-FieldExit Dat0ed(const PlanEntry& position, Description& description) {
+FieldExit Dat0ed(const ProgramState& program, const PlanEntry& position, Description& description) {
     mask::Eas();
     showPositionName(position.name);
-    showHints();
-    showMask(MenuMask::DescriptionTable);
+    showHints(program);
+    showMask(program, MenuMask::DescriptionTable);
     // The table's width is parameter 4, which a mask file cannot give above 24.
     mask::setpar(4, descriptionWidth + frameAndBarWidth);
     const int column = mask::TableLayout::ofCurrentMask().column + 2;
@@ -64,13 +64,13 @@ FieldExit Dat0ed(const PlanEntry& position, Description& description) {
     return exit;
 }
 
-FieldExit describePosition(const PlanEntry& position) {
+FieldExit describePosition(const ProgramState& program, const PlanEntry& position) {
     if (isSeriesCode(position.code)) {
         showPositionName(position.name);
         return FieldExit::Enter;
     }
     Description description = Dat0rd();
-    const FieldExit exit = Dat0ed(position, description);
+    const FieldExit exit = Dat0ed(program, position, description);
     if (exit == FieldExit::Escape || exit == FieldExit::PageUp)
         return exit;
     Dat0wa(description);

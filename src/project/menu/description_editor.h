@@ -6,11 +6,13 @@
 
 namespace project {
 
+struct ProgramState;
+
 /// Lets the user edit the position's description. Ends with `Escape`, with `PageUp` from the first line, or else
 /// accepted.
-mask::FieldExit Dat0ed(const PlanEntry& position, Description& description);
+mask::FieldExit Dat0ed(const ProgramState& program, const PlanEntry& position, Description& description);
 
 /// The description step of the current position: edits the work file's description and, if accepted, writes it back.
-mask::FieldExit describePosition(const PlanEntry& position);
+mask::FieldExit describePosition(const ProgramState& program, const PlanEntry& position);
 
 }

@@ -50,7 +50,7 @@ MenuState answer(ProgramState& program, MenuState state) {
 
 void drawMainMenu(const ProgramState& program) {
     mask::Eas();
-    showMask(MenuMask::MainMenu);
+    showMask(program, MenuMask::MainMenu);
     const mask::Cell projectLine = MainMenuMask::ofCurrentMask().projectLine;
     const std::optional<Project> project = projname(projectDirectory());
     mask::Fnw(projectLine.right(10), projectDirectory().substr(0, 1));
@@ -149,7 +149,7 @@ bool runEntry(Session& session, MenuState state) {
 
 /// Page up leads from the input back to the description, and from there to the dialogue before it.
 bool resumeAtDescription(Session& session) {
-    const FieldExit exit = describePosition(session.position);
+    const FieldExit exit = describePosition(session.program, session.position);
     if (exit == FieldExit::Enter && session.program.menuState == MenuState::NewInput)
         removeLoadTransferWorkFiles();
     if (exit != FieldExit::PageUp)

@@ -13,20 +13,20 @@ constexpr int planMessageShift = 2000;
 
 }
 
-void showMask(MenuMask which) {
-    const bool shifted = commal().planMode() && which < MenuMask::Output;
+void showMask(const ProgramState& program, MenuMask which) {
+    const bool shifted = program.planMode() && which < MenuMask::Output;
     mask::rdmsk(maskFile, static_cast<int>(which) + (shifted ? planMaskShift : 0));
 }
 
-void showMessage(MessageMask which) {
-    const bool shifted = commal().planMode() && which != MessageMask::WriteProtected;
+void showMessage(const ProgramState& program, MessageMask which) {
+    const bool shifted = program.planMode() && which != MessageMask::WriteProtected;
     mask::rdmsk(maskFile, -(static_cast<int>(which) + (shifted ? planMessageShift : 0)));
 }
 
-mask::Cell showNameDialogue(MenuMask which) {
+mask::Cell showNameDialogue(const ProgramState& program, MenuMask which) {
     mask::Eas();
-    showMask(which);
-    showMask(MenuMask::NameField);
+    showMask(program, which);
+    showMask(program, MenuMask::NameField);
     const NameFieldMask field = NameFieldMask::ofCurrentMask();
     return field.label.right(field.labelWidth);
 }

@@ -8,6 +8,8 @@
 
 namespace project {
 
+struct ProgramState;
+
 enum class MenuMask {
     NameField = 5,
     PickList = 7,
@@ -54,13 +56,13 @@ struct DescriptionHintsMask {
 };
 
 /// Draws a mask, in its wording for plans where the program needs that, and makes it the current one.
-void showMask(MenuMask which);
+void showMask(const ProgramState& program, MenuMask which);
 
 /// Shows a message box, likewise.
-void showMessage(MessageMask which);
+void showMessage(const ProgramState& program, MessageMask which);
 
 /// Clears the screen, draws a dialogue's mask and the label of its name field, and tells where the field stands.
-mask::Cell showNameDialogue(MenuMask which);
+mask::Cell showNameDialogue(const ProgramState& program, MenuMask which);
 
 /// Writes the name into the status line.
 void showPositionName(std::string_view name);

@@ -38,12 +38,12 @@ Move NewNameField::operator()(FieldMode mode) {
 
 std::optional<int> NewNameField::freeSlot() const {
     if (!isPositionName(name_)) {
-        showMessage(MessageMask::NotAName);
+        showMessage(program_, MessageMask::NotAName);
         return std::nullopt;
     }
     const std::optional<int> slot = plannh().slotForNew(name_);
     if (!slot)
-        showMessage(refusal_);
+        showMessage(program_, refusal_);
     return slot;
 }
 
@@ -88,7 +88,10 @@ Move StoredNameField::resolve() {
         return Move::Again;
     const std::optional<ListedPosition> found = plannh().Possr(name_, setup_.codes, setup_.wanted);
     if (!found) {
-        setup_.tellNotFound();
+        if (setup_.tellNotFound)
+            setup_.tellNotFound();
+        else
+            showMessage(program_, MessageMask::NotFound);
         return Move::Again;
     }
     if (!setup_.accepts(found->entry))

@@ -19,8 +19,8 @@ struct ProgramState;
 /// The name of a position that does not exist yet.
 class NewNameField {
 public:
-    NewNameField(mask::Cell cell, MessageMask refusal, PositionName name = {})
-        : cell_(cell), refusal_(refusal), name_(name) {}
+    NewNameField(const ProgramState& program, mask::Cell cell, MessageMask refusal, PositionName name = {})
+        : program_(program), cell_(cell), refusal_(refusal), name_(name) {}
 
     Move operator()(mask::FieldMode mode);
 
@@ -31,6 +31,7 @@ public:
     void propose(const PositionName& name) { name_ = name; }
 
 private:
+    const ProgramState& program_;
     mask::Cell cell_;
     MessageMask refusal_;
     PositionName name_;
@@ -45,7 +46,8 @@ public:
         int buttonColumn = 0;
         Wanted wanted = Wanted::Any;
         std::span<const ProgramCode> codes;
-        std::function<void()> tellNotFound = [] { showMessage(MessageMask::NotFound); };
+        /// Without one, the plan's message tells it.
+        std::function<void()> tellNotFound;
         /// May refuse a position that has been found, after telling the user why.
         std::function<bool(const PlanEntry&)> accepts = [](const PlanEntry&) { return true; };
     };

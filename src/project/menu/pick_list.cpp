@@ -76,8 +76,8 @@ int Posss(const ProgramState& program, files::DirectFile& scratch, std::string_v
 }
 
 /// Shows the first `count` entries of the scratch file, and gives the name that the user picks.
-std::optional<PositionName> Possdl(const files::DirectFile& scratch, int count) {
-    showMask(MenuMask::PickList);
+std::optional<PositionName> Possdl(const ProgramState& program, const files::DirectFile& scratch, int count) {
+    showMask(program, MenuMask::PickList);
     const std::optional<int> choice = choose(selectionListOf(scratch, count));
     mask::Lmfill(listArea);
     return choice ? std::optional(Possrd(scratch, *choice)) : std::nullopt;
@@ -89,7 +89,7 @@ std::optional<PositionName> Posspk(const ProgramState& program, std::string_view
     files::DirectFile scratch(files::Openan(files::Directory::Work, "pos_dum", files::Open::OrCreate), recordLength);
     scratch.edit().clear();
     const int count = Posss(program, scratch, pattern, wanted);
-    const std::optional<PositionName> picked = count == 0 ? PositionName(pattern) : Possdl(scratch, count);
+    const std::optional<PositionName> picked = count == 0 ? PositionName(pattern) : Possdl(program, scratch, count);
     scratch.close();
     return picked;
 }

@@ -26,7 +26,7 @@ StoredNameField storedNameField(const Session& session, mask::Cell cell, Wanted 
 /// Runs a dialogue and then the description step, from whose first line page up leads back.
 bool openAndDescribe(Session& session, const std::function<bool()>& open) {
     while (open()) {
-        const FieldExit exit = describePosition(session.position);
+        const FieldExit exit = describePosition(session.program, session.position);
         if (exit == FieldExit::Enter)
             return true;
         releasePosition(session.held);
@@ -50,7 +50,8 @@ void Mask0(mask::Cell cell, const PositionName& name, std::string_view title, st
 class ModifyDialogue {
 public:
     explicit ModifyDialogue(Session& session)
-        : session_(session), source_(storedNameField(session, showNameDialogue(MenuMask::Modify), Wanted::Any)) {}
+        : session_(session),
+          source_(storedNameField(session, showNameDialogue(session.program, MenuMask::Modify), Wanted::Any)) {}
 
     /// True when a position is open.
     bool run() {
@@ -106,7 +107,7 @@ private:
         mask::Lmfill({.row = 18, .column = 2, .rows = 1, .columns = 78});
         if (!copying_)
             return;
-        showMask(MenuMask::Copy);
+        showMask(session_.program, MenuMask::Copy);
         Mask0(sourceBox, source_.name(), mask::msktxt(1), mask::msktxt(2));
         target_(FieldMode::Display);
     }
@@ -114,11 +115,12 @@ private:
     Session& session_;
     StoredNameField source_;
     bool copying_ = false;
-    NewNameField target_{{18, 27}, MessageMask::CannotCopy};
+    NewNameField target_{session_.program, {18, 27}, MessageMask::CannotCopy};
 };
 
 bool askNewPosition(Session& session, PositionName& name) {
-    NewNameField field(showNameDialogue(MenuMask::NewPosition), MessageMask::CannotCreate, name);
+    NewNameField field(session.program, showNameDialogue(session.program, MenuMask::NewPosition),
+                       MessageMask::CannotCreate, name);
     const FieldLoop loop({std::ref(field)});
     while (loop.run()) {
         if (const std::optional<int> slot = field.freeSlot()) {
@@ -151,7 +153,8 @@ bool modifyDialogue(Session& session) {
 }
 
 bool outputDialogue(Session& session) {
-    StoredNameField field = storedNameField(session, showNameDialogue(MenuMask::Output), Wanted::Finished);
+    StoredNameField field =
+        storedNameField(session, showNameDialogue(session.program, MenuMask::Output), Wanted::Finished);
     const auto acceptAtOnce = [&field](FieldMode mode) {
         const Move move = field(mode);
         return move == Move::Next && field.wasEntered() ? Move::Accept : move;

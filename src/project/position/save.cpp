@@ -27,7 +27,7 @@ namespace {
 constexpr int sparedKind = 15;
 
 void tellViewOnly(const Session& session) {
-    showMask(MenuMask::SaveRefused);
+    showMask(session.program, MenuMask::SaveRefused);
     const auto line = [](int number) { return std::string(base::trimRight(mask::msktxt(number))); };
     const int first = session.program.menuState == MenuState::NewInput ? 2 : 4;
     platform::host().showMessage({.title = line(1).substr(0, 20), .text = line(first) + "\n" + line(first + 1)});

@@ -38,7 +38,7 @@ bool copyOrTell(const ProgramState& program, const CurrentPosition& position, in
     if (!error)
         return true;
     if (program.continuesChain && direction == Copy::ToWorkFile && error == std::errc::permission_denied) {
-        showMessage(MessageMask::WriteProtected);
+        showMessage(program, MessageMask::WriteProtected);
         stopProgram(platform::failureStatus);
     }
     const bool lacksWorkFile = direction == Copy::ToPosition && !platform::fileExists(workFileName(kind));

@@ -22,8 +22,9 @@ using project::Session;
 namespace kind = project::kind;
 
 /// True when the file holds moments of second order.
-bool writeReactionLines(ListingTexts& texts, const ColumnModel& model, std::span<const CaseResults> results) {
-    files::TextFile file = Polast();
+bool writeReactionLines(const CurrentPosition& position, ListingTexts& texts, const ColumnModel& model,
+                        std::span<const CaseResults> results) {
+    files::TextFile file = Polast(position);
     bool secondOrder = false;
     for (int loadCaseNo = 1; const CaseResults& ofCase : results)
         secondOrder |= Staus7(file, texts, {model, loadCaseNo++, ofCase});
@@ -69,8 +70,8 @@ void Staus(Session& session, const ColumnModel& model, const Polygons& polygons,
     sketchAreas.finish();
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
     project::beginPositionList(position);
-    writeResultList(texts, model, polygons, results, pictures);
-    const bool secondOrderLines = writeReactionLines(texts, model, results);
+    writeResultList(position, texts, model, polygons, results, pictures);
+    const bool secondOrderLines = writeReactionLines(position, texts, model, results);
     if (!texts.complete())
         stopRun("Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);
     files::endList();

@@ -7,8 +7,8 @@
 
 namespace column {
 
-files::TextFile Polast() {
-    const std::string name = project::compos().fileName(project::kind::reactionText);
+files::TextFile Polast(const project::CurrentPosition& position) {
+    const std::string name = position.fileName(project::kind::reactionText);
     files::TextFile file(files::Openan(files::Directory::Project, name, files::Open::OrCreate));
     file.edit().clear();
     return file;

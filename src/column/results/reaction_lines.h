@@ -4,11 +4,12 @@
 
 #include "column/results/case_tables.h"
 #include "files/file.h"
+#include "project/position/current_position.h"
 
 namespace column {
 
-/// Opens the current position's file, emptied.
-files::TextFile Polast();
+/// Opens the position's file, emptied.
+files::TextFile Polast(const project::CurrentPosition& position);
 
 /// Writes the valid reactions of a load case. True when the moments of second order were among them.
 bool Staus7(files::TextFile& file, ListingTexts& texts, const ListedCase& listed);

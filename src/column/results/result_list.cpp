@@ -107,9 +107,8 @@ void printResults(ListingTexts& texts, const ListedCase& listed, const CasePictu
 
 }
 
-void writeResultList(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons,
-                     std::span<const CaseResults> results, const PictureTable& pictures) {
-    const project::CurrentPosition& position = project::compos();
+void writeResultList(const project::CurrentPosition& position, ListingTexts& texts, const ColumnModel& model,
+                     const Polygons& polygons, std::span<const CaseResults> results, const PictureTable& pictures) {
     writePageHeader(position, position.version);
     Zeilzn(ListCode::PictureSetting, PreviewArea, "2 23 79 2 25 80");
     Zeilzn(ListCode::PictureSetting, EndOfSettings);

@@ -11,6 +11,7 @@
 #include "files/opener.h"
 #include "project/bindings/bindings.h"
 #include "project/chain/progress_window.h"
+#include "project/session/session.h"
 
 namespace column {
 namespace {
@@ -46,39 +47,39 @@ private:
     static constexpr std::string_view name = "$RALK2.TMP";
 };
 
-void refresh(float& value, project::FieldIndex field) {
+void refresh(const project::PlanEntry& position, float& value, project::FieldIndex field) {
     const std::optional<float> current = project::lw_wert(value, field);
     if (!current) {
-        stopRun(base::concat("Lastfall ", std::to_string(field.group), ", Last ", std::to_string(field.row),
-                             ": Die Position ", project::bindingSource(field),
-                             " liefert für die übernommene Last keinen Wert.\n"_cp,
-                             "Bitte prüfen Sie deren Ergebnis und die Lastübernahme."_cp));
+        stopRun(position, base::concat("Lastfall ", std::to_string(field.group), ", Last ", std::to_string(field.row),
+                                       ": Die Position ", project::bindingSource(field),
+                                       " liefert für die übernommene Last keinen Wert.\n"_cp,
+                                       "Bitte prüfen Sie deren Ergebnis und die Lastübernahme."_cp));
     }
     value = *current;
 }
 
-void refreshBoundLoads(ColumnModel& model) {
+void refreshBoundLoads(const project::PlanEntry& position, ColumnModel& model) {
     for (int loadCaseNo = 1; LoadCase & loadCase : model.loadCases) {
         for (int loadNo = 1; Load & load : loadCase.loads) {
             if (const std::optional<int> slot = bindingSlot(load.type, 1))
-                refresh(load.value1, {loadCaseNo, loadNo, *slot});
+                refresh(position, load.value1, {loadCaseNo, loadNo, *slot});
             if (const std::optional<int> slot = bindingSlot(load.type, 2))
-                refresh(load.value2, {loadCaseNo, loadNo, *slot});
+                refresh(position, load.value2, {loadCaseNo, loadNo, *slot});
             ++loadNo;
         }
         ++loadCaseNo;
     }
 }
 
-ColumnResults calculate(const ColumnModel& model, const Polygons& polygons) {
+ColumnResults calculate(const project::PlanEntry& position, const ColumnModel& model, const Polygons& polygons) {
     ProgressWindow window;
     ColumnResults results = calculateColumn(model, polygons, window);
     switch (results.status) {
     case RunStatus::Complete: break;
     case RunStatus::UnreadablePolygon: reportUnreadablePolygon(); break;
-    case RunStatus::DefectiveModel: stopRun(findDefect(model).value().message());
+    case RunStatus::DefectiveModel: stopRun(position, findDefect(model).value().message());
     case RunStatus::SingularSegment:
-        stopRun("Die Steifigkeitsbeziehung eines Abschnitts ist singulär (111)."_cp, singularSegmentStatus);
+        stopRun(position, "Die Steifigkeitsbeziehung eines Abschnitts ist singulär (111)."_cp, singularSegmentStatus);
     }
     return results;
 }
@@ -92,10 +93,10 @@ void Kvtber(project::Session& session) {
     if (!polygons)
         stopRun();
     if (!project::lw_init(project::BindFile::Position, lastLoadField))
-        stopRun("Ihre Datei der Lastübernahme ist beschädigt."_cp);
-    refreshBoundLoads(*model);
+        stopRun(session.position, "Ihre Datei der Lastübernahme ist beschädigt."_cp);
+    refreshBoundLoads(session.position, *model);
 
-    const ColumnResults results = calculate(*model, *polygons);
+    const ColumnResults results = calculate(session.position, *model, *polygons);
     const ScratchFile scratch(results.cases);
     project::Berwtx("Speichern Ergebnissdata", " ");
     enterResults(*model, results);

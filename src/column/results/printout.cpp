@@ -73,7 +73,7 @@ void Staus(Session& session, const ColumnModel& model, const Polygons& polygons,
     writeResultList(position, texts, model, polygons, results, pictures);
     const bool secondOrderLines = writeReactionLines(position, texts, model, results);
     if (!texts.complete())
-        stopRun("Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);
+        stopRun(position, "Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);
     files::endList();
     exportReactions(model, results);
 

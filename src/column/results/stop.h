@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/process.h"
+#include "project/plan/plan_entry.h"
 
 #include <string_view>
 
@@ -11,7 +12,8 @@ namespace column {
     platform::endProgram(platform::failureStatus);
 }
 
-/// Says that the current position is not calculated and why, and gives up the run.
-[[noreturn]] void stopRun(std::string_view reason, int status = platform::failureStatus);
+/// Says that the position is not calculated and why, and gives up the run.
+[[noreturn]] void stopRun(const project::PlanEntry& position, std::string_view reason,
+                          int status = platform::failureStatus);
 
 }

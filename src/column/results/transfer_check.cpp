@@ -52,7 +52,8 @@ void Projtest(const project::CurrentPosition& position) {
     family::TreeFinding finding = family::CheckTree(ownBindFile);
     for (; finding.status == TreeStatus::RefreshValues; finding = family::CheckTree(ownBindFile)) {
         if (!refreshedSources.insert(finding.firstPath).second)
-            stopRun(base::concat("Die Auflagerkräfte der Position "_cp, finding.firstName, " sind nicht lesbar."));
+            stopRun(position,
+                    base::concat("Die Auflagerkräfte der Position "_cp, finding.firstName, " sind nicht lesbar."));
         refreshBindings(finding.secondPath, finding.firstPath);
         if (!Prjcmp(finding.secondPath, ownBindFile))
             Prjket(position, finding.secondPath);

@@ -69,8 +69,8 @@ bool write(std::string_view file, const family::ReactionData& data) {
     return status == family::TransferStatus::Ok;
 }
 
-std::string ownReactionFile() {
-    return files::fullName(files::Directory::Project, project::compos().fileName(project::kind::reactions));
+std::string ownReactionFile(const project::CurrentPosition& position) {
+    return files::fullName(files::Directory::Project, position.fileName(project::kind::reactions));
 }
 
 }
@@ -97,12 +97,12 @@ bool PONDO(const ColumnModel& model) {
     return write("Arb17", {.calculated = false, .supports = {footReactions(model, {})}});
 }
 
-bool PONDO(const ColumnModel& model, std::span<const FootForces> forces) {
-    return write(ownReactionFile(), {.calculated = true, .supports = {footReactions(model, forces)}});
+bool PONDO(const project::CurrentPosition& position, const ColumnModel& model, std::span<const FootForces> forces) {
+    return write(ownReactionFile(position), {.calculated = true, .supports = {footReactions(model, forces)}});
 }
 
-bool withdrawReactionValues() {
-    auto [status, data] = family::LoadSerializeData(ownReactionFile());
+bool withdrawReactionValues(const project::CurrentPosition& position) {
+    auto [status, data] = family::LoadSerializeData(ownReactionFile(position));
     if (!data.calculated)
         return true;
     data.calculated = false;
@@ -112,7 +112,7 @@ bool withdrawReactionValues() {
                 reaction.value.reset();
         }
     }
-    return write(ownReactionFile(), data);
+    return write(ownReactionFile(position), data);
 }
 
 }

@@ -3,6 +3,7 @@
 // The reactions at the column's foot, as other positions can take them as loads.
 
 #include "column/model/model.h"
+#include "project/position/current_position.h"
 
 #include <optional>
 #include <span>
@@ -45,11 +46,12 @@ std::optional<ServiceMoments> serviceMoments(const FootForces& forces, const Loa
 /// Exports the names of the reactions, without values, to the work file "Arb17". False after a message.
 bool PONDO(const ColumnModel& model);
 
-/// Exports the reactions with their values, given for each load case, to the current position's own reaction file.
-/// False after a message.
-[[nodiscard]] bool PONDO(const ColumnModel& model, std::span<const FootForces> forces);
+/// Exports the reactions with their values, given for each load case, to the position's own reaction file. False
+/// after a message.
+[[nodiscard]] bool PONDO(const project::CurrentPosition& position, const ColumnModel& model,
+                         std::span<const FootForces> forces);
 
 /// Leaves only the names in the position's own reaction file, as before a calculation. False after a message.
-[[nodiscard]] bool withdrawReactionValues();
+[[nodiscard]] bool withdrawReactionValues(const project::CurrentPosition& position);
 
 }

@@ -32,11 +32,11 @@ bool writeReactionLines(const CurrentPosition& position, ListingTexts& texts, co
     return secondOrder;
 }
 
-void exportReactions(const ColumnModel& model, std::span<const CaseResults> results) {
+void exportReactions(const CurrentPosition& position, const ColumnModel& model, std::span<const CaseResults> results) {
     std::vector<FootForces> forces;
     for (const CaseResults& ofCase : results)
         forces.push_back(validFootForces(ofCase));
-    if (!PONDO(model, forces))
+    if (!PONDO(position, model, forces))
         stopRun();
 }
 
@@ -75,7 +75,7 @@ void Staus(Session& session, const ColumnModel& model, const Polygons& polygons,
     if (!texts.complete())
         stopRun(position, "Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);
     files::endList();
-    exportReactions(model, results);
+    exportReactions(position, model, results);
 
     position.text3.put(1, offeredResults(secondOrderLines));
     const bool proved = std::ranges::all_of(results, [](const CaseResults& ofCase) { return isProved(ofCase.result); });
@@ -88,7 +88,7 @@ void withdrawResults(Session& session) {
     removeOrStop(position.filePath(kind::list));
     removeOrStop(position.filePath(kind::reactionText));
     removeOrStop(position.directory + position.fileStem() + "1??");
-    if (!withdrawReactionValues())
+    if (!withdrawReactionValues(position))
         removeOrStop(position.filePath(kind::reactions));
     writePlanEntry(session, false, 0, true);
 }

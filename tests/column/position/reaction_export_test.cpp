@@ -42,7 +42,7 @@ TEST_F(ReactionExport, SecondOrderMomentsAreDividedByTheFactorAndCanBeWithdrawn)
     const int number = addColumn("S 1", column);
     makeCurrent(number);
     const FootForces forces{{{.n = 100, .qy = 1, .qz = 2, .my = 30, .mz = -40}}, {{.my = 70, .mz = -100}}};
-    ASSERT_TRUE(PONDO(column.model, std::span(&forces, 1)));
+    ASSERT_TRUE(PONDO(session->position, column.model, std::span(&forces, 1)));
 
     const auto values = [&] {
         std::vector<std::optional<double>> found;
@@ -52,7 +52,7 @@ TEST_F(ReactionExport, SecondOrderMomentsAreDividedByTheFactorAndCanBeWithdrawn)
         return found;
     };
     EXPECT_THAT(values(), ElementsAre(100, 30, -40, 1, 2, 5, -10, 35, -50));
-    ASSERT_TRUE(withdrawReactionValues());
+    ASSERT_TRUE(withdrawReactionValues(session->position));
     EXPECT_EQ(values(), std::vector<std::optional<double>>(9));
 }
 

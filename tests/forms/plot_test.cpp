@@ -212,7 +212,7 @@ TEST_F(Plotting, APictureIsWrittenPlacedAndCounted) {
     printFile.writeLine("danach");
     printFile.rewind();
     int pictures = 0;
-    Gramet(printFile, pictures);
+    Gramet(session, printFile, pictures);
 
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(printFile.readLine(), "danach");

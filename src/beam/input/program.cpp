@@ -52,7 +52,7 @@ void Mivol(project::Session& session) {
     project::beginPositionList(session.position);
     project::Potxa(session);
     Anzeig(text::listingProgress);
-    Geninp(*model);
+    Geninp(session, *model);
     files::Zeilzn(files::ListCode::EndOfList);
     files::endList();
     project::Chai30(project::toListOutput);

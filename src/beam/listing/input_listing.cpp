@@ -16,12 +16,12 @@ void writeChapters(PrintFile& file, const Model& model, ProgressLine progress) {
 
 }
 
-int Geninp(const Model& model) {
+int Geninp(project::Session& session, const Model& model) {
     constexpr ProgressLine chapterLine{text::listingProgress.size(), 1};
     constexpr ProgressLine printingLine{text::listingProgress.size(), 2};
     PrintFile file;
     writeChapters(file, model, chapterLine);
-    const int pictureCount = file.Ausdru(printingLine);
+    const int pictureCount = file.Ausdru(session, printingLine);
     mask::Eas();
     return pictureCount;
 }

@@ -10,7 +10,7 @@ namespace beam {
 
 /// For the input program (mode 1): prints the listing into the print list and clears the screen. It counts in the box
 /// of `text::listingProgress`. Returns the number of pictures.
-int Geninp(const Model& model);
+int Geninp(project::Session& session, const Model& model);
 
 /// For the calculation program (mode 2): writes the listing into the print file, where the results go on.
 void Geninp(PrintFile& file, const Model& model, ProgressLine progress);

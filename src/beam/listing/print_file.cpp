@@ -38,7 +38,8 @@ std::optional<int> keptLinesOf(std::string_view line) {
 /// Turns the lines of the print file into those of the print list.
 class Translation {
 public:
-    Translation(files::TextFile& file, ProgressLine progress) : file_(file), progress_(progress) {}
+    Translation(project::Session& session, files::TextFile& file, ProgressLine progress)
+        : session_(session), file_(file), progress_(progress) {}
 
     /// Returns the number of pictures.
     int run() {
@@ -61,7 +62,7 @@ private:
         } else if (line.starts_with(resultsCommand)) {
             files::Zeilzn(ListCode::Section, resultsSection);
         } else if (forms::startsPicture(line)) {
-            forms::Gramet(file_, pictureCount_);
+            forms::Gramet(session_, file_, pictureCount_);
             lineCount_ += linesPerCount;
         } else {
             countLine();
@@ -97,6 +98,7 @@ private:
         lineCount_ -= linesPerCount;
     }
 
+    project::Session& session_;
     files::TextFile& file_;
     ProgressLine progress_;
     int lineCount_ = 1;
@@ -217,10 +219,10 @@ void PrintFile::picture(int rows, const std::function<void(forms::Graphics&)>& d
     Drleer();
 }
 
-int PrintFile::Ausdru(ProgressLine progress) {
+int PrintFile::Ausdru(project::Session& session, ProgressLine progress) {
     file_.close();
     file_.rewind();
-    const int pictureCount = Translation(file_, progress).run();
+    const int pictureCount = Translation(session, file_, progress).run();
     project::lw_frei();
     return pictureCount;
 }

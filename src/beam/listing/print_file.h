@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace project {
+class Session;
+}
+
 namespace beam {
 
 /// A number in the form Fw.d, with fewer decimals where all d do not fit, and in the form Ew.d where not even the whole
@@ -68,7 +72,7 @@ public:
 
     /// Closes the file and prints it into the print list, showing the hundreds of lines in the progress box. Frees the
     /// binding table, and returns the number of pictures.
-    int Ausdru(ProgressLine progress);
+    int Ausdru(project::Session& session, ProgressLine progress);
 
 private:
     files::TextFile file_;

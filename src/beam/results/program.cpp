@@ -123,7 +123,7 @@ int writeList(project::Session& session, const Results& results) {
     project::Potxa(session);
     PrintFile file;
     Geninp(file, results.model, inputListingProgress);
-    const int pictureCount = Genout(file, results);
+    const int pictureCount = Genout(session, file, results);
     files::endList();
     return pictureCount;
 }

@@ -79,7 +79,7 @@ void Oschni(Report& report) {
 
 }
 
-int Genout(PrintFile& file, const Results& results) {
+int Genout(project::Session& session, PrintFile& file, const Results& results) {
     Report report(file, results);
     report.countList();
     Ostiel(file, results.model);
@@ -93,7 +93,7 @@ int Genout(PrintFile& file, const Results& results) {
     report.countList();
     Oextbe(report);
 
-    const int pictureCount = file.Ausdru(printingProgress);
+    const int pictureCount = file.Ausdru(session, printingProgress);
     files::Zeilzn(files::ListCode::EndOfList);
     return pictureCount;
 }

@@ -122,9 +122,9 @@ bool startsPicture(std::string_view line) {
     return line.starts_with(record::blockStart);
 }
 
-void Gramet(files::TextFile& printFile, int& pictureCount) {
+void Gramet(project::Session& session, files::TextFile& printFile, int& pictureCount) {
     mask::Fnwz7("  ");
-    const files::PictureFile picture = project::Pofnz();
+    const files::PictureFile picture = project::Pofnz(session);
     Graphics graphics;
     placeInList(replayBlock(printFile, graphics, picture.path), picture.name);
     ++pictureCount;

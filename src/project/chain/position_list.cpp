@@ -26,14 +26,14 @@ void Potxa(const Session& session, std::optional<std::string_view> title) {
     mask::Potxa(position, title);
 }
 
-files::PictureFile Pofnz(int number) {
-    if (commal().menuState == MenuState::PrintInput) {
-        return files::Pofnz(compos().number, files::PictureSeries::PrintRequest, session().printRequestPictures,
-                            number);
+files::PictureFile Pofnz(Session& session, int number) {
+    CurrentPosition& position = session.position;
+    if (session.program.menuState == MenuState::PrintInput) {
+        return files::Pofnz(position.number, files::PictureSeries::PrintRequest, session.printRequestPictures, number);
     }
-    int count = compos().control(Control::PictureCount);
-    files::PictureFile picture = files::Pofnz(compos().number, files::PictureSeries::Position, count, number);
-    compos().control(Control::PictureCount) = static_cast<std::int16_t>(count);
+    int count = position.control(Control::PictureCount);
+    files::PictureFile picture = files::Pofnz(position.number, files::PictureSeries::Position, count, number);
+    position.control(Control::PictureCount) = static_cast<std::int16_t>(count);
     return picture;
 }
 

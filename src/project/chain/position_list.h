@@ -18,7 +18,7 @@ void beginPositionList(CurrentPosition& position);
 /// Writes the position description block to the print list. Without a title it takes the program register's.
 void Potxa(const Session& session, std::optional<std::string_view> title = std::nullopt);
 
-/// Names picture `number` of the position, or with 0 the next one, and counts it.
-files::PictureFile Pofnz(int number = 0);
+/// Names picture `number` of the session's position, or with 0 the next one, and counts it.
+files::PictureFile Pofnz(Session& session, int number = 0);
 
 }

@@ -36,7 +36,7 @@ protected:
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
         project::beginPositionList(session->position);
-        pictureCount = Geninp(readWorkModel().value().model);
+        pictureCount = Geninp(*session, readWorkModel().value().model);
         return PrintedList(files::printList().bytes());
     }
 
@@ -59,7 +59,7 @@ TEST_F(InputListingTest, CommandsBecomeControlLines) {
     file.Drleer();
     file.Drfrei(1);
     file.beginResults();
-    EXPECT_EQ(file.Ausdru({2, 2}), 0);
+    EXPECT_EQ(file.Ausdru(*session, {2, 2}), 0);
     EXPECT_THAT(base::splitLines(files::printList().bytes()),
                 ElementsAre("\\   9  20   1 ", " ", "\\  30   0   9Belastung", " ", " ", "\\   9   4   1 ",
                             "\\  13   0   1 ", "   a    b", "  [m]", "  -------", "\\  14   0   1 ", "row",

@@ -49,7 +49,7 @@ TEST_F(CalculationTest, HoldsThePositionWhileItEntersTheResults) {
         EXPECT_THAT(host.window()->title, HasSubstr("TH. II. O.  V4.50"));
         beginPositionList(session->position);
         Potxa(*session);
-        EXPECT_EQ(Pofnz().name, "dat0001.101");
+        EXPECT_EQ(Pofnz(*session).name, "dat0001.101");
         session->position.setFile(kind::list, true);
         Plwr(*session);
         EXPECT_EQ(owner(), "anna");

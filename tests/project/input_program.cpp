@@ -67,11 +67,11 @@ void InputProgramTest::mainLoop(std::optional<std::string_view> argument) {
         const MenuState state =
             states.emplace_back(argument ? Modifi(*session, *argument, exit) : Mask(*session, exit));
         if (state != MenuState::NewInput && state != MenuState::Modify)
-            Chai30(toManager);
+            Chai30(*session, toManager);
         firstChapter();
         exit = input(session->program, state, model);
         if (exit == FieldExit::Enter && Pabspr(*session) && argument)
-            Chai30(toManager);
+            Chai30(*session, toManager);
     }
 }
 

@@ -55,7 +55,7 @@ void Mivol(project::Session& session) {
     Geninp(session, *model);
     files::Zeilzn(files::ListCode::EndOfList);
     files::endList();
-    project::Chai30(project::toListOutput);
+    project::Chai30(session, project::toListOutput);
 }
 
 /// The input of one position after another. The model outlives its run, as the main menu may still offer to save it.
@@ -107,7 +107,7 @@ void Mivomw(project::Session& session, std::optional<std::string_view> namedPosi
             finished = runs.Mivoe(state == MenuState::NewInput ? InputMode::New : InputMode::Modify);
 
         if (finished && project::Pabspr(session) && namedPosition && state == MenuState::Modify)
-            project::Chai30(project::toManager);
+            project::Chai30(session, project::toManager);
         lastInput = finished ? FieldExit::Enter : FieldExit::Escape;
     }
 }

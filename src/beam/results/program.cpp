@@ -177,7 +177,7 @@ void Mivo2mw(project::Session& session) {
 
     project::Plsir(session);
     const bool wantsOutput = isListed && session.printControl.outputMode != files::OutputMode::None;
-    project::Chai30(wantsOutput ? project::toListOutput : project::toBatchProgram);
+    project::Chai30(session, wantsOutput ? project::toListOutput : project::toBatchProgram);
 }
 
 }

@@ -25,7 +25,7 @@ using project::MenuState;
     if (!Stein(session.position))
         project::stopProgram(platform::failureStatus);
     files::endList();
-    project::Chai30("AUSG.EXE");
+    project::Chai30(session, "AUSG.EXE");
 }
 
 /// The column input's hooks: the save in the middle of an input writes the draft first.
@@ -64,12 +64,12 @@ int Ralk1(project::Session& session, const std::vector<std::string>& arguments) 
         if (state == MenuState::NewInput || state == MenuState::Continue || state == MenuState::Modify) {
             const bool saved = Kvtein(session, state, draft) && project::Pabspr(session);
             if (saved && named)
-                project::Chai30(" ");
+                project::Chai30(session, " ");
             lastInput = saved ? FieldExit::Enter : FieldExit::Escape;
         } else if (state == MenuState::PrintInput) {
             Ralk3(session);
         } else if (leadsToManager(state)) {
-            project::Chai30("START");
+            project::Chai30(session, "START");
         } else {
             platform::host().showMessage({.title = "Kaldor", .text = "#### RALK1 FEHLER ISSK ####"});
         }

@@ -45,10 +45,10 @@ void runPosition(project::Session& session) {
     withdrawResults(session);
     if (!project::Ldatena(session))
         stopRun();
-    Projtest(session.position);
+    Projtest(session);
     tidyUpOnFailure([&session] { calculateAndSave(session); }, [&session] { withdrawResults(session); });
     project::Plsir(session, "REVADE.EXE");
-    handBack(session.position);
+    handBack(session);
 }
 
 }
@@ -59,7 +59,7 @@ void Ralk2(project::Session& session) {
     project::Pllir(session);
     tidyUpOnFailure([&session] { runPosition(session); }, [&session] { abandonChain(session.position); });
     const bool wantsList = session.printControl.outputMode != files::OutputMode::None;
-    project::Chai30(wantsList ? project::toListOutput : project::toBatchProgram);
+    project::Chai30(session, wantsList ? project::toListOutput : project::toBatchProgram);
 }
 
 }

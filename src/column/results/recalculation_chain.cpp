@@ -11,6 +11,7 @@
 #include "project/installation/program_pairs.h"
 #include "project/installation/projects.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 #include <set>
@@ -133,7 +134,8 @@ bool isArbiOf(std::string_view bytes, const Place& place) {
 
 }
 
-void Prjket(const CurrentPosition& position, std::string_view nextPath) {
+void Prjket(project::Session& session, std::string_view nextPath) {
+    const CurrentPosition& position = session.position;
     beginChainUnlessRunning(position);
     const std::optional<Place> next = placeOf(nextPath);
     if (!next)
@@ -146,7 +148,7 @@ void Prjket(const CurrentPosition& position, std::string_view nextPath) {
     if (!program)
         fail("17");
     moveTo(position, *next, entry, program->title);
-    project::Chai30(program->fileName);
+    project::Chai30(session, program->fileName);
 }
 
 void endChainIfBegunHere(const CurrentPosition& position) {
@@ -156,7 +158,8 @@ void endChainIfBegunHere(const CurrentPosition& position) {
         platform::removeFiles(chainStartFile);
 }
 
-void handBack(const CurrentPosition& position) {
+void handBack(project::Session& session) {
+    const CurrentPosition& position = session.position;
     const std::optional<Asker> asker = readAsker(position.filePath(kind::askingProgram));
     if (!asker)
         return;
@@ -172,7 +175,7 @@ void handBack(const CurrentPosition& position) {
     platform::removeFiles(position.filePath(kind::askingProgram));
     platform::removeFiles(position.filePath(kind::askingArbi));
     if (arbi)
-        project::Chai30(asker->program);
+        project::Chai30(session, asker->program);
 }
 
 void abandonChain(const CurrentPosition& position) {

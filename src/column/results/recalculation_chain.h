@@ -13,13 +13,13 @@ namespace column {
 
 /// Ends the program and has the position calculated to which the file `nextPath` belongs. The user is asked before
 /// the first link; a refusal or a failure gives up the run.
-[[noreturn]] void Prjket(const project::CurrentPosition& position, std::string_view nextPath);
+[[noreturn]] void Prjket(project::Session& session, std::string_view nextPath);
 
 /// For a position whose sources are up to date.
 void endChainIfBegunHere(const project::CurrentPosition& position);
 
 /// After the position's run: if another position asked for it, ends the program and starts that one again.
-void handBack(const project::CurrentPosition& position);
+void handBack(project::Session& session);
 
 /// After a run that was given up: removes every link that leads to the position, so that no later run takes the
 /// chain up.

@@ -8,6 +8,7 @@
 #include "family/load_transfer/tree_check.h"
 #include "platform/drives.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <set>
 
@@ -46,7 +47,8 @@ void refreshBindings(const std::string& bindFile, const std::string& reactionFil
 
 }
 
-void Projtest(const project::CurrentPosition& position) {
+void Projtest(project::Session& session) {
+    const project::CurrentPosition& position = session.position;
     const std::string ownBindFile = position.filePath(project::kind::bindings);
     std::set<std::string> refreshedSources;
     family::TreeFinding finding = family::CheckTree(ownBindFile);
@@ -56,11 +58,11 @@ void Projtest(const project::CurrentPosition& position) {
                     base::concat("Die Auflagerkräfte der Position "_cp, finding.firstName, " sind nicht lesbar."));
         refreshBindings(finding.secondPath, finding.firstPath);
         if (!Prjcmp(finding.secondPath, ownBindFile))
-            Prjket(position, finding.secondPath);
+            Prjket(session, finding.secondPath);
     }
 
     if (finding.status == TreeStatus::CalculateSourceFirst)
-        Prjket(position, finding.firstPath);
+        Prjket(session, finding.firstPath);
     if (finding.status == TreeStatus::Ready) {
         endChainIfBegunHere(position);
         return;

@@ -13,28 +13,29 @@
 namespace project {
 namespace {
 
-files::ChainContext chainContext() {
-    return {.registerField = Pronl(commal().code).shortName.trimmed(),
-            .positionName = compos().name.trimmed(),
-            .directPrint = commal().openedDirectly && commal().request == MenuState::PrintInput};
+files::ChainContext chainContext(const Session& session) {
+    const ProgramState& program = session.program;
+    return {.registerField = Pronl(program.code).shortName.trimmed(),
+            .positionName = session.position.name.trimmed(),
+            .directPrint = program.openedDirectly && program.request == MenuState::PrintInput};
 }
 
-void cleanUp() {
-    releasePosition(session().held);
+void cleanUp(HeldPosition& held) {
+    releasePosition(held);
     mask::Endmsk();
 }
 
 }
 
-void Chai30(std::string_view word) {
+void Chai30(Session& session, std::string_view word) {
     // The list is the position's, so it is written while the position is still locked.
     files::endList();
-    cleanUp();
-    files::Chai30(word, chainContext);
+    cleanUp(session.held);
+    files::Chai30(word, [&session] { return chainContext(session); });
 }
 
 void stopProgram(int status) {
-    cleanUp();
+    cleanUp(session().held);
     platform::endProgram(status);
 }
 

@@ -13,8 +13,8 @@ inline constexpr std::string_view toManager = "ENDE ";
 inline constexpr std::string_view toListOutput = "AUSG";
 inline constexpr std::string_view toBatchProgram = "REVADE";
 
-/// Ends the program and starts the next. It releases the position and closes the window (`Endmsk`) first.
-[[noreturn]] void Chai30(std::string_view word);
+/// Ends the session's program and starts the next. It releases the position and closes the window (`Endmsk`) first.
+[[noreturn]] void Chai30(Session& session, std::string_view word);
 
 /// Ends the program without a successor, likewise.
 [[noreturn]] void stopProgram(int status = 0);

@@ -168,7 +168,7 @@ private:
         program.chainIntegers = {1, 1};
         // LPOSN only proposes a name to the next dialogue, so the calculation can do without it.
         std::ignore = writeChainFiles(session_, calculationProgram, program.title);
-        Chai30(calculationProgram);
+        Chai30(session_, calculationProgram);
     }
 
     Session& session_;

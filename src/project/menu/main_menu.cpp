@@ -131,7 +131,7 @@ bool prepareOutput(Session& session) {
         return false;
     }
     if (calculated)
-        Chai30(toListOutput);
+        Chai30(session, toListOutput);
     return true;
 }
 
@@ -164,7 +164,7 @@ void protectResults(Session& session, const ListedPosition& calculated) {
     CurrentPosition& position = session.position;
     position = positionOf(calculated, session.program.title);
     if (platform::fileExists(position.filePath(kind::list)))
-        Chai30(toListOutput);
+        Chai30(session, toListOutput);
     position.setFile(kind::list, false);
     Plwr(session);
 }

@@ -20,7 +20,7 @@ void takeOverFromChain(Session& session) {
     const CurrentPosition& position = session.position;
     files::Pfadset(files::Directory::Project, position.directory);
     if (!holdPosition(session, position.number, position.directory))
-        Chai30(toBatchProgram);
+        Chai30(session, toBatchProgram);
 }
 
 }

@@ -30,7 +30,7 @@ protected:
             Pllir(*session);
             run();
             Plsir(*session, "REVADE.EXE");
-            Chai30(toListOutput);
+            Chai30(*session, toListOutput);
         });
     }
 

@@ -43,15 +43,16 @@ bool Kvtein(project::Session& session, MenuState mode, Draft& draft) {
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
     if (Kvtinp(session, draft, guidance) == mask::FieldExit::Escape)
         return false;
-    return project::trySaving(session.program, [&draft] { return writeDraft(draft) && PONDO(draft.model); });
+    return project::trySaving(session.program,
+                              [&] { return writeDraft(draft, session.bindings) && PONDO(draft.model); });
 }
 
-bool writeDraft(const Draft& draft) {
+bool writeDraft(const Draft& draft, project::BindingTable& bindings) {
     ColumnModel model = draft.model;
     if (draft.planeDropIsPending)
         model.planeCode = PlaneCode::Both;
-    return storeWorkModel(model) &&
-           project::Loadbind(project::BindAccess::WriteAndKeep, project::workFileName(project::kind::bindings));
+    return storeWorkModel(model) && project::Loadbind(bindings, project::BindAccess::WriteAndKeep,
+                                                      project::workFileName(project::kind::bindings));
 }
 
 }

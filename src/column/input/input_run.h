@@ -5,6 +5,7 @@
 
 namespace project {
 class Session;
+struct BindingTable;
 }
 
 namespace column::input {
@@ -14,6 +15,6 @@ namespace column::input {
 [[nodiscard]] bool Kvtein(project::Session& session, project::MenuState mode, Draft& draft);
 
 /// Writes the data set and the bindings to their work files, unchecked. False after a message.
-[[nodiscard]] bool writeDraft(const Draft& draft);
+[[nodiscard]] bool writeDraft(const Draft& draft, project::BindingTable& bindings);
 
 }

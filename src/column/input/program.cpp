@@ -34,8 +34,9 @@ public:
     explicit InputHooks(const Draft& draft) : draft_(draft) {}
 
     bool Ippa(project::Session& session) override {
-        return project::trySaving(
-            session.program, [&] { return writeDraft(draft_) && project::Pabspr(session, project::Save::Temporary); });
+        return project::trySaving(session.program, [&] {
+            return writeDraft(draft_, session.bindings) && project::Pabspr(session, project::Save::Temporary);
+        });
     }
 
 private:

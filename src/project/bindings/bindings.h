@@ -35,11 +35,13 @@ bool lw_speich(BindFile file);
 /// Frees the table without writing it.
 void lw_frei();
 
-/// Reads, writes or frees the table with the position's own bind file; nothing when no position is open.
-bool Loadbpos(const CurrentPosition& position, BindAccess access);
+struct BindingTable;
 
-/// Reads, writes or frees the table with any file. A freed table writes nothing.
-bool Loadbind(BindAccess access, std::string_view file);
+/// Reads, writes or frees `table` with the position's own bind file; nothing when no position is open.
+bool Loadbpos(BindingTable& table, const CurrentPosition& position, BindAccess access);
+
+/// Reads, writes or frees `table` with any file. A freed table writes nothing.
+bool Loadbind(BindingTable& table, BindAccess access, std::string_view file);
 
 /// The binding number: 0 unbound, above 0 a reaction, below 0 a fixed value.
 int lw_nummer(FieldIndex field);

@@ -33,14 +33,14 @@ std::string lw_beschr(const LoadBinding& binding, const BoundValue& bound) {
 }
 
 /// Runs the load-transfer dialog. The field keeps its number unless the binding changes its sign.
-bool chooseBinding(LoadBinding& binding, const CurrentPosition& position) {
+bool chooseBinding(LoadBinding& binding, const Session& session) {
     if (binding.fieldKind == FieldKind::NotBindable)
         return false;
     std::optional<LoadBinding> chosen =
-        family::DoModalLoadTransferDialog(binding, files::Pfadget(files::Directory::Project), position.name);
+        family::DoModalLoadTransferDialog(binding, files::Pfadget(files::Directory::Project), session.position.name);
     if (!chosen)
         return false;
-    chosen->number = chosen->number * binding.number > 0 ? binding.number : Numfrei(chosen->number);
+    chosen->number = chosen->number * binding.number > 0 ? binding.number : Numfrei(session.bindings, chosen->number);
     binding = *chosen;
     return true;
 }
@@ -56,13 +56,13 @@ void describe(platform::Dialog& dialog, const LoadBinding& binding) {
 }
 
 /// Shows the binding behind a field's marker, and lets the user change or remove it. Returns its number.
-int binddlg(LoadBinding& binding, const CurrentPosition& position) {
+int binddlg(LoadBinding& binding, const Session& session) {
     constexpr int removeButton = 2;
     platform::Dialog dialog{
         .buttons = {{"OK"}, {.label = std::string("Ändern"_cp), .closes = false}, {std::string("Bindung lösen"_cp)}},
         .onChange =
-            [&binding, &position](platform::Dialog& shown, platform::DialogChange) {
-                if (chooseBinding(binding, position))
+            [&binding, &session](platform::Dialog& shown, platform::DialogChange) {
+                if (chooseBinding(binding, session))
                     describe(shown, binding);
             },
     };
@@ -116,7 +116,7 @@ void installBindings(Session& session) {
 }
 
 int Session::chooseBinding() {
-    return project::chooseBinding(editedField.binding, position) ? editedField.binding.number : 0;
+    return project::chooseBinding(editedField.binding, *this) ? editedField.binding.number : 0;
 }
 
 void Session::requestBindingCopy() {
@@ -136,11 +136,11 @@ std::string Session::bindingMarker() {
 }
 
 int Session::editBinding() {
-    return binddlg(editedField.binding, position);
+    return binddlg(editedField.binding, *this);
 }
 
 mask::FreeBindingNumbers Session::freeBindingNumbers() {
-    return {.fixed = -Numfrei(-1), .bound = Numfrei(1)};
+    return {.fixed = -Numfrei(bindings, -1), .bound = Numfrei(bindings, 1)};
 }
 
 }

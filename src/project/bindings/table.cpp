@@ -38,8 +38,7 @@ std::string pathOf(BindFile file) {
     return file == BindFile::Work ? "Arb16" : positionBindFile(compos().number);
 }
 
-bool readTable(std::string_view file) {
-    BindingTable& table = LoadBind();
+bool readTable(BindingTable& table, std::string_view file) {
     const auto [status, bindings] = family::LoadBindSerializeData(file);
     table = {.lastField = table.lastField, .open = true};
     for (const LoadBinding& binding : bindings)
@@ -48,8 +47,7 @@ bool readTable(std::string_view file) {
     return Loadbfe("Error \"2\"", status);
 }
 
-bool writeTable(std::string_view file) {
-    const BindingTable& table = LoadBind();
+bool writeTable(const BindingTable& table, std::string_view file) {
     if (!table.open || table.damaged)
         return true;
     std::vector<LoadBinding> bindings;
@@ -83,10 +81,10 @@ BindingTable& LoadBind() {
     return session().bindings;
 }
 
-int Numfrei(int sign) {
+int Numfrei(const BindingTable& table, int sign) {
     const int step = sign < 0 ? -1 : 1;
     int number = step;
-    while (std::ranges::any_of(LoadBind().bindings, [&](const auto& entry) { return entry.second.number == number; }))
+    while (std::ranges::any_of(table.bindings, [&](const auto& entry) { return entry.second.number == number; }))
         number += step;
     return number;
 }
@@ -116,28 +114,28 @@ BoundValue fetchValue(const LoadBinding& binding) {
 
 bool lw_init(BindFile file, FieldIndex lastField) {
     LoadBind().lastField = lastField;
-    return Loadbind(BindAccess::Read, pathOf(file));
+    return Loadbind(LoadBind(), BindAccess::Read, pathOf(file));
 }
 
 bool lw_speich(BindFile file) {
-    return Loadbind(BindAccess::WriteAndFree, pathOf(file));
+    return Loadbind(LoadBind(), BindAccess::WriteAndFree, pathOf(file));
 }
 
 void lw_frei() {
     LoadBind() = {.lastField = LoadBind().lastField};
 }
 
-bool Loadbpos(const CurrentPosition& position, BindAccess access) {
-    return position.number == 0 || Loadbind(access, positionBindFile(position.number));
+bool Loadbpos(BindingTable& table, const CurrentPosition& position, BindAccess access) {
+    return position.number == 0 || Loadbind(table, access, positionBindFile(position.number));
 }
 
-bool Loadbind(BindAccess access, std::string_view file) {
+bool Loadbind(BindingTable& table, BindAccess access, std::string_view file) {
     if (access == BindAccess::Read)
-        return readTable(file);
-    if (access != BindAccess::Free && !writeTable(file))
+        return readTable(table, file);
+    if (access != BindAccess::Free && !writeTable(table, file))
         return false; // The table stays, so that the user can save again.
     if (access != BindAccess::WriteAndKeep)
-        lw_frei();
+        table = {.lastField = table.lastField};
     return true;
 }
 
@@ -159,7 +157,7 @@ void lw_neunr(FieldIndex field) {
     LoadBinding binding = LoadBind().at(field);
     if (!binding.isBound())
         return;
-    binding.number = Numfrei(binding.number);
+    binding.number = Numfrei(LoadBind(), binding.number);
     LoadBind().set(field, binding);
 }
 

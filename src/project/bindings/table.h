@@ -27,8 +27,8 @@ struct BindingTable {
 /// The process's binding table.
 BindingTable& LoadBind();
 
-/// The smallest number that no binding of the same sign as `sign` has, with that sign.
-int Numfrei(int sign);
+/// The smallest number that no binding of `table` of the same sign as `sign` has, with that sign.
+int Numfrei(const BindingTable& table, int sign);
 
 /// "V7" or "Ü12".
 std::string bindingMark(int number);

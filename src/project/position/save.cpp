@@ -119,7 +119,7 @@ bool isHeldByAnotherUser(const Session& session) {
 /// Asks again after a failure: the user may have made room on the disk meanwhile.
 void offerTemporarySave(Session& session) {
     while (tempsavedlg()) {
-        if (Ippa(session) && Loadbpos(session.position, BindAccess::WriteAndKeep))
+        if (Ippa(session) && Loadbpos(session.bindings, session.position, BindAccess::WriteAndKeep))
             return;
     }
 }

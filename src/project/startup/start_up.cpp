@@ -94,7 +94,7 @@ base::FixedText<80> centredFooter(std::string_view text) {
 /// The bindings belong to the saved data, so they are written only after a save that was accepted.
 void Session::save() {
     if (startedUp && Ippa(*this))
-        Loadbpos(position, BindAccess::WriteAndKeep);
+        Loadbpos(bindings, position, BindAccess::WriteAndKeep);
 }
 
 bool Session::changeProject() {

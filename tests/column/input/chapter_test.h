@@ -50,7 +50,8 @@ protected:
     /// Binds a field to a fixed value, by which the binding can be recognised wherever it goes.
     static void bind(project::FieldIndex field, int value) {
         const auto kind = field.slot > 3 ? project::FieldKind::Moment : project::FieldKind::Force;
-        project::LoadBind().set(field, {.number = project::Numfrei(-1), .fieldKind = kind, .value = 1.0 * value});
+        project::BindingTable& table = project::LoadBind();
+        table.set(field, {.number = project::Numfrei(table, -1), .fieldKind = kind, .value = 1.0 * value});
     }
 
     /// Load case, row, slot and value of every binding.

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """Checks what the compiler cannot: which room includes which, that no UTF-8 literal reaches the screen, that no room
 makes process-wide state of its own, and that a unit is written one way in every text that the programs show or
 print."""
@@ -9,13 +9,13 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 DATA = SOURCES.parent / "data"
 ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
-# The screen's records, which the mask library keeps process-wide. What a program works on is its session's.
+#The screen 's records, which the mask library keeps process-wide. What a program works on is its session' s.
 PROCESS_RECORDS = {"ScreenRecord"}
 PROCESS_RECORD = re.compile(r"processRecord<\s*([\w:]+)\s*>")
-# Accessors that reached a part of the running session from anywhere. The session is handed to whoever needs it; the
-# file layer reaches its part through `files::runningSession()` alone.
-GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|Drupar|Druint)\s*\(")
-# Code page 437 has the square but no higher power: m², while m3 and m4 keep their digit.
+#Accessors that reached a part of the running session from anywhere.The session is handed to whoever needs it; the
+#file layer reaches its part through `files::runningSession()` alone.
+GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|Drupar|Druint|commal)\s*\(")
+#Code page 437 has the square but no higher power : m², while m3 and m4 keep their digit.
 SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")
 COMMENT_OR_LITERAL = re.compile(
     r"""//[^\n]* | /\*.*?\*/ | (?<![0-9a-fA-F])U?'(?:\\.|[^'\\\n])+'
@@ -26,7 +26,8 @@ COMMENT_OR_LITERAL = re.compile(
 
 def declared_rooms():
     declarations = re.findall(r"tessora_room\((\S+?)(?: USES ([^)]*))?\)", (SOURCES / "CMakeLists.txt").read_text())
-    return {room: uses.split() for room, uses in declarations}
+    return {
+room: uses.split() for room, uses in declarations}
 
 
 def reach(room, rooms):

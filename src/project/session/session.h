@@ -89,9 +89,9 @@ public:
                       const std::function<void()>& edit) override;
 };
 
-/// The running program's session, for the routines that are not handed it: those that the lists, the chain and the
-/// binding table offer to the members, and the accessors `compos()`, `commal()` and their like. Throws
-/// `std::logic_error` when no program runs.
+/// The running program's session, for the routines that are not handed it: those that the lists, the ending of a
+/// program and the binding table offer to the members, and the accessor `compos()`. Throws `std::logic_error` when
+/// no program runs.
 Session& session();
 
 }

@@ -1,7 +1,5 @@
 #include "project/startup/program_state.h"
 
-#include "project/session/session.h"
-
 namespace project {
 
 ProgramIdentity calculationProgram(const ProgramPair& pair, ProgramHooks* hooks) {
@@ -23,10 +21,6 @@ ProgramHooks& ProgramIdentity::hooksOrLibrarys() const {
     // It holds nothing, so one serves every session.
     static ProgramHooks librarys;
     return hooks ? *hooks : librarys;
-}
-
-ProgramState& commal() {
-    return session().program;
 }
 
 }

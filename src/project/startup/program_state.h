@@ -88,7 +88,4 @@ struct ProgramState : ProgramIdentity {
     bool planMode() const { return isSeriesCode(code); }
 };
 
-/// The process's program.
-ProgramState& commal();
-
 }

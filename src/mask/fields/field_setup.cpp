@@ -16,6 +16,10 @@ FieldSetup& fieldInHand() {
     return mskcom().setup;
 }
 
+void Lmpull() {
+    fieldInHand() = {};
+}
+
 const ListOutcome& lastListOutcome() {
     return mskcom().listOutcome;
 }

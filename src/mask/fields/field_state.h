@@ -24,11 +24,14 @@ inline void recordEntry(std::optional<int> index) {
     mskcom().listOutcome.entry = index ? *index + 1 : 0;
 }
 
+/// Resets the list state after a field: its list, yes/no switch, help and take-over state hold for that field alone.
+void Lmpull();
+
 /// Holds a field's set-up in hand while its routine runs, and forgets it however that is left.
 struct SetupScope {
     explicit SetupScope(FieldSetup setup) { fieldInHand() = std::move(setup); }
     SetupScope(const SetupScope&) = delete;
-    ~SetupScope() { fieldInHand() = {}; }
+    ~SetupScope() { Lmpull(); }
 };
 
 }

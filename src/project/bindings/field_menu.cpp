@@ -20,6 +20,17 @@ void enableMenu(bool enabled) {
     mask::menuenab(mask::Command::CopyBinding, enabled);
 }
 
+enum class AreaCopy { FromTable, BackToTable };
+
+/// `bindarea`: fills the edited field's area from the binding table's record of `field` as the field is entered, or
+/// gives the area's binding back to the table as it is left.
+void bindarea(AreaCopy direction, EditedField& area, BindingTable& table, FieldIndex field) {
+    if (direction == AreaCopy::FromTable)
+        area = {table.at(field)};
+    else
+        table.set(field, area.binding);
+}
+
 /// What a bound field shows in place of its value.
 std::string Nummark(const EditedField& edited) {
     return " " + bindingMark(edited.binding.number);
@@ -78,7 +89,7 @@ Loadmenu::Loadmenu(Session& session, FieldKind kind, FieldIndex field) : session
     if (kind == FieldKind::NotBindable)
         return;
     EditedField& edited = session.editedField;
-    edited = {session.bindings.at(field)};
+    bindarea(AreaCopy::FromTable, edited, session.bindings, field);
     edited.binding.fieldKind = kind;
     enableMenu(session.bindings.open && !edited.binding.isBound());
 }
@@ -93,9 +104,9 @@ Loadmenu::~Loadmenu() {
 bool Loadmenu::leave(FieldIndex copySource) {
     if (kind_ == FieldKind::NotBindable)
         return false;
-    const EditedField edited = std::exchange(session_.editedField, {});
+    EditedField edited = std::exchange(session_.editedField, {});
     enableMenu(false);
-    session_.bindings.set(field_, edited.binding);
+    bindarea(AreaCopy::BackToTable, edited, session_.bindings, field_);
     if (!edited.copyRequested)
         return false;
 

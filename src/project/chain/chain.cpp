@@ -41,7 +41,7 @@ void stopProgram(int status) {
 
 bool writeChainFiles(const Session& session, std::string_view program, std::string_view secondText) {
     const CurrentPosition& position = session.position;
-    ChainState state{.print = session.printSettings,
+    ChainState state{.print = Drupar(session),
                      .menuState = session.program.menuState,
                      .chainIntegers = session.program.chainIntegers,
                      .positionNumber = position.number,

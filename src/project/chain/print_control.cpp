@@ -28,14 +28,14 @@ constexpr std::pair<int, Parameter> configuredControls[] = {
     {25, Parameter::PrintControl25},
 };
 
-void mendMargins(base::Array1<int, 40>& controls) {
+void mendMargins(PrintValues& print) {
     constexpr int standardLeft = 7;
     constexpr int standardRight = 77;
-    if (controls[leftMarginControl] <= 1)
-        controls[leftMarginControl] = standardLeft;
-    if (controls[rightMarginControl] <= controls[leftMarginControl])
-        controls[rightMarginControl] = standardRight;
-    controls[marginSwitchControl] = 1;
+    if (Druint(print, leftMarginControl) <= 1)
+        Druint(print, leftMarginControl) = standardLeft;
+    if (Druint(print, rightMarginControl) <= Druint(print, leftMarginControl))
+        Druint(print, rightMarginControl) = standardRight;
+    Druint(print, marginSwitchControl) = 1;
 }
 
 }
@@ -43,16 +43,24 @@ void mendMargins(base::Array1<int, 40>& controls) {
 void configurePrintControl(PrintSettings& print) {
     print.lineCount = mask::Uwbcx(Parameter::Rows);
     for (const auto& [control, parameter] : configuredControls)
-        print.controls[control] = mask::Uwbcx(parameter);
+        Druint(print, control) = mask::Uwbcx(parameter);
     print.singles[3] = mask::Uwbcx(Parameter::PrintValue3);
     print.singles[4] = mask::Uwbcx(Parameter::PrintValue4);
-    mendMargins(print.controls);
+    mendMargins(print);
     for (int control = PrintValues::firstPartControl; control <= PrintValues::lastPartControl; ++control)
-        print.table[control - PrintValues::firstPartControl + 1] = print.controls[control];
+        print.table[control - PrintValues::firstPartControl + 1] = Druint(print, control);
+}
+
+PrintSettings& Drupar(Session& session) {
+    return session.printSettings;
+}
+
+const PrintSettings& Drupar(const Session& session) {
+    return session.printSettings;
 }
 
 void chooseOutput(Session& session, files::OutputMode mode) {
-    session.printSettings.chooseOutput(mode);
+    Drupar(session).chooseOutput(mode);
     session.printControl.outputMode = mode;
 }
 

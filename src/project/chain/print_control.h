@@ -16,6 +16,18 @@ struct PrintSettings : PrintValues {
 
 class Session;
 
+/// `Druint`: control integer `number` (1 to 40) of a print control.
+inline int& Druint(PrintValues& print, int number) {
+    return print.controls[number];
+}
+inline int Druint(const PrintValues& print, int number) {
+    return print.controls[number];
+}
+
+/// `Drupar`: the print control of the session's program, which its chain hands on.
+PrintSettings& Drupar(Session& session);
+const PrintSettings& Drupar(const Session& session);
+
 /// Takes the values that the screen configuration holds for the print control.
 void configurePrintControl(PrintSettings& print);
 

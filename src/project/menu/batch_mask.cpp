@@ -154,7 +154,7 @@ private:
     [[noreturn]] void startCalculation() const {
         if (output_ == OutputMode::Print)
             family::RW_Page_dbs(pages_);
-        const bool mayNotPrint = output_ == OutputMode::Print && session_.printSettings.controls[viewOnlyControl] == 1;
+        const bool mayNotPrint = output_ == OutputMode::Print && Druint(Drupar(session_), viewOnlyControl) == 1;
         chooseOutput(session_, mayNotPrint ? OutputMode::Screen : output_);
 
         const CurrentPosition& position = session_.position;

@@ -92,9 +92,9 @@ void Plwr(const Session& session) {
 
 void applyViewOnly(Session& session) {
     constexpr int viewOnlyListControl = 30;
-    base::Array1<int, 40>& controls = session.printSettings.controls;
+    PrintSettings& print = Drupar(session);
     if (session.position.control(Control::ViewOnly) == 1)
-        controls[viewOnlyControl] = controls[viewOnlyListControl] = 1;
+        Druint(print, viewOnlyControl) = Druint(print, viewOnlyListControl) = 1;
 }
 
 void releasePosition(HeldPosition& held) {

@@ -127,7 +127,7 @@ void offerTemporarySave(Session& session) {
 }
 
 bool Pabspr(Session& session, Save save) {
-    if (session.printSettings.controls[viewOnlyControl] == 1) {
+    if (Druint(Drupar(session), viewOnlyControl) == 1) {
         tellViewOnly(session);
         return false;
     }

@@ -40,7 +40,7 @@ void exchangeVersion(ProgramState& program, const platform::IniFile& settings) {
 
 void readChainState(Session& session) {
     const ChainState state = Lstapcom();
-    static_cast<PrintValues&>(session.printSettings) = state.print;
+    static_cast<PrintValues&>(Drupar(session)) = state.print;
     session.printControl.outputMode = state.print.outputMode();
     ProgramState& program = session.program;
     program.menuState = program.request = state.menuState;
@@ -55,7 +55,7 @@ void readChainState(Session& session) {
 /// The last position is only proposed: none is open yet.
 void readProjectFiles(Session& session) {
     const files::File control = files::Openan(files::Directory::Project, projectControlName, files::Open::Existing);
-    session.printSettings.singles[3] = Lsteun(control.bytes()).printValue;
+    Drupar(session).singles[3] = Lsteun(control.bytes()).printValue;
     const LastPosition last = Llposn();
     session.position = {{.text1 = last.text1, .text2 = last.text2, .name = last.name, .code = last.code}};
     session.position.directory = projectDirectory();
@@ -121,7 +121,7 @@ RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<
         readProjectFiles(session);
 
     openWindow(program, namedPosition);
-    configurePrintControl(session.printSettings);
+    configurePrintControl(Drupar(session));
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
     session.startedUp = true;
     installBindings(session);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -138,25 +139,45 @@ TEST(ImperfectionSense, SeededColumnsKeepTheirResultsWithOneRunWhereTheyAreEven)
     EXPECT_GT(evenRuns, columns / 30);
 }
 
-/// A 9 m T cantilever of B 35 in two segments, 3.3 m above 5.7 m, under 350 kN and its own weight: a head force
-/// bends its lesser plane one way and a force twice as large at the joint the other. The figures are those of a
-/// seeded column on which the first sense's own design falls short of the other sense in the lower segment.
-ColumnPosition tWithForcesAgainstEachOther() {
-    const PolygonRecord t = tShape(0.527460277f, 0.20451206f, 0.20451206f, 0.483170152f);
+/// A cantilever of B 35 with one section in two segments, under its own weight and `axial` kN at the head, a
+/// horizontal force at the head and one against it at the joint: the moment of the plane that bends less changes its
+/// sign along the height. Imperfection l/150, steel strain 5 per mille.
+struct ForcesAgainstEachOther {
+    PolygonRecord section;
+    float upperLength;               ///< m
+    float length;                    ///< m
+    float axial;                     ///< kN
+    std::array<float, 2> headForce;  ///< kN along y and z
+    std::array<float, 2> jointForce; ///< kN along y and z
+};
+
+ColumnPosition cantileverWith(const ForcesAgainstEachOther& column) {
     ColumnPosition position = ColumnBuilder()
-                                  .segment(3.31322026f, t)
-                                  .segment(8.98400116f - 3.31322026f, t)
-                                  .imperfection(2 * 8.98400116f / 300)
+                                  .segment(column.upperLength, column.section)
+                                  .segment(column.length - column.upperLength, column.section)
+                                  .imperfection(2 * column.length / 300)
                                   .selfWeight()
-                                  .vertical(349.861908f)
-                                  .horizontal(-1.03771782f, 0.873321891f)
-                                  .horizontal(0.666283f, -1.771203f, 2)
+                                  .vertical(column.axial)
+                                  .horizontal(column.headForce[0], column.headForce[1])
+                                  .horizontal(column.jointForce[0], column.jointForce[1], 2)
                                   .build();
     position.model.concreteStrength = 23;
     position.model.steelStrainLimit = -5;
     for (Section& section : position.model.sections)
         section.sectionCode = 0;
     return position;
+}
+
+/// A 9 m T, 3.3 m above 5.7 m, under 350 kN: a head force bends its lesser plane one way and a force twice as large
+/// at the joint the other. The figures are those of a seeded column on which the first sense's own design falls
+/// short of the other sense in the lower segment.
+ColumnPosition tWithForcesAgainstEachOther() {
+    return cantileverWith({.section = tShape(0.527460277f, 0.20451206f, 0.20451206f, 0.483170152f),
+                           .upperLength = 3.31322026f,
+                           .length = 8.98400116f,
+                           .axial = 349.861908f,
+                           .headForce = {-1.03771782f, 0.873321891f},
+                           .jointForce = {0.666283f, -1.771203f}});
 }
 
 std::vector<double> steelOfSegments(const CaseResults& results) {
@@ -189,24 +210,15 @@ TEST(ImperfectionSense, TheListedSteelCarriesEachSenseAtEveryPoint) {
     EXPECT_FALSE(carriesEachSense(reference, ownDesignOfTheFirstSense));
 }
 
-/// An 8.07 m L cantilever of B 35 in two segments, 3.92 m above 4.14 m, under 841 kN and its own weight, a head force
-/// of 32 kN along y and one of 118 kN against it at the joint; the figures of a seeded column.
+/// An 8.07 m L, 3.92 m above 4.14 m, under 841 kN, a head force of 32 kN along y and one of 118 kN against it at the
+/// joint; the figures of a seeded column.
 ColumnPosition lWithForcesAgainstEachOther() {
-    const PolygonRecord l = lShape(0.496747345f, 0.69446826f, 0.22962141f);
-    ColumnPosition position = ColumnBuilder()
-                                  .segment(3.92168713f, l)
-                                  .segment(8.06532288f - 3.92168713f, l)
-                                  .imperfection(2 * 8.06532288f / 300)
-                                  .selfWeight()
-                                  .vertical(841.149353f)
-                                  .horizontal(32.1154861f, -0.177495271f)
-                                  .horizontal(-117.955383f, 0.603696406f, 2)
-                                  .build();
-    position.model.concreteStrength = 23;
-    position.model.steelStrainLimit = -5;
-    for (Section& section : position.model.sections)
-        section.sectionCode = 0;
-    return position;
+    return cantileverWith({.section = lShape(0.496747345f, 0.69446826f, 0.22962141f),
+                           .upperLength = 3.92168713f,
+                           .length = 8.06532288f,
+                           .axial = 841.149353f,
+                           .headForce = {32.1154861f, -0.177495271f},
+                           .jointForce = {-117.955383f, 0.603696406f}});
 }
 
 // Where even the larger steel of both senses at each point does not carry the other sense, the case is not proven and

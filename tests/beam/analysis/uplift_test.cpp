@@ -135,11 +135,47 @@ Model withGivenStiffness(const BeamBuilder& builder) {
     return model;
 }
 
+/// The closed form of a rigid beam of `length` on soil that only pushes, loaded by a resultant R at e < l/3 from its
+/// right end: it rests on c = 3 e with the pressure growing linearly to p0 = 2 R / (b c) at the end (b = 1 m), and the
+/// rest of it stands up straight: w = p0 / k (x - (l - c)) / c.
+struct RestingRigidBeam {
+    double length;
+    double modulus; ///< kN/m3
+    std::vector<std::pair<float, float>> forces;
+    double contact = 0;
+    double edge = 0; ///< p0, kN/m2
+
+    RestingRigidBeam(double length, double modulus, std::vector<std::pair<float, float>> forces)
+        : length(length), modulus(modulus), forces(std::move(forces)) {
+        double resultant = 0, moment = 0;
+        for (const auto& [x, force] : this->forces) {
+            resultant += force;
+            moment += force * x;
+        }
+        contact = 3 * (length - moment / resultant);
+        edge = 2 * resultant / contact;
+    }
+
+    double pressure(double x) const { return std::max(deflection(x), 0.0) * modulus; }
+    double deflection(double x) const { return edge / modulus * (x - (length - contact)) / contact; }
+
+    /// M(x) from the right: the triangle's part beyond x, integral of p0 u / c (u - d) du with d = x - (l - c), less
+    /// the forces there.
+    double moment(double x) const {
+        const double d = x - (length - contact);
+        const auto primitive = [&](double u) { return u * u * u / 3 - d * u * u / 2; };
+        double sum = edge / contact * (primitive(contact) - primitive(std::max(d, 0.0)));
+        for (const auto& [at, force] : forces) {
+            if (at > x)
+                sum -= force * (at - x);
+        }
+        return sum;
+    }
+};
+
 TEST(Uplift, ARigidBeamRestsOnTheTriangleOfPressureUnderItsResultant) {
-    // A rigid beam on soil that only pushes, loaded by a resultant R at e < l/3 from its end, rests on c = 3 e with
-    // the pressure growing linearly to p0 = 2 R / (b c) at the end, and the rest of it stands up straight:
-    // w = p0 / k (x - (l - c)) / c. The contact may end short of the segments' nodes and be shorter than the segments
-    // beside it; it may also take in one of the forces.
+    // The contact may end short of the segments' nodes and be shorter than the segments beside it; it may also take
+    // in one of the forces.
     struct Footing {
         const char* name;
         float modulus; ///< kN/m3
@@ -151,41 +187,21 @@ TEST(Uplift, ARigidBeamRestsOnTheTriangleOfPressureUnderItsResultant) {
         {"soft soil, 1.5 m of contact", 100, {{5.5f, 500}}, 4.5f},
         {"two forces, 42 cm of contact", 10000, {{5.8f, 300}, {5.95f, 200}}, 5.7f},
     };
-    constexpr double length = 6;
     for (const Footing& footing : footings) {
         SCOPED_TRACE(footing.name);
         BeamBuilder builder = rigidBeam(footing.modulus);
-        double resultant = 0, moment = 0;
-        for (const auto& [x, force] : footing.forces) {
+        for (const auto& [x, force] : footing.forces)
             builder.force(x, force);
-            resultant += force;
-            moment += force * x;
-        }
-        const Model model = withGivenStiffness(builder.point(footing.point));
-
-        const double contact = 3 * (length - moment / resultant);
-        const double edge = 2 * resultant / contact;
-        const auto pressure = [&](float x, Side) { return std::max(edge * (x - (length - contact)) / contact, 0.0); };
-        const auto deflection = [&](float x, Side) {
-            return edge / footing.modulus * (x - (length - contact)) / contact;
-        };
-        // M(x) from the right: the triangle's part beyond x, integral of p0 u / c (u - d) du with d = x - (l - c),
-        // less the forces there.
-        const auto bending = [&](float x, Side) {
-            const double d = x - (length - contact);
-            const auto primitive = [&](double u) { return u * u * u / 3 - d * u * u / 2; };
-            double sum = edge / contact * (primitive(contact) - primitive(std::max(d, 0.0)));
-            for (const auto& [at, force] : footing.forces) {
-                if (at > x)
-                    sum -= force * (at - x);
-            }
-            return sum;
-        };
-        const CombinationResults results = calculated(model).combinations.front();
+        const RestingRigidBeam expected(6, footing.modulus, footing.forces);
+        const CombinationResults results =
+            calculated(withGivenStiffness(builder.point(footing.point))).combinations.front();
         EXPECT_FALSE(results.upliftFailed);
-        EXPECT_LT(deviation(results.course, &Values::pressure, pressure), 1e-3);
-        EXPECT_LT(deviation(results.course, &Values::deflection, deflection), 1e-3);
-        EXPECT_LT(deviation(results.course, &Values::moment, bending), 1e-3);
+        const auto along = [&](double (RestingRigidBeam::*quantity)(double) const) {
+            return [&expected, quantity](float x, Side) { return (expected.*quantity)(x); };
+        };
+        EXPECT_LT(deviation(results.course, &Values::pressure, along(&RestingRigidBeam::pressure)), 1e-3);
+        EXPECT_LT(deviation(results.course, &Values::deflection, along(&RestingRigidBeam::deflection)), 1e-3);
+        EXPECT_LT(deviation(results.course, &Values::moment, along(&RestingRigidBeam::moment)), 1e-3);
     }
 }
 

@@ -180,61 +180,79 @@ double beddingAt(const Model& model, double x) {
            (after.modulusLeft[0] - before.modulusRight[0]) * (x - before.x) / (after.x - before.x);
 }
 
-/// The soil's force between two printed rows, kN. On given bedding the pressure follows the smooth deflection, along
-/// the parabola through both rows and a third on the same side of any jump; on layers it jumps from footing to footing
-/// and runs straight between the rows. Where the soil takes no tension, the beam has lifted off between two rows
-/// without pressure, and elsewhere a row that has lifted off stands for the pull k w that its printed deflection would
-/// make, so that the parabola finds a border of contact between the rows.
-double soilForce(const Model& model, const PrintedResults& printed, std::size_t i) {
-    const std::vector<double>& x = printed.x;
+/// Whether the soil under a beam may only push, so that it lifts off.
+bool liftsOff(const Model& model) {
+    return !model.usesSoilLayers() && model.upliftMode != UpliftMode::AllowTension;
+}
+
+/// The printed pressures, where the beam has lifted off each standing for the pull k w that its printed deflection
+/// would make, so that a parabola through them finds a border of contact between the rows.
+std::vector<double> pressuresWithPull(const Model& model, const PrintedResults& printed) {
     std::vector<double> p = printed.pressure;
-    const double start = x[i], end = x[i + 1];
-    const bool liftsOff = !model.usesSoilLayers() && model.upliftMode != UpliftMode::AllowTension;
-    if (end <= start || (liftsOff && p[i] == 0 && p[i + 1] == 0))
-        return 0;
-    for (std::size_t row = 0; liftsOff && row < p.size(); ++row) {
+    for (std::size_t row = 0; liftsOff(model) && row < p.size(); ++row) {
         if (p[row] == 0)
-            p[row] = beddingAt(model, x[row]) * std::min(printed.deflection[row].value_or(0), 0.0) / 100;
+            p[row] = beddingAt(model, printed.x[row]) * std::min(printed.deflection[row].value_or(0), 0.0) / 100;
     }
+    return p;
+}
+
+/// The row beside rows i and i + 1 through which the pressure's parabola runs, on the same side of any kink; i itself
+/// where the pressure runs straight between the two, as on layers, whose pressure jumps from footing to footing.
+std::size_t thirdRow(const Model& model, const std::vector<double>& x, std::size_t i) {
     // The deflection kinks at a hinge.
     const auto hingeAt = [&](double at) {
         return std::ranges::any_of(model.supports, [&](const Support& support) {
             return support.type == SupportType::Hinge && std::abs(support.x - at) < 0.0005;
         });
     };
-    std::size_t third = i;
     if (model.usesSoilLayers())
-        third = i;
-    else if (i + 2 < x.size() && x[i + 2] > end && !hingeAt(end))
-        third = i + 2;
-    else if (i > 0 && x[i - 1] < start && !hingeAt(start))
-        third = i - 1;
-    const auto pressureAt = [&](double at) {
-        if (third == i)
-            return p[i] + (p[i + 1] - p[i]) * (at - start) / (end - start);
-        const std::array<std::size_t, 3> rows{i, i + 1, third};
-        double sum = 0;
-        for (const std::size_t row : rows) {
-            double basis = 1;
-            for (const std::size_t other : rows) {
-                if (other != row)
-                    basis *= (at - x[other]) / (x[row] - x[other]);
-            }
-            sum += basis * p[row];
+        return i;
+    if (i + 2 < x.size() && x[i + 2] > x[i + 1] && !hingeAt(x[i + 1]))
+        return i + 2;
+    if (i > 0 && x[i - 1] < x[i] && !hingeAt(x[i]))
+        return i - 1;
+    return i;
+}
+
+/// The pressure at `at` between rows i and i + 1: straight, or along the parabola through them and `third`.
+double pressureBetween(const std::vector<double>& x, const std::vector<double>& p, std::size_t i, std::size_t third,
+                       double at) {
+    if (third == i)
+        return p[i] + (p[i + 1] - p[i]) * (at - x[i]) / (x[i + 1] - x[i]);
+    const std::array<std::size_t, 3> rows{i, i + 1, third};
+    double sum = 0;
+    for (const std::size_t row : rows) {
+        double basis = 1;
+        for (const std::size_t other : rows) {
+            if (other != row)
+                basis *= (at - x[other]) / (x[row] - x[other]);
         }
-        return sum;
-    };
+        sum += basis * p[row];
+    }
+    return sum;
+}
+
+/// The soil's force between two printed rows, kN: the pressure between them (on given bedding along the smooth
+/// deflection's parabola, on layers straight), integrated by Gauss in pieces, since it kinks at a border of contact.
+/// Where the soil takes no tension, the beam has lifted off between two rows without pressure.
+double soilForce(const Model& model, const PrintedResults& printed, std::size_t i) {
+    const std::vector<double>& x = printed.x;
+    const double start = x[i], end = x[i + 1];
+    if (end <= start || (liftsOff(model) && printed.pressure[i] == 0 && printed.pressure[i + 1] == 0))
+        return 0;
+    const std::vector<double> p = pressuresWithPull(model, printed);
+    const std::size_t third = thirdRow(model, x, i);
     constexpr std::array<std::pair<double, double>, 3> gauss{
         {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
-    // In pieces, since the pressure has a kink at a border of contact.
     constexpr int pieces = 16;
     const double piece = (end - start) / pieces;
     double force = 0;
     for (int k = 0; k < pieces; ++k) {
         for (const auto& [t, weight] : gauss) {
             const double at = start + (k + t) * piece;
-            const double pressure = liftsOff ? std::max(pressureAt(at), 0.0) : pressureAt(at);
-            force += weight * piece * pressure * support::widthAt(model, at);
+            const double pressure = pressureBetween(x, p, i, third, at);
+            force +=
+                weight * piece * (liftsOff(model) ? std::max(pressure, 0.0) : pressure) * support::widthAt(model, at);
         }
     }
     return force;

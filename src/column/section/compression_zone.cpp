@@ -25,9 +25,9 @@ struct ParabolaIntegrals : PlateauIntegrals {
     float uvv = 0;
 };
 
-/// Edges in batches of four, so that the terms of a batch are formed side by side. Each sum still takes the terms
+/// Edges in batches of eight, so that the terms of a batch are formed side by side. Each sum still takes the terms
 /// one edge after another, in the order of the outline.
-constexpr int batchSize = 4;
+constexpr int batchSize = 8;
 using Lanes = std::array<float, batchSize>;
 
 /// Edges from (u + a, v + e) to (u, v), in the order of the outline.

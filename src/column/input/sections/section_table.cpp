@@ -72,6 +72,8 @@ ColumnMap<SectionRow> circleColumns() {
                                        leftover<&ShapeSlots::barCounts, 0>(), leftover<&ShapeSlots::barCounts, 1>()});
 }
 
+/// In the order of `SectionColumn`. A hidden column that no value of the shape needs holds the slot of the record
+/// that stands in its place, since the columns follow the record.
 const TypeColumns& columnsOf(SectionType type) {
     using Rectangle = RectangleRow;
     using Given = GivenValuesRow;

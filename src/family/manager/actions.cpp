@@ -37,7 +37,7 @@ void startInput(const ProgramPair& pair, MenuState request, std::vector<std::str
     runner.run({std::string(pair.input), std::move(arguments)});
 }
 
-/// The manager shows a list; it never prints one unasked.
+/// Has the list output show the position's list on the screen.
 void startListOutput(const ChainRunner& runner, const PlanEntry& position) {
     runner.run(files::listOutputCall("AUSG", {.registerField = Pronl(position.code).shortName.trimmed(),
                                               .positionName = position.name.trimmed(),

@@ -37,7 +37,7 @@ void Kapueb(CaseChapter chapter, const ColumnModel& model, int loadCaseNo);
 /// The position's data for the header of every page. `program` is the program's code or its version.
 void writePageHeader(const project::CurrentPosition& position, std::string_view program);
 
-/// The session's position's description under the list's title.
+/// The description of the session's position under the list's title.
 void writeDescription(const project::Session& session, ListingTexts& texts);
 
 /// The name that the engineer gave the case, if there is one, and an empty line.

@@ -5,21 +5,24 @@
 
 #include "column/input/draft.h"
 #include "column/input/screen/controls.h"
+#include "project/bindings/bindings.h"
 
 namespace column::input {
 
+// The chapters that move, copy or drop loads take the bindings of the loads along in `bindings`.
+
 /// The general data: materials, direction, imperfection.
-FieldExit Kvtms1(Draft& draft);
+FieldExit Kvtms1(Draft& draft, project::BindingTable& bindings);
 
 FieldExit editSections(Draft& draft);
 FieldExit editSegments(Draft& draft);
 FieldExit editSupports(Draft& draft);
 
 /// Forces, line loads and temperature; the load cases are created and deleted here.
-FieldExit editLoads(Draft& draft);
+FieldExit editLoads(Draft& draft, project::BindingTable& bindings);
 
 /// Imposed and initial deformations. When no load case has room for any, the chapter is passed with `arrivedBy`.
-FieldExit editDeformations(Draft& draft, FieldExit arrivedBy);
+FieldExit editDeformations(Draft& draft, project::BindingTable& bindings, FieldExit arrivedBy);
 
 /// The output scope.
 FieldExit Kvtms9(std::uint32_t& outputFlags);

@@ -6,6 +6,7 @@
 #include "column/listing/texts.h"
 #include "column/model/model.h"
 #include "column/model/polygon.h"
+#include "project/bindings/bindings.h"
 
 namespace column {
 
@@ -19,7 +20,7 @@ void Stausq(ListingTexts& texts, const ColumnModel& model, const Polygons& polyg
 void Stausa(ListingTexts& texts, const ColumnModel& model);
 
 /// Prints the loads of one load case, with their bindings from the binding table that the caller has opened.
-void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo);
+void Stausl(ListingTexts& texts, const ColumnModel& model, const project::BindingTable& bindings, int loadCaseNo);
 
 /// Tells the user that a section's polygon cannot be read.
 void reportUnreadablePolygon();

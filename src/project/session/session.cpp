@@ -12,23 +12,23 @@ Session::~Session() {
 }
 
 int Session::bindingOf(family::FieldIndex field) {
-    return lw_nummer(field);
+    return lw_nummer(bindings, field);
 }
 
 std::optional<float> Session::valueOf(float typed, family::FieldIndex field) {
-    return lw_wert(typed, field);
+    return lw_wert(bindings, typed, field);
 }
 
 std::string Session::sourceOf(family::FieldIndex field) {
-    return bindingSource(field);
+    return bindingSource(bindings, field);
 }
 
 void Session::copyBinding(family::FieldIndex from, family::FieldIndex to) {
-    lw_kopie(from, to);
+    lw_kopie(bindings, from, to);
 }
 
 void Session::removeBinding(family::FieldIndex field) {
-    lw_loesch(field);
+    lw_loesch(bindings, field);
 }
 
 bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,

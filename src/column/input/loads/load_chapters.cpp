@@ -20,7 +20,8 @@ void forceImpactFactors(LoadCase& loadCase) {
 /// Leads through the load cases with one of the two tables, and carries out what their bar asks for.
 class LoadChapter {
 public:
-    LoadChapter(ColumnModel& model, LoadGroup group, Sketch sketch) : model_(model), group_(group), sketch_(sketch) {}
+    LoadChapter(ColumnModel& model, project::BindingTable& bindings, LoadGroup group, Sketch sketch)
+        : model_(model), bindings_(bindings), group_(group), sketch_(sketch) {}
 
     /// `exit` is returned when no load case has room for a row.
     FieldExit run(FieldExit exit) {
@@ -93,7 +94,7 @@ private:
 
     void deleteCurrent() {
         model_.loadCases.erase(model_.loadCases.begin() + current_ - 1);
-        closeGapInBindings(current_);
+        closeGapInBindings(bindings_, current_);
         open(std::min(current_, model_.loadCaseCount()));
     }
 
@@ -101,11 +102,12 @@ private:
         if (!Lastkp(loadCase(source), group_, loadCase(current_)))
             show(Message::NoRoomForCopy);
         else if (editsForces())
-            copyBindings(source, current_);
+            copyBindings(bindings_, source, current_);
         open(current_);
     }
 
     ColumnModel& model_;
+    project::BindingTable& bindings_;
     LoadGroup group_;
     Sketch sketch_;
     int current_ = 1;
@@ -114,15 +116,15 @@ private:
 
 }
 
-FieldExit editLoads(Draft& draft) {
+FieldExit editLoads(Draft& draft, project::BindingTable& bindings) {
     draft.dependsOnDirection = true;
-    return LoadChapter(draft.model, LoadGroup::Forces, Sketch::Loads).run(FieldExit::Enter);
+    return LoadChapter(draft.model, bindings, LoadGroup::Forces, Sketch::Loads).run(FieldExit::Enter);
 }
 
-FieldExit editDeformations(Draft& draft, FieldExit arrivedBy) {
+FieldExit editDeformations(Draft& draft, project::BindingTable& bindings, FieldExit arrivedBy) {
     draft.dependsOnDirection = true;
     const Sketch sketch = draft.model.imperfection != 0 ? Sketch::ImposedDeformations : Sketch::Deformations;
-    return LoadChapter(draft.model, LoadGroup::Deformations, sketch).run(arrivedBy);
+    return LoadChapter(draft.model, bindings, LoadGroup::Deformations, sketch).run(arrivedBy);
 }
 
 }

@@ -14,7 +14,7 @@ PROCESS_RECORDS = {"ScreenRecord"}
 PROCESS_RECORD = re.compile(r"processRecord<\s*([\w:]+)\s*>")
 #Accessors that reached a part of the running session from anywhere.The session is handed to whoever needs it; the
 #file layer reaches its part through `files::runningSession()` alone.
-GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|commal|compos|LoadBind)\s*\(")
+GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|commal|compos|fieldBindings|LoadBind)\s*\(")
 #Code page 437 has the square but no higher power : m², while m3 and m4 keep their digit.
 SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")
 COMMENT_OR_LITERAL = re.compile(

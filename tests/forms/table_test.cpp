@@ -19,7 +19,7 @@ class TableDriver : public FormsTest {
 protected:
     Outcome edit(std::string_view keys) {
         host.play(keys);
-        return Mskbin(list);
+        return Mskbin(list, session);
     }
 
     void fill(int count) {
@@ -150,7 +150,7 @@ TEST_F(TableDriver, WhateverTheUserDoesTheScreenShowsTheList) {
             host.play(actions[random() % actions.size()]).then(expectEntriesShown);
         runUntilScriptEnds([this] {
             while (true)
-                (void)Mskbin(list);
+                (void)Mskbin(list, session);
         });
     }
 }

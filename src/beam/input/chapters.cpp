@@ -13,7 +13,7 @@ InputEnd runChapter(project::Session& session, Chapter chapter, Model& model) {
     case Chapter::GeneralData: return Allgem(model);
     case Chapter::Parts: return Abschn(model);
     case Chapter::Soil: return Kennwt(model);
-    case Chapter::Loads: return Lasten(model, session.bindings);
+    case Chapter::Loads: return Lasten(model, session);
     case Chapter::Supports: return Auflag(model);
     case Chapter::Combinations: return Lfkomb(model);
     case Chapter::OutputScope: return Ausumf(model);

@@ -5,8 +5,8 @@
 #include "beam/model/model.h"
 
 namespace project {
+class FieldBindings;
 class Session;
-struct BindingTable;
 }
 
 namespace beam {
@@ -28,8 +28,8 @@ enum class InputEnd { Finished, Escaped };
 /// The bedding moduli or the soil layers.
 [[nodiscard]] InputEnd Kennwt(Model& model);
 
-/// The loads. Their bindings are in `bindings`, which is open.
-[[nodiscard]] InputEnd Lasten(Model& model, project::BindingTable& bindings);
+/// The loads. Their values are bound in `bindings`, whose table is open.
+[[nodiscard]] InputEnd Lasten(Model& model, project::FieldBindings& bindings);
 
 /// The supports, then the columns among them.
 [[nodiscard]] InputEnd Auflag(Model& model);

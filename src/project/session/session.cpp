@@ -38,10 +38,6 @@ bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
     return copySource && menu.leave(*copySource);
 }
 
-FieldBindings& fieldBindings() {
-    return session();
-}
-
 Session& session() {
     auto* running = dynamic_cast<Session*>(&files::runningSession());
     if (!running)

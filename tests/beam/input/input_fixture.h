@@ -49,7 +49,7 @@ protected:
     InputEnd edit(InputEnd (*routine)(project::Session&, Model&), std::string_view script);
 
     /// The loads chapter, with the bindings of the test's session.
-    static InputEnd editLoads(Model& model) { return Lasten(model, session->bindings); }
+    static InputEnd editLoads(Model& model) { return Lasten(model, *session); }
 
     Model model;
 };

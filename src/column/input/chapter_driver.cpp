@@ -75,8 +75,8 @@ FieldExit runChapter(project::Session& session, int chapter, Draft& draft, Field
     case Sections: return editSections(draft);
     case Segments: return editSegments(draft);
     case Supports: return editSupports(draft);
-    case Loads: return editLoads(draft, session.bindings);
-    case Deformations: return editDeformations(draft, session.bindings, arrivedBy);
+    case Loads: return editLoads(session, draft);
+    case Deformations: return editDeformations(session, draft, arrivedBy);
     case OutputScope: return Kvtms9(draft.model.outputFlags);
     default: return Kvtms1(draft, session.bindings);
     }

@@ -22,7 +22,7 @@ using project::MenuState;
 /// Lists the input of the current position and hands the list to the list output.
 [[noreturn]] void Ralk3(project::Session& session) {
     project::beginPositionList(session.position);
-    if (!Stein(session.position, session.bindings))
+    if (!Stein(session))
         project::stopProgram(platform::failureStatus);
     files::endList();
     project::Chai30(session, "AUSG.EXE");

@@ -9,6 +9,7 @@
 #include "files/list_control.h"
 #include "project/bindings/bindings.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 namespace column {
 namespace {
@@ -28,7 +29,9 @@ void printChapters(ListingTexts& texts, const ColumnModel& model, const Polygons
 
 }
 
-bool Stein(const project::CurrentPosition& position, project::BindingTable& bindings) {
+bool Stein(project::Session& session) {
+    const project::CurrentPosition& position = session.position;
+    project::BindingTable& bindings = session.bindings;
     const std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)

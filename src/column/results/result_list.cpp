@@ -4,6 +4,7 @@
 #include "column/results/case_tables.h"
 #include "column/results/verdict.h"
 #include "files/list_control.h"
+#include "project/position/current_position.h"
 #include "project/session/session.h"
 
 #include <algorithm>

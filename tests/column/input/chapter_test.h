@@ -39,9 +39,14 @@ protected:
         return exit;
     }
 
-    /// The same for a chapter that takes the bindings of the loads along: those of the test's session.
-    FieldExit run(const std::function<FieldExit(Draft&, project::BindingTable&)>& chapter, std::string_view script) {
-        return run([&chapter](Draft& edited) { return chapter(edited, session->bindings); }, script);
+    /// A chapter that is handed the session as well.
+    FieldExit run(FieldExit (*chapter)(project::Session&, Draft&), std::string_view script) {
+        return run([&](Draft& edited) { return chapter(*session, edited); }, script);
+    }
+
+    /// A chapter that takes the bindings of the loads along: those of the test's session.
+    FieldExit run(FieldExit (*chapter)(Draft&, project::BindingTable&), std::string_view script) {
+        return run([&](Draft& edited) { return chapter(edited, session->bindings); }, script);
     }
 
     /// A step of the script: the field that waits must begin on this cell.
@@ -72,8 +77,8 @@ protected:
     ColumnModel& model = draft.model;
 };
 
-inline FieldExit editDeformationsOnwards(Draft& draft, project::BindingTable& bindings) {
-    return editDeformations(draft, bindings, FieldExit::Enter);
+inline FieldExit editDeformationsOnwards(project::Session& session, Draft& draft) {
+    return editDeformations(session, draft, FieldExit::Enter);
 }
 
 }

@@ -11,6 +11,10 @@ namespace project {
 class Session;
 }
 
+namespace project {
+class Session;
+}
+
 namespace column::input {
 
 /// The general data: materials, direction, imperfection. A change of the direction takes the loads' bindings along.

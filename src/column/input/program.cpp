@@ -23,7 +23,7 @@ using project::MenuState;
 [[noreturn]] void Ralk3(project::Session& session) {
     project::beginPositionList(session.position);
     if (!Stein(session))
-        project::stopProgram(platform::failureStatus);
+        project::stopProgram(session, platform::failureStatus);
     files::endList();
     project::Chai30(session, "AUSG.EXE");
 }

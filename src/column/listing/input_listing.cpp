@@ -39,7 +39,7 @@ bool Stein(project::Session& session) {
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::InBox);
     const bool bindingsKnown = project::lw_init(bindings, project::BindFile::work(), lastLoadField);
     writePageHeader(position, position.code);
-    writeDescription(texts);
+    writeDescription(session, texts);
     printChapters(texts, *model, *polygons, bindings);
     Zeilzn(files::ListCode::EndOfList);
     project::lw_frei(bindings);

@@ -115,7 +115,7 @@ void writeResultList(const project::Session& session, ListingTexts& texts, const
     writePageHeader(position, position.version);
     Zeilzn(ListCode::PictureSetting, PreviewArea, "2 23 79 2 25 80");
     Zeilzn(ListCode::PictureSetting, EndOfSettings);
-    writeDescription(texts);
+    writeDescription(session, texts);
     // On the first page and whatever the output flags say, so that no failure is overlooked.
     for (int loadCaseNo = 1; const CaseResults& ofCase : results)
         printWarning(texts, ofCase.result, loadCaseNo++);

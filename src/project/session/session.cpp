@@ -3,8 +3,6 @@
 #include "platform/process_record.h"
 #include "project/bindings/bindings.h"
 
-#include <stdexcept>
-
 namespace project {
 
 Session::~Session() {
@@ -36,13 +34,6 @@ bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
     Loadmenu menu(*this, kind, field);
     edit();
     return copySource && menu.leave(*copySource);
-}
-
-Session& session() {
-    auto* running = dynamic_cast<Session*>(&files::runningSession());
-    if (!running)
-        throw std::logic_error("Kein laufendes Programm hat eine Position.");
-    return *running;
 }
 
 }

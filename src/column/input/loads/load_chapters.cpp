@@ -49,7 +49,7 @@ private:
 
     void open(int number) {
         current_ = number;
-        editor_.emplace(model_, number, group_, sketch_);
+        editor_.emplace(session_, model_, number, group_, sketch_);
     }
 
     /// The second table passes over load cases that are full of forces. False when there is no other.

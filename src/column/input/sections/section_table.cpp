@@ -111,7 +111,7 @@ std::optional<Fault> faultOfShape(const Row& row, int number, PolygonMask polygo
     case SectionType::Circle:
         return firstBroken(number, {positive(row, Column::OuterDiameter, "D"),
                                     positive(row, Column::Cover, "a"),
-                                    {row[Column::Cover] <= outer / 2, Message::CircleCoverTooLarge, Column::Cover}});
+                                    {row[Column::Cover] < outer / 2, Message::CircleCoverTooLarge, Column::Cover}});
     case SectionType::Ring:
         return firstBroken(number,
                            {{outer >= 0, Message::NotPositive, Column::OuterDiameter, "Da"},
@@ -185,6 +185,8 @@ Verdict Kvtpk2(const Table& table, PolygonMask polygons) {
         // than in z is no lower bound above an upper one.
         if (sectionTypeOf(row) != SectionType::GivenValues && row[Column::LowerRatio] > row[Column::UpperRatio])
             return Fault{Message::LowerBoundAboveUpper, Place{number, Column::UpperRatio}};
+        if (sectionTypeOf(row) != SectionType::GivenValues && row[Column::UpperRatio] < 0)
+            return Fault{Message::NegativeUpperBound, Place{number, Column::UpperRatio}};
         if (sectionTypeOf(row) != SectionType::Polygon)
             continue;
         const int polygonNo = whole(row, Column::PolygonNo);

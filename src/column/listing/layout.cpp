@@ -89,20 +89,6 @@ std::string fittedNumber(float value, int width, int decimals) {
     return text;
 }
 
-std::string enteredNumber(float value, int width, int decimals, int fewestDecimals) {
-    constexpr int widest = 24;
-    const auto shown = [&](int places) {
-        return std::strtod(base::formatFixed(value, widest, places).c_str(), nullptr);
-    };
-    int places = std::min(fewestDecimals, decimals);
-    while (places < decimals && shown(places) != shown(decimals))
-        ++places;
-    std::string text = base::formatFixed(value, width, places);
-    for (int wider = width + 1; text.starts_with('*') && wider <= widest; ++wider)
-        text = base::formatFixed(value, wider, places);
-    return text;
-}
-
 std::string significantNumber(float value, int width, int decimals) {
     // Three figures round by at most half a unit of the third.
     constexpr double threeFigures = 0.005;

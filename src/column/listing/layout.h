@@ -42,13 +42,6 @@ void writeCaseName(ListingTexts& texts, const LoadCase& loadCase);
 /// Fw.d for a value that was entered: where that would overflow, it gives up decimals rather than the value.
 std::string fittedNumber(float value, int width, int decimals);
 
-/// A value as its field took it, with all `decimals` of the field, or as few as `fewestDecimals` where the others
-/// would be zeros; a value that needs more than `width` characters for them is written wider, never rounded.
-std::string enteredNumber(float value, int width, int decimals, int fewestDecimals);
-inline std::string enteredNumber(float value, int width, int decimals) {
-    return enteredNumber(value, width, decimals, decimals);
-}
-
 /// Fw.d for a value that was entered, unless that would round it by more than three figures would: then the same
 /// width in powers of ten, so that a steel section's 5.7E-5 m4 does not read 0.0001.
 std::string significantNumber(float value, int width, int decimals);

@@ -78,7 +78,7 @@ void printCornersAndBars(const TextBlock& block, const PolygonRecord& polygon) {
         std::string row = j < corners.size() ? format("(13X,2F8.3)", corners[j].y, corners[j].z) : "";
         if (j < bars.size())
             base::putAt(row, barColumn,
-                        format("(2F8.3,2X,A)", bars[j].y, bars[j].z, enteredNumber(bars[j].area, 6, 3)));
+                        format("(2F8.3,2X,A)", bars[j].y, bars[j].z, base::formatAsEntered(bars[j].area, 6, 3, 3)));
         block.printRow(row);
     }
 }

@@ -306,6 +306,9 @@ TEST_F(EnteredBeamValuesTest, BeamsAreStoredAndListedAsEntered) {
                         std::string(base::splitLines(batch.output.substr(told + refusal.size())).at(0)).c_str());
                 continue;
             }
+            // The calculation leaves the input as it was entered.
+            const std::optional<LoadedModel> stored = Datinp(readFile(positionFile(number, project::kind::data)));
+            EXPECT_TRUE(stored && stored->model == model) << "seed " << seed;
             try {
                 checkList(PrintedList(readFile(file)), model, reader);
             } catch (const std::exception& missing) {

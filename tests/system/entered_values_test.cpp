@@ -321,6 +321,17 @@ protected:
         }
     }
 
+    /// The calculation stores the position again with its areas and result points: every entered value stays.
+    static void checkCalculated(int number, ColumnModel entered, unsigned seed) {
+        const std::optional<ColumnModel> stored = Kvtrd(readFile(positionFile(number, project::kind::data)));
+        ASSERT_TRUE(stored) << "seed " << seed;
+        entered.outputFlags = inputChapters;
+        entered.resultPointCount = stored->resultPointCount;
+        for (std::size_t k = 0; k < entered.sections.size() && k < stored->sections.size(); ++k)
+            entered.sections[k].sectionArea = stored->sections[k].sectionArea;
+        EXPECT_EQ(*stored, entered) << "seed " << seed;
+    }
+
     static void checkList(const PrintedList& list, const support::columns::ColumnPosition& position, Reader& reader) {
         const ColumnModel& model = position.model;
         checkGeneralData(list, model, reader);
@@ -363,6 +374,7 @@ TEST_F(EnteredValuesTest, ColumnsAreStoredAndListedAsEntered) {
                         std::string(base::splitLines(batch.output.substr(told + refusal.size())).at(0)).c_str());
                 continue;
             }
+            checkCalculated(number, position.model, seed - 1);
             try {
                 checkList(PrintedList(readFile(file)), position, reader);
             } catch (const std::exception& missing) {

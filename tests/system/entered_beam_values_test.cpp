@@ -2,6 +2,7 @@
 // listed by the installed programs: every value must come back from the file as it went in, and the list must print
 // it as it was entered, to the places that its field has, with its sign, and without asterisks.
 
+#include "beam/model/defects.h"
 #include "beam/model/materials.h"
 #include "beam/model/model_file.h"
 #include "platform/drives.h"
@@ -284,6 +285,7 @@ TEST_F(EnteredBeamValuesTest, BeamsAreStoredAndListedAsEntered) {
                 ADD_FAILURE() << "seed " << seed << " draws no beam that passes the checks";
                 continue;
             }
+            EXPECT_EQ(findDefect(*model), std::nullopt) << "seed " << seed;
             const std::optional<LoadedModel> read = Datinp(Datout(*model));
             EXPECT_TRUE(read && read->model == *model) << "seed " << seed;
             const std::string name = "B" + std::to_string(seed);

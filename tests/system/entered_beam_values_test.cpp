@@ -5,20 +5,14 @@
 #include "beam/model/defects.h"
 #include "beam/model/materials.h"
 #include "beam/model/model_file.h"
-#include "platform/drives.h"
 #include "project/installation/program_pairs.h"
-#include "support/child_process.h"
-#include "support/project.h"
 #include "system/edge_beams.h"
 #include "system/listed_values.h"
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 namespace {
 
-namespace fs = std::filesystem;
 using namespace beam;
 using namespace listed;
 using support::PrintedList;
@@ -256,19 +250,7 @@ void checkList(const PrintedList& list, const Model& model, Reader& reader) {
     checkResultPoints(list, model, reader);
 }
 
-class EnteredBeamValuesTest : public support::ProjectTest {
-protected:
-    static support::ProcessResult rzman(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), support::programPath("rzman"));
-        return support::ChildProcess(arguments).finish();
-    }
-
-    void begin() {
-        fs::remove_all(installation.folder() + "/C");
-        EXPECT_EQ(rzman({"--init"}).status, 0);
-        startNewProcess();
-    }
-};
+class EnteredBeamValuesTest : public listed::EnteredPositionsTest {};
 
 TEST_F(EnteredBeamValuesTest, BeamsAreStoredAndListedAsEntered) {
     constexpr unsigned perProject = 20;
@@ -296,23 +278,13 @@ TEST_F(EnteredBeamValuesTest, BeamsAreStoredAndListedAsEntered) {
         for (const auto& [seed, number, model] : entered) {
             ++tally.positions;
             Reader reader(tally, seed);
-            const std::string file = positionFile(number, project::kind::list);
-            if (!platform::fileExists(file)) {
-                ++tally.unlisted;
-                const std::string refusal = "Die Position B" + std::to_string(seed) + " wird nicht berechnet.\n";
-                const std::size_t told = batch.output.find(refusal);
-                EXPECT_NE(told, std::string::npos) << "seed " << seed << " has no list: " << batch.output;
-                if (told != std::string::npos)
-                    std::printf(
-                        "seed %u: %s\n", seed,
-                        std::string(base::splitLines(batch.output.substr(told + refusal.size())).at(0)).c_str());
+            if (!isListed(number, batch.output, "B" + std::to_string(seed), tally))
                 continue;
-            }
             // The calculation leaves the input as it was entered.
             const std::optional<LoadedModel> stored = Datinp(readFile(positionFile(number, project::kind::data)));
             EXPECT_TRUE(stored && stored->model == model) << "seed " << seed;
             try {
-                checkList(PrintedList(readFile(file)), model, reader);
+                checkList(PrintedList(readFile(positionFile(number, project::kind::list))), model, reader);
             } catch (const std::exception& missing) {
                 ADD_FAILURE() << "seed " << seed << ": " << missing.what();
             }

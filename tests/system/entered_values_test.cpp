@@ -9,21 +9,15 @@
 #include "column/model/data_set.h"
 #include "column/model/defects.h"
 #include "column/model/output_flags.h"
-#include "platform/drives.h"
-#include "platform/process.h"
-#include "support/child_process.h"
-#include "support/column_project.h"
 #include "system/edge_columns.h"
 #include "system/listed_values.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace column;
 using namespace listed;
 using support::PrintedChapter;
@@ -293,19 +287,8 @@ void checkLoads(const PrintedList& list, const ColumnModel& model, Reader& reade
     }
 }
 
-class EnteredValuesTest : public support::ColumnProjectTest {
+class EnteredValuesTest : public listed::EnteredPositionsTest {
 protected:
-    static support::ProcessResult rzman(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), support::programPath("rzman"));
-        return support::ChildProcess(arguments).finish();
-    }
-
-    void begin() {
-        fs::remove_all(installation.folder() + "/C");
-        EXPECT_EQ(rzman({"--init"}).status, 0);
-        startNewProcess();
-    }
-
     /// The file keeps every value as it was entered.
     static void checkStored(const support::columns::ColumnPosition& position, unsigned seed) {
         const ColumnModel& model = position.model;
@@ -361,22 +344,11 @@ TEST_F(EnteredValuesTest, ColumnsAreStoredAndListedAsEntered) {
         for (unsigned seed = from; const auto& [number, position] : entered) {
             ++tally.positions;
             Reader reader(tally, seed++);
-            const std::string file = positionFile(number, project::kind::list);
-            if (!platform::fileExists(file)) {
-                // The calculation may give up on a column that it cannot solve, and says why.
-                ++tally.unlisted;
-                const std::string refusal = "Die Position E" + std::to_string(seed - 1) + " wird nicht berechnet.\n";
-                const std::size_t told = batch.output.find(refusal);
-                EXPECT_NE(told, std::string::npos) << "seed " << seed - 1 << " has no list: " << batch.output;
-                if (told != std::string::npos)
-                    std::printf(
-                        "seed %u: %s\n", seed - 1,
-                        std::string(base::splitLines(batch.output.substr(told + refusal.size())).at(0)).c_str());
+            if (!isListed(number, batch.output, "E" + std::to_string(seed - 1), tally))
                 continue;
-            }
             checkCalculated(number, position.model, seed - 1);
             try {
-                checkList(PrintedList(readFile(file)), position, reader);
+                checkList(PrintedList(readFile(positionFile(number, project::kind::list))), position, reader);
             } catch (const std::exception& missing) {
                 ADD_FAILURE() << "seed " << seed - 1 << ": " << missing.what();
             }

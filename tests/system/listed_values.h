@@ -6,11 +6,15 @@
 #include "base/code_page.h"
 #include "base/format.h"
 #include "base/text.h"
+#include "platform/drives.h"
+#include "support/child_process.h"
+#include "support/column_project.h"
 #include "support/printed_list.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -84,5 +88,35 @@ inline std::string lineOf(const PrintedChapter& chapter, std::string_view utf8) 
     }
     return {};
 }
+
+/// A fresh project for each batch of positions, calculated and listed by the installed manager.
+class EnteredPositionsTest : public support::ColumnProjectTest {
+protected:
+    static support::ProcessResult rzman(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), support::programPath("rzman"));
+        return support::ChildProcess(arguments).finish();
+    }
+
+    void begin() {
+        std::filesystem::remove_all(installation.folder() + "/C");
+        EXPECT_EQ(rzman({"--init"}).status, 0);
+        startNewProcess();
+    }
+
+    /// Whether the position has a list. The calculation may give up on one that it cannot solve, and must say why;
+    /// the reason goes to the run's summary.
+    static bool isListed(int number, std::string_view batchOutput, std::string_view name, Tally& tally) {
+        if (platform::fileExists(positionFile(number, project::kind::list)))
+            return true;
+        ++tally.unlisted;
+        const std::string refusal = base::concat("Die Position ", name, " wird nicht berechnet.\n");
+        const std::size_t told = batchOutput.find(refusal);
+        EXPECT_NE(told, std::string::npos) << name << " has no list: " << batchOutput;
+        if (told != std::string::npos)
+            std::printf("%s: %s\n", std::string(name).c_str(),
+                        std::string(base::splitLines(batchOutput.substr(told + refusal.size())).at(0)).c_str());
+        return false;
+    }
+};
 
 }

@@ -6,6 +6,10 @@
 #include "column/input/draft.h"
 #include "column/input/screen/controls.h"
 
+namespace project {
+class Session;
+}
+
 namespace column::input {
 
 /// The general data: materials, direction, imperfection.
@@ -15,11 +19,12 @@ FieldExit editSections(Draft& draft);
 FieldExit editSegments(Draft& draft);
 FieldExit editSupports(Draft& draft);
 
-/// Forces, line loads and temperature; the load cases are created and deleted here.
-FieldExit editLoads(Draft& draft);
+/// Forces, line loads and temperature; the load cases are created and deleted here. A force may be bound in the
+/// session's binding table.
+FieldExit editLoads(project::Session& session, Draft& draft);
 
 /// Imposed and initial deformations. When no load case has room for any, the chapter is passed with `arrivedBy`.
-FieldExit editDeformations(Draft& draft, FieldExit arrivedBy);
+FieldExit editDeformations(project::Session& session, Draft& draft, FieldExit arrivedBy);
 
 /// The output scope.
 FieldExit Kvtms9(std::uint32_t& outputFlags);

@@ -9,6 +9,7 @@
 #include "files/list_control.h"
 #include "project/bindings/bindings.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 namespace column {
 namespace {
@@ -27,7 +28,8 @@ void printChapters(ListingTexts& texts, const ColumnModel& model, const Polygons
 
 }
 
-bool Stein(const project::CurrentPosition& position) {
+bool Stein(const project::Session& session) {
+    const project::CurrentPosition& position = session.position;
     const std::optional<ColumnModel> model = readWorkModel();
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)
@@ -35,7 +37,7 @@ bool Stein(const project::CurrentPosition& position) {
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::InBox);
     const bool bindingsKnown = project::lw_init(project::BindFile::Work, lastLoadField);
     writePageHeader(position, position.code);
-    writeDescription(texts);
+    writeDescription(session, texts);
     printChapters(texts, *model, *polygons);
     Zeilzn(files::ListCode::EndOfList);
     project::lw_frei();

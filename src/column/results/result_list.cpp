@@ -5,6 +5,7 @@
 #include "column/results/verdict.h"
 #include "files/list_control.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
@@ -107,12 +108,13 @@ void printResults(ListingTexts& texts, const ListedCase& listed, const CasePictu
 
 }
 
-void writeResultList(const project::CurrentPosition& position, ListingTexts& texts, const ColumnModel& model,
+void writeResultList(const project::Session& session, ListingTexts& texts, const ColumnModel& model,
                      const Polygons& polygons, std::span<const CaseResults> results, const PictureTable& pictures) {
+    const project::CurrentPosition& position = session.position;
     writePageHeader(position, position.version);
     Zeilzn(ListCode::PictureSetting, PreviewArea, "2 23 79 2 25 80");
     Zeilzn(ListCode::PictureSetting, EndOfSettings);
-    writeDescription(texts);
+    writeDescription(session, texts);
     // On the first page and whatever the output flags say, so that no failure is overlooked.
     for (int loadCaseNo = 1; const CaseResults& ofCase : results)
         printWarning(texts, ofCase.result, loadCaseNo++);

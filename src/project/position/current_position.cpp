@@ -70,7 +70,7 @@ void Plsir(Session& session, std::string_view programName) {
         releasePosition(session.held);
 }
 
-void Plwr(const Session& session) {
+void Plwr(Session& session) {
     const CurrentPosition& position = session.position;
     bool listed = false;
     const bool written = changePlanList([&](PlanList& list) {
@@ -86,7 +86,7 @@ void Plwr(const Session& session) {
     if (written && !listed)
         family::Error_Message("Die Position " + position.name.trimmed() + " steht nicht mehr in der Planliste.");
     if (!written || !listed)
-        stopProgram(platform::failureStatus);
+        stopProgram(session, platform::failureStatus);
     Aktualisieren_TessoraRZManager();
 }
 

@@ -48,7 +48,7 @@ void Plsir(Session& session, std::string_view programName = {});
 
 /// Writes the session's position to the plan list, after a calculation has set its flags. Owner, creator and dates
 /// stay as they are stored. A failure is shown and ends the program.
-void Plwr(const Session& session);
+void Plwr(Session& session);
 
 /// Makes the session's position view-only for its program if the entry says so.
 void applyViewOnly(Session& session);

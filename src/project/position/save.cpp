@@ -71,7 +71,7 @@ bool writePositionFiles(Session& session) {
 
     const auto saveIfPresent = [&session, &position](int fileKind) {
         return !platform::fileExists(workFileName(fileKind)) ||
-               copyOrTell(session.program, position, fileKind, Copy::ToPosition);
+               copyOrTell(session, position, fileKind, Copy::ToPosition);
     };
     return succeeded(Dat0wp(position, Dat0rd()), position.filePath(kind::description)) &&
            std::ranges::all_of(kinds, saveIfPresent);

@@ -42,7 +42,7 @@ protected:
 
     project::RunningProgram start() {
         const int number = addPosition("F 1", "K.603", "");
-        EXPECT_TRUE(project::prepareCalculation(session->program, {number, planEntry(number)}, project::beamPair));
+        EXPECT_TRUE(project::prepareCalculation(*session, {number, planEntry(number)}, project::beamPair));
         return project::Inialr(*session, project::calculationProgram(project::beamPair));
     }
 

@@ -39,6 +39,11 @@ protected:
         return exit;
     }
 
+    /// A chapter that is handed the session as well.
+    FieldExit run(FieldExit (*chapter)(project::Session&, Draft&), std::string_view script) {
+        return run([&](Draft& edited) { return chapter(*session, edited); }, script);
+    }
+
     /// A step of the script: the field that waits must begin on this cell.
     void expectCursorAt(Cell cell) {
         host.then([cell] {
@@ -67,8 +72,8 @@ protected:
     ColumnModel& model = draft.model;
 };
 
-inline FieldExit editDeformationsOnwards(Draft& draft) {
-    return editDeformations(draft, FieldExit::Enter);
+inline FieldExit editDeformationsOnwards(project::Session& session, Draft& draft) {
+    return editDeformations(session, draft, FieldExit::Enter);
 }
 
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace edges {
 
@@ -246,6 +247,9 @@ void enterSegments(Dice& dice, ColumnModel& model) {
                                       .offsetZ = pick(dice, offset)});
             });
     }
+    // The check clears, with a warning, what cannot apply, as the chapter does before it stores the table.
+    if (!table.rows.empty())
+        std::ignore = Kvtpk3(table, model.sectionCount());
     model.segments = Zapis(table, model.segments);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int loadCaseColumn = 54;
 
-void writeLoads(PrintFile& file, const Model& model) {
+void writeLoads(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
     // The fields take values of ten characters; a binding's mark stands in the nine on the right. The end value
     // keeps a blank on either side.
     constexpr int valueColumn = 33;
@@ -26,7 +26,7 @@ void writeLoads(PrintFile& file, const Model& model) {
     for (const Load& load : model.loads) {
         Line row(base::format("(I2,1X,F7.3)", ++number, load.x));
         row.put(20, nameOf(load.kind, text::listedLoadKinds)).put(valueColumn, load.value, valueWidth, 2);
-        if (const std::optional<std::string> mark = project::lw_marke(loadField(number), markWidth)) {
+        if (const std::optional<std::string> mark = project::lw_marke(bindings, loadField(number), markWidth)) {
             row.put(valueColumn + 1, *mark);
             anyBound = true;
         }
@@ -76,11 +76,11 @@ void writeColumns(PrintFile& file, const Model& model) {
 
 }
 
-void Olaste(PrintFile& file, const Model& model) {
+void Olaste(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
     if (model.loads.empty())
         return;
     if (model.output.isOn(Output::Loads))
-        writeLoads(file, model);
+        writeLoads(file, model, bindings);
     writeSketch(file, model, {text::loadsTitle, Output::Loads, Output::LoadsSketch, Plasta});
 }
 

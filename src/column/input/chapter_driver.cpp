@@ -78,7 +78,7 @@ FieldExit runChapter(project::Session& session, int chapter, Draft& draft, Field
     case Loads: return editLoads(session, draft);
     case Deformations: return editDeformations(session, draft, arrivedBy);
     case OutputScope: return Kvtms9(draft.model.outputFlags);
-    default: return Kvtms1(draft);
+    default: return Kvtms1(draft, session.bindings);
     }
 }
 

@@ -5,6 +5,11 @@
 
 #include "column/input/draft.h"
 #include "column/input/screen/controls.h"
+#include "project/bindings/bindings.h"
+
+namespace project {
+class Session;
+}
 
 namespace project {
 class Session;
@@ -12,8 +17,8 @@ class Session;
 
 namespace column::input {
 
-/// The general data: materials, direction, imperfection.
-FieldExit Kvtms1(Draft& draft);
+/// The general data: materials, direction, imperfection. A change of the direction takes the loads' bindings along.
+FieldExit Kvtms1(Draft& draft, project::BindingTable& bindings);
 
 FieldExit editSections(Draft& draft);
 FieldExit editSegments(Draft& draft);

@@ -66,7 +66,8 @@ void printDiagrams(const CasePictures& pictures) {
     beginSection(ListSection::Results);
 }
 
-void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons, const PictureTable& pictures) {
+void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons,
+                const project::BindingTable& bindings, const PictureTable& pictures) {
     const auto wants = [&model](OutputFlag flag) { return isSet(model.outputFlags, flag); };
     if (wants(OutputFlag::GeneralData))
         Staus1(texts, model);
@@ -77,7 +78,7 @@ void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& p
     printInputPicture(pictures.system, model.planeCode == PlaneCode::Both ? FullPage : HalfPage);
     for (int loadCaseNo = 1; loadCaseNo <= model.loadCaseCount(); ++loadCaseNo) {
         if (wants(OutputFlag::Loads))
-            Stausl(texts, model, loadCaseNo);
+            Stausl(texts, model, bindings, loadCaseNo);
         if (wants(OutputFlag::LoadPictures))
             printLoadPictures(pictures.cases.at(loadCaseNo - 1));
     }
@@ -119,7 +120,7 @@ void writeResultList(const project::Session& session, ListingTexts& texts, const
     for (int loadCaseNo = 1; const CaseResults& ofCase : results)
         printWarning(texts, ofCase.result, loadCaseNo++);
 
-    printInput(texts, model, polygons, pictures);
+    printInput(texts, model, polygons, session.bindings, pictures);
     beginSection(ListSection::Results);
     if (wantsResults(model) && !results.empty()) {
         printSigns(texts.Ardtxt(Block::ResultSigns));

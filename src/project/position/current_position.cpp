@@ -46,10 +46,6 @@ CurrentPosition positionOf(const ListedPosition& listed, std::string_view progra
     return position;
 }
 
-CurrentPosition& compos() {
-    return session().position;
-}
-
 CurrentPosition& Pllir(Session& session) {
     const files::File file = files::Openan(files::Directory::Work, arbiName, files::Open::Existing);
     std::optional<CurrentPosition> position = decodeArbi(file.bytes());

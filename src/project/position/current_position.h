@@ -33,9 +33,6 @@ struct CurrentPosition : PlanEntry {
 /// A position of the current project, as a program of that title hands it on.
 CurrentPosition positionOf(const ListedPosition& listed, std::string_view programTitle);
 
-/// The process's current position.
-CurrentPosition& compos();
-
 /// Reads `arbi` into the session's position; a damaged file is shown and ends the program.
 ///
 /// In a program that continues a chain, the position's project becomes the current one and the position is locked.

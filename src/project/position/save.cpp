@@ -162,7 +162,7 @@ void closePosition(Session& session) {
     if (session.program.chapter > 0 && session.position.number > 0 && !isHeldByAnotherUser(session))
         offerTemporarySave(session);
     session.program.chapter = 0;
-    lw_frei();
+    lw_frei(session.bindings);
     releasePosition(session.held);
 }
 

@@ -81,9 +81,4 @@ public:
                       const std::function<void()>& edit) override;
 };
 
-/// The running program's session, for the routines that are not handed it: those that the lists, the ending of a
-/// program and the binding table offer to the members, and the accessor `compos()`. Throws `std::logic_error` when
-/// no program runs.
-Session& session();
-
 }

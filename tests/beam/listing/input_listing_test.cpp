@@ -36,7 +36,7 @@ protected:
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
         project::beginPositionList(session->position);
-        pictureCount = Geninp(*session, readWorkModel().value().model);
+        pictureCount = Geninp(*session, readWorkModel(session->bindings).value().model);
         return PrintedList(files::printList().bytes());
     }
 

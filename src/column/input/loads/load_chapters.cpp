@@ -3,6 +3,7 @@
 #include "column/input/loads/load_bindings.h"
 #include "column/input/loads/load_editor.h"
 #include "mask/screen/status_line.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ private:
 
     void deleteCurrent() {
         model_.loadCases.erase(model_.loadCases.begin() + current_ - 1);
-        closeGapInBindings(current_);
+        closeGapInBindings(session_.bindings, current_);
         open(std::min(current_, model_.loadCaseCount()));
     }
 
@@ -102,7 +103,7 @@ private:
         if (!Lastkp(loadCase(source), group_, loadCase(current_)))
             show(Message::NoRoomForCopy);
         else if (editsForces())
-            copyBindings(source, current_);
+            copyBindings(session_.bindings, source, current_);
         open(current_);
     }
 

@@ -25,7 +25,7 @@ FieldExit Getdt9(const TableField& field, LoadType type) {
 FieldExit editBindable(project::Session& session, const TableField& field, LoadType type, LoadAddress load, int slot) {
     for (int other = 1; other <= lastLoadField.slot; ++other) {
         if (other != bindingSlot(type, 1) && other != bindingSlot(type, 2))
-            project::lw_loesch(load.slot(other));
+            project::lw_loesch(session.bindings, load.slot(other));
     }
     const auto kind = type == LoadType::Moment ? project::FieldKind::Moment : project::FieldKind::Force;
     for (;;) {
@@ -91,12 +91,12 @@ void LoadEditor::store() {
 
 void LoadEditor::rowDeleted(int row) {
     if (group_ == LoadGroup::Forces)
-        closeGapInBindings({loadCaseNo_, row});
+        closeGapInBindings(session_.bindings, {loadCaseNo_, row});
 }
 
 void LoadEditor::typeChanged(int row) {
     if (group_ == LoadGroup::Forces)
-        clearBindings({loadCaseNo_, row});
+        clearBindings(session_.bindings, {loadCaseNo_, row});
 }
 
 Verdict LoadEditor::check() {

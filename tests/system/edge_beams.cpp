@@ -137,9 +137,7 @@ void enterSupports(Dice& dice, Model& model) {
     model.hasSupports = Switch::Yes;
     const std::vector<float> places = rising(count(dice, maxSupports), model.length());
     for (const float x : places) {
-        // Neither a fixed support nor a hinge, which would hold moments or part the beam.
-        const auto type = std::array{SupportType::Pinned, SupportType::Guided, SupportType::Springs,
-                                     SupportType::ColumnAbove, SupportType::ColumnBelow}[dice.upTo(5) - 1];
+        const auto type = SupportType{dice.upTo(static_cast<int>(SupportType::Hinge))};
         model.supports.push_back({type, allLoadCases[dice.upTo(2) - 1], x, pick(dice, spring), pick(dice, spring)});
         if (!model.supports.back().isColumn())
             continue;

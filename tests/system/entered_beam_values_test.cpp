@@ -150,7 +150,8 @@ void checkSupports(const PrintedList& list, const Model& model, Reader& reader) 
         reader.expect(at(rows[k], 22, 28), support.x, 3, what + " x");
         if (support.type == SupportType::Pinned || support.type == SupportType::Springs)
             reader.expect(at(rows[k], 31, 40), support.rotationalSpring, 2, what + " rotational spring");
-        if (support.type == SupportType::Guided || support.type == SupportType::Springs)
+        if (support.type == SupportType::Guided || support.type == SupportType::Springs ||
+            support.type == SupportType::Hinge)
             reader.expect(at(rows[k], 42, 51), support.verticalSpring, 2, what + " vertical spring");
     }
     if (model.columns.empty())

@@ -179,7 +179,7 @@ std::optional<Fault> faultOf(const RectangleRow& row, int number) {
 std::optional<Fault> faultOfCircle(const CircleRow& row, int number) {
     return firstBroken(number, {positive(row.outerDiameter, Column::OuterDiameter, "D"),
                                 positive(row.cover, Column::Cover, "a"),
-                                {row.cover <= row.outerDiameter / 2, Message::CircleCoverTooLarge, Column::Cover}});
+                                {row.cover < row.outerDiameter / 2, Message::CircleCoverTooLarge, Column::Cover}});
 }
 
 std::optional<Fault> faultOfRing(const CircleRow& row, int number) {
@@ -294,8 +294,12 @@ Verdict Kvtpk2(const Table& table, PolygonMask polygons) {
         const SectionRow& row = rows[number - 1];
         if (const std::optional<Fault> fault = faultOfShape(row, number, polygons))
             return *fault;
-        if (const ReinforcementLimits* limits = reinforcementOf(row); limits && limits->least > limits->most)
-            return Fault{Message::LowerBoundAboveUpper, Place{number, Column::UpperRatio}};
+        if (const ReinforcementLimits* limits = reinforcementOf(row)) {
+            if (limits->least > limits->most)
+                return Fault{Message::LowerBoundAboveUpper, Place{number, Column::UpperRatio}};
+            if (limits->most < 0)
+                return Fault{Message::NegativeUpperBound, Place{number, Column::UpperRatio}};
+        }
         const PolygonRow* polygon = std::get_if<PolygonRow>(&row.shape);
         if (!polygon)
             continue;

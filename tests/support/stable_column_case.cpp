@@ -129,8 +129,8 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
     : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment),
       reversesLesser_(reversesLesser) {
     for (const Load& load : loads_.loads)
-        if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal)
-            throw std::invalid_argument("the reference takes loads V and H only");
+        if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal && load.type != LoadType::Moment)
+            throw std::invalid_argument("the reference takes loads V, H and M only");
     for (const Segment& segment : model.segments) {
         if (segment.offsetY != 0 || segment.offsetZ != 0)
             throw std::invalid_argument("the reference takes a straight axis only");
@@ -188,6 +188,11 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
             if (load.type == LoadType::Vertical) {
                 axial -= factor * load.value2;
                 weight += factor * load.value1 * geometry_[s]->area;
+            } else if (load.type == LoadType::Moment) {
+                // A moment about y turns the column as a force along z of -M / L on the head of a cantilever of
+                // length L does; one about z, as a force along y of M / L.
+                top.momentY += factor * load.value1;
+                top.momentZ -= factor * load.value2;
             } else {
                 top.forceY += factor * load.value1;
                 top.forceZ += factor * load.value2;

@@ -75,6 +75,24 @@ TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForm) {
     }
 }
 
+TEST(StableColumn, CantileverUnderAHeadMomentFollowsTheSecantFormula) {
+    // M and P on the head: w = M (sec kL - 1) / P and the foot takes M sec kL, with k² = P / EI. A positive moment
+    // turns the head towards positive w', so the head moves towards negative w.
+    const double stiffness = 8000;
+    const double length = 5;
+    const double moment = 12;
+    const ElasticLaw law(stiffness, stiffness);
+    for (const double share : {0.2, 0.6, 0.9}) {
+        const double p = share * pi * pi / 4 * stiffness / (length * length);
+        const StableColumn column = prismatic(law, length, 16, -p, {.momentY = moment}, fixedEnd);
+        const StableColumn::Equilibrium equilibrium = column.solve();
+        const double secant = 1 / std::cos(std::sqrt(p / stiffness) * length);
+        ASSERT_TRUE(equilibrium.reached()) << share;
+        EXPECT_NEAR(-equilibrium.w.front(), moment * (secant - 1) / p, 1e-3 * moment * (secant - 1) / p) << share;
+        EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), moment * secant, 1e-3 * moment * secant) << share;
+    }
+}
+
 TEST(StableColumn, AmplifiesASineImperfectionBy1Over1MinusNOverNcr) {
     // The pinned column of 0.25 x 0.25 m, 8 m, E = 30 000 MN/m², under 437.5 kN with e0 = 0.027 m at mid-height:
     // M = N e0 / (1 - N / N_cr) = 16.6 kNm with N_cr = 1506 kN.
@@ -115,6 +133,30 @@ TEST(StableColumnCase, ShapesTheImperfectionAfterTheFirstOrderAndAddsCreep) {
     // Half-way down, the cubic of a cantilever under a head force: (1 - 3/2 · 1/2 + 1/2 · 1/8) of the head.
     const std::size_t middle = reference.initialZ().size() / 2;
     EXPECT_NEAR(reference.initialZ()[middle], (0.02 + creep) * 5 / 16, 1e-4);
+}
+
+TEST(StableColumnCase, TakesAMomentOnTheHeadAsAForceOnTheEndOfTheCantilever) {
+    // Without an axial force the foot of a 4 m cantilever takes M as from a force of M / 4 m on the head: a moment
+    // about y as -Hz, one about z as +Hy, by the signs of the foot moments My = Hz x - M_y and Mz = -Hy x - M_z.
+    const auto footUnder = [](column::LoadType type, float value1, float value2) {
+        columns::ColumnBuilder builder;
+        builder.segment(4, columns::rectangle(0.3f, 0.4f));
+        const columns::ColumnPosition position = builder.load(type, 1, 1, value1, value2).build();
+        const StableColumn::Equilibrium equilibrium = StableColumnCase(position.model, position.polygons).solve({1});
+        EXPECT_TRUE(equilibrium.reached());
+        return equilibrium.ends.back()[1];
+    };
+    using enum column::LoadType;
+    const StableColumn::EndForces aboutY = footUnder(Moment, 20, 0);
+    const StableColumn::EndForces alongZ = footUnder(Horizontal, 0, -5);
+    const StableColumn::EndForces aboutZ = footUnder(Moment, 0, 20);
+    const StableColumn::EndForces alongY = footUnder(Horizontal, 5, 0);
+    EXPECT_NEAR(std::abs(aboutY.my), 20 * 1.75, 1e-3);
+    EXPECT_NEAR(aboutY.my, alongZ.my, 1e-3);
+    EXPECT_NEAR(std::abs(aboutZ.mz), 20 * 1.75, 1e-3);
+    EXPECT_NEAR(aboutZ.mz, alongY.mz, 1e-3);
+    EXPECT_NEAR(aboutY.mz, 0, 1e-6);
+    EXPECT_NEAR(aboutZ.my, 0, 1e-6);
 }
 
 TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {

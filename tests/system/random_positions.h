@@ -30,9 +30,10 @@ private:
 /// different factors.
 support::columns::ColumnPosition randomCantilever(Dice& dice);
 
-/// A beam of one or two parts on a constant bedding modulus, without a support that takes a moment, under forces,
-/// moments and line loads of three load cases in one to three combinations, with 31 result points. Its first load
-/// is a force of load case S that takes the foot's axial force of a column's first load case.
+/// A beam of one to three parts, rectangles or T sections and a third of them haunched, on a constant bedding modulus,
+/// without a support that takes a moment, under forces, moments and line loads of three load cases in one to three
+/// combinations, with 31 result points. Its first load is a force of load case S that takes the foot's axial force of a
+/// column's first load case.
 beam::Model randomBeam(Dice& dice);
 
 }

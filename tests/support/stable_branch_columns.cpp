@@ -143,12 +143,12 @@ ColumnPosition heldHead(Draw& draw) {
     const float strength = draw.grade();
     const float depth = draw.between(0.25f, 0.5f);
     // Held at its head and clamped at its foot, the column buckles over about 0.7 of its length.
-    const float length = draw.between(60, 130) * depth / std::sqrt(12.0f) / 0.7f;
+    const float length = draw.between(60, 150) * depth / std::sqrt(12.0f) / 0.7f;
     const Section section = drawnRectangle(draw, depth);
     const float width = section.as<RectangleShape>()->width;
     ColumnBuilder column;
     column.segment(length / 2, section).segment(length / 2, section).planes(PlaneCode::ZX).imperfection(length / 300);
-    const float force = draw.between(0.05f, 0.35f) * width * depth * strength * 1000 / 1.75f;
+    const float force = draw.between(0.05f, 0.45f) * width * depth * strength * 1000 / 1.75f;
     // Half-way down, F gives the clamped foot 3 F L / 16.
     const float shear = draw.between(0.05f, 0.6f) * depth * force * 16 / (3 * length);
     column.selfWeight().vertical(force).horizontal(0, shear, 2);
@@ -182,7 +182,7 @@ ColumnPosition storeys(Draw& draw) {
         }
     }
     column.planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection(2 * length / 300).selfWeight();
-    const float force = draw.between(0.04f, 0.25f) * width * depth * strength * 1000 / 1.75f;
+    const float force = draw.between(0.04f, 0.3f) * width * depth * strength * 1000 / 1.75f;
     // The forces along the column give the foot a moment of e · d · V.
     const float shear = draw.between(0.05f, 0.5f) * depth * force / length;
     for (int storey = 1; storey <= 3; ++storey) {
@@ -201,21 +201,52 @@ ColumnPosition headMoments(Draw& draw) {
     const bool bothPlanes = draw.chance(0.5f);
     ColumnBuilder column;
     column.segment(length, section).planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection(2 * length / 300);
-    const float axialShare = draw.between(0.04f, 0.25f);
+    const float axialShare = draw.between(0.04f, 0.3f);
     const float force = axialShare * width * depth * strength * 1000 / 1.75f;
     load(column, draw, width * depth, depth, length, strength, {axialShare, draw.between(0, 0.4f)}, bothPlanes);
-    // An eccentricity of the head load of up to 0.3 of the depth, with the force or against it.
-    const auto eccentric = [&](float size) { return draw.between(-0.3f, 0.3f) * size * force; };
+    // An eccentricity of the head load of up to 0.4 of the depth, with the force or against it.
+    const auto eccentric = [&](float size) { return draw.between(-0.4f, 0.4f) * size * force; };
     column.moment(eccentric(depth), bothPlanes ? eccentric(width) : 0);
     return finished(column, strength);
+}
+
+/// Two segments, the upper one at times thinner, free or held at the head. Wind runs from its value at the top of its
+/// range to another at the bottom, over both segments or the upper one; at times cladding loads the axis as well.
+ColumnPosition lineLoaded(Draw& draw) {
+    const float strength = draw.grade();
+    const float depth = draw.between(0.3f, 0.6f);
+    const float width = draw.between(0.3f, 0.6f);
+    const bool held = draw.chance(0.3f);
+    const float length = draw.between(60, 130) * depth / std::sqrt(12.0f) / (held ? 0.7f : 2);
+    const bool bothPlanes = draw.chance(0.4f);
+    ColumnBuilder column;
+    column.segment(length / 2, rectangle(width, depth * (draw.chance(0.5f) ? 0.8f : 1), cover), 6);
+    column.segment(length / 2, rectangle(width, depth, cover), 6);
+    column.planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection((held ? 1 : 2) * length / 300);
+    const float force = draw.between(0.04f, 0.3f) * width * depth * strength * 1000 / 1.75f;
+    column.selfWeight().vertical(force);
+    // A wind of q over the whole cantilever gives the foot q L² / 2, of e · d · V.
+    const float wind = 2 * draw.between(0.05f, 0.5f) * depth * force / (length * length);
+    const int last = draw.chance(0.7f) ? 2 : 1;
+    column.load(LoadType::LineZX, 1, last, wind * draw.between(0.5f, 1.5f), wind * draw.between(0.5f, 1.5f));
+    if (bothPlanes)
+        column.load(LoadType::LineYX, 1, 2, wind * draw.between(-0.5f, 0.5f), wind * draw.between(-0.5f, 0.5f));
+    if (draw.chance(0.4f))
+        column.load(LoadType::LineAxial, 1, 2, draw.between(0, 0.2f) * force / length,
+                    draw.between(0, 0.2f) * force / length);
+    ColumnPosition position = finished(column, strength);
+    if (held)
+        position.model.headSupports.displacementZ = rigidSupport;
+    return position;
 }
 
 }
 
 std::string_view nameOf(StableBranchKind kind) {
     constexpr std::array<std::string_view, stableBranchKinds> names{
-        "Rechteck",  "schlank",  "L-Polygon",     "T-Polygon", "Kreis",       "zwei Abschnitte",
-        "Fussfeder", "Kriechen", "Kopf gehalten", "Geschosse", "Kopfmomente", "Kriechen zweiachsig"};
+        "Rechteck",    "schlank",  "L-Polygon",     "T-Polygon", "Kreis",       "zwei Abschnitte",
+        "Fussfeder",   "Kriechen", "Kopf gehalten", "Geschosse", "Kopfmomente", "Kriechen zweiachsig",
+        "Linienlasten"};
     return names[static_cast<std::size_t>(kind)];
 }
 
@@ -240,6 +271,7 @@ ColumnPosition stableBranchColumn(StableBranchKind kind, std::uint32_t seed) {
     case StableBranchKind::HeldHead: return heldHead(draw);
     case StableBranchKind::Storeys: return storeys(draw);
     case StableBranchKind::HeadMoments: return headMoments(draw);
+    case StableBranchKind::LineLoads: return lineLoaded(draw);
     case StableBranchKind::CreepBothPlanes: {
         const float creep = draw.between(1, 2.5f);
         return draw.chance(0.5f) ? circular(draw, creep) : polygonal(draw, draw.chance(0.5f), creep);

@@ -24,8 +24,9 @@ enum class StableBranchKind {
     Storeys,         ///< three segments of their own sections, forces on each, a joint on a spring at times
     HeadMoments,     ///< moments on the head besides the forces, in one plane or in both
     CreepBothPlanes, ///< a circle or a polygon that creeps under forces in both planes
+    LineLoads,       ///< wind along the column or a part of it, and at times a load along its axis
 };
-inline constexpr int stableBranchKinds = 12;
+inline constexpr int stableBranchKinds = 13;
 
 std::string_view nameOf(StableBranchKind kind);
 

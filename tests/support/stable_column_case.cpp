@@ -1,7 +1,9 @@
 #include "support/stable_column_case.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -18,6 +20,42 @@ constexpr float concreteStrainLimit = 3.5f;
 
 double loadFactorOf(const Load& load, bool permanent) {
     return permanent ? load.permanentFactor : load.loadFactor;
+}
+
+constexpr std::array takenLoads{LoadType::Vertical, LoadType::Horizontal, LoadType::Moment,
+                                LoadType::LineYX,   LoadType::LineZX,     LoadType::LineAxial};
+
+/// What the line loads put on one element: the forces on its two nodes that give the moments at them exactly,
+/// h (2 q_top + q_bottom) / 6 and h (q_top + 2 q_bottom) / 6, and the axial force that "LZ" adds along it.
+struct ElementLineLoads {
+    std::array<double, 2> forceY{}; ///< on the top node, on the bottom node
+    std::array<double, 2> forceZ{};
+    double axial = 0; ///< kN, downwards
+};
+
+/// A line load runs linearly from value 1 at the top of its range to value 2 at its bottom. `tops` are the depths of
+/// the segments' tops below the head, and the foot's; the element reaches from `from` to `to`.
+ElementLineLoads lineLoadsOn(const LoadCase& loads, int segmentNo, const std::vector<double>& tops, double from,
+                             double to, const std::function<double(const Load&)>& factorOf) {
+    ElementLineLoads on;
+    for (const Load& load : loads.loads) {
+        const bool transverse = load.type == LoadType::LineYX || load.type == LoadType::LineZX;
+        if (!load.covers(segmentNo) || (!transverse && load.type != LoadType::LineAxial))
+            continue;
+        const double start = tops[load.firstSegment - 1];
+        const double slope = (load.value2 - load.value1) / (tops[load.lastSegment] - start);
+        const double top = factorOf(load) * (load.value1 + slope * (from - start));
+        const double bottom = factorOf(load) * (load.value1 + slope * (to - start));
+        const double h = to - from;
+        if (!transverse) {
+            on.axial += h * (top + bottom) / 2;
+            continue;
+        }
+        std::array<double, 2>& forces = load.type == LoadType::LineYX ? on.forceY : on.forceZ;
+        forces[0] += h * (2 * top + bottom) / 6;
+        forces[1] += h * (top + 2 * bottom) / 6;
+    }
+    return on;
 }
 
 }
@@ -129,8 +167,8 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
     : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment),
       reversesLesser_(reversesLesser) {
     for (const Load& load : loads_.loads)
-        if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal && load.type != LoadType::Moment)
-            throw std::invalid_argument("the reference takes loads V, H and M only");
+        if (std::ranges::find(takenLoads, load.type) == takenLoads.end())
+            throw std::invalid_argument("the reference takes loads V, H, M, LX, LY and LZ only");
     for (const Segment& segment : model.segments) {
         if (segment.offsetY != 0 || segment.offsetZ != 0)
             throw std::invalid_argument("the reference takes a straight axis only");
@@ -174,6 +212,12 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
         node.rotationZ = s.rotationZ;
     };
     supportAt(column.nodes.front(), model_.headSupports);
+    const auto factorOf = [&](const Load& load) {
+        return loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
+    };
+    std::vector<double> tops{0};
+    for (const Segment& segment : model_.segments)
+        tops.push_back(tops.back() + segment.length);
     double axial = 0;
     for (std::size_t s = 0; s < model_.segments.size(); ++s) {
         const Segment& segment = model_.segments[s];
@@ -183,8 +227,7 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
         for (const Load& load : loads_.loads) {
             if (!load.covers(segmentNo))
                 continue;
-            const double factor =
-                loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
+            const double factor = factorOf(load);
             if (load.type == LoadType::Vertical) {
                 axial -= factor * load.value2;
                 weight += factor * load.value1 * geometry_[s]->area;
@@ -193,7 +236,7 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
                 // length L does; one about z, as a force along y of M / L.
                 top.momentY += factor * load.value1;
                 top.momentZ -= factor * load.value2;
-            } else {
+            } else if (load.type == LoadType::Horizontal) {
                 top.forceY += factor * load.value1;
                 top.forceZ += factor * load.value2;
             }
@@ -203,8 +246,15 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
             const std::size_t node = s * m + k;
             const double slopeY = (initialY_.empty() ? 0 : (initialY_[node + 1] - initialY_[node]) / h);
             const double slopeZ = (initialZ_.empty() ? 0 : (initialZ_[node + 1] - initialZ_[node]) / h);
-            column.elements.push_back({h, laws[s], axial, axial - weight * h, slopeY, slopeZ});
-            axial -= weight * h;
+            const ElementLineLoads line =
+                lineLoadsOn(loads_, segmentNo, tops, tops[s] + k * h, tops[s] + (k + 1) * h, factorOf);
+            for (const int end : {0, 1}) {
+                column.nodes[node + end].forceY += line.forceY[end];
+                column.nodes[node + end].forceZ += line.forceZ[end];
+            }
+            const double below = axial - weight * h - line.axial;
+            column.elements.push_back({h, laws[s], axial, below, slopeY, slopeZ});
+            axial = below;
         }
         supportAt(column.nodes[(s + 1) * m], segment.jointSupports);
     }

@@ -16,10 +16,10 @@ namespace support {
 class StableColumnCase {
 public:
     /// `firstOrderReinf` is the first-order reinforcement of each segment in percent, which sets the stiffness of
-    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V ", "H " and "M " only, and
-    /// sections of shapes R, K and P; it throws on anything else.
-    /// Where both planes bend, the case is also formed with the imperfection of the plane that bends less turned
-    /// against that bending, and what it carries is what the worse of the two senses carries.
+    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V ", "H ", "M ", "LX", "LY"
+    /// and "LZ", and sections of shapes R, K and P; it throws on anything else. Where both planes bend, the case is
+    /// also formed with the imperfection of the plane that bends less turned against that bending, and what it carries
+    /// is what the worse of the two senses carries.
     StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase = 0,
                      std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
     ~StableColumnCase();

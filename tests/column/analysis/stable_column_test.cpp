@@ -159,6 +159,28 @@ TEST(StableColumnCase, TakesAMomentOnTheHeadAsAForceOnTheEndOfTheCantilever) {
     EXPECT_NEAR(aboutZ.my, 0, 1e-6);
 }
 
+TEST(StableColumnCase, CarriesLineLoadsAsTheirResultants) {
+    // On a cantilever of 4 m in two segments, without an axial force: q = 4 kN/m along z over the whole length gives
+    // the foot q L² / 2 as a head force of 8 kN does; rising from 0 at the head to 4 kN/m at the foot, q L² / 6 as one
+    // of 8 / 3 kN; along y the same as a head force along y. 10 kN/m downwards add 40 kN of axial force.
+    const auto footUnder = [](column::LoadType type, float value1, float value2) {
+        columns::ColumnBuilder builder;
+        builder.segment(2, columns::rectangle(0.3f, 0.4f)).segment(2, columns::rectangle(0.3f, 0.4f));
+        // A force on the head alone; a line load over both segments.
+        const int last = type == column::LoadType::Horizontal ? 1 : 2;
+        const columns::ColumnPosition position = builder.load(type, 1, last, value1, value2).build();
+        const StableColumn::Equilibrium equilibrium = StableColumnCase(position.model, position.polygons).solve({1, 1});
+        EXPECT_TRUE(equilibrium.reached());
+        return equilibrium.ends.back()[1];
+    };
+    using enum column::LoadType;
+    EXPECT_NEAR(footUnder(LineZX, 4, 4).my, footUnder(Horizontal, 0, 8).my, 1e-3);
+    EXPECT_NEAR(footUnder(LineZX, 0, 4).my, footUnder(Horizontal, 0, 8.0f / 3).my, 1e-3);
+    EXPECT_NEAR(std::abs(footUnder(LineZX, 0, 4).my), 1.75 * 4 * 16 / 6.0, 1e-3);
+    EXPECT_NEAR(footUnder(LineYX, 4, 4).mz, footUnder(Horizontal, 8, 0).mz, 1e-3);
+    EXPECT_NEAR(footUnder(LineAxial, 10, 10).n, -1.75 * 40, 1e-3);
+}
+
 TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {
     struct Case {
         const char* name;

@@ -139,25 +139,41 @@ float bendingStiffness(const ColumnModel& model, float width, float depth) {
     return model.concreteModulus * 1000 * width * std::pow(depth, 3) / 12;
 }
 
+/// How a column that is not a cantilever is held: its head sideways, rigidly or by a spring, on a clamped foot; its
+/// head against turning on a clamped foot, so that it sways; or sideways at both ends, free to turn there.
+enum class Holding { Propped, Sprung, Swaying, Pinned };
+
 ColumnPosition heldHead(Draw& draw) {
     const float strength = draw.grade();
     const float depth = draw.between(0.25f, 0.5f);
-    // Held at its head and clamped at its foot, the column buckles over about 0.7 of its length.
-    const float length = draw.between(60, 150) * depth / std::sqrt(12.0f) / 0.7f;
+    const auto holding = static_cast<Holding>(std::min(3, static_cast<int>(draw.between(0, 4))));
+    // Propped, it buckles over about 0.7 of its length; swaying or pinned, over its length.
+    const float buckling = holding == Holding::Propped || holding == Holding::Sprung ? 0.7f : 1;
+    const float length = draw.between(60, 150) * depth / std::sqrt(12.0f) / buckling;
     const Section section = drawnRectangle(draw, depth);
     const float width = section.as<RectangleShape>()->width;
     ColumnBuilder column;
     column.segment(length / 2, section).segment(length / 2, section).planes(PlaneCode::ZX).imperfection(length / 300);
     const float force = draw.between(0.05f, 0.45f) * width * depth * strength * 1000 / 1.75f;
-    // Half-way down, F gives the clamped foot 3 F L / 16.
+    // Half-way down, F gives the clamped foot of a propped column 3 F L / 16.
     const float shear = draw.between(0.05f, 0.6f) * depth * force * 16 / (3 * length);
     column.selfWeight().vertical(force).horizontal(0, shear, 2);
     if (draw.chance(0.5f))
         column.horizontal(0, draw.between(-0.5f, 0.5f) * shear);
+    // The head load stands off the axis by up to a fifth of the depth.
+    if (draw.chance(0.5f))
+        column.moment(draw.between(-0.2f, 0.2f) * depth * force, 0);
+    if (holding == Holding::Pinned)
+        column.foot({.displacementZ = rigidSupport});
     ColumnPosition position = finished(column, strength);
-    // Rigid, or a spring of 1 to 10 times the stiffness 3 EI / L³ with which the cantilever holds its head.
+    // A spring of 1 to 10 times the stiffness 3 EI / L³ with which the cantilever holds its head.
     const float spring = 3 * bendingStiffness(position.model, width, depth) / std::pow(length, 3.0f);
-    position.model.headSupports.displacementZ = draw.chance(0.5f) ? rigidSupport : -draw.between(1, 10) * spring;
+    Supports& head = position.model.headSupports;
+    switch (holding) {
+    case Holding::Sprung: head.displacementZ = -draw.between(1, 10) * spring; break;
+    case Holding::Swaying: head.rotationY = rigidSupport; break;
+    default: head.displacementZ = rigidSupport;
+    }
     return position;
 }
 

@@ -20,7 +20,7 @@ enum class StableBranchKind {
     TwoSegments, ///< a thinner upper segment on a lower one
     FootSpring,  ///< a rotational spring under the foot
     Creep,
-    HeldHead,        ///< the head held sideways, rigidly or by a spring, a force half-way down
+    HeldHead,        ///< propped, sprung, swaying or pinned at both ends, a force half-way down, an eccentric head load
     Storeys,         ///< three segments of their own sections, forces on each, a joint on a spring at times
     HeadMoments,     ///< moments on the head besides the forces, in one plane or in both
     CreepBothPlanes, ///< a circle or a polygon that creeps under forces in both planes

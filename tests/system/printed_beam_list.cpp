@@ -231,9 +231,14 @@ std::pair<double, double> soilOf(const BeamList& beam, const std::vector<ResultR
             }
             return sum;
         };
-        if ((a.p == 0) != (b.p == 0) && a.w * b.w < 0) {
-            const double edge = a.x + (b.x - a.x) * a.w / (a.w - b.w);
-            (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
+        // The pressed row's deflection is p / ks, which the list's 0.01 cm round away beside the border.
+        if ((a.p == 0) != (b.p == 0)) {
+            const double wa = a.p == 0 ? a.w : 100 * a.p / beam.modulus;
+            const double wb = b.p == 0 ? b.w : 100 * b.p / beam.modulus;
+            if (wa * wb < 0) {
+                const double edge = a.x + (b.x - a.x) * wa / (wa - wb);
+                (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
+            }
         }
         const double h = b.x - a.x;
         for (const auto& [t, weight] : gauss) {

@@ -49,10 +49,14 @@ ColumnPosition randomCantilever(Dice& dice) {
     for (int segmentNo = 1; segmentNo <= segments; ++segmentNo) {
         const float length = dice.between(1, 4.5f, 0.05f);
         const int elements = 1 + dice.upTo(7);
-        if (dice.oneIn(4))
-            column.segment(length, circle(size * 1.2f), elements);
-        else
-            column.segment(length, rectangle(size, size * dice.between(1, 1.6f, 0.05f)), elements);
+        // Polygons stand on each other by their first corners: where their centroids differ, the axial forces
+        // above bend the foot.
+        switch (dice.upTo(6)) {
+        case 1: column.segment(length, circle(size * 1.2f), elements); break;
+        case 2: column.segment(length, lShape(size * 1.5f, size * 1.2f, size * 0.5f), elements); break;
+        case 3: column.segment(length, tShape(size * 1.6f, size * 0.5f, size * 0.6f, size * 1.3f), elements); break;
+        default: column.segment(length, rectangle(size, size * dice.between(1, 1.6f, 0.05f)), elements);
+        }
     }
     column.head(freeEnd).foot(fixedSupports);
     column.planes(std::array{PlaneCode::Both, PlaneCode::YX, PlaneCode::ZX}[dice.upTo(3) - 1]);

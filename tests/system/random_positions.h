@@ -24,10 +24,10 @@ private:
     std::mt19937 random_;
 };
 
-/// A cantilever of one to three segments under one to three load cases, so that the foot's first-order forces follow
-/// from the loads by statics. In each plane all loads bend the same way, or the case is under tension, so that the
-/// second order can only enlarge the foot's moments of a compressed and stable case. Some cases give their loads
-/// different factors.
+/// A cantilever of one to three segments, rectangles, circles, L and T polygons, under one to three load cases, so that
+/// the foot's first-order forces follow from the loads by statics. In each plane all loads bend the same way, or the
+/// case is under tension, so that the second order can only enlarge the foot's moments of a compressed and stable case.
+/// Some cases give their loads different factors.
 support::columns::ColumnPosition randomCantilever(Dice& dice);
 
 /// A beam of one to three parts, rectangles or T sections and a third of them haunched, on a constant bedding modulus,

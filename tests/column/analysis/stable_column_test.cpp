@@ -53,43 +53,43 @@ TEST(StableColumn, LosesStabilityAtTheEulerLoad) {
     }
 }
 
-TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForm) {
-    // H and P on the head: w = H (tan kL - kL) / (P k), M = H tan(kL) / k with k² = P / EI.
+TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForms) {
+    // With k² = P / EI, H and P on the head: w = H (tan kL - kL) / (P k), M = H tan(kL) / k. M and P on the head:
+    // w = -M (sec kL - 1) / P, the foot takes M sec kL; a positive moment turns the head towards positive w', so the
+    // head moves towards negative w.
+    struct Case {
+        const char* name;
+        StableColumn::Node head;
+        double (*deflection)(double p, double kL, double k);
+        double (*footMoment)(double kL, double k);
+    };
+    constexpr double force = 3;
+    constexpr double moment = 12;
+    const Case cases[] = {
+        {"force",
+         {.forceZ = force},
+         [](double p, double kL, double k) { return force * (std::tan(kL) - kL) / (p * k); },
+         [](double kL, double k) { return force * std::tan(kL) / k; }},
+        {"moment",
+         {.momentY = moment},
+         [](double p, double kL, double) { return -moment * (1 / std::cos(kL) - 1) / p; },
+         [](double kL, double) { return moment / std::cos(kL); }},
+    };
     const double stiffness = 8000;
     const double length = 5;
-    const double force = 3;
     const ElasticLaw law(stiffness, stiffness);
-    for (const double share : {0.2, 0.6, 0.9}) {
-        const double p = share * pi * pi / 4 * stiffness / (length * length);
-        StableColumn::Node head{.forceZ = force};
-        const StableColumn column = prismatic(law, length, 16, -p, head, fixedEnd);
-        const StableColumn::Equilibrium equilibrium = column.solve();
-        const double k = std::sqrt(p / stiffness);
-        ASSERT_TRUE(equilibrium.reached()) << share;
-        EXPECT_NEAR(equilibrium.w.front(), force * (std::tan(k * length) - k * length) / (p * k),
-                    1e-3 * equilibrium.w.front())
-            << share;
-        EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), force * std::tan(k * length) / k,
-                    1e-3 * force * std::tan(k * length) / k)
-            << share;
-    }
-}
-
-TEST(StableColumn, CantileverUnderAHeadMomentFollowsTheSecantFormula) {
-    // M and P on the head: w = M (sec kL - 1) / P and the foot takes M sec kL, with k² = P / EI. A positive moment
-    // turns the head towards positive w', so the head moves towards negative w.
-    const double stiffness = 8000;
-    const double length = 5;
-    const double moment = 12;
-    const ElasticLaw law(stiffness, stiffness);
-    for (const double share : {0.2, 0.6, 0.9}) {
-        const double p = share * pi * pi / 4 * stiffness / (length * length);
-        const StableColumn column = prismatic(law, length, 16, -p, {.momentY = moment}, fixedEnd);
-        const StableColumn::Equilibrium equilibrium = column.solve();
-        const double secant = 1 / std::cos(std::sqrt(p / stiffness) * length);
-        ASSERT_TRUE(equilibrium.reached()) << share;
-        EXPECT_NEAR(-equilibrium.w.front(), moment * (secant - 1) / p, 1e-3 * moment * (secant - 1) / p) << share;
-        EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), moment * secant, 1e-3 * moment * secant) << share;
+    for (const Case& c : cases) {
+        for (const double share : {0.2, 0.6, 0.9}) {
+            const double p = share * pi * pi / 4 * stiffness / (length * length);
+            const StableColumn column = prismatic(law, length, 16, -p, c.head, fixedEnd);
+            const StableColumn::Equilibrium equilibrium = column.solve();
+            const double k = std::sqrt(p / stiffness);
+            ASSERT_TRUE(equilibrium.reached()) << c.name << ' ' << share;
+            const double w = c.deflection(p, k * length, k);
+            const double foot = c.footMoment(k * length, k);
+            EXPECT_NEAR(equilibrium.w.front(), w, 1e-3 * std::abs(w)) << c.name << ' ' << share;
+            EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), foot, 1e-3 * foot) << c.name << ' ' << share;
+        }
     }
 }
 

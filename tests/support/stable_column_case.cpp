@@ -196,8 +196,48 @@ double StableColumnCase::steelArea(int segmentIndex, double reinf) const {
     return reinf * geometry_.at(segmentIndex)->area * 100;
 }
 
-/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range; the own weight is the
-/// unit weight times the gross area.
+namespace {
+
+/// What the loads put on top of a segment: forces and moments on its top node, and what "V " adds to the axial force
+/// there, kN, and along the segment as its own weight, kN/m: the unit weight times the gross area.
+struct TopLoads {
+    double force = 0;
+    double weight = 0;
+};
+
+TopLoads loadTop(const LoadCase& loads, int segmentNo, double area, StableColumn::Node& top,
+                 const std::function<double(const Load&)>& factorOf) {
+    TopLoads onTop;
+    for (const Load& load : loads.loads) {
+        if (!load.covers(segmentNo))
+            continue;
+        const double factor = factorOf(load);
+        if (load.type == LoadType::Vertical) {
+            onTop.force += factor * load.value2;
+            onTop.weight += factor * load.value1 * area;
+        } else if (load.type == LoadType::Moment) {
+            // A moment about y turns the column as a force along z of -M / L on the head of a cantilever of length L
+            // does; one about z, as a force along y of M / L.
+            top.momentY += factor * load.value1;
+            top.momentZ -= factor * load.value2;
+        } else if (load.type == LoadType::Horizontal) {
+            top.forceY += factor * load.value1;
+            top.forceZ += factor * load.value2;
+        }
+    }
+    return onTop;
+}
+
+void holdNode(StableColumn::Node& node, const Supports& supports) {
+    node.displacementY = supports.displacementY;
+    node.displacementZ = supports.displacementZ;
+    node.rotationY = supports.rotationY;
+    node.rotationZ = supports.rotationZ;
+}
+
+}
+
+/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range, a line load along it.
 StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, Loading loading) const {
     StableColumn column;
     column.bendsY = model_.bendsInYX();
@@ -205,13 +245,7 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
     column.secondOrder = loading != Loading::FirstOrder;
     const int m = elementsPerSegment_;
     column.nodes.resize(model_.segments.size() * m + 1);
-    const auto supportAt = [&](StableColumn::Node& node, const Supports& s) {
-        node.displacementY = s.displacementY;
-        node.displacementZ = s.displacementZ;
-        node.rotationY = s.rotationY;
-        node.rotationZ = s.rotationZ;
-    };
-    supportAt(column.nodes.front(), model_.headSupports);
+    holdNode(column.nodes.front(), model_.headSupports);
     const auto factorOf = [&](const Load& load) {
         return loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
     };
@@ -220,28 +254,10 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
         tops.push_back(tops.back() + segment.length);
     double axial = 0;
     for (std::size_t s = 0; s < model_.segments.size(); ++s) {
-        const Segment& segment = model_.segments[s];
         const int segmentNo = static_cast<int>(s) + 1;
-        StableColumn::Node& top = column.nodes[s * m];
-        double weight = 0; // kN/m
-        for (const Load& load : loads_.loads) {
-            if (!load.covers(segmentNo))
-                continue;
-            const double factor = factorOf(load);
-            if (load.type == LoadType::Vertical) {
-                axial -= factor * load.value2;
-                weight += factor * load.value1 * geometry_[s]->area;
-            } else if (load.type == LoadType::Moment) {
-                // A moment about y turns the column as a force along z of -M / L on the head of a cantilever of
-                // length L does; one about z, as a force along y of M / L.
-                top.momentY += factor * load.value1;
-                top.momentZ -= factor * load.value2;
-            } else if (load.type == LoadType::Horizontal) {
-                top.forceY += factor * load.value1;
-                top.forceZ += factor * load.value2;
-            }
-        }
-        const double h = segment.length / m;
+        const TopLoads onTop = loadTop(loads_, segmentNo, geometry_[s]->area, column.nodes[s * m], factorOf);
+        axial -= onTop.force;
+        const double h = model_.segments[s].length / m;
         for (int k = 0; k < m; ++k) {
             const std::size_t node = s * m + k;
             const double slopeY = (initialY_.empty() ? 0 : (initialY_[node + 1] - initialY_[node]) / h);
@@ -252,11 +268,11 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
                 column.nodes[node + end].forceY += line.forceY[end];
                 column.nodes[node + end].forceZ += line.forceZ[end];
             }
-            const double below = axial - weight * h - line.axial;
+            const double below = axial - onTop.weight * h - line.axial;
             column.elements.push_back({h, laws[s], axial, below, slopeY, slopeZ});
             axial = below;
         }
-        supportAt(column.nodes[(s + 1) * m], segment.jointSupports);
+        holdNode(column.nodes[(s + 1) * m], model_.segments[s].jointSupports);
     }
     return column;
 }

@@ -154,6 +154,7 @@ ColumnPosition heldHead(Draw& draw) {
     const float width = section.as<RectangleShape>()->width;
     ColumnBuilder column;
     column.segment(length / 2, section).segment(length / 2, section).planes(PlaneCode::ZX).imperfection(length / 300);
+    creepUnder(column, draw, draw.chance(0.3f) ? draw.between(1, 2.5f) : 0);
     const float force = draw.between(0.05f, 0.45f) * width * depth * strength * 1000 / 1.75f;
     // Half-way down, F gives the clamped foot of a propped column 3 F L / 16.
     const float shear = draw.between(0.05f, 0.6f) * depth * force * 16 / (3 * length);
@@ -191,13 +192,16 @@ ColumnPosition storeys(Draw& draw) {
         const float storeyDepth = depth * (0.7f + 0.15f * static_cast<float>(storey));
         column.segment(length * shares[storey] / shareSum, rectangle(width, storeyDepth, cover), 4);
         if (storey == 0 && draw.chance(0.5f)) {
-            // A floor that holds the upper joint elastically, by 0.3 to 3 times 3 EI / L³ of the whole column.
+            // A floor that holds the upper joint rigidly, or elastically by 0.3 to 3 times 3 EI / L³ of the whole
+            // column.
             const float spring = 3 * bendingStiffness(ColumnModel{}, width, depth) / std::pow(length, 3.0f);
-            const float stiffness = -draw.between(0.3f, 3) * spring;
+            const float stiffness = draw.chance(0.3f) ? rigidSupport : -draw.between(0.3f, 3) * spring;
             column.joint({.displacementY = bothPlanes ? stiffness : 0, .displacementZ = stiffness});
         }
     }
-    column.planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection(2 * length / 300).selfWeight();
+    column.planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection(2 * length / 300);
+    creepUnder(column, draw, draw.chance(0.3f) ? draw.between(1, 2.5f) : 0);
+    column.selfWeight();
     const float force = draw.between(0.04f, 0.3f) * width * depth * strength * 1000 / 1.75f;
     // The forces along the column give the foot a moment of e · d · V.
     const float shear = draw.between(0.05f, 0.5f) * depth * force / length;

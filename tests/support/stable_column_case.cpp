@@ -395,10 +395,11 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
     return other.largestMoment() > own.largestMoment() ? other : own;
 }
 
-std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf) const {
-    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, 1, 1.0 / 2048)};
+std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf,
+                                                                          double target, double resolution) const {
+    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, target, resolution)};
     if (reversed_) {
-        senses.push_back(reversed_->solveInOwnSense(reinf, 1, 1.0 / 2048));
+        senses.push_back(reversed_->solveInOwnSense(reinf, target, resolution));
         senses.back().reversed = true;
     }
     return senses;

@@ -28,10 +28,11 @@ public:
     /// worse sense of the imperfection; a limit below the target is found to `resolution` times the target.
     [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf, double target = 1,
                                                   double resolution = 1.0 / 2048) const;
-    /// The equilibria under the factored loads in each sense of the imperfection with the same reinforcement: first
-    /// in the sense of the first-order deflections, then, where both planes bend, with the imperfection of the plane
-    /// that bends less turned against that bending.
-    [[nodiscard]] std::vector<StableColumn::Equilibrium> solveInEachSense(const std::vector<double>& reinf) const;
+    /// The equilibria under `target` times the factored loads in each sense of the imperfection with the same
+    /// reinforcement: first in the sense of the first-order deflections, then, where both planes bend, with the
+    /// imperfection of the plane that bends less turned against that bending.
+    [[nodiscard]] std::vector<StableColumn::Equilibrium>
+    solveInEachSense(const std::vector<double>& reinf, double target = 1, double resolution = 1.0 / 2048) const;
     /// The largest resultant deflection with the initial shape of the sense that `equilibrium` was found in, m.
     [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
 

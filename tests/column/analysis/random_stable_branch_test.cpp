@@ -26,7 +26,7 @@ struct Comparison {
     double listedMoment = 0;
     double stableMoment = 0;     ///< with the listed steel, or with the least where that is more
     double listedDeflection = 0; ///< the largest, with imperfection and creep
-    double limitDeflection = 0;  ///< where the stable branch with the listed steel ends
+    double limitDeflection = 0;  ///< where the stable branch with the listed steel ends, in the listed sense
 
     [[nodiscard]] double momentRatio() const { return listedMoment / stableMoment; }
     /// A state that bends further than the stable branch reaches at its limit lies on the branch that falls away; 2 %
@@ -90,7 +90,14 @@ Comparison compare(StableBranchKind kind, std::uint32_t seed) {
             steel.push_back(std::min(std::max(*comparison.share, 1.0) * listed.steel[s], listed.maximum[s]));
         comparison.stableMoment = reference.solve(steel).largestMoment();
     }
-    const StableColumn::Equilibrium limit = reference.solve(listed.steel, limitSearch, 1e-6);
+    // The listed state is one sense of the imperfection: the one whose stable state has its moment, and whose branch
+    // it must not pass the end of.
+    const std::vector<StableColumn::Equilibrium> senses = reference.solveInEachSense(listed.steel);
+    const auto listedSense = std::ranges::min_element(senses, {}, [&](const StableColumn::Equilibrium& sense) {
+        return std::abs(sense.largestMoment() - listed.moment);
+    });
+    const StableColumn::Equilibrium limit =
+        reference.solveInEachSense(listed.steel, limitSearch, 1e-6).at(listedSense - senses.begin());
     comparison.limitDeflection =
         limit.reached(limitSearch) ? std::numeric_limits<double>::infinity() : reference.largestDeflection(limit);
     return comparison;
@@ -165,6 +172,14 @@ TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
         EXPECT_NEAR(c.momentRatio(), 1, 0.08) << "seed " << seed;
         EXPECT_FALSE(c.drifts()) << "seed " << seed;
     }
+}
+
+// A T polygon whose imperfection, turned against its lesser plane, leaves it stable up to 1.006 times its loads only,
+// bent 0.193 m there; the list shows the other sense, bent 0.204 m on a branch that goes on further.
+TEST(RandomStableBranch, TheListedSenseIsHeldToTheEndOfItsOwnBranch) {
+    const Comparison c = compare(StableBranchKind::TPolygon, 80068u);
+    ASSERT_TRUE(c.proven && c.share);
+    EXPECT_TRUE(c.agrees()) << "w " << c.listedDeflection << " m, limit " << c.limitDeflection << " m";
 }
 
 // Columns that were once listed beyond the end of their stable branch, far above its moment or with far more than its

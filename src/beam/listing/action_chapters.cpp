@@ -12,7 +12,7 @@ namespace {
 
 constexpr int loadCaseColumn = 54;
 
-void writeLoads(PrintFile& file, const Model& model) {
+void writeLoads(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
     constexpr int valueColumn = 34;
     constexpr int valueWidth = 9;
     file.Druebe(text::loadsTitle, keptWithTable);
@@ -22,7 +22,7 @@ void writeLoads(PrintFile& file, const Model& model) {
     for (const Load& load : model.loads) {
         Line row(base::format("(I2,1X,F7.3)", ++number, load.x));
         row.put(20, nameOf(load.kind, text::listedLoadKinds)).put(valueColumn, load.value, valueWidth, 2);
-        if (const std::optional<std::string> mark = project::lw_marke(loadField(number), valueWidth)) {
+        if (const std::optional<std::string> mark = project::lw_marke(bindings, loadField(number), valueWidth)) {
             row.put(valueColumn, *mark);
             anyBound = true;
         }
@@ -70,11 +70,11 @@ void writeColumns(PrintFile& file, const Model& model) {
 
 }
 
-void Olaste(PrintFile& file, const Model& model) {
+void Olaste(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
     if (model.loads.empty())
         return;
     if (model.output.isOn(Output::Loads))
-        writeLoads(file, model);
+        writeLoads(file, model, bindings);
     writeSketch(file, model, {text::loadsTitle, Output::Loads, Output::LoadsSketch, Plasta});
 }
 

@@ -36,13 +36,13 @@ protected:
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
         project::beginPositionList(session->position);
-        pictureCount = Geninp(*session, readWorkModel().value().model);
+        pictureCount = Geninp(*session, readWorkModel(session->bindings).value().model);
         return PrintedList(files::printList().bytes());
     }
 
     project::RunningProgram start() {
         const int number = addPosition("F 1", "K.603", "");
-        EXPECT_TRUE(project::prepareCalculation(session->program, {number, planEntry(number)}, project::beamPair));
+        EXPECT_TRUE(project::prepareCalculation(*session, {number, planEntry(number)}, project::beamPair));
         return project::Inialr(*session, project::calculationProgram(project::beamPair));
     }
 

@@ -112,7 +112,7 @@ TEST_F(InputData, EveryChapterShowsItsHelpAndItsSketch) {
     // The button does look for the sketch.
     platform::removeFiles(fileNameOf(Sketch::ImposedDeformations));
     host.play("{Alt+S}");
-    EXPECT_EQ(endOf([&] { editDeformationsOnwards(draft); }).status, platform::failureStatus);
+    EXPECT_EQ(endOf([&] { editDeformationsOnwards(*session, draft); }).status, platform::failureStatus);
 }
 
 TEST_F(InputData, EveryFieldOfASectionRowShowsTheChaptersHelp) {

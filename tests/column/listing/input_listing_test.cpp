@@ -24,7 +24,7 @@ protected:
         makeCurrent(number);
         EXPECT_TRUE(ralkl(session->position));
         project::beginPositionList(session->position);
-        whole = Stein(session->position);
+        whole = Stein(*session);
         files::endList();
         return listOf(number);
     }

@@ -104,12 +104,20 @@ float BeddedSegment::Durchb(const Coefficients& constants, Side side) const {
     return static_cast<float>(evaluate(Derivative::Deflection, constants, side)) * bedding_;
 }
 
+float BeddedSegment::pressureOf(double compression, float modulus) const {
+    return isBedded() ? static_cast<float>(compression) * modulus : 0;
+}
+
+float BeddedSegment::pressureOn(float modulus, const Coefficients& constants, Side side) const {
+    return pressureOf(evaluate(Derivative::Deflection, constants, side), modulus);
+}
+
 Values BeddedSegment::Ergber(const Coefficients& constants, Side side) const {
     // On a weak footing that pulls, w - w0 and w0 may both be metres where w is a tenth of a millimetre: w is their
     // sum in double, or a spring's force k w loses whole per cent.
     const double compression = evaluate(Derivative::Deflection, constants, side);
     return {.deflection = static_cast<float>(compression + rest_),
-            .pressure = isBedded() ? static_cast<float>(compression) * bedding_ : 0,
+            .pressure = pressureOf(compression, bedding_),
             .moment = static_cast<float>(-stiffness_ * evaluate(Derivative::Curvature, constants, side)),
             .shear = static_cast<float>(-stiffness_ * evaluate(Derivative::Third, constants, side))};
 }

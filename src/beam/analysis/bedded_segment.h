@@ -56,6 +56,10 @@ public:
     /// The results. An unbedded segment has no soil pressure.
     Values Ergber(const Coefficients& constants, Side side) const;
 
+    /// The soil pressure, as in the results, were the bedding at this end of modulus `modulus`: its compression
+    /// wh + wq times `modulus`; 0 on an unbedded segment.
+    float pressureOn(float modulus, const Coefficients& constants, Side side) const;
+
 private:
     /// The four beam functions at one place. They need double precision: without bedding the bending of a segment
     /// is a difference of them as small as u^3, and single precision puts moments out by several per cent.
@@ -70,6 +74,7 @@ private:
     Coefficients polynomial(Derivative derivative, Side side) const;
 
     bool isBedded() const { return bedding_ > noBedding; }
+    float pressureOf(double compression, float modulus) const;
 
     float bedding_;
     double rest_;

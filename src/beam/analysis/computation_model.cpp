@@ -144,20 +144,52 @@ void Erslas(const Load& load, float loadFactor, NodeLayout::LoadNodes ends, Comp
     }
 }
 
+/// The modulus at `x` of the stretch between two bedding points in which `within` lies, kN/m3. Beyond the first and
+/// the last point it stays at theirs.
+PerSet<float> modulusAt(const std::vector<Profile>& points, float within, float x) {
+    const auto clamped = [&](float at) { return std::clamp(at, points.front().x, points.back().x); };
+    const auto right = std::ranges::lower_bound(points.begin() + 1, points.end(), clamped(within), {}, &Profile::x);
+    const auto left = right - 1;
+    PerSet<float> modulus{};
+    for (int set = 0; set < maxBeddingSets; ++set)
+        modulus[set] = Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, clamped(x));
+    return modulus;
+}
+
 /// The bedding moduli at the middle of every segment, from the model's bedding points.
 void Bettmo(const Model& model, ComputationModel& beam) {
-    const auto& points = model.profiles;
     for (int i = 0; i < std::ssize(beam.segments); ++i) {
-        const float middle = std::clamp(middleOf(beam.nodes, i), points.front().x, points.back().x);
-        const auto right = std::ranges::lower_bound(points.begin() + 1, points.end(), middle, {}, &Profile::x);
-        const auto left = right - 1;
-
+        const float middle = middleOf(beam.nodes, i);
         PerSet<float>& bedding = beam.segments[i].bedding;
-        for (int set = 0; set < maxBeddingSets; ++set)
-            bedding[set] = Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, middle);
+        bedding = modulusAt(model.profiles, middle, middle);
         if (std::abs(bedding[0] - bedding[1]) > leastSetDifference)
             beam.setCount = 2;
     }
+}
+
+/// The moduli as entered at both sides of the inner bedding points and at the beam's ends, each of the stretch on which
+/// the segment beside it beds. Points that share a node give it the left modulus of the first and the right one of
+/// the last.
+std::vector<EnteredModulus> enteredModuliOf(const Model& model, const ComputationModel& beam) {
+    const auto& points = model.profiles;
+    const auto& nodes = beam.nodes;
+    const int last = static_cast<int>(nodes.size()) - 1;
+    std::vector<EnteredModulus> entered{{{0, Side::Right}, modulusAt(points, middleOf(nodes, 0), nodes[0].x)}};
+    for (std::size_t i = 0; i < beam.beddingPointNodes.size(); ++i) {
+        const int node = beam.beddingPointNodes[i];
+        const Profile& point = points[i + 1];
+        if (node == 0 || node == last)
+            continue;
+        if (entered.back().at.node != node)
+            entered.push_back({{node, Side::Left}, point.modulusLeft});
+        const bool shared = entered.back().at == NodeSide{node, Side::Right};
+        if (shared)
+            entered.back().modulus = point.modulusRight;
+        else
+            entered.push_back({{node, Side::Right}, point.modulusRight});
+    }
+    entered.push_back({{last, Side::Left}, modulusAt(points, middleOf(nodes, last - 1), nodes[last].x)});
+    return entered;
 }
 
 }
@@ -180,8 +212,10 @@ ComputationModel Reberp(const Model& model, LoadCaseSet cases, float loadFactor)
             Erslas(load, loadFactor, beam.loadNodes[i], beam);
     }
 
-    if (!model.usesSoilLayers())
+    if (!model.usesSoilLayers()) {
         Bettmo(model, beam);
+        beam.enteredModuli = enteredModuliOf(model, beam);
+    }
     return beam;
 }
 

@@ -69,6 +69,16 @@ void levelLiftedArms(const ComputationModel& beam, const Solutions& solutions, C
     }
 }
 
+/// Where the modulus varies, a segment beside a bedding point or at an end beds on the modulus at its middle, which
+/// differs from the one there by half the segment's change of it: the pressure there is k w of the entered modulus.
+/// Inside a stretch both sides' mean gives that already.
+void takeEnteredModuli(const ComputationModel& beam, const Solutions& solutions, Course& course) {
+    for (const EnteredModulus& entered : beam.enteredModuli) {
+        for (int set = 0; set < course.columnCount; ++set)
+            course.values[entered.at][set].pressure = solutions[set].pressureOn(entered.at, entered.modulus[set]);
+    }
+}
+
 void widen(Envelope& envelope, NodeSide at, const Values& values) {
     auto& [least, greatest] = envelope.course.values[at];
     if (values.shear < least.shear)
@@ -110,6 +120,7 @@ Course Reerge(const ComputationModel& beam, const Solutions& solutions) {
                 throw Stop{Message::Singular};
         }
     }
+    takeEnteredModuli(beam, solutions, course);
     levelLiftedArms(beam, solutions, course);
     return course;
 }

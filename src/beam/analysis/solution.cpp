@@ -87,9 +87,18 @@ Solution::Solution(const ComputationModel& beam, int set, const Progress& progre
     constants_ = std::move(*constants);
 }
 
+int Solution::pieceAt(NodeSide at) const {
+    return at.side == Side::Right ? firstPiece_[at.segment()] : firstPiece_[at.segment() + 1] - 1;
+}
+
 Values Solution::valuesAt(NodeSide at) const {
-    const int piece = at.side == Side::Right ? firstPiece_[at.segment()] : firstPiece_[at.segment() + 1] - 1;
+    const int piece = pieceAt(at);
     return pieces_[piece].Ergber(constants_[piece], at.side);
+}
+
+float Solution::pressureOn(NodeSide at, float modulus) const {
+    const int piece = pieceAt(at);
+    return pieces_[piece].pressureOn(modulus, constants_[piece], at.side);
 }
 
 Values Solution::valuesInside(int segment, float share) const {

@@ -20,6 +20,9 @@ public:
     /// The modulus of its stretches without contact: 0 where the soil holds the beam elsewhere, else `noBedding`.
     float standIn(int segment) const { return standIn_[segment]; }
     Values valuesAt(NodeSide at) const;
+    /// The soil pressure at a side as `valuesAt` gives it, but of the compression there times `modulus`; 0 where the
+    /// beam has lifted off.
+    float pressureOn(NodeSide at, float modulus) const;
 
     /// w and p at a part `share` of the segment's length from its start; p is 0 where it has lifted off.
     float deflectionAt(int segment, float share) const { return valuesInside(segment, share).deflection; }
@@ -47,6 +50,7 @@ public:
 
 private:
     Values valuesInside(int segment, float share) const;
+    int pieceAt(NodeSide at) const;
     double carried(int piece) const; ///< what the bedding carries of a piece, Q(end) - Q(start) + its load, kN
 
     int set_;

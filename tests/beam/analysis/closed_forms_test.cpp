@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 namespace beam::checks {
 namespace {
@@ -194,6 +197,62 @@ TEST(RigidBeam, LiftsOffOutsideTheKern) {
     const double once = 800 / (2 * contact) * (1 + 6 * (contact / 2 - 0.6) / contact);
     EXPECT_NEAR(valuesAt(courseOf(BeamBuilder(eccentric).uplift(UpliftMode::OneCorrection)), 0).pressure, once,
                 0.01 * once);
+}
+
+/// The soil pressure of a rigid beam of width `width` under a force `force` at `at`, on bedding that varies linearly
+/// between the points: w = a + c x from the balance of force and moment of the integrals of k x^n, which Simpson's
+/// rule takes exactly on each stretch, as k x^2 is cubic there.
+std::function<double(float, Side)> rigidPressure(const std::vector<Profile>& points, int set, double width, double at,
+                                                 double load) {
+    const auto modulus = [&points, set](float x, Side side) {
+        auto right = std::ranges::lower_bound(points.begin() + 1, points.end(), x, {}, &Profile::x);
+        if (side == Side::Right && right->x == x && right + 1 != points.end())
+            ++right;
+        const auto left = right - 1;
+        return left->modulusRight[set] + (right->modulusLeft[set] - left->modulusRight[set]) * (x - double{left->x}) /
+                                             (right->x - double{left->x});
+    };
+    std::array<double, 3> moments{};
+    for (auto left = points.begin(); left + 1 != points.end(); ++left) {
+        const double x0 = left->x, x1 = (left + 1)->x, xm = (x0 + x1) / 2;
+        const std::array<double, 3> k{left->modulusRight[set],
+                                      (left->modulusRight[set] + (left + 1)->modulusLeft[set]) / 2,
+                                      (left + 1)->modulusLeft[set]};
+        for (int n = 0; n < 3; ++n)
+            moments[n] +=
+                (x1 - x0) / 6 * (k[0] * std::pow(x0, n) + 4 * k[1] * std::pow(xm, n) + k[2] * std::pow(x1, n));
+    }
+    const double force = load / width, moment = load * at / width;
+    const double determinant = moments[0] * moments[2] - moments[1] * moments[1];
+    const double a = (force * moments[2] - moment * moments[1]) / determinant;
+    const double c = (moment * moments[0] - force * moments[1]) / determinant;
+    return [=](float x, Side side) { return modulus(x, side) * (a + c * x); };
+}
+
+TEST(RigidBeam, ListsTheEnteredModulusAtItsEndsAndBesideABeddingPoint) {
+    // A modulus rising to three times its start; in two sets one that rises, jumps at 2.4 m and falls. The steps of
+    // 0.8 m would list the moduli of their middles, 20 % off at the start of the first.
+    const std::vector<std::vector<Profile>> cases{
+        {{0, {}, {10000, 10000}}, {4, {30000, 30000}, {}}},
+        {{0, {}, {10000, 5000}}, {2.4f, {20000, 12000}, {40000, 36000}}, {4, {30000, 6000}, {}}}};
+    for (const auto& points : cases) {
+        Model model = stiffBeam().force(2, 600).build();
+        model.profiles = points;
+        const Results results = calculated(model);
+        const Course& course = results.combinations.front().course;
+        for (int set = 0; set < course.columnCount; ++set) {
+            SCOPED_TRACE(set);
+            const auto expected = rigidPressure(points, set, 2, 2, 600);
+            for (const Profile& point : points) {
+                for (const Side side : {Side::Left, Side::Right}) {
+                    if ((point.x == 0 && side == Side::Left) || (point.x == 4 && side == Side::Right))
+                        continue;
+                    const double wanted = expected(point.x, side);
+                    EXPECT_NEAR(valuesAt(course, point.x, side, set).pressure, wanted, 0.005 * wanted) << point.x;
+                }
+            }
+        }
+    }
 }
 
 TEST(UnbeddedBeam, IsAnOrdinaryBeamOnItsSupports) {

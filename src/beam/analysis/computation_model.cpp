@@ -144,51 +144,48 @@ void Erslas(const Load& load, float loadFactor, NodeLayout::LoadNodes ends, Comp
     }
 }
 
-/// The modulus at `x` of the stretch between two bedding points in which `within` lies, kN/m3. Beyond the first and
-/// the last point it stays at theirs.
-PerSet<float> modulusAt(const std::vector<Profile>& points, float within, float x) {
-    const auto clamped = [&](float at) { return std::clamp(at, points.front().x, points.back().x); };
-    const auto right = std::ranges::lower_bound(points.begin() + 1, points.end(), clamped(within), {}, &Profile::x);
-    const auto left = right - 1;
-    PerSet<float> modulus{};
-    for (int set = 0; set < maxBeddingSets; ++set)
-        modulus[set] = Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, clamped(x));
-    return modulus;
+/// The bedding point at the start of the stretch in which `x` lies; before the first and beyond the last the
+/// modulus stays at theirs.
+std::vector<Profile>::const_iterator stretchAt(const std::vector<Profile>& points, float x) {
+    const float within = std::clamp(x, points.front().x, points.back().x);
+    return std::ranges::lower_bound(points.begin() + 1, points.end(), within, {}, &Profile::x) - 1;
 }
 
 /// The bedding moduli at the middle of every segment, from the model's bedding points.
 void Bettmo(const Model& model, ComputationModel& beam) {
+    const auto& points = model.profiles;
     for (int i = 0; i < std::ssize(beam.segments); ++i) {
-        const float middle = middleOf(beam.nodes, i);
+        const float middle = std::clamp(middleOf(beam.nodes, i), points.front().x, points.back().x);
+        const auto left = stretchAt(points, middle);
+        const auto right = left + 1;
+
         PerSet<float>& bedding = beam.segments[i].bedding;
-        bedding = modulusAt(model.profiles, middle, middle);
+        for (int set = 0; set < maxBeddingSets; ++set)
+            bedding[set] = Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, middle);
         if (std::abs(bedding[0] - bedding[1]) > leastSetDifference)
             beam.setCount = 2;
     }
 }
 
-/// The moduli as entered at both sides of the inner bedding points and at the beam's ends, each of the stretch on which
-/// the segment beside it beds. Points that share a node give it the left modulus of the first and the right one of
-/// the last.
-std::vector<EnteredModulus> enteredModuliOf(const Model& model, const ComputationModel& beam) {
+/// The moduli entered at both ends of every segment, along the stretch on which it beds: at a bedding point its
+/// value on the segment's side.
+std::vector<EnteredModuli> enteredModuliOf(const Model& model, const ComputationModel& beam) {
     const auto& points = model.profiles;
-    const auto& nodes = beam.nodes;
-    const int last = static_cast<int>(nodes.size()) - 1;
-    std::vector<EnteredModulus> entered{{{0, Side::Right}, modulusAt(points, middleOf(nodes, 0), nodes[0].x)}};
-    for (std::size_t i = 0; i < beam.beddingPointNodes.size(); ++i) {
-        const int node = beam.beddingPointNodes[i];
-        const Profile& point = points[i + 1];
-        if (node == 0 || node == last)
-            continue;
-        if (entered.back().at.node != node)
-            entered.push_back({{node, Side::Left}, point.modulusLeft});
-        const bool shared = entered.back().at == NodeSide{node, Side::Right};
-        if (shared)
-            entered.back().modulus = point.modulusRight;
-        else
-            entered.push_back({{node, Side::Right}, point.modulusRight});
+    std::vector<EnteredModuli> entered;
+    for (int i = 0; i + 1 < std::ssize(beam.nodes); ++i) {
+        const auto left = stretchAt(points, middleOf(beam.nodes, i));
+        const auto right = left + 1;
+        const auto at = [&](float x, int set) {
+            if (x <= left->x)
+                return left->modulusRight[set];
+            if (x >= right->x)
+                return right->modulusLeft[set];
+            return Linint(left->modulusRight[set], right->modulusLeft[set], left->x, right->x, x);
+        };
+        static_assert(maxBeddingSets == 2);
+        entered.push_back({.start = {at(beam.nodes[i].x, 0), at(beam.nodes[i].x, 1)},
+                           .end = {at(beam.nodes[i + 1].x, 0), at(beam.nodes[i + 1].x, 1)}});
     }
-    entered.push_back({{last, Side::Left}, modulusAt(points, middleOf(nodes, last - 1), nodes[last].x)});
     return entered;
 }
 

@@ -59,19 +59,19 @@ struct NodeActions {
     float totalForce() const { return force + lineLoad; }
 };
 
-/// The modulus entered for one side of a node, kN/m3.
-struct EnteredModulus {
-    NodeSide at;
-    PerSet<float> modulus{};
+/// The bedding modulus as entered at both ends of a segment, kN/m3.
+struct EnteredModuli {
+    PerSet<float> start{};
+    PerSet<float> end{};
 };
 
 struct ComputationModel : NodeLayout {
     std::vector<NodeActions> actions; ///< per node
     std::vector<Segment> segments;    ///< segment i lies between the nodes i and i + 1
     int setCount = 1;
-    /// On given bedding, the moduli entered beside the inner bedding points and at the beam's ends. A segment beds on
-    /// the modulus at its middle; where the modulus varies, the pressure there is listed as k w of the entered one.
-    std::vector<EnteredModulus> enteredModuli;
+    /// Per segment on given bedding, empty on soil layers. A segment beds on the modulus at its middle; where the
+    /// modulus varies, the pressure at its ends is listed as k w of the one entered there.
+    std::vector<EnteredModuli> enteredModuli;
 };
 
 /// Builds the computation model of a combination from a model that has its section values. On soil layers the

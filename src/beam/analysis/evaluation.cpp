@@ -69,14 +69,15 @@ void levelLiftedArms(const ComputationModel& beam, const Solutions& solutions, C
     }
 }
 
-/// Where the modulus varies, a segment beside a bedding point or at an end beds on the modulus at its middle, which
-/// differs from the one there by half the segment's change of it: the pressure there is k w of the entered modulus.
-/// Inside a stretch both sides' mean gives that already.
-void takeEnteredModuli(const ComputationModel& beam, const Solutions& solutions, Course& course) {
-    for (const EnteredModulus& entered : beam.enteredModuli) {
-        for (int set = 0; set < course.columnCount; ++set)
-            course.values[entered.at][set].pressure = solutions[set].pressureOn(entered.at, entered.modulus[set]);
+/// The values at a side. Where the modulus varies, a segment beds on the one at its middle, which differs from the
+/// one at its ends by half the segment's change of it: the pressure there is k w of the modulus entered there.
+Values valuesAt(const ComputationModel& beam, const Solution& solution, NodeSide at, int set) {
+    Values values = solution.valuesAt(at);
+    if (!beam.enteredModuli.empty()) {
+        const EnteredModuli& entered = beam.enteredModuli[at.segment()];
+        values.pressure = solution.pressureOn(at, at.side == Side::Right ? entered.start[set] : entered.end[set]);
     }
+    return values;
 }
 
 void widen(Envelope& envelope, NodeSide at, const Values& values) {
@@ -109,7 +110,7 @@ Course Reerge(const ComputationModel& beam, const Solutions& solutions) {
     Course course{beam.nodes, SideTable<Values>(beam.nodes.size()), static_cast<int>(solutions.size())};
     for (const NodeSide at : resultSides(beam.nodes)) {
         for (int set = 0; set < course.columnCount; ++set) {
-            Values& values = course.values[at][set] = solutions[set].valuesAt(at);
+            Values& values = course.values[at][set] = valuesAt(beam, solutions[set], at, set);
             if (at.side == Side::Right && at.node > 0) {
                 const Solution& solution = solutions[set];
                 const bool liftsOff =
@@ -120,7 +121,6 @@ Course Reerge(const ComputationModel& beam, const Solutions& solutions) {
                 throw Stop{Message::Singular};
         }
     }
-    takeEnteredModuli(beam, solutions, course);
     levelLiftedArms(beam, solutions, course);
     return course;
 }

@@ -229,20 +229,22 @@ std::function<double(float, Side)> rigidPressure(const std::vector<Profile>& poi
     return [=](float x, Side side) { return modulus(x, side) * (a + c * x); };
 }
 
-TEST(RigidBeam, ListsTheEnteredModulusAtItsEndsAndBesideABeddingPoint) {
+TEST(RigidBeam, ListsTheEnteredModulusWhereItVaries) {
     // A modulus rising to three times its start; in two sets one that rises, jumps at 2.4 m and falls. The steps of
-    // 0.8 m would list the moduli of their middles, 20 % off at the start of the first.
+    // 0.8 m would list the moduli of their middles, 20 % off at the start of the first, and the force at 2.2 m cuts a
+    // step into two unequal segments, whose mean modulus is not the one at the force.
     const std::vector<std::vector<Profile>> cases{
         {{0, {}, {10000, 10000}}, {4, {30000, 30000}, {}}},
         {{0, {}, {10000, 5000}}, {2.4f, {20000, 12000}, {40000, 36000}}, {4, {30000, 6000}, {}}}};
     for (const auto& points : cases) {
-        Model model = stiffBeam().force(2, 600).build();
+        Model model = stiffBeam().force(2.2f, 600).build();
         model.profiles = points;
         const Results results = calculated(model);
         const Course& course = results.combinations.front().course;
         for (int set = 0; set < course.columnCount; ++set) {
             SCOPED_TRACE(set);
-            const auto expected = rigidPressure(points, set, 2, 2, 600);
+            const auto expected = rigidPressure(points, set, 2, 2.2, 600);
+            EXPECT_LT(deviation(course, &Values::pressure, expected, set), 0.005);
             for (const Profile& point : points) {
                 for (const Side side : {Side::Left, Side::Right}) {
                     if ((point.x == 0 && side == Side::Left) || (point.x == 4 && side == Side::Right))

@@ -629,12 +629,12 @@ protected:
         EXPECT_LT(found.resultantImbalance, 0.005);
         if (!model.usesSoilLayers()) {
             EXPECT_LT(found.moment, 0.01);
-            // Where the bedding varies, each segment of the calculation beds on the modulus at its middle, and a
-            // row lists that modulus times the deflection: beside a steep change of the bedding its pressure is not
-            // k w of the row, and the rows balance the loads to some per cent only, which the summary shows. Their
-            // moments and the soil's resultant are held as on constant bedding.
+            // Where the bedding varies, the calculation beds each of its steps on the modulus at its middle, which
+            // moves the deflection of a short soft arm at a steep change by up to 2 % of the peak pressure; each row
+            // lists k w of the modulus entered at its place.
+            EXPECT_LT(found.pressure, 0.025);
             // With two sets the list gives the mean pressure; where the soil lifts that is no one deflection's.
-            if (!beddingVaries(model) && (beddingSets(model) == 1 || !liftsOff(model))) {
+            if (beddingSets(model) == 1 || !liftsOff(model)) {
                 EXPECT_LT(found.imbalance, 0.005);
             }
         } else {
@@ -659,6 +659,15 @@ TEST_F(RandomBeamsOnSoilTest, AgreeWithAnIndependentSolutionAndBalanceTheirLists
     show("on varying bedding", tally.onVaryingBedding);
     show("on layers", tally.withinModuli);
     show("beyond moduli", tally.beyond);
+}
+
+TEST_F(RandomBeamsOnSoilTest, ListTheEnteredModulusTimesTheDeflectionWhereTheBeddingChangesSteeply) {
+    // A modulus that rises sevenfold over 88 cm towards a bedding point, its steps cut unequally by a force, and one
+    // that changes steeply towards the beam's end: rows that listed the moduli of the steps' middles were 5 and 18 %
+    // of the peak pressure off.
+    Tally tally;
+    for (const unsigned seed : {1306u, 3316u})
+        check(seed, tally, support::defaultStripsPerLength(), Variety::Widened);
 }
 
 TEST_F(RandomBeamsOnSoilTest, FollowTheSoilWhereItsPressureChangesSteeply) {

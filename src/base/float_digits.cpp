@@ -32,11 +32,13 @@ constexpr std::array<Wide, 39> tenthPowers = [] {
     return powers;
 }();
 
-/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38.
+/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38. Where there are fifths, whole is
+/// mantissa x 5^fifths; else it is the mantissa doubled as often as the value asks.
 struct Exact {
     Wide whole = 0;
     int fifths = 0;
     int length = 0;
+    std::uint32_t mantissa = 0;
 };
 
 int decimalLength(Wide number) {
@@ -51,7 +53,9 @@ int decimalLength(Wide number) {
     return length;
 }
 
-std::optional<Exact> exactly(float value) {
+// Inlined, its result stays in registers: read back from the stack, the wide whole would wait for the two halves
+// stored apart.
+[[gnu::always_inline]] inline std::optional<Exact> exactly(float value) {
     constexpr int fractionBits = mantissaBits - 1;
     constexpr int largestBiased = 0xFF;
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -69,7 +73,7 @@ std::optional<Exact> exactly(float value) {
     mantissa >>= taken;
     halvings -= taken;
     const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
-    return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
+    return Exact{whole, std::max(halvings, 0), decimalLength(whole), mantissa};
 }
 
 void writeAll(ExactDigits& result, Wide whole) {
@@ -104,11 +108,17 @@ std::optional<LeadingDigits> leadingDigits(float value, int count) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    const auto [whole, fifths, length] = *exact;
+    const auto [whole, fifths, length, mantissa] = *exact;
     if (length < count)
         return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[count - length]), length - fifths};
+    // Cutting k digits divides by 10^k = 5^k x 2^k. Where the whole holds k fifths or more, that is
+    // m x 5^f / 10^k = m x 5^(f - k) / 2^k, a product and a shift where a division takes many times as long.
+    const int cut = length - count;
+    if (fifths > 0 && cut <= fifths)
+        return LeadingDigits{static_cast<std::uint32_t>(Wide{mantissa} * fifthPowers[fifths - cut] >> cut),
+                             length - fifths};
     // A division of 64 bits, where it suffices, is several times quicker than one of 128.
-    const Wide divisor = tenthPowers[length - count];
+    const Wide divisor = tenthPowers[cut];
     const Wide leading =
         whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
     return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
@@ -119,7 +129,8 @@ std::optional<ExactDigits> exactDigits(float value, int most) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    const auto [whole, fifths, length] = *exact;
+    const auto [whole, fifths, length, mantissa] = *exact;
+    static_cast<void>(mantissa);
     ExactDigits result{.count = length, .exponent = length - fifths};
     if (length <= most || most > mostWithOneDivision) {
         writeAll(result, whole);

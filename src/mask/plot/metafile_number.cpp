@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -56,12 +57,6 @@ char* writeCompacted(char* at, bool negative, std::uint32_t digits, int exponent
     return std::copy(text + exponent, text + kept, at);
 }
 
-void appendCompacted(std::string& line, bool negative, std::uint32_t digits, int exponent) {
-    // A sign, seven digits, the point, the exponent and its sign and letter.
-    char written[16];
-    line.append(written, static_cast<std::size_t>(writeCompacted(written, negative, digits, exponent) - written));
-}
-
 /// The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> exactTenthPowers = [] {
     std::array<double, 23> powers{};
@@ -93,40 +88,56 @@ std::optional<Rounded> roundedQuickly(float value) {
     // Where 10^(7 - exponent) is a power that a double holds exactly, for the decade guessed as well.
     if (!(magnitude >= 1e-15 && magnitude < 1e28))
         return std::nullopt;
-    // log10(2) is about 1233 / 4096: the decade from the binary exponent, or one less.
-    int exponent = ((std::ilogb(magnitude) + 1) * 1233 >> 12) + 1;
+    // log10(2) is about 1233 / 4096: the decade from the binary exponent, within one.
+    constexpr int exponentBias = 1023, mantissaBits = 52;
+    const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> mantissaBits) - exponentBias;
+    int exponent = ((binaryExponent + 1) * 1233 >> 12) + 1;
     double scaled = scaledToSeven(magnitude, exponent);
     if (scaled < lowest)
         scaled = scaledToSeven(magnitude, --exponent);
     else if (scaled >= highest)
         scaled = scaledToSeven(magnitude, ++exponent);
-    const double whole = std::floor(scaled);
-    if (scaled < lowest + doubt || scaled > highest - doubt || std::abs(scaled - whole - 0.5) < doubt)
+    if (scaled < lowest + doubt || scaled > highest - doubt)
         return std::nullopt;
-    return Rounded{static_cast<std::uint32_t>(whole) + (scaled - whole > 0.5 ? 1 : 0), exponent};
+    const auto whole = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - whole;
+    if (std::abs(fraction - 0.5) < doubt)
+        return std::nullopt;
+    return Rounded{whole + (fraction > 0.5 ? 1 : 0), exponent};
 }
 
-void appendCompacted(std::string& line, float value) {
-    if (value == 0)
-        line += '0';
-    else if (const std::optional<Rounded> rounded = roundedQuickly(value))
-        appendCompacted(line, value < 0, rounded->digits, rounded->exponent);
-    else if (const std::optional<base::LeadingDigits> leading = base::leadingDigits(value))
+/// A sign, seven digits, the point, the exponent and its sign and letter; no more than G15.7 writes without blanks.
+constexpr std::size_t longestCompacted = 15;
+
+/// Any value so, written into `at`, which has room for `longestCompacted` characters, up to the returned end.
+char* writeCompacted(char* at, float value) {
+    if (value == 0) {
+        *at = '0';
+        return at + 1;
+    }
+    if (const std::optional<Rounded> rounded = roundedQuickly(value))
+        return writeCompacted(at, value < 0, rounded->digits, rounded->exponent);
+    if (const std::optional<base::LeadingDigits> leading = base::leadingDigits(value))
         // Rounded half away from zero by the eighth of the exact digits.
-        appendCompacted(line, value < 0, (leading->digits + 5) / 10, leading->exponent);
-    else
-        line += compactedByFormat(value);
+        return writeCompacted(at, value < 0, (leading->digits + 5) / 10, leading->exponent);
+    const std::string field = compactedByFormat(value);
+    return std::copy(field.begin(), field.end(), at);
 }
 
 }
 
 void appendMcreal(std::string& text, std::span<const float> values) {
+    // Written in place, in room for the longest, which is then cut back to what they take.
+    const std::size_t start = text.size();
+    text.resize(start + (longestCompacted + 1) * values.size());
+    char* at = text.data() + start;
     for (bool first = true; const float value : values) {
         if (!first)
-            text += ' ';
+            *at++ = ' ';
         first = false;
-        appendCompacted(text, value);
+        at = writeCompacted(at, value);
     }
+    text.resize(static_cast<std::size_t>(at - text.data()));
 }
 
 std::string Mcreal(std::span<const float> values) {

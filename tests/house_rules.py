@@ -9,13 +9,13 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 DATA = SOURCES.parent / "data"
 ARCHITECTURE = SOURCES.parent / "docs" / "architecture.md"
-#The screen 's records, which the mask library keeps process-wide. What a program works on is its session' s.
+# The screen's records, which the mask library keeps process-wide. What a program works on is its session's.
 PROCESS_RECORDS = {"ScreenRecord"}
 PROCESS_RECORD = re.compile(r"processRecord<\s*([\w:]+)\s*>")
-#Accessors that reached a part of the running session from anywhere.The session is handed to whoever needs it; the
-#file layer reaches its part through `files::runningSession()` alone.
-GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|commal)\s*\(")
-#Code page 437 has the square but no higher power : m², while m3 and m4 keep their digit.
+# Accessors that reached the running session, or a part of it, from anywhere. The session is handed to whoever
+# needs it; the file layer reaches its part through `files::runningSession()` alone.
+GONE_ACCESSORS = re.compile(r"\b(allgpf|comdru|commal|compos|fieldBindings|LoadBind|session)\s*\(")
+# Code page 437 has the square but no higher power: m², while m3 and m4 keep their digit.
 SQUARE_WITHOUT_SIGN = re.compile(r"(?<=[A-Za-z/\[ ])m2\b")
 COMMENT_OR_LITERAL = re.compile(
     r"""//[^\n]* | /\*.*?\*/ | (?<![0-9a-fA-F])U?'(?:\\.|[^'\\\n])+'

@@ -3,10 +3,12 @@
 #include "base/edit_descriptors.h"
 #include "base/float_digits.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 namespace base {
@@ -243,6 +245,18 @@ std::string formatFixed(double value, int width, int decimals) {
     std::string magnitude = zeroFilled(decimal.digits, decimals + 1);
     magnitude.insert(magnitude.size() - decimals, ".");
     return fitted(value < 0 && !decimal.isZero(), magnitude, width);
+}
+
+std::string formatAsEntered(double value, int width, int decimals, int fewestDecimals) {
+    constexpr int widest = 24;
+    const auto shown = [&](int places) { return std::strtod(formatFixed(value, widest, places).c_str(), nullptr); };
+    int places = std::clamp(fewestDecimals, 0, decimals);
+    while (places < decimals && shown(places) != shown(decimals))
+        ++places;
+    std::string text = formatFixed(value, width, places);
+    for (int wider = width + 1; text.starts_with('*') && wider <= widest; ++wider)
+        text = formatFixed(value, wider, places);
+    return text;
 }
 
 std::string formatExponent(double value, int width, int decimals, int scale) {

@@ -42,6 +42,9 @@ std::string formatValues(std::string_view formatText, std::span<const FormatValu
 std::string formatInteger(long long value, int width, int minimumDigits = 1);
 std::string formatFixed(double value, int width, int decimals);
 std::string formatExponent(double value, int width, int decimals, int scale = 0);
+/// Fw.d for a value that a field took with `decimals` places: as few as `fewestDecimals` where the others would be
+/// zeros, and wider than `width` where the value needs it, so that no place that was entered is rounded away.
+std::string formatAsEntered(double value, int width, int decimals, int fewestDecimals);
 
 namespace detail {
 

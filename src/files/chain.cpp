@@ -4,7 +4,6 @@
 #include "family/services/programs.h"
 #include "files/list_control.h"
 #include "files/opener.h"
-#include "files/session_files.h"
 
 namespace files {
 
@@ -23,7 +22,7 @@ constexpr int catalogueLineLength = 128;
 
 platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& context) {
     platform::ProgramCall call{.name = "Zurn32.exe"};
-    if (runningSession().printControl.outputMode == OutputMode::Print)
+    if (context.outputMode == OutputMode::Print)
         call.arguments.emplace_back("/p");
     if (!context.directPrint)
         call.arguments.insert(call.arguments.end(), {"/s", std::string(base::trim(context.registerField))});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/list_control.h"
 #include "platform/process.h"
 
 #include <functional>
@@ -15,9 +16,11 @@ struct ChainContext {
     std::string positionName;
     /// The position was opened directly, with a print request.
     bool directPrint = false;
+    /// What the list output is to do with the list: print it, or show it.
+    OutputMode outputMode = OutputMode::Print;
 };
 
-/// The command line of the list output for the chain word "AUSG" or "AUSGQW", in the current output mode.
+/// The command line of the list output for the chain word "AUSG" or "AUSGQW", in the context's output mode.
 [[nodiscard]] platform::ProgramCall listOutputCall(std::string_view word, const ChainContext& context);
 
 /// Ends the program and starts the next: "ENDE", "START" or a blank word leave the field to the manager, "AUSG"

@@ -8,6 +8,7 @@
 #include "mask/plot/screen_sketch.h"
 #include "mask/screen/configuration_record.h"
 #include "mask/screen/screen_state.h"
+#include "mask/screen/text_table.h"
 #include "mask/tables/current_mask.h"
 #include "mask/window/window.h"
 #include "platform/event.h"
@@ -26,6 +27,7 @@ struct ScreenRecord {
     std::optional<platform::MouseEvent> pendingMouse;
     SketchMemory sketches;
     FieldState fields; ///< the field in hand and what the last one left behind
+    TextTable texts;
     /// When the texts of a calculation's progress window are painted next, where nobody watches them.
     platform::ProgressPacing progressTexts;
 };

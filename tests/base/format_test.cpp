@@ -168,6 +168,24 @@ TEST(Format, LaysOutLines) {
     EXPECT_EQ(format("(A/2(I2))", FixedText<3>("x"), Array1<int, 3>{{1, 2, 3}}), "x  \n 1 2\n 3");
 }
 
+TEST(Format, WritesAnEnteredValueWithNoPlaceLost) {
+    struct Case {
+        double value;
+        int width, decimals, fewest;
+        const char* written;
+    };
+    for (const Case& one : {Case{2.5, 5, 2, 1, "  2.5"},
+                            {2.25, 5, 2, 1, " 2.25"},
+                            {0, 5, 2, 1, "  0.0"},
+                            {17.5, 5, 2, 2, "17.50"},
+                            {999.99, 5, 2, 2, "999.99"},
+                            {-123456.75, 9, 2, 2, "-123456.75"},
+                            {6.75e-4, 10, 7, 6, "  0.000675"},
+                            {5e-7, 10, 7, 6, " 0.0000005"}}) {
+        EXPECT_EQ(formatAsEntered(one.value, one.width, one.decimals, one.fewest), one.written) << one.value;
+    }
+}
+
 TEST(Format, RefusesDamagedFormatsAtEveryUse) {
     for (int use = 1; use <= 2; ++use) {
         for (const char* formatText : {"", "I2", "(I2", "(F7)", "(Q3)", "('open)", "(9999(9999(I2)))", "(3X)", "(A)"})

@@ -19,9 +19,10 @@ protected:
                                                "$NAME:             HALLE 2  \n$PFAD:             W1\\\n");
     }
 
-    static std::optional<ProgramCall> nextAfter(std::string_view word, bool directPrint = false) {
+    static std::optional<ProgramCall> nextAfter(std::string_view word, bool directPrint = false,
+                                                OutputMode outputMode = OutputMode::Print) {
         const platform::ProgramEnd end = endOf([&] {
-            Chai30(word, [&] { return ChainContext{"K517        ", "POS 1           ", directPrint}; });
+            Chai30(word, [&] { return ChainContext{"K517        ", "POS 1           ", directPrint, outputMode}; });
         });
         EXPECT_EQ(end.status, 0);
         return end.next;
@@ -38,9 +39,9 @@ TEST_F(Chain, TheWordChoosesTheNextProgram) {
 TEST_F(Chain, TheListOutputGetsProjectAndPositionAsArgumentsOfTheirOwn) {
     EXPECT_EQ(nextAfter("AUSG"),
               (ProgramCall{"Zurn32.exe", {"/p", "/s", "K517", "/prj", "C:\\HALLE 2", "/pos", "POS 1"}}));
-    session.printControl.outputMode = OutputMode::Screen;
-    EXPECT_EQ(nextAfter("AUSG", true), (ProgramCall{"Zurn32.exe", {"/prj", "C:\\HALLE 2", "/pos", "POS 1"}}));
-    EXPECT_EQ(nextAfter("AUSGQW"),
+    EXPECT_EQ(nextAfter("AUSG", true, OutputMode::Screen),
+              (ProgramCall{"Zurn32.exe", {"/prj", "C:\\HALLE 2", "/pos", "POS 1"}}));
+    EXPECT_EQ(nextAfter("AUSGQW", false, OutputMode::Screen),
               (ProgramCall{"Zurn32.exe", {"/s", "K517", "/prj", "c:\\tessora", "/pos", "druck.lst"}}));
 }
 

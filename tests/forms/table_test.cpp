@@ -19,7 +19,7 @@ class TableDriver : public FormsTest {
 protected:
     Outcome edit(std::string_view keys) {
         host.play(keys);
-        return Mskbin(list);
+        return Mskbin(list, session);
     }
 
     void fill(int count) {
@@ -150,7 +150,7 @@ TEST_F(TableDriver, WhateverTheUserDoesTheScreenShowsTheList) {
             host.play(actions[random() % actions.size()]).then(expectEntriesShown);
         runUntilScriptEnds([this] {
             while (true)
-                (void)Mskbin(list);
+                (void)Mskbin(list, session);
         });
     }
 }
@@ -209,14 +209,14 @@ protected:
         binding.fieldKind = family::FieldKind::Force;
         ASSERT_EQ(family::LoadBindSerializeData("Arb16", {binding}), family::TransferStatus::Ok);
         project::installBindings(session);
-        ASSERT_TRUE(project::lw_init(project::BindFile::Work, {1, 12, 1}));
+        ASSERT_TRUE(project::lw_init(session.bindings, project::BindFile::work(), {1, 12, 1}));
         fill(3);
     }
 
-    static std::vector<int> boundRows() {
+    std::vector<int> boundRows() const {
         std::vector<int> rows;
         for (int row = 1; row <= 12; ++row) {
-            if (project::lw_nummer({1, row, 1}) != 0)
+            if (project::lw_nummer(session.bindings, {1, row, 1}) != 0)
                 rows.push_back(row);
         }
         return rows;
@@ -225,9 +225,9 @@ protected:
 
 TEST_F(BoundTable, BindingsGiveTheValueAndMoveWithTheirRows) {
     bindRow2({.number = -1, .factor = 2, .value = 12.5});
-    host.play("{Alt+E}").then([] { EXPECT_THAT(boundRows(), ElementsAre(3)); });
+    host.play("{Alt+E}").then([this] { EXPECT_THAT(boundRows(), ElementsAre(3)); });
     expectAt({17, 10}, std::string(" Ü1"_cp));
-    host.play("{Alt+L}{Alt+L}").then([] { EXPECT_THAT(boundRows(), ElementsAre(1)); });
+    host.play("{Alt+L}{Alt+L}").then([this] { EXPECT_THAT(boundRows(), ElementsAre(1)); });
     (void)edit("{Menu 121}{Esc}");
     EXPECT_THAT(boundRows(), ElementsAre(1, 2));
     EXPECT_THAT(values, ElementsAre(25, 25));

@@ -315,6 +315,11 @@ FiniteElementBeam::FiniteElementBeam(const Model& model, LoadCaseSet cases, int 
 }
 
 Values FiniteElementBeam::at(double x, Side side) const {
+    // No side lies beyond an end of the beam: there it is the side within.
+    if (x <= elements_.front().start + samePlace)
+        side = Side::Right;
+    else if (x >= elements_.back().end - samePlace)
+        side = Side::Left;
     const auto distance = [&](const ElementEnds& element) {
         return std::abs((side == Side::Right ? element.start : element.end) - x);
     };

@@ -20,8 +20,13 @@ enum class StableBranchKind {
     TwoSegments, ///< a thinner upper segment on a lower one
     FootSpring,  ///< a rotational spring under the foot
     Creep,
+    HeldHead,        ///< propped, sprung, swaying or pinned; a force half-way down, an eccentric head load, creep
+    Storeys,         ///< three sections, forces on each, a floor held rigidly or by a spring, creep
+    HeadMoments,     ///< moments on the head besides the forces, in one plane or in both
+    CreepBothPlanes, ///< a circle or a polygon that creeps under forces in both planes
+    LineLoads,       ///< wind along the column or a part of it, and at times a load along its axis
 };
-inline constexpr int stableBranchKinds = 8;
+inline constexpr int stableBranchKinds = 13;
 
 std::string_view nameOf(StableBranchKind kind);
 

@@ -290,7 +290,9 @@ bool StableColumn::assemble(State& state, double factor) const {
             return false;
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         state.residual[k * dofsPerNode] -= factor * nodes[k].forceY;
+        state.residual[k * dofsPerNode + 1] -= factor * nodes[k].momentZ;
         state.residual[k * dofsPerNode + 2] -= factor * nodes[k].forceZ;
+        state.residual[k * dofsPerNode + 3] -= factor * nodes[k].momentY;
     }
     applySupports(state);
     return true;
@@ -301,7 +303,7 @@ bool StableColumn::newton(State& state, double factor) const {
     const int n = static_cast<int>(state.u.size());
     double loads = 0;
     for (const Node& node : nodes)
-        loads += std::abs(node.forceY) + std::abs(node.forceZ);
+        loads += std::abs(node.forceY) + std::abs(node.forceZ) + std::abs(node.momentY) + std::abs(node.momentZ);
     double axial = 0;
     for (const Element& element : elements)
         axial = std::max({axial, std::abs(element.axialTop), std::abs(element.axialBottom)});

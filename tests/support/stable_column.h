@@ -80,6 +80,8 @@ struct StableColumn {
     struct Node {
         double forceY = 0; ///< kN, along y
         double forceZ = 0;
+        double momentY = 0; ///< kNm, work-conjugate to w' (the Z-X plane)
+        double momentZ = 0; ///< kNm, work-conjugate to v' (the Y-X plane)
         double displacementY = 0;
         double displacementZ = 0;
         double rotationY = 0; ///< w', the Z-X plane

@@ -1,7 +1,9 @@
 #include "support/stable_column_case.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
@@ -18,6 +20,42 @@ constexpr float concreteStrainLimit = 3.5f;
 
 double loadFactorOf(const Load& load, bool permanent) {
     return permanent ? load.permanentFactor : load.loadFactor;
+}
+
+constexpr std::array takenLoads{LoadType::Vertical, LoadType::Horizontal, LoadType::Moment,
+                                LoadType::LineYX,   LoadType::LineZX,     LoadType::LineAxial};
+
+/// What the line loads put on one element: the forces on its two nodes that give the moments at them exactly,
+/// h (2 q_top + q_bottom) / 6 and h (q_top + 2 q_bottom) / 6, and the axial force that "LZ" adds along it.
+struct ElementLineLoads {
+    std::array<double, 2> forceY{}; ///< on the top node, on the bottom node
+    std::array<double, 2> forceZ{};
+    double axial = 0; ///< kN, downwards
+};
+
+/// A line load runs linearly from value 1 at the top of its range to value 2 at its bottom. `tops` are the depths of
+/// the segments' tops below the head, and the foot's; the element reaches from `from` to `to`.
+ElementLineLoads lineLoadsOn(const LoadCase& loads, int segmentNo, const std::vector<double>& tops, double from,
+                             double to, const std::function<double(const Load&)>& factorOf) {
+    ElementLineLoads on;
+    for (const Load& load : loads.loads) {
+        const bool transverse = load.type == LoadType::LineYX || load.type == LoadType::LineZX;
+        if (!load.covers(segmentNo) || (!transverse && load.type != LoadType::LineAxial))
+            continue;
+        const double start = tops[load.firstSegment - 1];
+        const double slope = (load.value2 - load.value1) / (tops[load.lastSegment] - start);
+        const double top = factorOf(load) * (load.value1 + slope * (from - start));
+        const double bottom = factorOf(load) * (load.value1 + slope * (to - start));
+        const double h = to - from;
+        if (!transverse) {
+            on.axial += h * (top + bottom) / 2;
+            continue;
+        }
+        std::array<double, 2>& forces = load.type == LoadType::LineYX ? on.forceY : on.forceZ;
+        forces[0] += h * (2 * top + bottom) / 6;
+        forces[1] += h * (top + 2 * bottom) / 6;
+    }
+    return on;
 }
 
 }
@@ -129,8 +167,8 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
     : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment),
       reversesLesser_(reversesLesser) {
     for (const Load& load : loads_.loads)
-        if (load.type != LoadType::Vertical && load.type != LoadType::Horizontal)
-            throw std::invalid_argument("the reference takes loads V and H only");
+        if (std::ranges::find(takenLoads, load.type) == takenLoads.end())
+            throw std::invalid_argument("the reference takes loads V, H, M, LX, LY and LZ only");
     for (const Segment& segment : model.segments) {
         if (segment.offsetY != 0 || segment.offsetZ != 0)
             throw std::invalid_argument("the reference takes a straight axis only");
@@ -158,8 +196,48 @@ double StableColumnCase::steelArea(int segmentIndex, double reinf) const {
     return reinf * geometry_.at(segmentIndex)->area * 100;
 }
 
-/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range; the own weight is the
-/// unit weight times the gross area.
+namespace {
+
+/// What the loads put on top of a segment: forces and moments on its top node, and what "V " adds to the axial force
+/// there, kN, and along the segment as its own weight, kN/m: the unit weight times the gross area.
+struct TopLoads {
+    double force = 0;
+    double weight = 0;
+};
+
+TopLoads loadTop(const LoadCase& loads, int segmentNo, double area, StableColumn::Node& top,
+                 const std::function<double(const Load&)>& factorOf) {
+    TopLoads onTop;
+    for (const Load& load : loads.loads) {
+        if (!load.covers(segmentNo))
+            continue;
+        const double factor = factorOf(load);
+        if (load.type == LoadType::Vertical) {
+            onTop.force += factor * load.value2;
+            onTop.weight += factor * load.value1 * area;
+        } else if (load.type == LoadType::Moment) {
+            // A moment about y turns the column as a force along z of -M / L on the head of a cantilever of length L
+            // does; one about z, as a force along y of M / L.
+            top.momentY += factor * load.value1;
+            top.momentZ -= factor * load.value2;
+        } else if (load.type == LoadType::Horizontal) {
+            top.forceY += factor * load.value1;
+            top.forceZ += factor * load.value2;
+        }
+    }
+    return onTop;
+}
+
+void holdNode(StableColumn::Node& node, const Supports& supports) {
+    node.displacementY = supports.displacementY;
+    node.displacementZ = supports.displacementZ;
+    node.rotationY = supports.rotationY;
+    node.rotationZ = supports.rotationZ;
+}
+
+}
+
+/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range, a line load along it.
 StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, Loading loading) const {
     StableColumn column;
     column.bendsY = model_.bendsInYX();
@@ -167,41 +245,34 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
     column.secondOrder = loading != Loading::FirstOrder;
     const int m = elementsPerSegment_;
     column.nodes.resize(model_.segments.size() * m + 1);
-    const auto supportAt = [&](StableColumn::Node& node, const Supports& s) {
-        node.displacementY = s.displacementY;
-        node.displacementZ = s.displacementZ;
-        node.rotationY = s.rotationY;
-        node.rotationZ = s.rotationZ;
+    holdNode(column.nodes.front(), model_.headSupports);
+    const auto factorOf = [&](const Load& load) {
+        return loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
     };
-    supportAt(column.nodes.front(), model_.headSupports);
+    std::vector<double> tops{0};
+    for (const Segment& segment : model_.segments)
+        tops.push_back(tops.back() + segment.length);
     double axial = 0;
     for (std::size_t s = 0; s < model_.segments.size(); ++s) {
-        const Segment& segment = model_.segments[s];
         const int segmentNo = static_cast<int>(s) + 1;
-        StableColumn::Node& top = column.nodes[s * m];
-        double weight = 0; // kN/m
-        for (const Load& load : loads_.loads) {
-            if (!load.covers(segmentNo))
-                continue;
-            const double factor =
-                loading == Loading::FirstOrder ? 1.0 : loadFactorOf(load, loading == Loading::Permanent);
-            if (load.type == LoadType::Vertical) {
-                axial -= factor * load.value2;
-                weight += factor * load.value1 * geometry_[s]->area;
-            } else {
-                top.forceY += factor * load.value1;
-                top.forceZ += factor * load.value2;
-            }
-        }
-        const double h = segment.length / m;
+        const TopLoads onTop = loadTop(loads_, segmentNo, geometry_[s]->area, column.nodes[s * m], factorOf);
+        axial -= onTop.force;
+        const double h = model_.segments[s].length / m;
         for (int k = 0; k < m; ++k) {
             const std::size_t node = s * m + k;
             const double slopeY = (initialY_.empty() ? 0 : (initialY_[node + 1] - initialY_[node]) / h);
             const double slopeZ = (initialZ_.empty() ? 0 : (initialZ_[node + 1] - initialZ_[node]) / h);
-            column.elements.push_back({h, laws[s], axial, axial - weight * h, slopeY, slopeZ});
-            axial -= weight * h;
+            const ElementLineLoads line =
+                lineLoadsOn(loads_, segmentNo, tops, tops[s] + k * h, tops[s] + (k + 1) * h, factorOf);
+            for (const int end : {0, 1}) {
+                column.nodes[node + end].forceY += line.forceY[end];
+                column.nodes[node + end].forceZ += line.forceZ[end];
+            }
+            const double below = axial - onTop.weight * h - line.axial;
+            column.elements.push_back({h, laws[s], axial, below, slopeY, slopeZ});
+            axial = below;
         }
-        supportAt(column.nodes[(s + 1) * m], segment.jointSupports);
+        holdNode(column.nodes[(s + 1) * m], model_.segments[s].jointSupports);
     }
     return column;
 }
@@ -324,10 +395,11 @@ StableColumn::Equilibrium StableColumnCase::solve(const std::vector<double>& rei
     return other.largestMoment() > own.largestMoment() ? other : own;
 }
 
-std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf) const {
-    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, 1, 1.0 / 2048)};
+std::vector<StableColumn::Equilibrium> StableColumnCase::solveInEachSense(const std::vector<double>& reinf,
+                                                                          double target, double resolution) const {
+    std::vector<StableColumn::Equilibrium> senses{solveInOwnSense(reinf, target, resolution)};
     if (reversed_) {
-        senses.push_back(reversed_->solveInOwnSense(reinf, 1, 1.0 / 2048));
+        senses.push_back(reversed_->solveInOwnSense(reinf, target, resolution));
         senses.back().reversed = true;
     }
     return senses;

@@ -16,10 +16,10 @@ namespace support {
 class StableColumnCase {
 public:
     /// `firstOrderReinf` is the first-order reinforcement of each segment in percent, which sets the stiffness of
-    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V " and "H " only, and
-    /// sections of shapes R, K and P; it throws on anything else.
-    /// Where both planes bend, the case is also formed with the imperfection of the plane that bends less turned
-    /// against that bending, and what it carries is what the worse of the two senses carries.
+    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V ", "H ", "M ", "LX", "LY"
+    /// and "LZ", and sections of shapes R, K and P; it throws on anything else. Where both planes bend, the case is
+    /// also formed with the imperfection of the plane that bends less turned against that bending, and what it carries
+    /// is what the worse of the two senses carries.
     StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase = 0,
                      std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
     ~StableColumnCase();
@@ -28,10 +28,11 @@ public:
     /// worse sense of the imperfection; a limit below the target is found to `resolution` times the target.
     [[nodiscard]] StableColumn::Equilibrium solve(const std::vector<double>& reinf, double target = 1,
                                                   double resolution = 1.0 / 2048) const;
-    /// The equilibria under the factored loads in each sense of the imperfection with the same reinforcement: first
-    /// in the sense of the first-order deflections, then, where both planes bend, with the imperfection of the plane
-    /// that bends less turned against that bending.
-    [[nodiscard]] std::vector<StableColumn::Equilibrium> solveInEachSense(const std::vector<double>& reinf) const;
+    /// The equilibria under `target` times the factored loads in each sense of the imperfection with the same
+    /// reinforcement: first in the sense of the first-order deflections, then, where both planes bend, with the
+    /// imperfection of the plane that bends less turned against that bending.
+    [[nodiscard]] std::vector<StableColumn::Equilibrium>
+    solveInEachSense(const std::vector<double>& reinf, double target = 1, double resolution = 1.0 / 2048) const;
     /// The largest resultant deflection with the initial shape of the sense that `equilibrium` was found in, m.
     [[nodiscard]] double largestDeflection(const StableColumn::Equilibrium& equilibrium) const;
 

@@ -59,7 +59,7 @@ void ExampleProjectTest::handOver(int slot) {
     project::Sstapcom(state);
     const project::PlanEntry entry = planEntry(slot);
     project::writeBatchList(std::vector<project::BatchEntry>{{entry.name, entry.code, slot}});
-    ASSERT_TRUE(project::prepareCalculation(session->program, {slot, entry}, *project::findProgramPair(entry.code)));
+    ASSERT_TRUE(project::prepareCalculation(*session, {slot, entry}, *project::findProgramPair(entry.code)));
 }
 
 int ExampleProjectTest::calculationOf(int slot) {

@@ -74,10 +74,24 @@ std::vector<BeamLoad> readLoads(const PrintedChapter& chapter, const std::map<st
 }
 
 BeamList::BeamList(const PrintedList& printed) : list(printed) {
-    for (const std::string& row : filled(list.chapter("Balkenabschnitte").tables.at(0).rows)) {
-        const std::vector<std::string> parts = words(row);
-        partEnds.push_back((partEnds.empty() ? 0 : partEnds.back()) + real(parts.at(1)));
-        beddedWidths.push_back(real(parts.back()) / 100);
+    // The table of constant parts, then that of haunched ones, whose second row "R …" gives the right end.
+    std::map<int, PrintedPart> byNumber;
+    int last = 0;
+    for (const PrintedTable& table : list.chapter("Balkenabschnitte").tables) {
+        for (const std::string& row : filled(table.rows)) {
+            const std::vector<std::string> values = words(row);
+            const double width = real(values.back()) / 100;
+            if (values.front() == "R") {
+                byNumber.at(last).endWidth = width;
+                continue;
+            }
+            last = std::stoi(values.front());
+            byNumber[last] = {.length = real(values.at(1)), .startWidth = width, .endWidth = width};
+        }
+    }
+    for (const auto& [number, part] : byNumber) {
+        partEnds.push_back((partEnds.empty() ? 0 : partEnds.back()) + part.length);
+        parts.push_back(part);
     }
     modulus = real(words(filled(list.chapter("Bettungsmodul").tables.at(0).rows).at(0)).back());
     const PrintedChapter& loadChapter = list.chapter("Belastung");
@@ -158,9 +172,13 @@ CombinationList readCombination(const PrintedList& list, int number) {
     return printed;
 }
 
+/// A haunch's bedded width runs linearly from its start to its end.
 double widthAt(const BeamList& beam, double x) {
-    const auto part = std::ranges::upper_bound(beam.partEnds, x) - beam.partEnds.begin();
-    return beam.beddedWidths.at(std::min<std::size_t>(part, beam.beddedWidths.size() - 1));
+    const std::size_t number = std::min<std::size_t>(std::ranges::upper_bound(beam.partEnds, x) - beam.partEnds.begin(),
+                                                     beam.parts.size() - 1);
+    const PrintedPart& part = beam.parts.at(number);
+    const double share = std::clamp((x - (beam.partEnds[number] - part.length)) / part.length, 0.0, 1.0);
+    return part.startWidth + (part.endWidth - part.startWidth) * share;
 }
 
 enum class Side { Left, Right };
@@ -213,16 +231,20 @@ std::pair<double, double> soilOf(const BeamList& beam, const std::vector<ResultR
             }
             return sum;
         };
-        if ((a.p == 0) != (b.p == 0) && a.w * b.w < 0) {
-            const double edge = a.x + (b.x - a.x) * a.w / (a.w - b.w);
-            (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
+        // The pressed row's deflection is p / ks, which the list's 0.01 cm round away beside the border.
+        if ((a.p == 0) != (b.p == 0)) {
+            const double wa = a.p == 0 ? a.w : 100 * a.p / beam.modulus;
+            const double wb = b.p == 0 ? b.w : 100 * b.p / beam.modulus;
+            if (wa * wb < 0) {
+                const double edge = a.x + (b.x - a.x) * wa / (wa - wb);
+                (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
+            }
         }
         const double h = b.x - a.x;
-        const double width = widthAt(beam, a.x + h / 2);
         for (const auto& [t, weight] : gauss) {
             const double x = a.x + t * h;
-            force += weight * h * width * pressureAt(x);
-            moment += weight * h * width * pressureAt(x) * x;
+            force += weight * h * widthAt(beam, x) * pressureAt(x);
+            moment += weight * h * widthAt(beam, x) * pressureAt(x) * x;
         }
     }
     return {force, moment};

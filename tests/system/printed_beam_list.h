@@ -27,6 +27,13 @@ struct TakenLoad {
     double applied = 0;
 };
 
+/// A part as the list prints it: constant, or haunched from its start to its end.
+struct PrintedPart {
+    double length = 0;     ///< m
+    double startWidth = 0; ///< bedded, m
+    double endWidth = 0;
+};
+
 struct BeamList {
     explicit BeamList(const support::PrintedList& list);
 
@@ -35,8 +42,8 @@ struct BeamList {
     std::map<std::string, TakenLoad> taken; ///< by the label that stands in the loads table, "V1"
     std::vector<std::string> combinations;  ///< the load cases of each, "SV1"
     std::vector<double> partEnds;           ///< m
-    std::vector<double> beddedWidths;       ///< m
-    double modulus = 0;                     ///< kN/m3, constant
+    std::vector<PrintedPart> parts;
+    double modulus = 0; ///< kN/m3, constant
 };
 
 /// Checks every combination's tables against the printed loads: the balance of forces and of moments, the jumps at

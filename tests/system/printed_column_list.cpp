@@ -125,17 +125,26 @@ void readSections(const PrintedList& list, std::map<int, ColumnList::Section>& s
     }
 }
 
-/// By the area moments of the outline, its corners running round it once.
+/// By the area moments of the outline, its corners running round it once, from its first corner: polygons stand on
+/// each other by their first corners, rectangles and circles on their centres.
+/// Its product of inertia about the centroid tells whether it bends askew.
 void findCentroid(ColumnList::Section& section) {
-    double area = 0, y = 0, z = 0;
+    double area = 0, y = 0, z = 0, yy = 0, zz = 0, yz = 0;
     for (std::size_t i = 0; i < section.corners.size(); ++i) {
         const auto [y1, z1] = section.corners[i];
         const auto [y2, z2] = section.corners[(i + 1) % section.corners.size()];
         const double cross = y1 * z2 - y2 * z1;
         area += cross / 2, y += (y1 + y2) * cross / 6, z += (z1 + z2) * cross / 6;
+        yy += (y1 * y1 + y1 * y2 + y2 * y2) * cross / 12, zz += (z1 * z1 + z1 * z2 + z2 * z2) * cross / 12;
+        yz += (y1 * z2 + 2 * y1 * z1 + 2 * y2 * z2 + y2 * z1) * cross / 24;
     }
-    if (area != 0)
-        section.centroidY = y / area, section.centroidZ = z / area;
+    if (area == 0)
+        return;
+    const double cy = y / area, cz = z / area;
+    section.centroidY = cy - section.corners.front().first;
+    section.centroidZ = cz - section.corners.front().second;
+    const double product = yz - area * cy * cz;
+    section.askew = std::abs(product) > 1e-3 * std::sqrt((yy - area * cy * cy) * (zz - area * cz * cz));
 }
 
 /// Load case `k` of the list: its loads, foot forces, imperfection senses, verdict and design, and whether the first
@@ -351,7 +360,17 @@ void checkSecondOrder(const ColumnList& column, const ColumnCase& loadCase) {
         return;
     EXPECT_NEAR(*foot.addedMy, *foot.secondMy - foot.my, 0.015) << "added My";
     EXPECT_NEAR(*foot.addedMz, *foot.secondMz - foot.mz, 0.015) << "added Mz";
-    if (!loadCase.proved || !loadCase.compressed || !column.cantilever || !staticsOf(column, loadCase).oneSense)
+    // A section whose principal axes are turned, an L, bends across its moment as well, and that may lessen the other
+    // plane's moment. Where the segments' centroids stand apart, the axial forces may bend a segment between them the
+    // other way than the foot.
+    const bool askew = std::ranges::any_of(column.sections, [](const auto& entry) { return entry.second.askew; });
+    const ColumnList::Section& lowest = column.sections.at(column.segments.back().section);
+    const bool shifted = std::ranges::any_of(column.segments, [&](const ColumnList::Segment& segment) {
+        const ColumnList::Section& section = column.sections.at(segment.section);
+        return std::hypot(section.centroidY - lowest.centroidY, section.centroidZ - lowest.centroidZ) > 0.001;
+    });
+    if (!loadCase.proved || !loadCase.compressed || !column.cantilever || askew || shifted ||
+        !staticsOf(column, loadCase).oneSense)
         return;
     // An imperfection against the first-order deflection, which the list takes where that sense needs more steel,
     // may lessen that plane's moment, or turn it; the foot then passes on the other sense's, which adds to it.

@@ -51,10 +51,12 @@ struct ColumnList {
     struct Section {
         double area = 0;                ///< m2
         double least = 0, greatest = 0; ///< reinforcement ratios, %
-        /// Where the axial force acts: a polygon's centroid, by its printed corners; else the column's axis. m.
+        /// Where the axial force acts: a polygon's centroid from its first corner, by its printed corners; else the
+        /// column's axis. m.
         double centroidY = 0, centroidZ = 0;
         std::vector<std::pair<double, double>> corners;
         int polygons = 0;
+        bool askew = false; ///< its principal axes are not y and z
     };
     struct Segment {
         double length = 0;

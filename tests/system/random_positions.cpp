@@ -49,10 +49,14 @@ ColumnPosition randomCantilever(Dice& dice) {
     for (int segmentNo = 1; segmentNo <= segments; ++segmentNo) {
         const float length = dice.between(1, 4.5f, 0.05f);
         const int elements = 1 + dice.upTo(7);
-        if (dice.oneIn(4))
-            column.segment(length, circle(size * 1.2f), elements);
-        else
-            column.segment(length, rectangle(size, size * dice.between(1, 1.6f, 0.05f)), elements);
+        // Polygons stand on each other by their first corners: where their centroids differ, the axial forces
+        // above bend the foot.
+        switch (dice.upTo(6)) {
+        case 1: column.segment(length, circle(size * 1.2f), elements); break;
+        case 2: column.segment(length, lShape(size * 1.5f, size * 1.2f, size * 0.5f), elements); break;
+        case 3: column.segment(length, tShape(size * 1.6f, size * 0.5f, size * 0.6f, size * 1.3f), elements); break;
+        default: column.segment(length, rectangle(size, size * dice.between(1, 1.6f, 0.05f)), elements);
+        }
     }
     column.head(freeEnd).foot(fixedSupports);
     column.planes(std::array{PlaneCode::Both, PlaneCode::YX, PlaneCode::ZX}[dice.upTo(3) - 1]);
@@ -84,11 +88,8 @@ public:
         if (dice_.oneIn(3))
             builder_.design(beam::DesignCode::PartialFactor);
         builder_.uplift(dice_.oneIn(3) ? beam::UpliftMode::Iterate : beam::UpliftMode::AllowTension);
-        for (int parts = dice_.upTo(2); parts > 0; --parts) {
-            const float partLength = dice_.between(3, 9, 0.05f);
-            builder_.part(partLength, support::rectangle(dice_.between(60, 200, 5), dice_.between(40, 120, 5)));
-            length_ += partLength;
-        }
+        for (int parts = dice_.upTo(3); parts > 0; --parts)
+            addPart();
         builder_.bedding(dice_.between(5000, 100000, 1000));
         for (int count = dice_.upTo(3) - 1; count > 0; --count)
             addSupport();
@@ -109,6 +110,27 @@ public:
     }
 
 private:
+    /// A rectangle or a T, a third of them haunched towards another height and bedded width.
+    void addPart() {
+        const float partLength = dice_.between(3, 9, 0.05f);
+        const float width = dice_.between(60, 200, 5);
+        const float height = dice_.between(40, 120, 5);
+        const beam::Section section =
+            dice_.oneIn(3) ? support::tee(dice_.between(30, 50, 5), height, width, dice_.between(20, 35, 5))
+                           : support::rectangle(width, height);
+        length_ += partLength;
+        if (!dice_.oneIn(3)) {
+            builder_.part(partLength, section);
+            return;
+        }
+        beam::Section end = section;
+        end.height = std::max(dice_.between(0.7f, 1.4f, 0.05f) * section.height, section.flangeThickness + 10);
+        const float widening = dice_.between(0.8f, 1.25f, 0.05f);
+        (section.flangeWidth > 0 ? end.flangeWidth : end.width) *= widening;
+        end.beddedWidth *= widening;
+        builder_.haunch(partLength, section, end);
+    }
+
     float place() { return dice_.between(0.05f, length_ - 0.05f, 0.05f); }
     beam::LoadCase loadCase() { return std::array{Permanent, Live, Extra1}[dice_.upTo(3) - 1]; }
 

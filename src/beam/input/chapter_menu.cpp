@@ -100,7 +100,7 @@ InputEnd Mivo1w(project::Session& session, Model& model, InputMode mode) {
         const std::optional<int> entry = menu.ask();
         if (entry == closingEntry)
             return InputEnd::Finished;
-        if (!entry || runChapter(session.program, Chapter{*entry}, model) == InputEnd::Escaped)
+        if (!entry || runChapter(session, Chapter{*entry}, model) == InputEnd::Escaped)
             return InputEnd::Escaped;
         menu.proposeAfter(*entry);
     }

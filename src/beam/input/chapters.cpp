@@ -1,16 +1,24 @@
 #include "beam/input/chapters.h"
 
-#include "project/startup/program_state.h"
+#include "project/session/session.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 namespace beam {
 
-InputEnd runChapter(project::ProgramState& program, Chapter chapter, Model& model) {
-    constexpr std::array routines{Allgem, Abschn, Kennwt, Lasten, Auflag, Lfkomb, Ausumf};
-    const int number = static_cast<int>(chapter);
-    program.chapter = number;
-    return routines.at(number - 1)(model);
+InputEnd runChapter(project::Session& session, Chapter chapter, Model& model) {
+    session.program.chapter = static_cast<int>(chapter);
+    switch (chapter) {
+    case Chapter::GeneralData: return Allgem(model);
+    case Chapter::Parts: return Abschn(model);
+    case Chapter::Soil: return Kennwt(model);
+    case Chapter::Loads: return Lasten(model, session);
+    case Chapter::Supports: return Auflag(model);
+    case Chapter::Combinations: return Lfkomb(model);
+    case Chapter::OutputScope: return Ausumf(model);
+    }
+    throw std::out_of_range("Das Eingabekapitel " + std::to_string(static_cast<int>(chapter)) + " gibt es nicht.");
 }
 
 }

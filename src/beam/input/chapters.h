@@ -5,7 +5,8 @@
 #include "beam/model/model.h"
 
 namespace project {
-struct ProgramState;
+class FieldBindings;
+class Session;
 }
 
 namespace beam {
@@ -15,8 +16,8 @@ enum class Chapter { GeneralData = 1, Parts, Soil, Loads, Supports, Combinations
 
 enum class InputEnd { Finished, Escaped };
 
-/// Runs a chapter, and notes it in the program as the one in which a temporary save interrupts the input.
-[[nodiscard]] InputEnd runChapter(project::ProgramState& program, Chapter chapter, Model& model);
+/// Runs a chapter, and notes it in the session's program as the one in which a temporary save interrupts the input.
+[[nodiscard]] InputEnd runChapter(project::Session& session, Chapter chapter, Model& model);
 
 /// The methods, the design code with its materials and options, and whether there are supports.
 [[nodiscard]] InputEnd Allgem(Model& model);
@@ -27,8 +28,8 @@ enum class InputEnd { Finished, Escaped };
 /// The bedding moduli or the soil layers.
 [[nodiscard]] InputEnd Kennwt(Model& model);
 
-/// The loads. Their bindings are in the open binding table.
-[[nodiscard]] InputEnd Lasten(Model& model);
+/// The loads. Their values are bound in `bindings`, whose table is open.
+[[nodiscard]] InputEnd Lasten(Model& model, project::FieldBindings& bindings);
 
 /// The supports, then the columns among them.
 [[nodiscard]] InputEnd Auflag(Model& model);

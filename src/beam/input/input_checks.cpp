@@ -22,7 +22,7 @@ void showNotice(forms::TextRange message) {
 
 class CheckRun {
 public:
-    CheckRun(project::ProgramState& program, Model& model) : program_(program), model_(model) {}
+    CheckRun(project::Session& session, Model& model) : session_(session), model_(model) {}
 
     InputEnd run() {
         Round round = Round::Through;
@@ -61,24 +61,24 @@ private:
 
     Round correct(const Finding& finding) {
         for (const Chapter chapter : finding.chapters) {
-            if (runChapter(program_, chapter, model_) == InputEnd::Escaped)
+            if (runChapter(session_, chapter, model_) == InputEnd::Escaped)
                 return Round::Escaped;
         }
         return Round::Corrected;
     }
 
-    project::ProgramState& program_;
+    project::Session& session_;
     Model& model_;
     bool anySkipped_ = false;
 };
 
 }
 
-InputEnd Contrl(project::ProgramState& program, Model& model) {
+InputEnd Contrl(project::Session& session, Model& model) {
     // A temporary save may have caught these tables between the editing of their owners and their own.
     matchHaunchesToParts(model);
     matchColumnsToSupports(model);
-    const InputEnd end = CheckRun(program, model).run();
+    const InputEnd end = CheckRun(session, model).run();
     describeCombinations(model);
     return end;
 }

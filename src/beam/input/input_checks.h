@@ -6,6 +6,6 @@ namespace beam {
 
 /// Checks the whole input. The user corrects each finding in its chapter, skips it, or skips all that are left.
 /// `Escaped` when a finding or such a chapter was left by Escape.
-[[nodiscard]] InputEnd Contrl(project::ProgramState& program, Model& model);
+[[nodiscard]] InputEnd Contrl(project::Session& session, Model& model);
 
 }

@@ -60,10 +60,10 @@ project::FieldKind bindingUnitOf(LoadKind kind) {
     }
 }
 
-Fields loadFields(Load& load, Row row, const Model& model) {
+Fields loadFields(Load& load, Row row, const Model& model, project::FieldBindings& bindings) {
     const bool isLine = load.kind == LoadKind::Line;
     // A binding takes its reaction in the unit of the kind that it was made for, kN or kNm; a line load takes none.
-    const auto unbind = [row] { project::lw_loesch(loadField(row.number)); };
+    const auto unbind = [row, &bindings] { bindings.removeBinding(loadField(row.number)); };
     const auto unbindLineLoad = [&load, unbind] {
         if (load.kind == LoadKind::Line)
             unbind();
@@ -100,7 +100,7 @@ Fields loadFields(Load& load, Row row, const Model& model) {
     };
 }
 
-Outcome editLoads(Model& model) {
+Outcome editLoads(Model& model, project::FieldBindings& bindings) {
     const forms::List<Load> list{
         .layout = {.title = {{6, 5}, text::loadsTitle},
                    .headings = {{{8, 3}, text::loadSigns.entry(1)},
@@ -115,16 +115,16 @@ Outcome editLoads(Model& model) {
                    .help = help::loadsTable},
         .entries = model.loads,
         .capacity = maxLoads,
-        .fields = [&model](Load& load, Row row) { return loadFields(load, row, model); },
+        .fields = [&model, &bindings](Load& load, Row row) { return loadFields(load, row, model, bindings); },
         .nextEntry = [&model] { return nextLoad(model); }};
-    return afterVisit(model, InputMask::Loads, Mskbin(list));
+    return afterVisit(model, InputMask::Loads, Mskbin(list, bindings));
 }
 
 }
 
-InputEnd Lasten(Model& model) {
+InputEnd Lasten(Model& model, project::FieldBindings& bindings) {
     while (true) {
-        const Outcome outcome = editLoads(model);
+        const Outcome outcome = editLoads(model, bindings);
         if (outcome != Outcome::Accepted || !model.loads.empty())
             return endOfChapter(outcome);
         forms::Winerr(text::enterLoad);

@@ -25,16 +25,16 @@ using project::MenuState;
 /// The name of the text table and of the help files.
 constexpr std::string_view programId = "mivo";
 
-Model newModel() {
+Model newModel(project::BindingTable& bindings) {
     Model model = Mvoini();
     model.firstVisits.resetAll();
-    openLoadBindings();
+    openLoadBindings(bindings);
     return model;
 }
 
 /// None, after a message, when the position's data is damaged.
-std::optional<Model> storedModel() {
-    std::optional<WorkModel> stored = readWorkModel();
+std::optional<Model> storedModel(project::BindingTable& bindings) {
+    std::optional<WorkModel> stored = readWorkModel(bindings);
     if (!stored) {
         forms::Winerr(text::damagedData);
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<Model> storedModel() {
 
 /// The print run: lists the input and hands over to the list output. It returns only when the data is damaged.
 void Mivol(project::Session& session) {
-    const std::optional<Model> model = storedModel();
+    const std::optional<Model> model = storedModel(session.bindings);
     if (!model)
         return;
     project::beginPositionList(session.position);
@@ -66,12 +66,12 @@ public:
     /// An input run with its checks. True when it has been finished and the work files hold it.
     bool Mivoe(InputMode mode) {
         model_.reset();
-        model_ = mode == InputMode::New ? newModel() : storedModel();
+        model_ = mode == InputMode::New ? newModel(session_.bindings) : storedModel(session_.bindings);
         if (!model_ || Mivo1w(session_, *model_, mode) == InputEnd::Escaped)
             return false;
-        const InputEnd checks = Contrl(session_.program, *model_);
+        const InputEnd checks = Contrl(session_, *model_);
         const bool written = project::trySaving(session_.program, [this] {
-            return storeWorkModel(*model_) && project::lw_speich(project::BindFile::Work);
+            return storeWorkModel(*model_) && project::lw_speich(session_.bindings, project::BindFile::work());
         });
         return written && checks == InputEnd::Finished;
     }

@@ -12,9 +12,13 @@ namespace {
 
 constexpr int loadCaseColumn = 54;
 
-void writeLoads(PrintFile& file, const Model& model) {
-    constexpr int valueColumn = 34;
-    constexpr int valueWidth = 9;
+void writeLoads(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
+    // The fields take values of ten characters; a binding's mark stands in the nine on the right. The end value
+    // keeps a blank on either side.
+    constexpr int valueColumn = 33;
+    constexpr int valueWidth = 10;
+    constexpr int markWidth = valueWidth - 1;
+    constexpr int endValueColumn = valueColumn + valueWidth + 1;
     file.Druebe(text::loadsTitle, keptWithTable);
     file.Drtbue(text::loadsHead);
     bool anyBound = false;
@@ -22,13 +26,13 @@ void writeLoads(PrintFile& file, const Model& model) {
     for (const Load& load : model.loads) {
         Line row(base::format("(I2,1X,F7.3)", ++number, load.x));
         row.put(20, nameOf(load.kind, text::listedLoadKinds)).put(valueColumn, load.value, valueWidth, 2);
-        if (const std::optional<std::string> mark = project::lw_marke(loadField(number), valueWidth)) {
-            row.put(valueColumn, *mark);
+        if (const std::optional<std::string> mark = project::lw_marke(bindings, loadField(number), markWidth)) {
+            row.put(valueColumn + 1, *mark);
             anyBound = true;
         }
         if (load.kind == LoadKind::Line)
-            row.put(12, load.endX, 7, 3).put(44, load.endValue, valueWidth, 2);
-        file.Drzeil(row.put(loadCaseColumn, nameOf(load.loadCase, text::loadCaseNames)));
+            row.put(12, load.endX, 7, 3).put(endValueColumn, load.endValue, valueWidth, 2);
+        file.Drzeil(row.put(endValueColumn + valueWidth + 1, nameOf(load.loadCase, text::loadCaseNames)));
     }
     if (anyBound) {
         file.Drleer();
@@ -62,7 +66,9 @@ void writeColumns(PrintFile& file, const Model& model) {
         if (column.supportNumber >= 1 && column.supportNumber <= std::ssize(model.supports))
             row.put(6, model.supports[column.supportNumber - 1].x, 7, 3);
         row.put(14, nameOf(column.farEnd, text::columnEnds)).put(27, column.length, 7, 3);
-        row.put(35, meganewtons(column.elasticity), 10, 3).put(47, column.inertia, 9, 6).put(58, column.area, 7, 3);
+        row.put(35, meganewtons(column.elasticity), 10, 3).put(58, column.area, 7, 3);
+        // The field has seven places; the list shows the seventh only where it is not zero.
+        row.put(46, base::formatAsEntered(column.inertia, 10, 7, 6));
         file.Drzeil(row);
     }
     file.Drleer();
@@ -70,11 +76,11 @@ void writeColumns(PrintFile& file, const Model& model) {
 
 }
 
-void Olaste(PrintFile& file, const Model& model) {
+void Olaste(PrintFile& file, const Model& model, const project::BindingTable& bindings) {
     if (model.loads.empty())
         return;
     if (model.output.isOn(Output::Loads))
-        writeLoads(file, model);
+        writeLoads(file, model, bindings);
     writeSketch(file, model, {text::loadsTitle, Output::Loads, Output::LoadsSketch, Plasta});
 }
 

@@ -6,6 +6,7 @@
 #include "beam/listing/print_file.h"
 #include "beam/model/model.h"
 #include "beam/texts.h"
+#include "project/bindings/bindings.h"
 
 namespace beam {
 
@@ -47,8 +48,8 @@ void Obemes(PrintFile& file, const Model& model);
 void Oabsch(PrintFile& file, const Model& model);
 /// The bedding moduli or the soil layers.
 void Okennw(PrintFile& file, const Model& model);
-/// The loads.
-void Olaste(PrintFile& file, const Model& model);
+/// The loads, with the marks of those bound in `bindings`.
+void Olaste(PrintFile& file, const Model& model, const project::BindingTable& bindings);
 /// The supports and columns.
 void Oaufla(PrintFile& file, const Model& model);
 /// The load-case combinations.

@@ -4,6 +4,8 @@
 #include "beam/model/materials.h"
 #include "forms/texts/text_table.h"
 
+#include <cmath>
+
 namespace beam {
 namespace {
 
@@ -29,8 +31,13 @@ MaterialNames namesOf(DesignCode code) {
 
 std::string concreteName(const Model& model) {
     const DesignCode code = model.materialCode();
-    if (code == DesignCode::GlobalFactor && model.concreteClass > std::ssize(globalFactorConcreteGrades))
-        return base::format("(A,2X,I3)", Extqel(text::ownConcreteGrade), base::truncated(model.concreteGrade));
+    if (code == DesignCode::GlobalFactor && model.concreteClass > std::ssize(globalFactorConcreteGrades)) {
+        // kp/cm², with the decimal that the field takes where there is one.
+        const float grade = model.concreteGrade;
+        const bool whole = grade == std::trunc(grade);
+        return base::concat(Extqel(text::ownConcreteGrade), "  ",
+                            whole ? base::format("(I3)", grade) : base::formatFixed(grade, 5, 1));
+    }
     return Extqel(namesOf(code).concretes.entry(model.concreteClass));
 }
 
@@ -91,7 +98,7 @@ void Obemes(PrintFile& file, const Model& model) {
     file.Drzeil(Line().put(1, text::mainSteelLabel).put(materialColumn, names.steels.entry(model.mainSteel)));
     file.Drzeil(Line().put(1, text::stirrupSteelLabel).put(materialColumn, names.steels.entry(model.stirrupSteel)));
     if (model.designCode == DesignCode::GlobalFactor)
-        file.Drzeil(Line().put(1, text::safetyFactorLabel).put(19, model.safetyFactor, 5, 2));
+        file.Drzeil(Line().put(1, text::safetyFactorLabel).put(19, base::formatAsEntered(model.safetyFactor, 5, 2, 2)));
     if (model.designCode == DesignCode::PartialFactor)
         writePartialFactorOptions(file, model.partialFactor);
     file.Drleer();

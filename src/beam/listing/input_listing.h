@@ -1,10 +1,11 @@
 #pragma once
 
-// The listing of a beam's input. The caller has read the model with `readWorkModel`, so that the binding table is
-// open, has begun the print list with its head, and shows its progress box.
+// The listing of a beam's input. The caller has read the model with `readWorkModel`, so that the session's binding
+// table is open, has begun the print list with its head, and shows its progress box.
 
 #include "beam/listing/print_file.h"
 #include "beam/model/model.h"
+#include "project/bindings/bindings.h"
 
 namespace beam {
 
@@ -13,6 +14,6 @@ namespace beam {
 int Geninp(project::Session& session, const Model& model);
 
 /// For the calculation program (mode 2): writes the listing into the print file, where the results go on.
-void Geninp(PrintFile& file, const Model& model, ProgressLine progress);
+void Geninp(PrintFile& file, const Model& model, const project::BindingTable& bindings, ProgressLine progress);
 
 }

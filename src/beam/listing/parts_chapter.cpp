@@ -15,7 +15,7 @@ struct PartTables {
     void add(Line row, SectionShape shape, const Section& section, const Model& model) {
         row.put(62, section.beddedWidth, 5, 1);
         if (shape == SectionShape::Stiffness) {
-            stiffnesses.push_back(row.put(24, meganewtons(section.elasticity), 13, 3).put(42, section.inertia, 9, 6));
+            stiffnesses.push_back(row.put(24, meganewtons(section.elasticity), 13, 3).put(41, section.inertia, 10, 6));
             return;
         }
         row.put(23, section.width, 5, 1).put(36, section.height, 5, 1);

@@ -7,6 +7,7 @@
 #include "forms/texts/text_table.h"
 #include "mask/print/print_lines.h"
 #include "project/bindings/bindings.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,7 +56,7 @@ private:
 
     void translate(std::string_view line) {
         if (line.starts_with(bindingsCommand)) {
-            project::lw_ausg(loadGroup);
+            project::lw_ausg(session_.bindings, loadGroup);
         } else if (line.starts_with(headingCommand)) {
             if (const std::optional<std::string> heading = file_.readLine())
                 files::Zeilzn(ListCode::Heading, 0, printed(*heading));
@@ -223,7 +224,7 @@ int PrintFile::Ausdru(project::Session& session, ProgressLine progress) {
     file_.close();
     file_.rewind();
     const int pictureCount = Translation(session, file_, progress).run();
-    project::lw_frei();
+    project::lw_frei(session.bindings);
     return pictureCount;
 }
 

@@ -71,7 +71,7 @@ public:
     void picture(int rows, const std::function<void(forms::Graphics&)>& draw);
 
     /// Closes the file and prints it into the print list, showing the hundreds of lines in the progress box. Frees the
-    /// binding table, and returns the number of pictures.
+    /// session's binding table, and returns the number of pictures.
     int Ausdru(project::Session& session, ProgressLine progress);
 
 private:

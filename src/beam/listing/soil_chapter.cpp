@@ -51,7 +51,7 @@ void writeLayers(PrintFile& file, const Model& model) {
         const SoilLayer& layer = model.layers[index];
         Line row = layerRowStart(model, index);
         file.Drzeil(
-            row.put(27, layer.modulus[0], 12, 1).put(41, layer.modulus[1], 12, 1).put(58, layer.unitWeight, 6, 2));
+            row.put(27, layer.modulus[0], 12, 1).put(41, layer.modulus[1], 12, 1).put(54, layer.unitWeight, 10, 2));
     }
     file.Drleer();
 }

@@ -10,21 +10,24 @@ namespace {
 
 constexpr std::string_view workFileName = "ARB1";
 
-double currentValue(int loadNumber, double storedValue) {
-    const std::optional<float> value = project::lw_wert(static_cast<float>(storedValue), loadField(loadNumber));
+double currentValue(const project::BindingTable& bindings, int loadNumber, double storedValue) {
+    const std::optional<float> value =
+        project::lw_wert(bindings, static_cast<float>(storedValue), loadField(loadNumber));
     return value ? *value : std::numeric_limits<double>::max();
 }
 
 }
 
-bool openLoadBindings() {
-    return project::lw_init(project::BindFile::Work, loadField(maxLoads));
+bool openLoadBindings(project::BindingTable& bindings) {
+    return project::lw_init(bindings, project::BindFile::work(), loadField(maxLoads));
 }
 
-std::optional<WorkModel> readWorkModel() {
+std::optional<WorkModel> readWorkModel(project::BindingTable& bindings) {
     const files::File file = files::Openan(files::Directory::Work, workFileName, files::Open::Existing);
-    const bool bindingsRead = openLoadBindings();
-    std::optional<LoadedModel> loaded = Datinp(file.bytes(), currentValue);
+    const bool bindingsRead = openLoadBindings(bindings);
+    std::optional<LoadedModel> loaded = Datinp(file.bytes(), [&bindings](int loadNumber, double storedValue) {
+        return currentValue(bindings, loadNumber, storedValue);
+    });
     if (!loaded)
         return std::nullopt;
     return WorkModel{std::move(loaded->model), std::move(loaded->unresolvedLoads), !bindingsRead};

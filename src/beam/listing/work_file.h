@@ -15,8 +15,8 @@ constexpr project::FieldIndex loadField(int loadNumber) {
     return {1, loadNumber, 1};
 }
 
-/// Opens the binding table of the loads and reads the work bind file. False, after a message, when that is damaged.
-bool openLoadBindings();
+/// Opens `bindings` for the loads and reads the work bind file into it. False, after a message, when that is damaged.
+bool openLoadBindings(project::BindingTable& bindings);
 
 struct WorkModel {
     Model model;
@@ -26,9 +26,9 @@ struct WorkModel {
     bool bindingsDamaged = false;
 };
 
-/// Opens the binding table and reads ARB1, giving every bound load its current value. The table stays open.
+/// Opens `bindings` and reads ARB1, giving every bound load its current value. The table stays open.
 /// Gives nothing for a damaged ARB1, which the caller reports with `text::damagedData`.
-[[nodiscard]] std::optional<WorkModel> readWorkModel();
+[[nodiscard]] std::optional<WorkModel> readWorkModel(project::BindingTable& bindings);
 
 /// Replaces ARB1. The bindings are saved apart from it.
 void writeWorkModel(const Model& model);

@@ -51,10 +51,10 @@ std::string reasonOf(const Stop& stop) {
     return reason;
 }
 
-std::string reasonOfUnresolved(int loadNumber) {
+std::string reasonOfUnresolved(const project::BindingTable& bindings, int loadNumber) {
     const std::string line =
         base::concat(base::trimRight(forms::withNumber(Extqel(text::boundLoadLacksValue), loadNumber)), ".");
-    const std::string source = project::bindingSource(loadField(loadNumber));
+    const std::string source = project::bindingSource(bindings, loadField(loadNumber));
     if (base::isBlank(source))
         return line;
     // A source whose input is unfinished cannot be calculated until that input is.
@@ -70,14 +70,14 @@ std::optional<Model> readModel(project::Session& session, bool& waitsForSource) 
     if (!project::Ldatena(session))
         return std::nullopt;
     const CurrentPosition& position = session.position;
-    std::optional<WorkModel> work = readWorkModel();
+    std::optional<WorkModel> work = readWorkModel(session.bindings);
     if (!work)
         tellNotCalculated(position, Extqel(text::damagedData));
     else if (work->bindingsDamaged)
         tellNotCalculated(position, Extqel(text::bindingsUnreadable));
     else if (!work->unresolvedLoads.empty()) {
         waitsForSource = true;
-        tellNotCalculated(position, reasonOfUnresolved(work->unresolvedLoads.front()));
+        tellNotCalculated(position, reasonOfUnresolved(session.bindings, work->unresolvedLoads.front()));
     } else
         return std::move(work->model);
     return std::nullopt;
@@ -122,7 +122,7 @@ int writeList(project::Session& session, const Results& results) {
     files::Zeilzn(files::ListCode::Block);
     project::Potxa(session);
     PrintFile file;
-    Geninp(file, results.model, inputListingProgress);
+    Geninp(file, results.model, session.bindings, inputListingProgress);
     const int pictureCount = Genout(session, file, results);
     files::endList();
     return pictureCount;

@@ -57,12 +57,19 @@ float nextDivisor(int passNo, const StiffnessChange& before, const StiffnessChan
     return passNo < 8 ? 2.0f : 2.5f;
 }
 
+/// The first order of a load case and its design, which neither the sense of the imperfection nor the floor of the
+/// steel changes: a case solved more than once takes it from its first solution.
+struct FirstOrder {
+    Loading loading;
+    std::vector<OrderResult> points;
+};
+
 class Iteration {
 public:
     Iteration(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope, const StepReport& report,
-              bool reversed)
+              bool reversed, std::optional<FirstOrder>& firstOrder)
         : state_{.mesh = mesh, .points = numberedPoints(mesh.model)}, loadCase_(loadCase), report_(report),
-          reversed_(reversed) {
+          reversed_(reversed), firstOrder_(firstOrder) {
         for (const Plane* plane : {&planeZX, &planeYX}) {
             if (mesh.model.planeCode == PlaneCode::Both || mesh.model.planeCode == plane->exchangedCode)
                 state_.planes.push_back({*plane, std::vector<ElementState>(mesh.elementCount)});
@@ -163,11 +170,27 @@ private:
     }
 
     Ending solveFirstOrder() {
+        if (firstOrder_)
+            return takeFirstOrder(*firstOrder_);
         beginCycle(Cycle::FirstOrder);
         if (const Ending instability = solve().instability)
             return instability;
         report_("Bemessung  I. Ord.");
         Bemssg(state_, loadCase_.isImpact() ? DesignBasis::Impact : DesignBasis::FirstOrder);
+        firstOrder_ = FirstOrder{.loading = loading_};
+        for (const ResultPoint& point : state_.points)
+            firstOrder_->points.push_back(point.firstOrder);
+        return std::nullopt;
+    }
+
+    /// Leaves the state as solving and designing the first order would, which was stable where it was kept.
+    Ending takeFirstOrder(const FirstOrder& known) {
+        report_("Normalkraftermittlung");
+        loading_ = known.loading;
+        useGrossStiffness(state_);
+        for (std::size_t p = 0; p < state_.points.size(); ++p)
+            state_.points[p].firstOrder = known.points[p];
+        report_("Bemessung  I. Ord.");
         return std::nullopt;
     }
 
@@ -318,6 +341,7 @@ private:
     bool reversed_;           ///< the imperfection of the plane that bends less acts against its first-order deflection
     float bestSteel_ = 1e20f; ///< m³ · percent
     std::vector<ResultPoint> bestPoints_;
+    std::optional<FirstOrder>& firstOrder_; ///< of the case, once one of its solutions has it
 };
 
 }
@@ -397,6 +421,7 @@ struct CaseInput {
     const LoadCase& loadCase;
     std::span<const Envelope> envelope;
     const StepReport& report;
+    std::optional<FirstOrder>& firstOrder;
 };
 
 /// The case calculated in one sense of the imperfection of the plane that bends less.
@@ -409,7 +434,8 @@ struct Sensed {
 /// With at least the reinforcement of `floor` at each point. The envelope of the earlier load cases that the points
 /// keep is the one given.
 Sensed calculated(const CaseInput& input, bool reversed, std::span<const Envelope> floor) {
-    auto iteration = std::make_unique<Iteration>(input.mesh, input.loadCase, floor, input.report, reversed);
+    auto iteration =
+        std::make_unique<Iteration>(input.mesh, input.loadCase, floor, input.report, reversed, input.firstOrder);
     CaseResults results = iteration->run();
     for (std::size_t p = 0; p < results.points.size(); ++p)
         results.points[p].envelopeBefore = input.envelope[p];
@@ -485,7 +511,8 @@ CaseResults unprovenBy(CaseResult shortfall, CaseResults listed) {
 
 CaseResults Kvttue(const Mesh& mesh, const LoadCase& loadCase, std::span<const Envelope> envelope,
                    const StepReport& report, Senses senses) {
-    const CaseInput input{mesh, loadCase, envelope, report};
+    std::optional<FirstOrder> firstOrder;
+    const CaseInput input{mesh, loadCase, envelope, report, firstOrder};
     Sensed loaded = calculated(input, false, envelope);
     if (!loaded.results.hasSecondOrder || !(mesh.model.imperfection > 0) || mesh.model.planeCode != PlaneCode::Both)
         return std::move(loaded.results);

@@ -69,24 +69,24 @@ std::optional<int> Ms0(const project::Session& session, int proposed) {
     }
 }
 
-FieldExit runChapter(project::ProgramState& program, int chapter, Draft& draft, FieldExit arrivedBy) {
-    program.chapter = chapter;
+FieldExit runChapter(project::Session& session, int chapter, Draft& draft, FieldExit arrivedBy) {
+    session.program.chapter = chapter;
     switch (chapter) {
     case Sections: return editSections(draft);
     case Segments: return editSegments(draft);
     case Supports: return editSupports(draft);
-    case Loads: return editLoads(draft);
-    case Deformations: return editDeformations(draft, arrivedBy);
+    case Loads: return editLoads(session, draft);
+    case Deformations: return editDeformations(session, draft, arrivedBy);
     case OutputScope: return Kvtms9(draft.model.outputFlags);
-    default: return Kvtms1(draft);
+    default: return Kvtms1(draft, session.bindings);
     }
 }
 
 /// Whatever was changed, every chapter after it is passed, and so checked, before the input can end.
-FieldExit runFrom(project::ProgramState& program, int chapter, Draft& draft) {
+FieldExit runFrom(project::Session& session, int chapter, Draft& draft) {
     FieldExit exit = FieldExit::PageDown;
     while (chapter != End && exit != FieldExit::Escape) {
-        exit = runChapter(program, chapter, draft, exit);
+        exit = runChapter(session, chapter, draft, exit);
         chapter = leadsOn(exit) ? chapter + 1 : std::max<int>(chapter - 1, GeneralData);
     }
     return exit;
@@ -96,13 +96,12 @@ FieldExit runFrom(project::ProgramState& program, int chapter, Draft& draft) {
 
 FieldExit Kvtinp(project::Session& session, Draft& draft, Guidance guidance) {
     mask::helpName() = helpFileName;
-    project::ProgramState& program = session.program;
     if (guidance == Guidance::InOrder)
-        return runFrom(program, GeneralData, draft);
+        return runFrom(session, GeneralData, draft);
     for (std::optional<int> chosen = Ms0(session, GeneralData); chosen; chosen = Ms0(session, End)) {
         if (*chosen == End)
             return FieldExit::Enter;
-        if (runFrom(program, *chosen, draft) == FieldExit::Escape)
+        if (runFrom(session, *chosen, draft) == FieldExit::Escape)
             break;
     }
     return FieldExit::Escape;

@@ -38,7 +38,7 @@ bool Kvtein(project::Session& session, MenuState mode, Draft& draft) {
         if (!opened)
             return false;
         draft = *opened;
-        project::lw_init(project::BindFile::Work, lastLoadField);
+        project::lw_init(session.bindings, project::BindFile::work(), lastLoadField);
     }
     const Guidance guidance = mode == MenuState::Modify ? Guidance::ByMenu : Guidance::InOrder;
     if (Kvtinp(session, draft, guidance) == mask::FieldExit::Escape)

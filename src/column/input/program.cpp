@@ -22,8 +22,8 @@ using project::MenuState;
 /// Lists the input of the current position and hands the list to the list output.
 [[noreturn]] void Ralk3(project::Session& session) {
     project::beginPositionList(session.position);
-    if (!Stein(session.position))
-        project::stopProgram(platform::failureStatus);
+    if (!Stein(session))
+        project::stopProgram(session, platform::failureStatus);
     files::endList();
     project::Chai30(session, "AUSG.EXE");
 }

@@ -6,6 +6,7 @@
 #include "column/listing/texts.h"
 #include "column/model/model.h"
 #include "column/model/polygon.h"
+#include "project/bindings/bindings.h"
 
 namespace column {
 
@@ -18,8 +19,8 @@ void Stausq(ListingTexts& texts, const ColumnModel& model, const Polygons& polyg
 /// Prints the supports of all nodes.
 void Stausa(ListingTexts& texts, const ColumnModel& model);
 
-/// Prints the loads of one load case, with their bindings from the binding table that the caller has opened.
-void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo);
+/// Prints the loads of one load case, with their bindings from `bindings`, which the caller has opened.
+void Stausl(ListingTexts& texts, const ColumnModel& model, const project::BindingTable& bindings, int loadCaseNo);
 
 /// Tells the user that a section's polygon cannot be read.
 void reportUnreadablePolygon();

@@ -31,7 +31,7 @@ void fillMaterials(TextBlock& table, const TextBlock& names, const ColumnModel& 
     const std::optional<int> steel = steelGradeOf(model);
 
     table.fill(table.first() + Concrete, names.line(concrete ? names.first() + *concrete : ownValues));
-    table.fill(table.first() + Concrete, fittedNumber(model.concreteStrength, 5, 2));
+    table.fill(table.first() + Concrete, base::formatAsEntered(model.concreteStrength, 5, 2, 2));
     table.fill(table.first() + ConcreteModulus, format("(I7)", model.concreteModulus));
     table.fill(table.first() + Steel, names.line(steel ? firstSteel + *steel : ownValues));
     table.fill(table.first() + Steel, format("(I7)", model.steelStrength));
@@ -42,7 +42,7 @@ void fillAssumptions(TextBlock& table, const TextBlock& directions, const Column
     // The line's first marker is a letter of its text.
     table.fill(table.first() + StrainLimit, format("(F6.2)", std::abs(model.steelStrainLimit)), 1);
     table.fill(table.first() + Yielding, model.steelStrainLimit < 0 ? "mit" : "ohne");
-    table.fill(table.first() + Creep, format("(F5.1)", model.creepCoefficient));
+    table.fill(table.first() + Creep, base::formatAsEntered(model.creepCoefficient, 5, 2, 1));
     table.fill(table.first() + Direction, directions.line(directions.first() + direction));
     table.fill(table.first() + Imperfection, format("(F6.3)", model.imperfection));
 }

@@ -66,11 +66,11 @@ void writePageHeader(const project::CurrentPosition& position, std::string_view 
     Zeilzn(ListCode::HeaderComplete, 1);
 }
 
-void writeDescription(ListingTexts& texts) {
+void writeDescription(const project::Session& session, ListingTexts& texts) {
     const TextBlock block = texts.Ardtxt(Block::Title);
     const std::string line = block.line(block.first());
     const std::size_t marker = line.find(valueMarker);
-    project::Potxa(project::session(), marker == std::string::npos ? "" : line.substr(marker + 1));
+    project::Potxa(session, marker == std::string::npos ? "" : line.substr(marker + 1));
 }
 
 void writeCaseName(ListingTexts& texts, const LoadCase& loadCase) {

@@ -9,6 +9,10 @@
 
 #include <string_view>
 
+namespace project {
+class Session;
+}
+
 namespace column {
 
 enum class Chapter { Materials = 1, Assumptions, Sections, Segments, Supports };
@@ -33,8 +37,8 @@ void Kapueb(CaseChapter chapter, const ColumnModel& model, int loadCaseNo);
 /// The position's data for the header of every page. `program` is the program's code or its version.
 void writePageHeader(const project::CurrentPosition& position, std::string_view program);
 
-/// The current position's description under the list's title.
-void writeDescription(ListingTexts& texts);
+/// The description of the session's position under the list's title.
+void writeDescription(const project::Session& session, ListingTexts& texts);
 
 /// The name that the engineer gave the case, if there is one, and an empty line.
 void writeCaseName(ListingTexts& texts, const LoadCase& loadCase);

@@ -45,8 +45,9 @@ bool isDeformation(const Load& load) {
 
 class LoadTable {
 public:
-    LoadTable(ListingTexts& texts, const ColumnModel& model, int loadCaseNo)
-        : texts_(texts), model_(model), loadCaseNo_(loadCaseNo), head_(texts.Ardtxt(Block::LoadHead)) {}
+    LoadTable(ListingTexts& texts, const ColumnModel& model, const project::BindingTable& bindings, int loadCaseNo)
+        : texts_(texts), model_(model), bindings_(bindings), loadCaseNo_(loadCaseNo),
+          head_(texts.Ardtxt(Block::LoadHead)) {}
 
     void print() {
         head_.printTableHead();
@@ -89,7 +90,7 @@ private:
     std::optional<std::string> bindingMark(const Load& load, int loadNo, int valueNo) const {
         constexpr int markWidth = 6;
         const std::optional<int> slot = bindingSlot(load.type, valueNo);
-        return slot ? project::lw_marke({loadCaseNo_, loadNo, *slot}, markWidth) : std::nullopt;
+        return slot ? project::lw_marke(bindings_, {loadCaseNo_, loadNo, *slot}, markWidth) : std::nullopt;
     }
 
     /// A bound value is listed as the calculation takes it, not as it was typed. Where the source has no result
@@ -98,9 +99,9 @@ private:
         constexpr int width = 8;
         const int decimals = isDeformation(load) ? 4 : 2;
         const std::optional<int> slot = bindingSlot(load.type, valueNo);
-        if (!slot || project::lw_nummer({loadCaseNo_, loadNo, *slot}) == 0)
+        if (!slot || project::lw_nummer(bindings_, {loadCaseNo_, loadNo, *slot}) == 0)
             return fittedNumber(typed, width, decimals);
-        const std::optional<float> bound = project::lw_wert(typed, {loadCaseNo_, loadNo, *slot});
+        const std::optional<float> bound = project::lw_wert(bindings_, typed, {loadCaseNo_, loadNo, *slot});
         return bound ? fittedNumber(*bound, width, decimals) : std::string(width, ' ');
     }
 
@@ -138,13 +139,14 @@ private:
 
     ListingTexts& texts_;
     const ColumnModel& model_;
+    const project::BindingTable& bindings_;
     int loadCaseNo_;
     TextBlock head_;
 };
 
 }
 
-void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
+void Stausl(ListingTexts& texts, const ColumnModel& model, const project::BindingTable& bindings, int loadCaseNo) {
     beginUnit();
     keepTogether(loadCaseNo == 1 ? 10 : 7);
     emptyLines(2);
@@ -158,8 +160,8 @@ void Stausl(ListingTexts& texts, const ColumnModel& model, int loadCaseNo) {
         signs.printBody();
         emptyLines();
     }
-    LoadTable(texts, model, loadCaseNo).print();
-    project::lw_ausg(loadCaseNo);
+    LoadTable(texts, model, bindings, loadCaseNo).print();
+    project::lw_ausg(bindings, loadCaseNo);
     endTable();
     endUnit();
 }

@@ -77,7 +77,8 @@ void printCornersAndBars(const TextBlock& block, const PolygonRecord& polygon) {
     for (std::size_t j = 0; j < std::max(corners.size(), bars.size()); ++j) {
         std::string row = j < corners.size() ? format("(13X,2F8.3)", corners[j].y, corners[j].z) : "";
         if (j < bars.size())
-            base::putAt(row, barColumn, format("(2F8.3,2X,A)", bars[j].y, bars[j].z, fittedNumber(bars[j].area, 6, 3)));
+            base::putAt(row, barColumn,
+                        format("(2F8.3,2X,A)", bars[j].y, bars[j].z, base::formatAsEntered(bars[j].area, 6, 3, 3)));
         block.printRow(row);
     }
 }

@@ -36,7 +36,12 @@ KindLine kindOf(float support, const TableColumn& column) {
 
 std::string stiffnessText(float stiffness, bool atHead) {
     const std::string narrow = base::format("(I7)", stiffness);
-    return atHead && !narrow.starts_with('*') ? narrow : base::format("(I9)", stiffness);
+    if (atHead && !narrow.starts_with('*'))
+        return narrow;
+    const std::string wide = base::format("(I9)", stiffness);
+    // The spring that a footing gives can pass nine digits: then four figures and the power of ten.
+    constexpr int width = 9;
+    return wide.starts_with('*') ? base::formatExponent(stiffness, width, stiffness < 0 ? 2 : 3, 1) : wide;
 }
 
 class SupportTable {

@@ -95,7 +95,8 @@ struct Section {
     int sectionCode = 2;
     float sectionArea = 0; ///< m2; the calculation writes it for every section that a segment uses
     /// What the record's slots that the shape leaves unused held when it was read, so that it is stored again as it
-    /// came. Only `storedSlots` reads it, for the file, the input table and the search for damage.
+    /// came. The file and the search for damage read it through `storedSlots`, the input table in the columns that a
+    /// row's type hides.
     ShapeSlots storedLeftovers;
 
     template <class Shape>

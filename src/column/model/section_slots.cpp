@@ -82,4 +82,10 @@ void takeSlots(Section& section, SectionShape code, const ShapeSlots& slots) {
     leftovers = {};
 }
 
+Section readAs(Section section, SectionShape code) {
+    const ShapeSlots slots = storedSlots(section);
+    takeSlots(section, code, slots);
+    return section;
+}
+
 }

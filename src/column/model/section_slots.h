@@ -12,4 +12,7 @@ namespace column {
 /// Gives `section` the shape that `code` and `slots` describe; what that shape leaves unused becomes its leftovers.
 void takeSlots(Section& section, SectionShape code, const ShapeSlots& slots);
 
+/// The same record read as a section of the shape `code`, whose values its slots then are.
+[[nodiscard]] Section readAs(Section section, SectionShape code);
+
 }

@@ -47,24 +47,25 @@ private:
     static constexpr std::string_view name = "$RALK2.TMP";
 };
 
-void refresh(const project::PlanEntry& position, float& value, project::FieldIndex field) {
-    const std::optional<float> current = project::lw_wert(value, field);
+void refresh(const project::Session& session, float& value, project::FieldIndex field) {
+    const std::optional<float> current = project::lw_wert(session.bindings, value, field);
     if (!current) {
-        stopRun(position, base::concat("Lastfall ", std::to_string(field.group), ", Last ", std::to_string(field.row),
-                                       ": Die Position ", project::bindingSource(field),
-                                       " liefert für die übernommene Last keinen Wert.\n"_cp,
-                                       "Bitte prüfen Sie deren Ergebnis und die Lastübernahme."_cp));
+        stopRun(session.position,
+                base::concat("Lastfall ", std::to_string(field.group), ", Last ", std::to_string(field.row),
+                             ": Die Position ", project::bindingSource(session.bindings, field),
+                             " liefert für die übernommene Last keinen Wert.\n"_cp,
+                             "Bitte prüfen Sie deren Ergebnis und die Lastübernahme."_cp));
     }
     value = *current;
 }
 
-void refreshBoundLoads(const project::PlanEntry& position, ColumnModel& model) {
+void refreshBoundLoads(const project::Session& session, ColumnModel& model) {
     for (int loadCaseNo = 1; LoadCase & loadCase : model.loadCases) {
         for (int loadNo = 1; Load & load : loadCase.loads) {
             if (const std::optional<int> slot = bindingSlot(load.type, 1))
-                refresh(position, load.value1, {loadCaseNo, loadNo, *slot});
+                refresh(session, load.value1, {loadCaseNo, loadNo, *slot});
             if (const std::optional<int> slot = bindingSlot(load.type, 2))
-                refresh(position, load.value2, {loadCaseNo, loadNo, *slot});
+                refresh(session, load.value2, {loadCaseNo, loadNo, *slot});
             ++loadNo;
         }
         ++loadCaseNo;
@@ -92,9 +93,9 @@ void Kvtber(project::Session& session) {
     const std::optional<Polygons> polygons = model ? readWorkPolygons() : std::nullopt;
     if (!polygons)
         stopRun();
-    if (!project::lw_init(project::BindFile::Position, lastLoadField))
+    if (!project::lw_init(session.bindings, project::BindFile::of(session.position), lastLoadField))
         stopRun(session.position, "Ihre Datei der Lastübernahme ist beschädigt."_cp);
-    refreshBoundLoads(session.position, *model);
+    refreshBoundLoads(session, *model);
 
     const ColumnResults results = calculate(session.position, *model, *polygons);
     const ScratchFile scratch(results.cases);
@@ -104,7 +105,7 @@ void Kvtber(project::Session& session) {
 
     project::Berwtx("Schreiben Ergebnisse", " ");
     Staus(session, *model, *polygons, scratch.read(*model));
-    project::lw_frei();
+    project::lw_frei(session.bindings);
 }
 
 }

@@ -70,7 +70,7 @@ void Staus(Session& session, const ColumnModel& model, const Polygons& polygons,
     sketchAreas.finish();
     ListingTexts texts = ListingTexts::Atxtop(ListingTexts::Faults::OnConsole);
     project::beginPositionList(position);
-    writeResultList(position, texts, model, polygons, results, pictures);
+    writeResultList(session, texts, model, polygons, results, pictures);
     const bool secondOrderLines = writeReactionLines(position, texts, model, results);
     if (!texts.complete())
         stopRun(position, "Die Texte der Ergebnisliste (STKOPF.TXT) sind unvollständig."_cp);

@@ -5,6 +5,7 @@
 #include "column/results/verdict.h"
 #include "files/list_control.h"
 #include "project/position/current_position.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
@@ -65,7 +66,8 @@ void printDiagrams(const CasePictures& pictures) {
     beginSection(ListSection::Results);
 }
 
-void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons, const PictureTable& pictures) {
+void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& polygons,
+                const project::BindingTable& bindings, const PictureTable& pictures) {
     const auto wants = [&model](OutputFlag flag) { return isSet(model.outputFlags, flag); };
     if (wants(OutputFlag::GeneralData))
         Staus1(texts, model);
@@ -76,7 +78,7 @@ void printInput(ListingTexts& texts, const ColumnModel& model, const Polygons& p
     printInputPicture(pictures.system, model.planeCode == PlaneCode::Both ? FullPage : HalfPage);
     for (int loadCaseNo = 1; loadCaseNo <= model.loadCaseCount(); ++loadCaseNo) {
         if (wants(OutputFlag::Loads))
-            Stausl(texts, model, loadCaseNo);
+            Stausl(texts, model, bindings, loadCaseNo);
         if (wants(OutputFlag::LoadPictures))
             printLoadPictures(pictures.cases.at(loadCaseNo - 1));
     }
@@ -107,17 +109,18 @@ void printResults(ListingTexts& texts, const ListedCase& listed, const CasePictu
 
 }
 
-void writeResultList(const project::CurrentPosition& position, ListingTexts& texts, const ColumnModel& model,
+void writeResultList(const project::Session& session, ListingTexts& texts, const ColumnModel& model,
                      const Polygons& polygons, std::span<const CaseResults> results, const PictureTable& pictures) {
+    const project::CurrentPosition& position = session.position;
     writePageHeader(position, position.version);
     Zeilzn(ListCode::PictureSetting, PreviewArea, "2 23 79 2 25 80");
     Zeilzn(ListCode::PictureSetting, EndOfSettings);
-    writeDescription(texts);
+    writeDescription(session, texts);
     // On the first page and whatever the output flags say, so that no failure is overlooked.
     for (int loadCaseNo = 1; const CaseResults& ofCase : results)
         printWarning(texts, ofCase.result, loadCaseNo++);
 
-    printInput(texts, model, polygons, pictures);
+    printInput(texts, model, polygons, session.bindings, pictures);
     beginSection(ListSection::Results);
     if (wantsResults(model) && !results.empty()) {
         printSigns(texts.Ardtxt(Block::ResultSigns));

@@ -25,34 +25,43 @@ struct ParabolaIntegrals : PlateauIntegrals {
     float uvv = 0;
 };
 
-/// Edges in batches of four, so that the terms of a batch are formed side by side. Each sum still takes the terms
+/// Edges in batches of eight, so that the terms of a batch are formed side by side. Each sum still takes the terms
 /// one edge after another, in the order of the outline.
-constexpr int batchSize = 4;
+constexpr int batchSize = 8;
 using Lanes = std::array<float, batchSize>;
 
-/// Edges from (u + a, v + e) to (u, v), in the order of the outline.
+/// Edges between consecutive vertices, in the order of the outline: edge i runs from vertex i to vertex i + 1.
 struct EdgeBatch {
-    Lanes a;
-    Lanes e;
-    Lanes u;
-    Lanes v;
-    int count = 0;
+    std::array<float, batchSize + 1> vertexU;
+    std::array<float, batchSize + 1> vertexV;
+    int count = 0; ///< of edges
 
-    /// Fills the lanes beyond `count` with edges of no length.
-    void pad() {
-        for (int i = count; i < batchSize; ++i)
-            a[i] = e[i] = u[i] = v[i] = 0;
+    void put(int vertex, Vertex at) {
+        vertexU[vertex] = at.u;
+        vertexV[vertex] = at.v;
     }
+
+    /// Puts the vertices beyond the last at the origin: the lanes beyond `count` are formed, but not summed.
+    void pad() {
+        for (int i = count + 1; i <= batchSize; ++i)
+            vertexU[i] = vertexV[i] = 0;
+    }
+
+    /// The edge from (u + a, v + e) to (u, v).
+    [[nodiscard]] float a(int i) const { return vertexU[i] - vertexU[i + 1]; }
+    [[nodiscard]] float e(int i) const { return vertexV[i] - vertexV[i + 1]; }
+    [[nodiscard]] float u(int i) const { return vertexU[i + 1]; }
+    [[nodiscard]] float v(int i) const { return vertexV[i + 1]; }
 };
 
 /// Adds the trapeziums between the edges and the u axis to the integrals of the constant part.
 void Schbe2(PlateauIntegrals& sums, const EdgeBatch& edges) {
     Lanes area, byV, byU;
     for (int i = 0; i < batchSize; ++i) {
-        const float a = edges.a[i];
-        const float e = edges.e[i];
-        const float u = edges.u[i];
-        const float v = edges.v[i];
+        const float a = edges.a(i);
+        const float e = edges.e(i);
+        const float u = edges.u(i);
+        const float v = edges.v(i);
         area[i] = (e * 0.5f + v) * a;
         byV[i] = ((e + v) * v + e * e / 3) * a * 0.5f;
         byU[i] = ((v * 0.5f + e / 3) * a + (e * 0.5f + v) * u) * a;
@@ -69,10 +78,10 @@ void Schbe1(ParabolaIntegrals& sums, const EdgeBatch& edges) {
     Schbe2(sums, edges);
     Lanes vv, vvv, uvMean, uvSlope, uvvMean, uvvSlope;
     for (int i = 0; i < batchSize; ++i) {
-        const float a = edges.a[i];
-        const float e = edges.e[i];
-        const float u = edges.u[i];
-        const float v = edges.v[i];
+        const float a = edges.a(i);
+        const float e = edges.e(i);
+        const float u = edges.u(i);
+        const float v = edges.v(i);
         const float e2 = e * e;
         const float e3 = e2 * e;
         const float meanSquare = (v + e) * v + e2 / 3;
@@ -99,11 +108,17 @@ template <typename Integrals, void (*addEdges)(Integrals&, const EdgeBatch&)>
 class Region {
 public:
     void add(Vertex vertex) {
-        if (first_)
-            addEdge(previous_, vertex);
-        else
+        if (!first_) {
             first_ = vertex;
-        previous_ = vertex;
+            edges_.put(0, vertex);
+            return;
+        }
+        edges_.put(++edges_.count, vertex);
+        if (edges_.count == batchSize) {
+            addEdges(sums_, edges_);
+            edges_.count = 0;
+            edges_.put(0, vertex);
+        }
     }
 
     const Integrals& close() {
@@ -117,22 +132,9 @@ public:
     }
 
 private:
-    void addEdge(Vertex from, Vertex to) {
-        const int i = edges_.count;
-        edges_.a[i] = from.u - to.u;
-        edges_.e[i] = from.v - to.v;
-        edges_.u[i] = to.u;
-        edges_.v[i] = to.v;
-        if (++edges_.count == batchSize) {
-            addEdges(sums_, edges_);
-            edges_.count = 0;
-        }
-    }
-
     Integrals sums_;
     EdgeBatch edges_;
     std::optional<Vertex> first_;
-    Vertex previous_;
 };
 
 /// The outline cut along the lines ε = 0 and ε = −2 ‰.

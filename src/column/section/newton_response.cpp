@@ -124,11 +124,14 @@ private:
     /// per mille. The forces must match as the search of the limit planes has them too: N within 1e-5·Fc, the moment
     /// within 1e-3 of the load's.
     [[nodiscard]] bool settles(const Vector& change, const Reached& reached) const {
+        // Most steps still miss the forces, which are cheaper to test than the step.
+        const Forces missing{reached.forces.n - load_.n, reached.forces.my - load_.my, reached.forces.mz - load_.mz};
+        if (!(std::abs(missing.n) <= 1e-5f * force_ &&
+              missing.moment() <= 1e-3f * loadMoment_ + 1e-6f * force_ * depth_))
+            return false;
         const double strainSpread = reached.curvature * depth_;
         const double strainChange = std::abs(change[0]) + std::hypot(change[1], change[2]) * depth_;
-        const Forces missing{reached.forces.n - load_.n, reached.forces.my - load_.my, reached.forces.mz - load_.mz};
-        return strainChange <= std::max(1e-5 * strainSpread, 1e-6) && std::abs(missing.n) <= 1e-5f * force_ &&
-               missing.moment() <= 1e-3f * loadMoment_ + 1e-6f * force_ * depth_;
+        return strainChange <= std::max(1e-5 * strainSpread, 1e-6);
     }
 
     /// A step asks first whether its plane stays within the limits and then for its forces, so the last plane's
@@ -136,24 +139,38 @@ private:
     [[nodiscard]] StrainPlane strainPlane(const Plane& plane) {
         if (strainsOf_ && sameBits(*strainsOf_, plane))
             return strains_;
+        // A step of the strain at the centre alone, as the tangent takes one, keeps the curvature and its axis.
+        if (!strainsOf_ || !sameCurvatures(*strainsOf_, plane))
+            turnTo(plane);
         // Below this curvature, in per mille per m, the neutral axis lies too far out for single precision.
         constexpr double leastCurvature = 1e-6;
-        const double size = std::hypot(plane.aboutY, plane.aboutZ);
-        curvatureOf_ = size;
-        const float angle = size > 0 ? Fnatan(static_cast<float>(plane.aboutZ), static_cast<float>(plane.aboutY)) : 0;
-        if (!turnedOnce_ || std::bit_cast<std::uint32_t>(turned_.angle) != std::bit_cast<std::uint32_t>(angle)) {
-            turned_.turn(section_.shape, angle);
-            turnedOnce_ = true;
-        }
-        const double curvature = std::max(size, leastCurvature);
+        const double curvature = std::max(curvatureOf_, leastCurvature);
         strainsOf_ = plane;
         strains_ = {turned_.frame, static_cast<float>(curvature), static_cast<float>(-plane.centre / curvature)};
         return strains_;
     }
 
+    /// Takes the size of the plane's curvature, and turns the section to its neutral axis unless it lies there.
+    void turnTo(const Plane& plane) {
+        curvatureOf_ = std::hypot(plane.aboutY, plane.aboutZ);
+        const float angle =
+            curvatureOf_ > 0 ? Fnatan(static_cast<float>(plane.aboutZ), static_cast<float>(plane.aboutY)) : 0;
+        if (!turnedOnce_ || std::bit_cast<std::uint32_t>(turned_.angle) != std::bit_cast<std::uint32_t>(angle)) {
+            turned_.turn(section_.shape, angle);
+            turnedOnce_ = true;
+        }
+    }
+
+    static bool sameBits(double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+
+    static bool sameCurvatures(const Plane& a, const Plane& b) {
+        return sameBits(a.aboutY, b.aboutY) && sameBits(a.aboutZ, b.aboutZ);
+    }
+
     static bool sameBits(const Plane& a, const Plane& b) {
-        const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
-        return bits(a.centre) == bits(b.centre) && bits(a.aboutY) == bits(b.aboutY) && bits(a.aboutZ) == bits(b.aboutZ);
+        return sameBits(a.centre, b.centre) && sameCurvatures(a, b);
     }
 
     [[nodiscard]] Forces forcesAt(const Plane& plane) {

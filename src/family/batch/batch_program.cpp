@@ -78,7 +78,7 @@ bool waitsForUnfinishedSource(const ListedPosition& position) {
 }
 
 /// Chains to the position's calculation program, or tells why it cannot. Nothing is withdrawn before every check.
-EntryState start(const ProgramState& program, std::string_view name) {
+EntryState start(project::Session& session, std::string_view name) {
     std::optional<ListedPosition> position = plannh().find(name);
     if (!position)
         return EntryState::Unknown;
@@ -91,7 +91,7 @@ EntryState start(const ProgramState& program, std::string_view name) {
     position->entry.setFile(kind::list, false);
     // The calculation program replaces this process, so it finds the position held by itself and need not write the
     // plan list again to lock it. Whoever finds the lock of a process that has ended takes it over.
-    if (!prepareCalculation(program, *position, pair) || !withdrawListFor(name, lockOwner()))
+    if (!prepareCalculation(session, *position, pair) || !withdrawListFor(name, lockOwner()))
         return EntryState::Inaccessible;
     removeWayBack(projectDirectory(), position->number);
     announce(*position, pair);
@@ -110,7 +110,7 @@ void Revade(project::Session& session) {
         // Marked first, so that whatever ends its calculation cannot make the batch try it for ever.
         entry.takeInHand();
         writeBatchList(entries);
-        setState(entry, start(session.program, entry.name));
+        setState(entry, start(session, entry.name));
         writeBatchList(entries);
     }
 }

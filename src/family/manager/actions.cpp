@@ -5,7 +5,6 @@
 #include "family/services/messages.h"
 #include "files/chain.h"
 #include "files/path_table.h"
-#include "files/session_files.h"
 #include "platform/drives.h"
 #include "platform/host.h"
 #include "project/chain/batch_list.h"
@@ -38,10 +37,11 @@ void startInput(const ProgramPair& pair, MenuState request, std::vector<std::str
     runner.run({std::string(pair.input), std::move(arguments)});
 }
 
-/// The manager's window calls this, and the list is the running session's.
+/// Has the list output show the position's list on the screen.
 void startListOutput(const ChainRunner& runner, const PlanEntry& position) {
-    files::runningSession().printControl.outputMode = files::OutputMode::Screen;
-    runner.run(files::listOutputCall("AUSG", {Pronl(position.code).shortName.trimmed(), position.name.trimmed()}));
+    runner.run(files::listOutputCall("AUSG", {.registerField = Pronl(position.code).shortName.trimmed(),
+                                              .positionName = position.name.trimmed(),
+                                              .outputMode = files::OutputMode::Screen}));
 }
 
 void showReports(const std::vector<CalculationReport>& reports) {

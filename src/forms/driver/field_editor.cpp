@@ -9,7 +9,6 @@
 #include "mask/fields/numeric_field.h"
 #include "mask/fields/text_field.h"
 #include "mask/screen/mask_system.h"
-#include "project/session/field_bindings.h"
 
 #include <algorithm>
 #include <utility>
@@ -52,29 +51,30 @@ NumberFormat editFormat(const FieldSpec& field) {
     return format.decimals == 0 ? NumberFormat::I(format.width) : format;
 }
 
-Look::NumberField numberOf(const FieldInHand& field) {
+Look::NumberField numberOf(const FieldInHand& field, project::FieldBindings& bindings) {
     Look::NumberField number{editFormat(field.spec()), field.spec().shownValue()};
     if (field.line.binding && field.spec().bindingUnit != family::FieldKind::NotBindable) {
         number.bindingUnit = field.spec().bindingUnit;
         number.binding = *field.line.binding;
-        number.bindingNumber = project::fieldBindings().bindingOf(number.binding);
+        number.bindingNumber = bindings.bindingOf(number.binding);
     }
     return number;
 }
 
 /// The edit starts again when the user has the binding of the row above copied.
-FieldExit enterBindable(const FieldSpec& field, const mask::NumericField& input, Look::NumberField& number) {
+FieldExit enterBindable(const FieldSpec& field, const mask::NumericField& input, Look::NumberField& number,
+                        project::FieldBindings& bindings) {
     const family::FieldIndex above{number.binding.group, number.binding.row - 1, number.binding.slot};
     while (true) {
         FieldExit exit = FieldExit::Escape;
         const auto edit = [&] { exit = enter(field, input, number.value); };
-        if (!project::fieldBindings().withLoadMenu(number.bindingUnit, number.binding, above, edit))
+        if (!bindings.withLoadMenu(number.bindingUnit, number.binding, above, edit))
             return exit;
     }
 }
 
-void warnOfMissingReaction(family::FieldIndex binding) {
-    showMessage({base::concat("Position ", project::fieldBindings().sourceOf(binding), " liefert keine Auflagerkraft."),
+void warnOfMissingReaction(family::FieldIndex binding, project::FieldBindings& bindings) {
+    showMessage({base::concat("Position ", bindings.sourceOf(binding), " liefert keine Auflagerkraft."),
                  "Der bisherige Wert bleibt stehen."});
 }
 
@@ -224,7 +224,7 @@ std::vector<Look> FieldEditor::looksOf(const FieldInHand& field) const {
     case Kind::Number:
         if (spec.readOnly)
             return {{cell, Look::Plain{base::format('(' + spec.format + ')', spec.value.get() / spec.scale)}}};
-        return {{cell, numberOf(field)}};
+        return {{cell, numberOf(field, bindings_)}};
     case Kind::Text:
         return {spec.readOnly ? Look{cell, Look::Plain{spec.text}} : Look{cell, Look::TextField{spec.text}}};
     case Kind::CheckBox: return {spec.readOnly ? Look{cell, answerOf(spec)} : Look{cell, buttonOf(field)}};
@@ -291,16 +291,16 @@ Edit FieldEditor::VARAUS(const FieldInHand& field, ShownLooks& screen) {
 
 Edit FieldEditor::editNumber(const FieldInHand& field, ShownLooks& screen) {
     const FieldSpec& spec = field.spec();
-    const Look::NumberField before = numberOf(field);
+    const Look::NumberField before = numberOf(field, bindings_);
     Look::NumberField number = before;
     const mask::NumericField input{.cell = field.cell(), .format = number.format, .takeOver = takeOver_[field.index]};
-    const FieldExit exit = enterBindable(spec, input, number);
+    const FieldExit exit = enterBindable(spec, input, number, bindings_);
 
-    const int bindingNumber = numberOf(field).bindingNumber;
+    const int bindingNumber = numberOf(field, bindings_).bindingNumber;
     if (bindingNumber != 0) {
-        const std::optional<float> bound = project::fieldBindings().valueOf(number.value, number.binding);
+        const std::optional<float> bound = bindings_.valueOf(number.value, number.binding);
         if (!bound && exit == FieldExit::Enter)
-            warnOfMissingReaction(number.binding);
+            warnOfMissingReaction(number.binding, bindings_);
         number.value = bound.value_or(before.value);
     }
 

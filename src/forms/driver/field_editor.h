@@ -40,10 +40,10 @@ struct Edit {
     bool restyled = false;
 };
 
-/// Shows and edits single fields by their kind.
+/// Shows and edits single fields by their kind. A bindable field of a table row is bound in `bindings`.
 class FieldEditor {
 public:
-    explicit FieldEditor(const Layout& layout) : layout_(layout) {}
+    FieldEditor(const Layout& layout, project::FieldBindings& bindings) : layout_(layout), bindings_(bindings) {}
 
     /// How the fields look at rest.
     std::vector<Look> looks(const Fields& fields, const TableLine& line) const;
@@ -61,6 +61,7 @@ private:
     Edit pressCheckBox(const FieldInHand& field);
 
     const Layout& layout_;
+    project::FieldBindings& bindings_;
     /// What Tab offers in a table: the value entered last in each column.
     std::map<int, float> takeOver_;
     /// In a table, the column whose check boxes bear the digits of their lines.

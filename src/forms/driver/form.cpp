@@ -1,6 +1,7 @@
 #include "forms/driver/form.h"
 
 #include "forms/driver/open_mask.h"
+#include "forms/driver/unbound_fields.h"
 #include "mask/fields/choices.h"
 #include "mask/screen/mask_system.h"
 
@@ -11,7 +12,7 @@ using mask::FieldExit;
 
 class OpenForm final : public OpenMask {
 public:
-    explicit OpenForm(const Form& form) : OpenMask(form.layout), form_(form) {}
+    OpenForm(const Form& form, project::FieldBindings& bindings) : OpenMask(form.layout, bindings), form_(form) {}
 
     Outcome run() {
         Qelm01();
@@ -65,7 +66,8 @@ private:
 }
 
 Outcome QLMSK2(const Form& form) {
-    return OpenForm(form).run();
+    UnboundFields unbound;
+    return OpenForm(form, unbound).run();
 }
 
 }

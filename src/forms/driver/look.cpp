@@ -5,9 +5,9 @@
 #include "mask/fields/text_field.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/text.h"
-#include "project/session/field_bindings.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace forms {
 namespace {
@@ -35,8 +35,8 @@ void draw(Cell cell, Look::TextField field) {
     mask::Alfein({cell, widthOf(field)}, FieldMode::Display, field.text);
 }
 
-void draw(Cell cell, Look::NumberField field) {
-    project::fieldBindings().withLoadMenu(field.bindingUnit, field.binding, std::nullopt, [&] {
+void draw(Cell cell, Look::NumberField field, project::FieldBindings& bindings) {
+    bindings.withLoadMenu(field.bindingUnit, field.binding, std::nullopt, [&] {
         mask::Numein({.cell = cell, .format = field.format, .setup = {.yesNo = field.yesNo}}, FieldMode::Display,
                      field.value);
     });
@@ -60,6 +60,17 @@ mask::CellArea Look::area() const {
     return mask::span(cell, std::visit([](const auto& shown) { return widthOf(shown); }, content));
 }
 
+void ShownLooks::drawLook(const Look& look) {
+    std::visit(
+        [this, &look](const auto& content) {
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(content)>, Look::NumberField>)
+                draw(look.cell, content, bindings_);
+            else
+                draw(look.cell, content);
+        },
+        look.content);
+}
+
 void ShownLooks::update(std::vector<Look> wanted) {
     std::vector<mask::CellArea> cleared;
     for (const Look& look : shown_) {
@@ -71,7 +82,7 @@ void ShownLooks::update(std::vector<Look> wanted) {
     for (const Look& look : wanted) {
         const auto wipedOut = [&look](mask::CellArea area) { return overlap(area, look.area()); };
         if (!holds(shown_, look) || std::ranges::any_of(cleared, wipedOut))
-            std::visit([&look](const auto& content) { draw(look.cell, content); }, look.content);
+            drawLook(look);
     }
     shown_ = std::move(wanted);
 }

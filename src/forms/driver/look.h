@@ -3,6 +3,7 @@
 #include "family/load_transfer/bind_file.h"
 #include "mask/fields/number_format.h"
 #include "mask/screen/buttons.h"
+#include "project/session/field_bindings.h"
 
 #include <string>
 #include <variant>
@@ -48,16 +49,25 @@ struct Look {
     bool operator==(const Look&) const = default;
 };
 
-/// Knows what is on the screen, so that only differences are drawn.
+/// Knows what is on the screen, so that only differences are drawn. A number field shows its binding's mark from
+/// `bindings`.
 class ShownLooks {
 public:
+    explicit ShownLooks(project::FieldBindings& bindings) : bindings_(bindings) {}
+
     /// Clears what is no longer wanted, and then draws what is missing.
     void update(std::vector<Look> wanted);
+
+    /// Takes nothing for shown any more, so that the next update draws every look.
+    void forget() { shown_.clear(); }
 
     /// Takes note of a field that its editor has left on the screen like this.
     void adopt(const Look& edited);
 
 private:
+    void drawLook(const Look& look);
+
+    project::FieldBindings& bindings_;
     std::vector<Look> shown_;
 };
 

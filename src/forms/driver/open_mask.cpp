@@ -107,11 +107,12 @@ bool leavesFields(FieldExit exit) {
     return exit == FieldExit::PageDown || exit == FieldExit::PageUp || exit == FieldExit::Escape;
 }
 
-OpenMask::OpenMask(const Layout& layout) : layout_(layout), editor_(layout) {}
+OpenMask::OpenMask(const Layout& layout, project::FieldBindings& bindings)
+    : layout_(layout), bindings_(bindings), editor_(layout, bindings), screen_(bindings) {}
 
 void OpenMask::Qelm01() {
     mask::endFocusMove();
-    screen_ = {};
+    screen_.forget();
     resetSketch();
 }
 

@@ -17,7 +17,8 @@ public:
     OpenMask& operator=(const OpenMask&) = delete;
 
 protected:
-    explicit OpenMask(const Layout& layout);
+    /// The bindable fields of a table's rows are bound in `bindings`.
+    OpenMask(const Layout& layout, project::FieldBindings& bindings);
     ~OpenMask() = default;
 
     /// The fields to walk through, as the model is now.
@@ -46,6 +47,7 @@ protected:
 
     const Layout& layout() const { return layout_; }
     const FieldEditor& editor() const { return editor_; }
+    project::FieldBindings& bindings() const { return bindings_; }
     /// Grows with every field that is taken.
     int fieldsTaken() const { return fieldsTaken_; }
 
@@ -56,6 +58,7 @@ private:
     void offerEnlargement();
 
     const Layout& layout_;
+    project::FieldBindings& bindings_;
     FieldEditor editor_;
     ShownLooks screen_;
     Sketch sketch_;

@@ -2,11 +2,11 @@
 
 #include "forms/driver/open_mask.h"
 #include "forms/driver/table_area.h"
+#include "forms/driver/unbound_fields.h"
 #include "mask/fields/choices.h"
 #include "mask/screen/drawing.h"
 #include "mask/screen/mask_system.h"
 #include "mask/tables/table.h"
-#include "project/session/field_bindings.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,18 +19,18 @@ using mask::FieldExit;
 using mask::FieldMode;
 
 /// Gives a field the binding of the field one row above it.
-void Lastin(FieldIndex field) {
-    project::fieldBindings().copyBinding({field.group, field.row - 1, field.slot}, field);
+void Lastin(project::FieldBindings& bindings, FieldIndex field) {
+    bindings.copyBinding({field.group, field.row - 1, field.slot}, field);
 }
 
 /// Gives a field the binding of the field one row below it.
-void Lastdl(FieldIndex field) {
-    project::fieldBindings().copyBinding({field.group, field.row + 1, field.slot}, field);
+void Lastdl(project::FieldBindings& bindings, FieldIndex field) {
+    bindings.copyBinding({field.group, field.row + 1, field.slot}, field);
 }
 
 /// Removes the binding of a field whose row is no more.
-void Lastnl(FieldIndex field) {
-    project::fieldBindings().removeBinding(field);
+void Lastnl(project::FieldBindings& bindings, FieldIndex field) {
+    bindings.removeBinding(field);
 }
 
 Outcome outcomeOf(FieldExit exit) {
@@ -44,7 +44,8 @@ Outcome outcomeOf(FieldExit exit) {
 /// A table on the screen: steers the table editor, and walks through the row that it names.
 class OpenTable : public OpenMask {
 public:
-    OpenTable(const Layout& layout, RowStore& store) : OpenMask(layout), store_(store) {}
+    OpenTable(const Layout& layout, RowStore& store, project::FieldBindings& bindings)
+        : OpenMask(layout, bindings), store_(store) {}
 
     Outcome run() {
         std::optional<Outcome> outcome;
@@ -203,7 +204,8 @@ private:
 
 class FixedTable final : private RowStore, public OpenTable {
 public:
-    explicit FixedTable(const Table& table) : OpenTable(table.layout, *this), rows_(table) {}
+    FixedTable(const Table& table, project::FieldBindings& bindings)
+        : OpenTable(table.layout, *this, bindings), rows_(table) {}
 
 private:
     int count() const override { return rows_.rowCount; }
@@ -215,8 +217,9 @@ private:
 /// A table whose rows come and go.
 class OpenList final : public OpenTable {
 public:
-    OpenList(const Layout& layout, ListStore& list, std::optional<BindingColumn> bindings)
-        : OpenTable(layout, list), list_(list), bindings_(bindings) {}
+    OpenList(const Layout& layout, ListStore& list, project::FieldBindings& bindings,
+             std::optional<BindingColumn> column)
+        : OpenTable(layout, list, bindings), list_(list), column_(column) {}
 
     ~OpenList() { dropNewRow(); }
 
@@ -227,7 +230,7 @@ private:
     bool inNewRow() const { return rowInHand() > list_.count(); }
 
     std::optional<FieldIndex> bindingOf(int row) const override {
-        return bindings_ ? std::optional(FieldIndex{bindings_->group, row, bindings_->slot}) : std::nullopt;
+        return column_ ? std::optional(FieldIndex{column_->group, row, column_->slot}) : std::nullopt;
     }
 
     void prepareRows() override {
@@ -280,8 +283,8 @@ private:
         const int row = rowInHand();
         if (list_.count() >= list_.capacity() || (hooks.mayInsert && !hooks.mayInsert(row)))
             return;
-        for (int moved = std::min(rowCount() + 1, list_.capacity()); bindings_ && moved > row; --moved)
-            Lastin(*bindingOf(moved));
+        for (int moved = std::min(rowCount() + 1, list_.capacity()); column_ && moved > row; --moved)
+            Lastin(bindings(), *bindingOf(moved));
         list_.insertCopy(row);
         if (list_.count() == list_.capacity())
             hasNewRow_ = false;
@@ -309,10 +312,10 @@ private:
     }
 
     void deleteEntry(int row) {
-        if (bindings_) {
+        if (column_) {
             for (int moved = row; moved < rowCount(); ++moved)
-                Lastdl(*bindingOf(moved));
-            Lastnl(*bindingOf(rowCount()));
+                Lastdl(bindings(), *bindingOf(moved));
+            Lastnl(bindings(), *bindingOf(rowCount()));
         }
         list_.erase(row);
         if (list_.hooks().deleted)
@@ -320,8 +323,8 @@ private:
     }
 
     void dropNewRow() {
-        if (hasNewRow_ && bindings_)
-            Lastnl(*bindingOf(rowCount()));
+        if (hasNewRow_ && column_)
+            Lastnl(bindings(), *bindingOf(rowCount()));
         hasNewRow_ = false;
     }
 
@@ -331,7 +334,7 @@ private:
     }
 
     ListStore& list_;
-    std::optional<BindingColumn> bindings_;
+    std::optional<BindingColumn> column_;
     /// The list started empty, so Enter at its end opens a new row.
     bool beingTyped_ = false;
     bool hasNewRow_ = false;
@@ -340,11 +343,17 @@ private:
 }
 
 Outcome QLMSK2(const Table& table) {
-    return table.rowCount > 0 ? FixedTable(table).run() : Outcome::Accepted;
+    UnboundFields unbound;
+    return table.rowCount > 0 ? FixedTable(table, unbound).run() : Outcome::Accepted;
 }
 
-Outcome runList(const Layout& layout, ListStore& store, std::optional<BindingColumn> bindings) {
-    return OpenList(layout, store, bindings).run();
+Outcome runList(const Layout& layout, ListStore& store) {
+    UnboundFields unbound;
+    return OpenList(layout, store, unbound, std::nullopt).run();
+}
+
+Outcome runList(const Layout& layout, ListStore& store, project::FieldBindings& bindings, BindingColumn column) {
+    return OpenList(layout, store, bindings, column).run();
 }
 
 }

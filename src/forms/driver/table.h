@@ -15,6 +15,7 @@
 //         .nextEntry = [&] { return model.supports.empty() ? firstSupport : model.supports.back(); }});
 
 #include "forms/driver/form.h"
+#include "project/session/field_bindings.h"
 
 namespace forms {
 
@@ -94,7 +95,9 @@ public:
     virtual void erase(int row) = 0;
 };
 
-Outcome runList(const Layout& layout, ListStore& store, std::optional<BindingColumn> bindings);
+Outcome runList(const Layout& layout, ListStore& store);
+/// The bindings of the fields in `column` move with their rows.
+Outcome runList(const Layout& layout, ListStore& store, project::FieldBindings& bindings, BindingColumn column);
 
 template <typename Entry>
 class VectorStore final : public ListStore {
@@ -121,14 +124,15 @@ private:
 template <typename Entry>
 [[nodiscard]] Outcome QLMSK2(const List<Entry>& list) {
     VectorStore store(list);
-    return runList(list.layout, store, std::nullopt);
+    return runList(list.layout, store);
 }
 
-/// `QLMSK2` for a list with a `bindable` field. The bindings move with their rows.
+/// `QLMSK2` for a list with a `bindable` field, whose values are bound in `bindings`. The bindings move with their
+/// rows.
 template <typename Entry>
-[[nodiscard]] Outcome Mskbin(const List<Entry>& list, BindingColumn bindings = {}) {
+[[nodiscard]] Outcome Mskbin(const List<Entry>& list, project::FieldBindings& bindings, BindingColumn column = {}) {
     VectorStore store(list);
-    return runList(list.layout, store, bindings);
+    return runList(list.layout, store, bindings, column);
 }
 
 }

@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "files/opener.h"
+#include "mask/screen_record.h"
 #include "platform/host.h"
 #include "platform/process.h"
-#include "project/session/session.h"
 
 #include <algorithm>
 #include <iterator>
@@ -15,12 +15,6 @@ namespace {
 constexpr int mostTexts = 1400;
 constexpr std::size_t recordLength = 80;
 constexpr std::size_t longestText = 255;
-
-using project::TextTable;
-
-TextTable& txtqel() {
-    return project::session().texts;
-}
 
 files::File open(std::string_view programId, std::string_view extension) {
     return files::Openan(files::Directory::Configuration, base::concat(programId, extension), files::Open::Existing);
@@ -58,12 +52,13 @@ void Intxtn(std::string_view programId) {
 }
 
 void setTextTable(std::vector<std::string> texts) {
-    txtqel().fileCount = static_cast<int>(texts.size());
-    txtqel().texts = std::move(texts);
+    mask::TextTable& table = mask::screenRecord().texts;
+    table.fileCount = static_cast<int>(texts.size());
+    table.texts = std::move(texts);
 }
 
 std::string Extqel(TextNumber number) {
-    const auto& texts = txtqel().texts;
+    const std::vector<std::string>& texts = mask::screenRecord().texts.texts;
     const int index = static_cast<int>(number);
     return index >= 1 && index <= std::ssize(texts) ? texts[index - 1] : std::string();
 }
@@ -76,7 +71,7 @@ std::vector<std::string> Extqel(TextRange range) {
 }
 
 TextRange registerTexts(std::vector<std::string> texts) {
-    TextTable& table = txtqel();
+    mask::TextTable& table = mask::screenRecord().texts;
     table.texts.resize(table.fileCount);
     if (texts.empty())
         return {};

@@ -1,6 +1,7 @@
 #pragma once
 
-// The program's numbered texts. The whole table is read at once; it is some 64 kB.
+// The program's numbered texts. The whole table is read at once; it is some 64 kB. It is kept with the screen, and
+// ends with it.
 
 #include "forms/texts/text_number.h"
 

@@ -93,6 +93,21 @@ std::optional<std::string> beyondLimits(const NumericField& field, float value) 
     return std::nullopt;
 }
 
+/// A field stores single precision, which keeps some seven digits. A number typed with more of them than that, within
+/// the field's places, would be stored as another one: it is refused with the value that would be kept.
+std::optional<std::string> beyondPrecision(const NumericField& field, std::string_view typed, float value) {
+    double exact = 0;
+    if (field.format.kind == NumberFormat::Kind::Exponent || !base::scan("(F20.0)", typed, exact))
+        return std::nullopt;
+    const int decimals = field.format.kind == NumberFormat::Kind::Integer ? 0 : field.format.decimals;
+    // Rounding to the field's places moves a value by half a unit of the last at most.
+    const double halfUnit = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-6);
+    if (std::abs(exact - static_cast<double>(value)) <= halfUnit)
+        return std::nullopt;
+    return base::concat("Der Wert hat mehr Ziffern, als gespeichert werden können.\nGespeichert würde: "_cp,
+                        base::trim(field.format.show(value)));
+}
+
 /// The value of an entry that was ended with Enter, or the reason why the field cannot take it; an empty reason
 /// where the beep tells it all, as for a text that is no number or does not fit.
 std::variant<float, std::string> acceptedValue(const NumericField& field, const EditResult& result) {
@@ -108,6 +123,8 @@ std::variant<float, std::string> acceptedValue(const NumericField& field, const 
     if (!value)
         return beyondFormat(field, *entered).value_or(std::string());
     if (std::optional<std::string> reason = beyondLimits(field, *value))
+        return std::move(*reason);
+    if (std::optional<std::string> reason = result.chosen ? std::nullopt : beyondPrecision(field, result.text, *value))
         return std::move(*reason);
     return *value;
 }

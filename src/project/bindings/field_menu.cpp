@@ -115,13 +115,13 @@ bool Loadmenu::leave(FieldIndex copySource) {
         platform::host().beep();
         return false;
     }
-    lw_kopie(copySource, field_);
-    lw_neunr(field_);
+    lw_kopie(session_.bindings, copySource, field_);
+    lw_neunr(session_.bindings, field_);
     return true;
 }
 
 void installBindings(Session& session) {
-    lw_frei();
+    lw_frei(session.bindings);
     enableMenu(false);
     mask::useServices(session);
 }

@@ -65,9 +65,9 @@ void writeBinding(const LoadBinding& binding) {
                bound.value.has_value(), NoLoad);
 }
 
-int writeGroup(int group) {
+int writeGroup(const BindingTable& table, int group) {
     int count = 0;
-    for (const auto& [field, binding] : LoadBind().bindings) {
+    for (const auto& [field, binding] : table.bindings) {
         if (field.group != group)
             continue;
         if (++count == 1) {
@@ -83,12 +83,12 @@ int writeGroup(int group) {
 
 }
 
-int lw_ausg(int group) {
+int lw_ausg(const BindingTable& table, int group) {
     if (group != 0)
-        return writeGroup(group);
+        return writeGroup(table, group);
     int count = 0;
-    for (group = 1; group <= LoadBind().lastField.group; ++group)
-        count = writeGroup(group);
+    for (group = 1; group <= table.lastField.group; ++group)
+        count = writeGroup(table, group);
     return count;
 }
 

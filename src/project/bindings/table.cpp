@@ -6,7 +6,6 @@
 #include "files/position_names.h"
 #include "platform/host.h"
 #include "project/position/current_position.h"
-#include "project/session/session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,14 +27,6 @@ void showStatus(std::string_view title, std::string_view tag, TransferStatus sta
 bool Loadbfe(std::string_view tag, TransferStatus status) {
     showStatus("Error by Operation with Bind Data", tag, status);
     return status == TransferStatus::Ok;
-}
-
-std::string positionBindFile(int positionNumber) {
-    return files::fullName(files::Directory::Project, files::Posnsr(positionNumber, kind::bindings));
-}
-
-std::string pathOf(BindFile file) {
-    return file == BindFile::Work ? "Arb16" : positionBindFile(compos().number);
 }
 
 bool readTable(BindingTable& table, std::string_view file) {
@@ -77,10 +68,6 @@ void BindingTable::set(FieldIndex field, LoadBinding binding) {
     damaged = false;
 }
 
-BindingTable& LoadBind() {
-    return session().bindings;
-}
-
 int Numfrei(const BindingTable& table, int sign) {
     const int step = sign < 0 ? -1 : 1;
     int number = step;
@@ -112,21 +99,29 @@ BoundValue fetchValue(const LoadBinding& binding) {
             .value = source->savedTemporarily ? std::nullopt : value};
 }
 
-bool lw_init(BindFile file, FieldIndex lastField) {
-    LoadBind().lastField = lastField;
-    return Loadbind(LoadBind(), BindAccess::Read, pathOf(file));
+BindFile BindFile::work() {
+    return {"Arb16"};
 }
 
-bool lw_speich(BindFile file) {
-    return Loadbind(LoadBind(), BindAccess::WriteAndFree, pathOf(file));
+BindFile BindFile::of(const CurrentPosition& position) {
+    return {files::fullName(files::Directory::Project, files::Posnsr(position.number, kind::bindings))};
 }
 
-void lw_frei() {
-    LoadBind() = {.lastField = LoadBind().lastField};
+bool lw_init(BindingTable& table, const BindFile& file, FieldIndex lastField) {
+    table.lastField = lastField;
+    return Loadbind(table, BindAccess::Read, file.path);
+}
+
+bool lw_speich(BindingTable& table, const BindFile& file) {
+    return Loadbind(table, BindAccess::WriteAndFree, file.path);
+}
+
+void lw_frei(BindingTable& table) {
+    table = {.lastField = table.lastField};
 }
 
 bool Loadbpos(BindingTable& table, const CurrentPosition& position, BindAccess access) {
-    return position.number == 0 || Loadbind(table, access, positionBindFile(position.number));
+    return position.number == 0 || Loadbind(table, access, BindFile::of(position).path);
 }
 
 bool Loadbind(BindingTable& table, BindAccess access, std::string_view file) {
@@ -139,34 +134,34 @@ bool Loadbind(BindingTable& table, BindAccess access, std::string_view file) {
     return true;
 }
 
-int lw_nummer(FieldIndex field) {
-    return LoadBind().at(field).number;
+int lw_nummer(const BindingTable& table, FieldIndex field) {
+    return table.at(field).number;
 }
 
-void lw_kopie(FieldIndex from, FieldIndex to) {
-    LoadBind().set(to, LoadBind().at(from));
+void lw_kopie(BindingTable& table, FieldIndex from, FieldIndex to) {
+    table.set(to, table.at(from));
 }
 
-void exchangeBindings(FieldIndex first, FieldIndex second) {
-    const LoadBinding kept = LoadBind().at(first);
-    lw_kopie(second, first);
-    LoadBind().set(second, kept);
+void exchangeBindings(BindingTable& table, FieldIndex first, FieldIndex second) {
+    const LoadBinding kept = table.at(first);
+    lw_kopie(table, second, first);
+    table.set(second, kept);
 }
 
-void lw_neunr(FieldIndex field) {
-    LoadBinding binding = LoadBind().at(field);
+void lw_neunr(BindingTable& table, FieldIndex field) {
+    LoadBinding binding = table.at(field);
     if (!binding.isBound())
         return;
-    binding.number = Numfrei(LoadBind(), binding.number);
-    LoadBind().set(field, binding);
+    binding.number = Numfrei(table, binding.number);
+    table.set(field, binding);
 }
 
-void lw_loesch(FieldIndex field) {
-    LoadBind().set(field, {});
+void lw_loesch(BindingTable& table, FieldIndex field) {
+    table.set(field, {});
 }
 
-std::optional<float> lw_wert(float typed, FieldIndex field) {
-    const LoadBinding binding = LoadBind().at(field);
+std::optional<float> lw_wert(const BindingTable& table, float typed, FieldIndex field) {
+    const LoadBinding binding = table.at(field);
     if (!binding.isBound())
         return typed;
     const BoundValue bound = fetchValue(binding);
@@ -176,12 +171,12 @@ std::optional<float> lw_wert(float typed, FieldIndex field) {
     return static_cast<float>(*bound.value * binding.factor);
 }
 
-std::string bindingSource(FieldIndex field) {
-    return LoadBind().at(field).source;
+std::string bindingSource(const BindingTable& table, FieldIndex field) {
+    return table.at(field).source;
 }
 
-std::optional<std::string> lw_marke(FieldIndex field, int width) {
-    const int number = lw_nummer(field);
+std::optional<std::string> lw_marke(const BindingTable& table, FieldIndex field, int width) {
+    const int number = lw_nummer(table, field);
     if (number == 0)
         return std::nullopt;
     return base::rightAligned(bindingMark(number), width);

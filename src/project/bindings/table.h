@@ -24,9 +24,6 @@ struct BindingTable {
     std::map<FieldIndex, LoadBinding> bindings;
 };
 
-/// The process's binding table.
-BindingTable& LoadBind();
-
 /// The smallest number that no binding of `table` of the same sign as `sign` has, with that sign.
 int Numfrei(const BindingTable& table, int sign);
 

@@ -45,12 +45,12 @@ void writeBatchList(std::span<const BatchEntry> entries) {
     files::writeFile(files::Directory::Work, batchListName, bytes);
 }
 
-bool prepareCalculation(const ProgramState& program, const ListedPosition& position, const ProgramPair& pair) {
+bool prepareCalculation(Session& session, const ListedPosition& position, const ProgramPair& pair) {
     CurrentPosition current = positionOf(position, pair.title);
     current.version = readVersion(pair.code).version;
     current.programName = pair.input;
-    if (!copyOrTell(program, current, kind::data, Copy::ToWorkFile) ||
-        !fetchWorkFiles(program, current, pair.fileKinds))
+    if (!copyOrTell(session, current, kind::data, Copy::ToWorkFile) ||
+        !fetchWorkFiles(session, current, pair.fileKinds))
         return false;
     writeArbi(current);
     return true;

@@ -10,7 +10,7 @@
 
 namespace project {
 
-struct ProgramState;
+class Session;
 
 inline constexpr int batchCapacity = 60;
 
@@ -35,7 +35,6 @@ void writeBatchList(std::span<const BatchEntry> entries);
 
 /// For a caller other than the pair's input program: writes `arbi` and the work files for a position of the current
 /// project, so that `pair.calculation` can be started on it. False after a message.
-[[nodiscard]] bool prepareCalculation(const ProgramState& program, const ListedPosition& position,
-                                      const ProgramPair& pair);
+[[nodiscard]] bool prepareCalculation(Session& session, const ListedPosition& position, const ProgramPair& pair);
 
 }

@@ -17,7 +17,8 @@ files::ChainContext chainContext(const Session& session) {
     const ProgramState& program = session.program;
     return {.registerField = Pronl(program.code).shortName.trimmed(),
             .positionName = session.position.name.trimmed(),
-            .directPrint = program.openedDirectly && program.request == MenuState::PrintInput};
+            .directPrint = program.openedDirectly && program.request == MenuState::PrintInput,
+            .outputMode = session.printControl.outputMode};
 }
 
 void cleanUp(HeldPosition& held) {
@@ -34,8 +35,8 @@ void Chai30(Session& session, std::string_view word) {
     files::Chai30(word, [&session] { return chainContext(session); });
 }
 
-void stopProgram(int status) {
-    cleanUp(session().held);
+void stopProgram(Session& session, int status) {
+    cleanUp(session.held);
     platform::endProgram(status);
 }
 

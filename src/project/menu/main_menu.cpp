@@ -70,11 +70,11 @@ void renameCalculateEntry(const ProgramState& program, mask::SelectionList& list
 }
 
 /// The project may be changed only while this field waits.
-FieldExit askChoice(const ProgramState& program, int& choice) {
+FieldExit askChoice(Session& session, int& choice) {
     mask::FieldSetup setup = mask::rdpull(1);
     if (!setup.list)
-        stopProgram(platform::failureStatus); // The mask file is damaged, as the user has been told.
-    renameCalculateEntry(program, *setup.list);
+        stopProgram(session, platform::failureStatus); // The mask file is damaged, as the user has been told.
+    renameCalculateEntry(session.program, *setup.list);
     const mask::NumericField field{.cell = setup.list->cell,
                                    .format = mask::NumberFormat::I(2),
                                    .limits = {1, 99},
@@ -94,7 +94,7 @@ std::optional<MenuState> chooseFromMenu(Session& session) {
     for (;;) {
         int choice = 1;
         mask::endFocusMove();
-        const FieldExit exit = askChoice(program, choice);
+        const FieldExit exit = askChoice(session, choice);
         if (std::exchange(program.projectChanged, false)) {
             Plrelo(session);
             drawMainMenu(program);
@@ -107,14 +107,14 @@ std::optional<MenuState> chooseFromMenu(Session& session) {
 }
 
 /// Ends the program, and so leaves the field to the manager.
-[[noreturn]] void endInput(const ProgramState& program) {
-    stopProgram(program.saveFailed ? platform::failureStatus : 0);
+[[noreturn]] void endInput(Session& session) {
+    stopProgram(session, session.program.saveFailed ? platform::failureStatus : 0);
 }
 
-[[noreturn]] void leaveProgram(const Session& session) {
+[[noreturn]] void leaveProgram(Session& session) {
     if (!platform::writeObstacle(planListPath()))
         std::ignore = writeChainFiles(session, session.program.programs.at(0), session.position.text2);
-    endInput(session.program);
+    endInput(session);
 }
 
 /// A calculated position goes to the list output. True for any other, whose input the program is to list.
@@ -176,7 +176,7 @@ void openNamedPosition(Session& session, const PositionName& name) {
     if (found && session.program.menuState == MenuState::PrintInput && found->entry.isCalculated())
         protectResults(session, *found);
     if (!found || !openForInput(session, found->number))
-        stopProgram(platform::failureStatus);
+        stopProgram(session, platform::failureStatus);
     showPositionName(name);
 }
 
@@ -204,16 +204,16 @@ MenuState Modifi(Session& session, std::string_view name, FieldExit lastInput) {
     mask::menusave(false);
     closePosition(session);
     if (lastInput == FieldExit::Escape || (openedBefore && request == MenuState::NewInput))
-        endInput(program);
+        endInput(session);
     if (family::Is_Projekt_Schreibgeschuzt(planListPath()))
-        stopProgram(platform::failureStatus);
+        stopProgram(session, platform::failureStatus);
 
     const bool isSpecial = request == MenuState::NewInput || request == MenuState::PrintInput;
     program.menuState = isSpecial ? request : MenuState::Modify;
     if (request != MenuState::NewInput)
         openNamedPosition(session, name);
     else if (!newPositionDialogue(session, name == base::toUpper(freeSlotName) ? "" : name))
-        stopProgram();
+        stopProgram(session);
     return answer(program, program.menuState);
 }
 

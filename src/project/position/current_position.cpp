@@ -46,10 +46,6 @@ CurrentPosition positionOf(const ListedPosition& listed, std::string_view progra
     return position;
 }
 
-CurrentPosition& compos() {
-    return session().position;
-}
-
 CurrentPosition& Pllir(Session& session) {
     const files::File file = files::Openan(files::Directory::Work, arbiName, files::Open::Existing);
     std::optional<CurrentPosition> position = decodeArbi(file.bytes());
@@ -70,7 +66,7 @@ void Plsir(Session& session, std::string_view programName) {
         releasePosition(session.held);
 }
 
-void Plwr(const Session& session) {
+void Plwr(Session& session) {
     const CurrentPosition& position = session.position;
     bool listed = false;
     const bool written = changePlanList([&](PlanList& list) {
@@ -86,7 +82,7 @@ void Plwr(const Session& session) {
     if (written && !listed)
         family::Error_Message("Die Position " + position.name.trimmed() + " steht nicht mehr in der Planliste.");
     if (!written || !listed)
-        stopProgram(platform::failureStatus);
+        stopProgram(session, platform::failureStatus);
     Aktualisieren_TessoraRZManager();
 }
 

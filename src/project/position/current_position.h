@@ -33,9 +33,6 @@ struct CurrentPosition : PlanEntry {
 /// A position of the current project, as a program of that title hands it on.
 CurrentPosition positionOf(const ListedPosition& listed, std::string_view programTitle);
 
-/// The process's current position.
-CurrentPosition& compos();
-
 /// Reads `arbi` into the session's position; a damaged file is shown and ends the program.
 ///
 /// In a program that continues a chain, the position's project becomes the current one and the position is locked.
@@ -48,7 +45,7 @@ void Plsir(Session& session, std::string_view programName = {});
 
 /// Writes the session's position to the plan list, after a calculation has set its flags. Owner, creator and dates
 /// stay as they are stored. A failure is shown and ends the program.
-void Plwr(const Session& session);
+void Plwr(Session& session);
 
 /// Makes the session's position view-only for its program if the entry says so.
 void applyViewOnly(Session& session);

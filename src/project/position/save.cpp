@@ -71,7 +71,7 @@ bool writePositionFiles(Session& session) {
 
     const auto saveIfPresent = [&session, &position](int fileKind) {
         return !platform::fileExists(workFileName(fileKind)) ||
-               copyOrTell(session.program, position, fileKind, Copy::ToPosition);
+               copyOrTell(session, position, fileKind, Copy::ToPosition);
     };
     return succeeded(Dat0wp(position, Dat0rd()), position.filePath(kind::description)) &&
            std::ranges::all_of(kinds, saveIfPresent);
@@ -162,7 +162,7 @@ void closePosition(Session& session) {
     if (session.program.chapter > 0 && session.position.number > 0 && !isHeldByAnotherUser(session))
         offerTemporarySave(session);
     session.program.chapter = 0;
-    lw_frei();
+    lw_frei(session.bindings);
     releasePosition(session.held);
 }
 

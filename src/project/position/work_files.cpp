@@ -33,25 +33,26 @@ std::error_code Datu(const CurrentPosition& position, int kind, Copy direction) 
     return platform::replaceFile(workFile, *bytes, platform::Durability::Work);
 }
 
-bool copyOrTell(const ProgramState& program, const CurrentPosition& position, int kind, Copy direction) {
+bool copyOrTell(Session& session, const CurrentPosition& position, int kind, Copy direction) {
     const std::error_code error = Datu(position, kind, direction);
     if (!error)
         return true;
+    const ProgramState& program = session.program;
     if (program.continuesChain && direction == Copy::ToWorkFile && error == std::errc::permission_denied) {
         showMessage(program, MessageMask::WriteProtected);
-        stopProgram(platform::failureStatus);
+        stopProgram(session, platform::failureStatus);
     }
     const bool lacksWorkFile = direction == Copy::ToPosition && !platform::fileExists(workFileName(kind));
     family::Error_Message_Openan(lacksWorkFile ? workFileName(kind) : position.filePath(kind), error);
     return false;
 }
 
-bool fetchWorkFiles(const ProgramState& program, CurrentPosition& position, std::span<const int> kinds) {
+bool fetchWorkFiles(Session& session, CurrentPosition& position, std::span<const int> kinds) {
     for (const int fileKind : kinds) {
         if (fileKind <= kind::lastFlagged)
             position.setFile(fileKind, true);
         if (platform::fileExists(position.filePath(fileKind))) {
-            if (!copyOrTell(program, position, fileKind, Copy::ToWorkFile))
+            if (!copyOrTell(session, position, fileKind, Copy::ToWorkFile))
                 return false;
         } else if (const std::error_code error = platform::removeFiles(workFileName(fileKind))) {
             family::Error_Message_Openan(workFileName(fileKind), error);
@@ -71,7 +72,7 @@ bool Ldatena(Session& session) {
 bool fetchPosition(Session& session) {
     const ProgramState& program = session.program;
     // The bindings come first, since a program's loader reads them with the data.
-    return fetchWorkFiles(program, session.position, program.fileKinds) &&
+    return fetchWorkFiles(session, session.position, program.fileKinds) &&
            (program.keepsOwnDataFile || Ldatena(session));
 }
 
@@ -80,11 +81,11 @@ bool Sdatena(Session& session) {
 }
 
 bool ProgramHooks::Ldatena(Session& session) {
-    return copyOrTell(session.program, session.position, kind::data, Copy::ToWorkFile);
+    return copyOrTell(session, session.position, kind::data, Copy::ToWorkFile);
 }
 
 bool ProgramHooks::Sdatena(Session& session) {
-    return copyOrTell(session.program, session.position, kind::data, Copy::ToPosition);
+    return copyOrTell(session, session.position, kind::data, Copy::ToPosition);
 }
 
 }

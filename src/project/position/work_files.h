@@ -11,7 +11,6 @@
 namespace project {
 
 class Session;
-struct ProgramState;
 
 enum class Copy { ToWorkFile = 1, ToPosition = 2 };
 
@@ -21,12 +20,12 @@ std::string workFileName(int kind);
 [[nodiscard]] std::error_code Datu(const CurrentPosition& position, int kind, Copy direction);
 
 /// `Datu` that tells the user of a failure. A program that continues a chain stops at a position file that it may not
-/// read.
-[[nodiscard]] bool copyOrTell(const ProgramState& program, const CurrentPosition& position, int kind, Copy direction);
+/// read. `position` need not be the session's.
+[[nodiscard]] bool copyOrTell(Session& session, const CurrentPosition& position, int kind, Copy direction);
 
 /// Fetches the files of these kinds and sets their flags. Where the position has none, no work file is left either.
 /// False after a message.
-[[nodiscard]] bool fetchWorkFiles(const ProgramState& program, CurrentPosition& position, std::span<const int> kinds);
+[[nodiscard]] bool fetchWorkFiles(Session& session, CurrentPosition& position, std::span<const int> kinds);
 
 /// Loads the current position's data into the work files, through the program's own loader if it has one.
 /// False after a message; what the work files hold must then not be used.

@@ -37,7 +37,4 @@ public:
                               std::optional<family::FieldIndex> copySource, const std::function<void()>& edit) = 0;
 };
 
-/// The running program's.
-FieldBindings& fieldBindings();
-
 }

@@ -3,8 +3,6 @@
 #include "platform/process_record.h"
 #include "project/bindings/bindings.h"
 
-#include <stdexcept>
-
 namespace project {
 
 Session::~Session() {
@@ -12,23 +10,23 @@ Session::~Session() {
 }
 
 int Session::bindingOf(family::FieldIndex field) {
-    return lw_nummer(field);
+    return lw_nummer(bindings, field);
 }
 
 std::optional<float> Session::valueOf(float typed, family::FieldIndex field) {
-    return lw_wert(typed, field);
+    return lw_wert(bindings, typed, field);
 }
 
 std::string Session::sourceOf(family::FieldIndex field) {
-    return bindingSource(field);
+    return bindingSource(bindings, field);
 }
 
 void Session::copyBinding(family::FieldIndex from, family::FieldIndex to) {
-    lw_kopie(from, to);
+    lw_kopie(bindings, from, to);
 }
 
 void Session::removeBinding(family::FieldIndex field) {
-    lw_loesch(field);
+    lw_loesch(bindings, field);
 }
 
 bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
@@ -36,17 +34,6 @@ bool Session::withLoadMenu(family::FieldKind kind, family::FieldIndex field,
     Loadmenu menu(*this, kind, field);
     edit();
     return copySource && menu.leave(*copySource);
-}
-
-FieldBindings& fieldBindings() {
-    return session();
-}
-
-Session& session() {
-    auto* running = dynamic_cast<Session*>(&files::runningSession());
-    if (!running)
-        throw std::logic_error("Kein laufendes Programm hat eine Position.");
-    return *running;
 }
 
 }

@@ -13,7 +13,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace project {
 
@@ -38,12 +37,6 @@ struct BatchProgress {
     int percentDone = 0;
 };
 
-/// The numbered texts of the masks built in code: those of the files, followed by the program's own.
-struct TextTable {
-    std::vector<std::string> texts;
-    int fileCount = 0;
-};
-
 class Session : public files::SessionFiles, public mask::ProgramServices, public FieldBindings {
 public:
     Session() = default;
@@ -59,7 +52,6 @@ public:
     std::optional<BatchProgress> batch;
     /// The pictures of an input listing are not the position's, and are counted apart.
     int printRequestPictures = 0;
-    TextTable texts;
     /// Start-up is complete: from then on the save, the project dialog and the take-over commands are served. The
     /// bindings are served once they are installed.
     bool startedUp = false;
@@ -88,10 +80,5 @@ public:
     bool withLoadMenu(family::FieldKind kind, family::FieldIndex field, std::optional<family::FieldIndex> copySource,
                       const std::function<void()>& edit) override;
 };
-
-/// The running program's session, for the routines that are not handed it: those that the lists, the ending of a
-/// program and the binding table offer to the members, and the accessor `compos()`. Throws `std::logic_error` when
-/// no program runs.
-Session& session();
 
 }

@@ -69,13 +69,14 @@ std::string windowTitle(const ProgramState& program) {
     return (title + "  V" + program.version.trimmed()).substr(0, longestTitle);
 }
 
-void openWindow(const ProgramState& program, std::optional<std::string_view> namedPosition) {
+void openWindow(Session& session, std::optional<std::string_view> namedPosition) {
+    const ProgramState& program = session.program;
     mask::WindowSetup window{.title = windowTitle(program), .programCode = program.code.trimmed()};
     if (namedPosition && program.request == MenuState::PrintInput && program.code != meshSeriesCode)
         window.listedPosition = *namedPosition;
     mask::iniqwwin(window);
     if (mask::tes_mqw().resolutionClass == -1)
-        stopProgram();
+        stopProgram(session);
     mask::setPlanMode(program.planMode());
     mask::Inimsk();
     mask::menusave(false);
@@ -120,7 +121,7 @@ RunningProgram Inialr(Session& session, ProgramIdentity identity, std::optional<
     if (program.handOver == HandOver::All)
         readProjectFiles(session);
 
-    openWindow(program, namedPosition);
+    openWindow(session, namedPosition);
     configurePrintControl(Drupar(session));
     std::ranges::transform(readFooters(), program.footers.begin(), centredFooter);
     session.startedUp = true;

@@ -61,13 +61,13 @@ TEST_F(Chapters, AFieldObjectsToWhatCannotBe) {
         {Kennwt, "{Enter}19999", "max ks darf nicht"},
         {Kennwt, "{Enter 2}0", "rechts von der vorigen"},
         {Kennwt, "{Enter 2}9{Enter}{PgDn}", "am rechten Balkenende"},
-        {Lasten, "{Enter}10,001", "zu groß"},
-        {Lasten, "{Enter}1", "auf einer Einspannung"},
-        {Lasten, "{Enter}2", "auf einem festen Lager"},
-        {Lasten, "1{Enter}3", "auf einer Parallelführung"},
-        {Lasten, "1{Enter}4", "auf einem Gelenk"},
-        {Lasten, "3{Enter}6{Enter}6{Enter}", "rechts von ihrem Anfang"},
-        {Lasten, "{Alt+L}{PgDn}", "mindestens eine Last"},
+        {editLoads, "{Enter}10,001", "zu groß"},
+        {editLoads, "{Enter}1", "auf einer Einspannung"},
+        {editLoads, "{Enter}2", "auf einem festen Lager"},
+        {editLoads, "1{Enter}3", "auf einer Parallelführung"},
+        {editLoads, "1{Enter}4", "auf einem Gelenk"},
+        {editLoads, "3{Enter}6{Enter}6{Enter}", "rechts von ihrem Anfang"},
+        {editLoads, "{Alt+L}{PgDn}", "mindestens eine Last"},
         {Auflag, "{Enter}5", "schon ein Auflager"},
         {Auflag, "{Enter}2,0009", "schon ein Auflager"},
         {Auflag, "5{Enter}5", "schon ein Stiel"},
@@ -95,7 +95,7 @@ TEST_F(Chapters, RowsAreInsertedAndDeletedUpToEachTablesLimit) {
     model = plainBeam().force(5, 1).column(SupportType::ColumnAbove, 2, ColumnEnd::Fixed).build();
     check(Abschn, model.parts, maxParts);
     check(Kennwt, model.profiles, maxProfiles);
-    check(Lasten, model.loads, maxLoads);
+    check(editLoads, model.loads, maxLoads);
     check(Auflag, model.supports, maxSupports);
     check(Lfkomb, model.combinations, maxCombinations);
     model = BeamBuilder().part(10).layers({{5, 9000}}).build();
@@ -157,7 +157,7 @@ TEST_F(Chapters, DepthsMoveWithTheirLayer) {
 
 TEST_F(Chapters, ALineLoadProposesItsContinuation) {
     model.parts = plainBeam().build().parts;
-    enter(Lasten, "3{Enter}2{Enter}5{Enter}10{Enter}20{Enter}2{Enter}{Enter 12}");
+    enter(editLoads, "3{Enter}2{Enter}5{Enter}10{Enter}20{Enter}2{Enter}{Enter 12}");
     EXPECT_THAT(column(model.loads, &Load::x), ElementsAre(2, 5, 8));
     EXPECT_THAT(column(model.loads, &Load::endX), ElementsAre(5, 8, 10));
     EXPECT_EQ(model.loads[2], (Load{LoadKind::Line, LoadCase::Live, 8, 10, 20, 20}));
@@ -166,30 +166,30 @@ TEST_F(Chapters, ALineLoadProposesItsContinuation) {
 TEST_F(Chapters, ABindingMovesWithItsLoadAndEndsWithItsKind) {
     model = plainBeam().force(1, 1).force(2, 200).force(3, 300).build();
     bindLoads("Arb16", {2, 3});
-    ASSERT_TRUE(openLoadBindings());
-    const auto bindingOf = [](int load) { return project::lw_nummer(loadField(load)); };
+    ASSERT_TRUE(openLoadBindings(session->bindings));
+    const auto bindingOf = [](int load) { return project::lw_nummer(session->bindings, loadField(load)); };
 
-    (void)edit(Lasten, times(50, "{Alt+E}") + "{Esc}");
+    (void)edit(editLoads, times(50, "{Alt+E}") + "{Esc}");
     EXPECT_THAT((std::array{bindingOf(2), bindingOf(48), bindingOf(49), bindingOf(50)}), ElementsAre(0, 0, -2, -3));
-    (void)edit(Lasten, times(48, "{Alt+L}") + "3{Enter}{Esc}");
+    (void)edit(editLoads, times(48, "{Alt+L}") + "3{Enter}{Esc}");
     EXPECT_THAT((std::array{bindingOf(1), bindingOf(2), bindingOf(3), bindingOf(50)}), ElementsAre(0, -3, 0, 0));
 
     // A force's binding gives kN, which a moment must not take as kNm.
     model = plainBeam().force(1, 1).force(2, 200).build();
     bindLoads("Arb16", {2});
-    ASSERT_TRUE(openLoadBindings());
-    (void)edit(Lasten, "{Enter 4}2{Enter}{Esc}");
+    ASSERT_TRUE(openLoadBindings(session->bindings));
+    (void)edit(editLoads, "{Enter 4}2{Enter}{Esc}");
     EXPECT_EQ(bindingOf(2), -2);
-    (void)edit(Lasten, "{Enter 4}1{Enter}{Esc}");
+    (void)edit(editLoads, "{Enter 4}1{Enter}{Esc}");
     EXPECT_EQ(model.loads[1].kind, LoadKind::Moment);
     EXPECT_EQ(bindingOf(2), 0);
 }
 
 TEST_F(Chapters, ALoadThatChangesItsKindLosesItsValue) {
     model = plainBeam().force(1, 1).force(2, 1216).build();
-    (void)edit(Lasten, "{Enter 4}2{Enter}{Esc}");
+    (void)edit(editLoads, "{Enter 4}2{Enter}{Esc}");
     EXPECT_EQ(model.loads[1].value, 1216) << "the same kind keeps its value";
-    (void)edit(Lasten, "{Enter 4}3{Enter}{Esc}");
+    (void)edit(editLoads, "{Enter 4}3{Enter}{Esc}");
     EXPECT_EQ(model.loads[1].kind, LoadKind::Line);
     EXPECT_EQ(model.loads[1].value, 0) << "1216 kN must not stand as 1216 kN/m";
     EXPECT_EQ(model.loads[1].endValue, 0);

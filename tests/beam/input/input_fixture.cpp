@@ -72,8 +72,8 @@ BeamChapterTest::BeamChapterTest() {
     forms::Intxtn("mivo");
 }
 
-InputEnd BeamChapterTest::edit(InputEnd (*routine)(project::ProgramState&, Model&), std::string_view script) {
-    return edit([&](Model& edited) { return routine(session->program, edited); }, script);
+InputEnd BeamChapterTest::edit(InputEnd (*routine)(project::Session&, Model&), std::string_view script) {
+    return edit([&](Model& edited) { return routine(*session, edited); }, script);
 }
 
 InputEnd BeamChapterTest::edit(const std::function<InputEnd(Model&)>& routine, std::string_view script) {

@@ -45,8 +45,11 @@ protected:
 
     /// Plays the script, which must be used up when the routine returns.
     InputEnd edit(const std::function<InputEnd(Model&)>& routine, std::string_view script);
-    /// The same for a routine that notes in the program which chapter it runs.
-    InputEnd edit(InputEnd (*routine)(project::ProgramState&, Model&), std::string_view script);
+    /// The same for a routine that notes in the session's program which chapter it runs.
+    InputEnd edit(InputEnd (*routine)(project::Session&, Model&), std::string_view script);
+
+    /// The loads chapter, with the bindings of the test's session.
+    static InputEnd editLoads(Model& model) { return Lasten(model, *session); }
 
     Model model;
 };

@@ -36,13 +36,13 @@ protected:
     PrintedList listOf(const Model& model) {
         writeWorkModel(model);
         project::beginPositionList(session->position);
-        pictureCount = Geninp(*session, readWorkModel().value().model);
+        pictureCount = Geninp(*session, readWorkModel(session->bindings).value().model);
         return PrintedList(files::printList().bytes());
     }
 
     project::RunningProgram start() {
         const int number = addPosition("F 1", "K.603", "");
-        EXPECT_TRUE(project::prepareCalculation(session->program, {number, planEntry(number)}, project::beamPair));
+        EXPECT_TRUE(project::prepareCalculation(*session, {number, planEntry(number)}, project::beamPair));
         return project::Inialr(*session, project::calculationProgram(project::beamPair));
     }
 
@@ -94,8 +94,8 @@ TEST_F(InputListingTest, PartsLoadsAndSupportsStandInTheirColumns) {
                 ElementsAre(" 1     0.000                  20000.0                   35000.0",
                             " 2     6.500      20000.0                   35000.0"));
     EXPECT_THAT(list.chapter("Belastung").tables.at(0).rows,
-                ElementsAre(" 1   1.000   3.250 Linie [kN/m]      30.00    -12.50 V",
-                            " 2   2.000         Kraft [kN]       350.00           S"));
+                ElementsAre(" 1   1.000   3.250 Linie [kN/m]      30.00     -12.50 V",
+                            " 2   2.000         Kraft [kN]       350.00            S"));
     EXPECT_THAT(list.chapter("Auflager").tables.at(0).rows,
                 ElementsAre(" 1  Federlager         0.000     1200.00   50000.00  S",
                             " 2  Stiel oben         6.500                         S"));
@@ -138,8 +138,38 @@ TEST_F(InputListingTest, NamesWhatIsCalculated) {
 
     model.designCode = DesignCode::GlobalFactor;
     model.concreteClass = 7;
+    model.concreteGrade = 350;
+    EXPECT_THAT(listOf(model).lineWith("Beton "), testing::EndsWith("]  350"));
+    // The field takes a decimal, and the design uses it.
     model.concreteGrade = 350.9f;
-    EXPECT_TRUE(listOf(model).mentions("]  350"));
+    EXPECT_THAT(listOf(model).lineWith("Beton "), testing::EndsWith("]  350.9"));
+}
+
+TEST_F(InputListingTest, ShowsEveryPlaceThatAFieldTook) {
+    // Each value needs the whole width or every place of its field.
+    Model model = BeamBuilder()
+                      .design(DesignCode::GlobalFactor)
+                      .part(5)
+                      .layers({{2, 9000}})
+                      .column(SupportType::ColumnBelow, 2, ColumnEnd::Hinged)
+                      .force(1, 1234567.5f)
+                      .line(2, 3, -123456.75f, 9999999)
+                      .build();
+    model.parts.push_back(
+        {PartKind::Constant, SectionShape::Stiffness, 1, {.elasticity = 3e7f, .inertia = 123.5f, .beddedWidth = 40}});
+    model.designCode = DesignCode::None;
+    model.layers[0].unitWeight = 1234.56f;
+    model.columns[0].inertia = 5e-7f;
+    const PrintedList list = listOf(model);
+    EXPECT_THAT(list.chapter("Balkenabschnitte").tables.at(1).rows, ElementsAre(HasSubstr(" 123.500000 ")));
+    EXPECT_THAT(list.chapter("Bodenkennwerte").tables.at(0).rows, ElementsAre(testing::EndsWith(" 1234.56")));
+    EXPECT_THAT(list.chapter("Belastung").tables.at(0).rows,
+                ElementsAre(HasSubstr(" 1234567.50 "), HasSubstr(" -123456.75 9999999.00 S")));
+    EXPECT_THAT(list.chapter("Stiele").tables.at(0).rows, ElementsAre(HasSubstr(" 0.0000005 ")));
+
+    model.designCode = DesignCode::GlobalFactor;
+    model.safetyFactor = 123.45f;
+    EXPECT_TRUE(listOf(model).mentions("Sicherheitsfaktor 123.45"));
 }
 
 TEST_F(InputListingTest, ABoundLoadShowsItsMarkAndItsValueBelow) {

@@ -16,7 +16,7 @@ class BeamCalculationTest : public support::ProjectTest {
 protected:
     platform::ProgramEnd run(std::string_view data) {
         writeFile(positionFile(number, project::kind::data), data);
-        EXPECT_TRUE(project::prepareCalculation(session->program, {number, planEntry(number)}, project::beamPair));
+        EXPECT_TRUE(project::prepareCalculation(*session, {number, planEntry(number)}, project::beamPair));
         startNewProcess();
         return endOf([] { Mivo2mw(*session); });
     }

@@ -26,7 +26,7 @@ struct Comparison {
     double listedMoment = 0;
     double stableMoment = 0;     ///< with the listed steel, or with the least where that is more
     double listedDeflection = 0; ///< the largest, with imperfection and creep
-    double limitDeflection = 0;  ///< where the stable branch with the listed steel ends
+    double limitDeflection = 0;  ///< the furthest the stable branch with the listed steel bends, in the listed sense
 
     [[nodiscard]] double momentRatio() const { return listedMoment / stableMoment; }
     /// A state that bends further than the stable branch reaches at its limit lies on the branch that falls away; 2 %
@@ -90,9 +90,19 @@ Comparison compare(StableBranchKind kind, std::uint32_t seed) {
             steel.push_back(std::min(std::max(*comparison.share, 1.0) * listed.steel[s], listed.maximum[s]));
         comparison.stableMoment = reference.solve(steel).largestMoment();
     }
-    const StableColumn::Equilibrium limit = reference.solve(listed.steel, limitSearch, 1e-6);
-    comparison.limitDeflection =
-        limit.reached(limitSearch) ? std::numeric_limits<double>::infinity() : reference.largestDeflection(limit);
+    // The listed state is one sense of the imperfection: the one whose stable state has its moment, and whose branch
+    // it must not pass the end of.
+    const std::vector<StableColumn::Equilibrium> senses = reference.solveInEachSense(listed.steel);
+    const auto listedSense = std::ranges::min_element(senses, {}, [&](const StableColumn::Equilibrium& sense) {
+        return std::abs(sense.largestMoment() - listed.moment);
+    });
+    const StableColumn::Equilibrium limit =
+        reference.solveInEachSense(listed.steel, limitSearch, 1e-6).at(listedSense - senses.begin());
+    // A column whose moment turns it against its imperfection as the loads grow bends less at its limit than under
+    // the listed loads.
+    const double listedLoads = listedSense->reached() ? reference.largestDeflection(*listedSense) : 0;
+    comparison.limitDeflection = limit.reached(limitSearch) ? std::numeric_limits<double>::infinity()
+                                                            : std::max(reference.largestDeflection(limit), listedLoads);
     return comparison;
 }
 
@@ -165,6 +175,22 @@ TEST(RandomStableBranch, TheSenseThatBendsFurtherIsListedWithTheSteelOfBoth) {
         EXPECT_NEAR(c.momentRatio(), 1, 0.08) << "seed " << seed;
         EXPECT_FALSE(c.drifts()) << "seed " << seed;
     }
+}
+
+// A cantilever whose head moment turns it against its imperfection as the loads grow: at its limit, 2.4 times its
+// loads, it bends 0.033 m, less than the 0.036 m of the stable state that is listed.
+TEST(RandomStableBranch, AColumnThatBendsBackOnTheWayToItsLimitIsHeldToTheStateThatItPasses) {
+    const Comparison c = compare(StableBranchKind::HeadMoments, 91141u);
+    ASSERT_TRUE(c.proven && c.share);
+    EXPECT_TRUE(c.agrees()) << "w " << c.listedDeflection << " m, limit " << c.limitDeflection << " m";
+}
+
+// A T polygon whose imperfection, turned against its lesser plane, leaves it stable up to 1.006 times its loads only,
+// bent 0.193 m there; the list shows the other sense, bent 0.204 m on a branch that goes on further.
+TEST(RandomStableBranch, TheListedSenseIsHeldToTheEndOfItsOwnBranch) {
+    const Comparison c = compare(StableBranchKind::TPolygon, 80068u);
+    ASSERT_TRUE(c.proven && c.share);
+    EXPECT_TRUE(c.agrees()) << "w " << c.listedDeflection << " m, limit " << c.limitDeflection << " m";
 }
 
 // Columns that were once listed beyond the end of their stable branch, far above its moment or with far more than its

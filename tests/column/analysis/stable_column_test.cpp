@@ -53,25 +53,43 @@ TEST(StableColumn, LosesStabilityAtTheEulerLoad) {
     }
 }
 
-TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForm) {
-    // H and P on the head: w = H (tan kL - kL) / (P k), M = H tan(kL) / k with k² = P / EI.
+TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForms) {
+    // With k² = P / EI, H and P on the head: w = H (tan kL - kL) / (P k), M = H tan(kL) / k. M and P on the head:
+    // w = -M (sec kL - 1) / P, the foot takes M sec kL; a positive moment turns the head towards positive w', so the
+    // head moves towards negative w.
+    struct Case {
+        const char* name;
+        StableColumn::Node head;
+        double (*deflection)(double p, double kL, double k);
+        double (*footMoment)(double kL, double k);
+    };
+    constexpr double force = 3;
+    constexpr double moment = 12;
+    const Case cases[] = {
+        {"force",
+         {.forceZ = force},
+         [](double p, double kL, double k) { return force * (std::tan(kL) - kL) / (p * k); },
+         [](double kL, double k) { return force * std::tan(kL) / k; }},
+        {"moment",
+         {.momentY = moment},
+         [](double p, double kL, double) { return -moment * (1 / std::cos(kL) - 1) / p; },
+         [](double kL, double) { return moment / std::cos(kL); }},
+    };
     const double stiffness = 8000;
     const double length = 5;
-    const double force = 3;
     const ElasticLaw law(stiffness, stiffness);
-    for (const double share : {0.2, 0.6, 0.9}) {
-        const double p = share * pi * pi / 4 * stiffness / (length * length);
-        StableColumn::Node head{.forceZ = force};
-        const StableColumn column = prismatic(law, length, 16, -p, head, fixedEnd);
-        const StableColumn::Equilibrium equilibrium = column.solve();
-        const double k = std::sqrt(p / stiffness);
-        ASSERT_TRUE(equilibrium.reached()) << share;
-        EXPECT_NEAR(equilibrium.w.front(), force * (std::tan(k * length) - k * length) / (p * k),
-                    1e-3 * equilibrium.w.front())
-            << share;
-        EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), force * std::tan(k * length) / k,
-                    1e-3 * force * std::tan(k * length) / k)
-            << share;
+    for (const Case& c : cases) {
+        for (const double share : {0.2, 0.6, 0.9}) {
+            const double p = share * pi * pi / 4 * stiffness / (length * length);
+            const StableColumn column = prismatic(law, length, 16, -p, c.head, fixedEnd);
+            const StableColumn::Equilibrium equilibrium = column.solve();
+            const double k = std::sqrt(p / stiffness);
+            ASSERT_TRUE(equilibrium.reached()) << c.name << ' ' << share;
+            const double w = c.deflection(p, k * length, k);
+            const double foot = c.footMoment(k * length, k);
+            EXPECT_NEAR(equilibrium.w.front(), w, 1e-3 * std::abs(w)) << c.name << ' ' << share;
+            EXPECT_NEAR(std::abs(equilibrium.ends.back()[1].my), foot, 1e-3 * foot) << c.name << ' ' << share;
+        }
     }
 }
 
@@ -115,6 +133,52 @@ TEST(StableColumnCase, ShapesTheImperfectionAfterTheFirstOrderAndAddsCreep) {
     // Half-way down, the cubic of a cantilever under a head force: (1 - 3/2 · 1/2 + 1/2 · 1/8) of the head.
     const std::size_t middle = reference.initialZ().size() / 2;
     EXPECT_NEAR(reference.initialZ()[middle], (0.02 + creep) * 5 / 16, 1e-4);
+}
+
+TEST(StableColumnCase, TakesAMomentOnTheHeadAsAForceOnTheEndOfTheCantilever) {
+    // Without an axial force the foot of a 4 m cantilever takes M as from a force of M / 4 m on the head: a moment
+    // about y as -Hz, one about z as +Hy, by the signs of the foot moments My = Hz x - M_y and Mz = -Hy x - M_z.
+    const auto footUnder = [](column::LoadType type, float value1, float value2) {
+        columns::ColumnBuilder builder;
+        builder.segment(4, columns::rectangle(0.3f, 0.4f));
+        const columns::ColumnPosition position = builder.load(type, 1, 1, value1, value2).build();
+        const StableColumn::Equilibrium equilibrium = StableColumnCase(position.model, position.polygons).solve({1});
+        EXPECT_TRUE(equilibrium.reached());
+        return equilibrium.ends.back()[1];
+    };
+    using enum column::LoadType;
+    const StableColumn::EndForces aboutY = footUnder(Moment, 20, 0);
+    const StableColumn::EndForces alongZ = footUnder(Horizontal, 0, -5);
+    const StableColumn::EndForces aboutZ = footUnder(Moment, 0, 20);
+    const StableColumn::EndForces alongY = footUnder(Horizontal, 5, 0);
+    EXPECT_NEAR(std::abs(aboutY.my), 20 * 1.75, 1e-3);
+    EXPECT_NEAR(aboutY.my, alongZ.my, 1e-3);
+    EXPECT_NEAR(std::abs(aboutZ.mz), 20 * 1.75, 1e-3);
+    EXPECT_NEAR(aboutZ.mz, alongY.mz, 1e-3);
+    EXPECT_NEAR(aboutY.mz, 0, 1e-6);
+    EXPECT_NEAR(aboutZ.my, 0, 1e-6);
+}
+
+TEST(StableColumnCase, CarriesLineLoadsAsTheirResultants) {
+    // On a cantilever of 4 m in two segments, without an axial force: q = 4 kN/m along z over the whole length gives
+    // the foot q L² / 2 as a head force of 8 kN does; rising from 0 at the head to 4 kN/m at the foot, q L² / 6 as one
+    // of 8 / 3 kN; along y the same as a head force along y. 10 kN/m downwards add 40 kN of axial force.
+    const auto footUnder = [](column::LoadType type, float value1, float value2) {
+        columns::ColumnBuilder builder;
+        builder.segment(2, columns::rectangle(0.3f, 0.4f)).segment(2, columns::rectangle(0.3f, 0.4f));
+        // A force on the head alone; a line load over both segments.
+        const int last = type == column::LoadType::Horizontal ? 1 : 2;
+        const columns::ColumnPosition position = builder.load(type, 1, last, value1, value2).build();
+        const StableColumn::Equilibrium equilibrium = StableColumnCase(position.model, position.polygons).solve({1, 1});
+        EXPECT_TRUE(equilibrium.reached());
+        return equilibrium.ends.back()[1];
+    };
+    using enum column::LoadType;
+    EXPECT_NEAR(footUnder(LineZX, 4, 4).my, footUnder(Horizontal, 0, 8).my, 1e-3);
+    EXPECT_NEAR(footUnder(LineZX, 0, 4).my, footUnder(Horizontal, 0, 8.0f / 3).my, 1e-3);
+    EXPECT_NEAR(std::abs(footUnder(LineZX, 0, 4).my), 1.75 * 4 * 16 / 6.0, 1e-3);
+    EXPECT_NEAR(footUnder(LineYX, 4, 4).mz, footUnder(Horizontal, 8, 0).mz, 1e-3);
+    EXPECT_NEAR(footUnder(LineAxial, 10, 10).n, -1.75 * 40, 1e-3);
 }
 
 TEST(StableColumnCase, ConfirmsTheFiguresOfTheTwoCantilevers) {

@@ -23,7 +23,7 @@ protected:
         mask::Inimsk();
         mask::helpName() = helpFileName;
         project::installBindings(*session);
-        project::lw_init(project::BindFile::Work, lastLoadField);
+        project::lw_init(session->bindings, project::BindFile::work(), lastLoadField);
     }
 
     void load(const support::columns::ColumnPosition& position) {
@@ -39,6 +39,16 @@ protected:
         return exit;
     }
 
+    /// A chapter that is handed the session as well.
+    FieldExit run(FieldExit (*chapter)(project::Session&, Draft&), std::string_view script) {
+        return run([&](Draft& edited) { return chapter(*session, edited); }, script);
+    }
+
+    /// A chapter that takes the bindings of the loads along: those of the test's session.
+    FieldExit run(FieldExit (*chapter)(Draft&, project::BindingTable&), std::string_view script) {
+        return run([&](Draft& edited) { return chapter(edited, session->bindings); }, script);
+    }
+
     /// A step of the script: the field that waits must begin on this cell.
     void expectCursorAt(Cell cell) {
         host.then([cell] {
@@ -50,7 +60,7 @@ protected:
     /// Binds a field to a fixed value, by which the binding can be recognised wherever it goes.
     static void bind(project::FieldIndex field, int value) {
         const auto kind = field.slot > 3 ? project::FieldKind::Moment : project::FieldKind::Force;
-        project::BindingTable& table = project::LoadBind();
+        project::BindingTable& table = session->bindings;
         table.set(field, {.number = project::Numfrei(table, -1), .fieldKind = kind, .value = 1.0 * value});
     }
 
@@ -58,7 +68,7 @@ protected:
     using Bindings = std::vector<std::array<int, 4>>;
     static Bindings bindings() {
         Bindings all;
-        for (const auto& [field, binding] : project::LoadBind().bindings)
+        for (const auto& [field, binding] : session->bindings.bindings)
             all.push_back({field.group, field.row, field.slot, static_cast<int>(binding.value)});
         return all;
     }
@@ -67,8 +77,8 @@ protected:
     ColumnModel& model = draft.model;
 };
 
-inline FieldExit editDeformationsOnwards(Draft& draft) {
-    return editDeformations(draft, FieldExit::Enter);
+inline FieldExit editDeformationsOnwards(project::Session& session, Draft& draft) {
+    return editDeformations(session, draft, FieldExit::Enter);
 }
 
 }

@@ -83,7 +83,7 @@ TEST_F(InputData, EveryButtonOfTheOutputScopeFitsAndHasItsOwnHotkey) {
 TEST_F(InputData, EveryMessageAndHelpTextHasAWindowOnTheScreen) {
     const std::string index = readFile("kvthelp.num");
     const std::set unused{16, 17, 19, 29, 40};
-    for (int number = 1; number <= static_cast<int>(Message::CircleCoverTooLarge); ++number) {
+    for (int number = 1; number <= static_cast<int>(Message::NegativeUpperBound); ++number) {
         if (unused.contains(number))
             continue;
         const mask::HelpIndexEntry entry = mask::HelpIndexEntry::find(index, number).value();
@@ -112,7 +112,7 @@ TEST_F(InputData, EveryChapterShowsItsHelpAndItsSketch) {
     // The button does look for the sketch.
     platform::removeFiles(fileNameOf(Sketch::ImposedDeformations));
     host.play("{Alt+S}");
-    EXPECT_EQ(endOf([&] { editDeformationsOnwards(draft); }).status, platform::failureStatus);
+    EXPECT_EQ(endOf([&] { editDeformationsOnwards(*session, draft); }).status, platform::failureStatus);
 }
 
 TEST_F(InputData, EveryFieldOfASectionRowShowsTheChaptersHelp) {

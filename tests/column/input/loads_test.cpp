@@ -84,7 +84,7 @@ TEST_F(LoadChapters, AValueIsTakenOverFromTheResultsOfAnotherPosition) {
               "Auflager A     H     14.250\r\nAuflager A     V    120.500\r\n");
     // As after start-up, a take-over command typed into a field is carried out.
     session->startedUp = true;
-    project::lw_loesch({1, 1, 1});
+    project::lw_loesch(session->bindings, {1, 1, 1});
 
     run(editLoads, "{Enter 2}L{Expect Riegel}{Down}{Enter}{Expect 120.500}{Down}{Enter}{PgDn 2}");
     EXPECT_EQ(loads(1).front().value2, 120.5f);
@@ -103,7 +103,7 @@ TEST_F(LoadChapters, ACopyReplacesTheForcesAndTheirBindings) {
     EXPECT_EQ(model.loadCases[0].name, "Kopie");
     EXPECT_THAT(loads(1), ElementsAre(loads(3)[0], loads(3)[1], ofType(LoadType::Inclination)));
     EXPECT_EQ(bindings(), (Bindings{{1, 2, 1, 32}, {2, 1, 4, 21}, {3, 2, 1, 32}}));
-    EXPECT_NE(project::lw_nummer({1, 2, 1}), project::lw_nummer({3, 2, 1}));
+    EXPECT_NE(project::lw_nummer(session->bindings, {1, 2, 1}), project::lw_nummer(session->bindings, {3, 2, 1}));
 }
 
 TEST_F(LoadChapters, AFullLoadCaseTakesNothingMore) {

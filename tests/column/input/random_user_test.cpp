@@ -35,7 +35,7 @@ class RandomUser : public ChapterTest, public testing::WithParamInterface<int> {
 protected:
     /// Binds a vertical force, a moment and two horizontal forces; the bound value names the type of its load.
     void bindSomeLoads() {
-        project::LoadBind().bindings.clear();
+        session->bindings.bindings.clear();
         bind({1, 2, 1}, static_cast<int>(LoadType::Vertical));
         bind({2, 4, 4}, static_cast<int>(LoadType::Moment));
         bind({2, 5, 3}, static_cast<int>(LoadType::Horizontal));
@@ -44,7 +44,7 @@ protected:
 
     /// Whatever was moved, copied, retyped or deleted, a binding still sits on a value of a load of its own type.
     void expectBindingsOnTheirLoads() const {
-        for (const auto& [field, binding] : project::LoadBind().bindings) {
+        for (const auto& [field, binding] : session->bindings.bindings) {
             ASSERT_LE(field.group, model.loadCaseCount());
             const std::vector<Load>& loads = model.loadCases[field.group - 1].loads;
             ASSERT_LE(field.row, std::ssize(loads)) << field.group;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace column::input {
 namespace {
 
@@ -20,6 +22,35 @@ TEST(SectionTable, EveryShapeComesBackFromItsRowWithItsUnusedSlots) {
     };
     std::vector<Section> stored;
     Zapis(Kvtld2(sections), stored);
+    EXPECT_EQ(stored, sections);
+}
+
+/// A record that is neither a rectangle nor a circle shows as a polygon when it names one and as given values
+/// otherwise, each column with what its slot holds; left as it is, it is stored as it came.
+TEST(SectionTable, ARecordOfAnotherShapeShowsWhatItsSlotsHold) {
+    const ShapeSlots slots{
+        .polygonNo = 3, .lengths = {0.5f, 0.25f, -0.125f, 0.375f}, .barCounts = {4, 6}, .ratios = {1, 2}};
+    ShapeSlots unnumbered = slots;
+    unnumbered.polygonNo = 0;
+    const std::vector<Section> sections = {
+        {.shape = UnknownShape{SectionShape{'X'}, slots}, .sectionCode = 1, .sectionArea = 0.25f},
+        {.shape = UnknownShape{SectionShape{'X'}, unnumbered}, .sectionCode = 0},
+        {.shape = PolygonShape{0, -0.125f, 0.375f, {1, 2}}, .storedLeftovers = {.lengths = {0.5f, 0.25f}}},
+    };
+    const Table table = Kvtld2(sections);
+
+    const std::vector<std::vector<float>> shown = {{5, 3, 0.25f, -0.125f, 0.375f, 4, 6, 1, 2, 1},
+                                                   {4, 0.5f, 0.25f, -0.125f, 0.375f, 4, 6, 1, 2, 0},
+                                                   {4, 0.5f, 0.25f, -0.125f, 0.375f, 0, 0, 1, 2, 2}};
+    ASSERT_EQ(table.rowCount(), std::ssize(shown));
+    for (int row = 1; row <= table.rowCount(); ++row) {
+        Row cells;
+        std::ranges::copy(shown[row - 1], cells.begin());
+        EXPECT_EQ(table.row(row), cells) << "row " << row;
+    }
+
+    std::vector<Section> stored = sections;
+    Zapis(table, stored);
     EXPECT_EQ(stored, sections);
 }
 

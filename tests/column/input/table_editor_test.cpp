@@ -132,6 +132,13 @@ TEST_F(Tables, BothSpringsAtTheFootFollowTheirFooting) {
     EXPECT_EQ(model.footSpring, (FootSpring{true, true, 0.5f, 0.8f, 100000}));
 }
 
+TEST_F(Tables, TheLargestFootingShowsItsSpringInPowersOfTen) {
+    run(editSupports,
+        "{Click 9 57}e{Enter}j{Enter}99.999{Enter}99.999{Enter}9999999{Enter}{Expect 3.333E+12}{Enter}{PgDn 2}");
+    // c = Es b d / (3 sqrt(b d)) * d² = Es d³ / 3 for a square footing.
+    EXPECT_NEAR(model.footSupports().rotationY, -9999999 * std::pow(99.999, 3) / 3, 1e7);
+}
+
 TEST_F(Tables, TheWindowOfAFootSpringOpensOnTheWayDownAndEscapeLeadsOn) {
     model.supports(2).rotationY = -5000;
     host.play("{Click 9 57}{Down}{Expect Steifemodul}{Enter}7{Enter}{Esc}");

@@ -24,7 +24,7 @@ protected:
         makeCurrent(number);
         EXPECT_TRUE(ralkl(session->position));
         project::beginPositionList(session->position);
-        whole = Stein(session->position);
+        whole = Stein(*session);
         files::endList();
         return listOf(number);
     }
@@ -99,6 +99,25 @@ TEST_F(InputListing, ShowsGivenSectionValuesToThreeFigures) {
     }
 }
 
+TEST_F(InputListing, ShowsEveryPlaceThatAFieldTook) {
+    // The strength field holds 999.99, the creep field two decimals, a bar's area three places after 999 cm².
+    const PolygonRecord triangle = polygonOf({{0, 0}, {1, 0}, {0, 1}}, {{0.1f, 0.2f, 123.456f}, {0.2f, 0.1f, 3.1f}});
+    ColumnPosition position = ColumnBuilder().segment(3, triangle).creep(2.25f).build();
+    position.model.concreteStrength = 999.99f;
+    const PrintedList printed = list(position);
+    EXPECT_THAT(printed.lineWith("Rechenfestigkeit"), HasSubstr("ßR =      999.99 MN/m²"));
+    EXPECT_THAT(printed.lineWith("Kriechzahl"), testing::EndsWith("φ =      2.25"));
+    EXPECT_THAT(printed.rowsOf("QUERSCHNITTE"), ElementsAre("                0.000   0.000      0.100   0.200  123.456",
+                                                            "                1.000   0.000      0.200   0.100   3.100",
+                                                            "                0.000   1.000"));
+
+    // A value that needs no more places than the list used to give keeps its look.
+    position.model.creepCoefficient = 2.5f;
+    position.model.concreteStrength = 17.5f;
+    EXPECT_THAT(list(position).lineWith("Kriechzahl"), testing::EndsWith("φ =       2.5"));
+    EXPECT_THAT(list(position).lineWith("Rechenfestigkeit"), HasSubstr("ßR =      17.50 "));
+}
+
 TEST_F(InputListing, ListsCornersBesideBarsAndReportsAMissingPolygon) {
     const PolygonRecord triangle = polygonOf({{0, 0}, {1, 0}, {0, 1}}, std::vector<Bar>(4, {0.1f, 0.2f, 3.14f}));
     ColumnPosition position = ColumnBuilder().segment(3, triangle).build();
@@ -137,6 +156,14 @@ TEST_F(InputListing, ShowsSegmentsAndSupportsInTheirColumns) {
     position.model.planeCode = PlaneCode::YX;
     EXPECT_EQ(list(position).rowsOf("LAGERUNG").at(0),
               " 1 Kopf            frei                                     frei");
+}
+
+TEST_F(InputListing, WritesAFootingsSpringBeyondNineDigitsInPowersOfTen) {
+    // The largest footing that the window takes: c = Es b d / (3 sqrt(b d)) * d² = Es d³ / 3 for a square.
+    ColumnPosition position = plainColumn().foot({-1, -1, -3.3332e12f, -1}).build();
+    position.model.footSpring = {.derivedAboutY = true, .sideY = 99.999f, .sideZ = 99.999f, .beddingModulus = 9999999};
+    EXPECT_THAT(list(position).rowsOf("LAGERUNG"),
+                testing::Contains("                                            3.333E+12"));
 }
 
 TEST_F(InputListing, HidesNoLoadThatTheCalculationApplies) {

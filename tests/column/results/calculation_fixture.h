@@ -20,7 +20,7 @@ protected:
         project::ChainState state;
         state.print.chooseOutput(output);
         project::Sstapcom(state);
-        ASSERT_TRUE(project::prepareCalculation(session->program, {number, planEntry(number)}, project::columnPair));
+        ASSERT_TRUE(project::prepareCalculation(*session, {number, planEntry(number)}, project::columnPair));
     }
 
     /// One start of the program, within this process.

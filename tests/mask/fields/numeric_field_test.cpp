@@ -119,6 +119,29 @@ TEST_F(NumberField, NamesTheLimitThatAValuePassesAndKeepsTheNextKeyForItself) {
     EXPECT_EQ(host.messages().size(), shownBefore);
 }
 
+TEST_F(NumberField, RefusesMoreDigitsThanItKeeps) {
+    // Single precision holds 24 bits: 2^24 + 1 = 16777217 is the first whole number that it changes.
+    const struct {
+        NumberFormat format;
+        const char* typed;
+        std::optional<float> taken;
+    } cases[] = {
+        {NumberFormat::F(10, 2), "1234567.89", std::nullopt}, {NumberFormat::I(9), "16777217", std::nullopt},
+        {NumberFormat::F(10, 2), "1234567.5", 1234567.5f},    {NumberFormat::I(9), "16777216", 16777216.0f},
+        {NumberFormat::F(10, 2), "99999.99", 99999.99f},      {NumberFormat::F(8, 2), "2.345", 2.35f},
+    };
+    for (const auto& [format, typed, taken] : cases) {
+        SCOPED_TRACE(typed);
+        const std::size_t shownBefore = host.messages().size();
+        edit(base::concat(typed, "{Enter}", taken ? "" : "7{Enter}"), {place, format});
+        EXPECT_EQ(value, taken.value_or(7));
+        EXPECT_EQ(host.messages().size(), shownBefore + (taken ? 0 : 1));
+    }
+    edit("1234567.89{Enter}7{Enter}", {place, NumberFormat::F(10, 2)});
+    EXPECT_EQ(base::toUtf8(host.messages().back().text),
+              "Der Wert hat mehr Ziffern, als gespeichert werden können.\nGespeichert würde: 1234567.88");
+}
+
 // The limit that a refusal names is taken when it is typed, and one unit of its last place beyond it is refused.
 TEST_F(NumberField, TheNamedLimitIsTheLastValueTaken) {
     std::mt19937 random(14);

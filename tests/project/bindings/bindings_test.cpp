@@ -26,7 +26,7 @@ protected:
         installBindings(session);
         addPosition("S 1");
         exportReactions("S 1", footReactions(800));
-        lw_init(BindFile::Work, {2, 40, 5});
+        lw_init(session.bindings, BindFile::work(), {2, 40, 5});
     }
 
     /// Edits a force in one row of a load table, as the input programs do.
@@ -50,24 +50,24 @@ protected:
 TEST_F(Bindings, ABoundFieldFollowsItsSourceAndSurvivesSaving) {
     bindToReaction(1);
     bindToFixedValue(2);
-    ASSERT_TRUE(lw_speich(BindFile::Work));
-    EXPECT_EQ(lw_nummer({1, 1, 1}), 0);
-    ASSERT_TRUE(lw_speich(BindFile::Work)) << "a freed table writes nothing";
+    ASSERT_TRUE(lw_speich(session.bindings, BindFile::work()));
+    EXPECT_EQ(lw_nummer(session.bindings, {1, 1, 1}), 0);
+    ASSERT_TRUE(lw_speich(session.bindings, BindFile::work())) << "a freed table writes nothing";
 
-    ASSERT_TRUE(lw_init(BindFile::Work, {2, 40, 5}));
-    EXPECT_EQ(lw_wert(1, {1, 1, 1}), 400);
-    EXPECT_EQ(lw_wert(1, {1, 2, 1}), 12.5f);
-    EXPECT_EQ(lw_wert(1, {1, 3, 1}), 1);
-    EXPECT_EQ(lw_wert(1, {3, 41, 0}), 1);
-    EXPECT_EQ(lw_marke({1, 2, 1}, 4), "  Ü1"_cp);
+    ASSERT_TRUE(lw_init(session.bindings, BindFile::work(), {2, 40, 5}));
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 1, 1}), 400);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 2, 1}), 12.5f);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 3, 1}), 1);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {3, 41, 0}), 1);
+    EXPECT_EQ(lw_marke(session.bindings, {1, 2, 1}, 4), "  Ü1"_cp);
 
     exportReactions("S 1", footReactions(1000));
-    EXPECT_EQ(lw_wert(1, {1, 1, 1}), 500);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 1, 1}), 500);
     exportReactions("S 1", footReactions({}));
-    EXPECT_EQ(lw_wert(1, {1, 1, 1}), std::nullopt);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 1, 1}), std::nullopt);
     EXPECT_EQ(messageTexts(), "");
     writeFile(reactionFile("S 1"), "damaged");
-    EXPECT_EQ(lw_wert(1, {1, 1, 1}), std::nullopt);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 1, 1}), std::nullopt);
     EXPECT_THAT(messageTexts(), HasSubstr("LoadSerializeData"));
 }
 
@@ -75,35 +75,35 @@ TEST_F(Bindings, ASourceWhoseInputIsUnfinishedGivesNoOutdatedValue) {
     addPosition("S 2", "", true);
     exportReactions("S 2", footReactions(300));
     edit(1, "{Ctrl+L}{Choose Position=S 2}{Press OK}");
-    EXPECT_EQ(lw_wert(1, {1, 1, 1}), std::nullopt);
+    EXPECT_EQ(lw_wert(session.bindings, 1, {1, 1, 1}), std::nullopt);
 }
 
 TEST_F(Bindings, CopiesAndNewBindingsTakeTheSmallestFreeNumber) {
     bindToReaction(1);
     edit(2, "{Menu 121}");
-    EXPECT_EQ(lw_nummer({1, 2, 1}), 2);
-    EXPECT_EQ(lw_wert(0, {1, 2, 1}), 400);
+    EXPECT_EQ(lw_nummer(session.bindings, {1, 2, 1}), 2);
+    EXPECT_EQ(lw_wert(session.bindings, 0, {1, 2, 1}), 400);
 
-    lw_loesch({1, 1, 1});
-    lw_kopie({1, 2, 1}, {2, 2, 1});
-    lw_neunr({2, 2, 1});
-    EXPECT_EQ(lw_nummer({2, 2, 1}), 1);
+    lw_loesch(session.bindings, {1, 1, 1});
+    lw_kopie(session.bindings, {1, 2, 1}, {2, 2, 1});
+    lw_neunr(session.bindings, {2, 2, 1});
+    EXPECT_EQ(lw_nummer(session.bindings, {2, 2, 1}), 1);
 }
 
 TEST_F(Bindings, ADamagedBindFileIsReportedAndNotOverwritten) {
     writeFile("Arb16", "damaged");
-    EXPECT_FALSE(lw_init(BindFile::Work, {1, 50, 1}));
+    EXPECT_FALSE(lw_init(session.bindings, BindFile::work(), {1, 50, 1}));
     EXPECT_THAT(messageTexts(), HasSubstr("Error \"2\""));
-    lw_speich(BindFile::Work);
+    lw_speich(session.bindings, BindFile::work());
     EXPECT_EQ(readFile("Arb16"), "damaged");
 }
 
 TEST_F(Bindings, TheListNamesSourceFactorAndLoad) {
     bindToReaction(1);
     bindToFixedValue(2);
-    const auto list = [] {
+    const auto list = [this] {
         files::beginList(files::Openan(files::Directory::Current, "list", files::Open::OrCreate));
-        EXPECT_EQ(lw_ausg(1), 2);
+        EXPECT_EQ(lw_ausg(session.bindings, 1), 2);
         files::endList();
         return base::toUtf8(readFile("list"));
     };

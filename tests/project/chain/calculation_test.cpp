@@ -21,7 +21,7 @@ using testing::Not;
 
 class CalculationTest : public support::ProjectTest {
 protected:
-    CalculationTest() { EXPECT_TRUE(prepareCalculation(session->program, {number, planEntry(number)}, columnPair)); }
+    CalculationTest() { EXPECT_TRUE(prepareCalculation(*session, {number, planEntry(number)}, columnPair)); }
 
     platform::ProgramEnd calculate(const std::function<void()>& run = [] {}) {
         startNewProcess();

@@ -122,7 +122,7 @@ TEST_F(HandOverTest, UnlistedChainsKeepTheirStateApartAndListNothing) {
 TEST_F(HandOverTest, BatchProgramPreparesAPositionWithoutAScreen) {
     const int number = addPosition("B 1", "K.603", "Balken");
     writeFile("arb16", "des Vorgaengers");
-    ASSERT_TRUE(prepareCalculation(session->program, {number, planEntry(number)}, beamPair));
+    ASSERT_TRUE(prepareCalculation(*session, {number, planEntry(number)}, beamPair));
     EXPECT_EQ(readFile("arb1"), "Balken");
     EXPECT_FALSE(platform::fileExists("arb16"));
     EXPECT_EQ(readArbi().value().filePath(kind::data), positionFile(number, kind::data));

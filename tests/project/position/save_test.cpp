@@ -182,12 +182,12 @@ TEST_F(SaveTest, BindingsAreWrittenWithAnAcceptedSaveOnly) {
     constexpr FieldIndex load{1, 1, 1};
     std::optional<float> value;
     firstChapter = [&] {
-        lw_init(BindFile::Work, load);
+        lw_init(session->bindings, BindFile::work(), load);
         float typed = 0;
         Loadmenu menu(*session, FieldKind::Force, load);
         mask::Numein({{8, 30}, mask::NumberFormat::F(9, 2)}, mask::FieldMode::Edit, typed);
         EXPECT_FALSE(menu.leave({}));
-        value = lw_wert(typed, load);
+        value = lw_wert(session->bindings, typed, load);
     };
     struct Source : support::TransferProjectTest {
         static void calculate() { exportReactions("S 1", footReactions(800)); }

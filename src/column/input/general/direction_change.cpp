@@ -21,14 +21,14 @@ void forEachLoad(ColumnModel& model, Action action) {
 }
 
 /// Exchanges the two planes.
-void Tausch(ColumnModel& model) {
+void Tausch(ColumnModel& model, project::BindingTable& bindings) {
     for (int node = 1; node <= model.segmentCount() + 1; ++node)
         model.supports(node).exchangePlanes();
     model.footSpring.exchangePlanes();
-    forEachLoad(model, [](Load& load, LoadAddress address) {
+    forEachLoad(model, [&bindings](Load& load, LoadAddress address) {
         load.exchangePlanes();
         if (const std::optional<int> first = bindingSlot(load.type, 1))
-            project::exchangeBindings(address.slot(*first), address.slot(bindingSlot(load.type, 2).value()));
+            project::exchangeBindings(bindings, address.slot(*first), address.slot(bindingSlot(load.type, 2).value()));
     });
 }
 
@@ -39,40 +39,40 @@ void setSupports(Supports& supports, PlaneCode plane, float value) {
         supports.displacementZ = supports.rotationY = value;
 }
 
-void clearPlane(PlaneCode plane, ColumnModel& model) {
+void clearPlane(PlaneCode plane, ColumnModel& model, project::BindingTable& bindings) {
     for (int node = 1; node <= model.segmentCount() + 1; ++node)
         setSupports(model.supports(node), plane, 0);
-    forEachLoad(model, [plane](Load& load, LoadAddress address) {
+    forEachLoad(model, [plane, &bindings](Load& load, LoadAddress address) {
         const std::optional<int> valueNo = valueInPlane(load.type, plane);
         if (!valueNo)
             return;
         (*valueNo == 1 ? load.value1 : load.value2) = 0;
         if (const std::optional<int> slot = bindingSlot(load.type, *valueNo))
-            project::lw_loesch(address.slot(*slot));
+            project::lw_loesch(bindings, address.slot(*slot));
     });
 }
 
-void deleteLoads(LoadType type, ColumnModel& model) {
+void deleteLoads(LoadType type, ColumnModel& model, project::BindingTable& bindings) {
     std::vector<LoadAddress> deleted;
     forEachLoad(model, [&](const Load& load, LoadAddress address) {
         if (load.type == type)
             deleted.insert(deleted.begin(), address); // Last first, so that no gap moves another.
     });
     for (const LoadAddress address : deleted)
-        closeGapInBindings(address);
+        closeGapInBindings(bindings, address);
     for (LoadCase& loadCase : model.loadCases)
         std::erase_if(loadCase.loads, [type](const Load& load) { return load.type == type; });
 }
 
 }
 
-void Tauyz(DirectionChange change, PlaneCode single, ColumnModel& model) {
+void Tauyz(DirectionChange change, PlaneCode single, ColumnModel& model, project::BindingTable& bindings) {
     if (change == DirectionChange::Exchange)
-        return Tausch(model);
+        return Tausch(model, bindings);
     const PlaneCode other = otherPlane(single);
-    clearPlane(other, model);
+    clearPlane(other, model, bindings);
     if (change == DirectionChange::Drop)
-        deleteLoads(lineLoadIn(other), model);
+        deleteLoads(lineLoadIn(other), model, bindings);
     else if (!model.segments.empty())
         setSupports(model.segments.back().jointSupports, other, rigidSupport);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "column/model/model.h"
+#include "project/bindings/bindings.h"
 
 namespace column::input {
 
@@ -12,6 +13,6 @@ enum class DirectionChange {
 
 /// Rewrites the supports, the loads and their bindings for a change of the direction. `single` is the plane that is
 /// calculated alone before an addition or after a drop.
-void Tauyz(DirectionChange change, PlaneCode single, ColumnModel& model);
+void Tauyz(DirectionChange change, PlaneCode single, ColumnModel& model, project::BindingTable& bindings);
 
 }

@@ -93,7 +93,8 @@ bool hasInitialDeformation(const LoadCase& loadCase) {
 
 class GeneralChapter {
 public:
-    explicit GeneralChapter(Draft& draft) : draft_(draft), model_(draft.model) {}
+    GeneralChapter(Draft& draft, project::BindingTable& bindings)
+        : draft_(draft), model_(draft.model), bindings_(bindings) {}
 
     FieldExit run() {
         mask::Eas();
@@ -107,7 +108,7 @@ public:
         }
         // After Escape the drop stays pending, so that the save offered then still writes both planes.
         if (step == Step::Stop && std::exchange(draft_.planeDropIsPending, false))
-            Tauyz(DirectionChange::Drop, model_.planeCode, model_);
+            Tauyz(DirectionChange::Drop, model_.planeCode, model_, bindings_);
         mask::Eas();
         return exit;
     }
@@ -226,13 +227,13 @@ private:
         if (model_.planeCode == PlaneCode::Both) {
             show(Message::PlaneAdded);
             if (!std::exchange(draft_.planeDropIsPending, false))
-                Tauyz(DirectionChange::Add, before, model_);
+                Tauyz(DirectionChange::Add, before, model_, bindings_);
         } else if (before == PlaneCode::Both || draft_.planeDropIsPending) {
             show(Message::PlaneDropped);
             draft_.planeDropIsPending = true;
         } else {
             show(Message::PlanesExchanged);
-            Tauyz(DirectionChange::Exchange, before, model_);
+            Tauyz(DirectionChange::Exchange, before, model_, bindings_);
         }
     }
 
@@ -259,6 +260,7 @@ private:
 
     Draft& draft_;
     ColumnModel& model_;
+    project::BindingTable& bindings_;
     FieldMode mode_ = FieldMode::Display;
     int concrete_ = ownConcrete; ///< the entries of the two lists
     int steel_ = ownSteel;
@@ -266,8 +268,8 @@ private:
 
 }
 
-FieldExit Kvtms1(Draft& draft) {
-    return GeneralChapter(draft).run();
+FieldExit Kvtms1(Draft& draft, project::BindingTable& bindings) {
+    return GeneralChapter(draft, bindings).run();
 }
 
 }

@@ -4,6 +4,7 @@
 // table, which is also its place in the stored case.
 
 #include "family/load_transfer/bind_file.h"
+#include "project/bindings/bindings.h"
 
 namespace column::input {
 
@@ -15,15 +16,15 @@ struct LoadAddress {
     [[nodiscard]] family::FieldIndex slot(int number) const { return {loadCase, row, number}; }
 };
 
-void clearBindings(LoadAddress load);
+void clearBindings(project::BindingTable& bindings, LoadAddress load);
 
 /// Drops the bindings of a load that is deleted, and lets those of the later loads move up.
-void closeGapInBindings(LoadAddress deleted);
+void closeGapInBindings(project::BindingTable& bindings, LoadAddress deleted);
 
 /// The same for a load case.
-void closeGapInBindings(int deletedCase);
+void closeGapInBindings(project::BindingTable& bindings, int deletedCase);
 
 /// Replaces the bindings of a load case by copies of another's, each with a number of its own.
-void copyBindings(int sourceCase, int targetCase);
+void copyBindings(project::BindingTable& bindings, int sourceCase, int targetCase);
 
 }

@@ -3,6 +3,7 @@
 #include "column/input/loads/load_bindings.h"
 #include "column/input/loads/load_editor.h"
 #include "mask/screen/status_line.h"
+#include "project/session/session.h"
 
 #include <algorithm>
 
@@ -20,7 +21,8 @@ void forceImpactFactors(LoadCase& loadCase) {
 /// Leads through the load cases with one of the two tables, and carries out what their bar asks for.
 class LoadChapter {
 public:
-    LoadChapter(ColumnModel& model, LoadGroup group, Sketch sketch) : model_(model), group_(group), sketch_(sketch) {}
+    LoadChapter(project::Session& session, ColumnModel& model, LoadGroup group, Sketch sketch)
+        : session_(session), model_(model), group_(group), sketch_(sketch) {}
 
     /// `exit` is returned when no load case has room for a row.
     FieldExit run(FieldExit exit) {
@@ -47,7 +49,7 @@ private:
 
     void open(int number) {
         current_ = number;
-        editor_.emplace(model_, number, group_, sketch_);
+        editor_.emplace(session_, model_, number, group_, sketch_);
     }
 
     /// The second table passes over load cases that are full of forces. False when there is no other.
@@ -93,7 +95,7 @@ private:
 
     void deleteCurrent() {
         model_.loadCases.erase(model_.loadCases.begin() + current_ - 1);
-        closeGapInBindings(current_);
+        closeGapInBindings(session_.bindings, current_);
         open(std::min(current_, model_.loadCaseCount()));
     }
 
@@ -101,10 +103,11 @@ private:
         if (!Lastkp(loadCase(source), group_, loadCase(current_)))
             show(Message::NoRoomForCopy);
         else if (editsForces())
-            copyBindings(source, current_);
+            copyBindings(session_.bindings, source, current_);
         open(current_);
     }
 
+    project::Session& session_;
     ColumnModel& model_;
     LoadGroup group_;
     Sketch sketch_;
@@ -114,15 +117,15 @@ private:
 
 }
 
-FieldExit editLoads(Draft& draft) {
+FieldExit editLoads(project::Session& session, Draft& draft) {
     draft.dependsOnDirection = true;
-    return LoadChapter(draft.model, LoadGroup::Forces, Sketch::Loads).run(FieldExit::Enter);
+    return LoadChapter(session, draft.model, LoadGroup::Forces, Sketch::Loads).run(FieldExit::Enter);
 }
 
-FieldExit editDeformations(Draft& draft, FieldExit arrivedBy) {
+FieldExit editDeformations(project::Session& session, Draft& draft, FieldExit arrivedBy) {
     draft.dependsOnDirection = true;
     const Sketch sketch = draft.model.imperfection != 0 ? Sketch::ImposedDeformations : Sketch::Deformations;
-    return LoadChapter(draft.model, LoadGroup::Deformations, sketch).run(arrivedBy);
+    return LoadChapter(session, draft.model, LoadGroup::Deformations, sketch).run(arrivedBy);
 }
 
 }

@@ -22,14 +22,14 @@ FieldExit Getdt9(const TableField& field, LoadType type) {
 }
 
 /// Surrounds the field with the load-transfer menu, whose source for a copy is the same value one row above.
-FieldExit editBindable(const TableField& field, LoadType type, LoadAddress load, int slot) {
+FieldExit editBindable(project::Session& session, const TableField& field, LoadType type, LoadAddress load, int slot) {
     for (int other = 1; other <= lastLoadField.slot; ++other) {
         if (other != bindingSlot(type, 1) && other != bindingSlot(type, 2))
-            project::lw_loesch(load.slot(other));
+            project::lw_loesch(session.bindings, load.slot(other));
     }
     const auto kind = type == LoadType::Moment ? project::FieldKind::Moment : project::FieldKind::Force;
     for (;;) {
-        project::Loadmenu menu(project::session(), kind, load.slot(slot));
+        project::Loadmenu menu(session, kind, load.slot(slot));
         const FieldExit exit = Getdt9(field, type);
         if (!menu.leave({load.loadCase, load.row - 1, slot}))
             return exit;
@@ -38,12 +38,12 @@ FieldExit editBindable(const TableField& field, LoadType type, LoadAddress load,
 
 }
 
-LoadEditor::LoadEditor(ColumnModel& model, int loadCaseNo, LoadGroup group, Sketch& sketch)
+LoadEditor::LoadEditor(project::Session& session, ColumnModel& model, int loadCaseNo, LoadGroup group, Sketch& sketch)
     : TableEditor((group == LoadGroup::Forces ? Kvtld5 : Kvtld6)(model.loadCases.at(loadCaseNo - 1)),
                   (group == LoadGroup::Forces ? Inims5 : Inims6)(model),
                   group == LoadGroup::Forces ? Help::Loads : Help::Deformations),
-      model_(model), loadCaseNo_(loadCaseNo), group_(group), sketch_(sketch), bar_(model.loadCases, loadCaseNo, group) {
-}
+      session_(session), model_(model), loadCaseNo_(loadCaseNo), group_(group), sketch_(sketch),
+      bar_(model.loadCases, loadCaseNo, group) {}
 
 FieldExit LoadEditor::run() {
     for (;;) {
@@ -71,7 +71,7 @@ FieldResult LoadEditor::editField(const TableField& field) {
     const int column = field.place.column;
     const bool isValue = column == LoadColumn::Value1 || column == LoadColumn::Value2;
     const std::optional<int> slot = isValue ? bindingSlot(type, column - LoadColumn::Value1 + 1) : std::nullopt;
-    return slot ? editBindable(field, type, {loadCaseNo_, field.place.row}, *slot) : Getdt0(field);
+    return slot ? editBindable(session_, field, type, {loadCaseNo_, field.place.row}, *slot) : Getdt0(field);
 }
 
 ButtonAnswer LoadEditor::offerButtons(FieldMode mode) {
@@ -91,12 +91,12 @@ void LoadEditor::store() {
 
 void LoadEditor::rowDeleted(int row) {
     if (group_ == LoadGroup::Forces)
-        closeGapInBindings({loadCaseNo_, row});
+        closeGapInBindings(session_.bindings, {loadCaseNo_, row});
 }
 
 void LoadEditor::typeChanged(int row) {
     if (group_ == LoadGroup::Forces)
-        clearBindings({loadCaseNo_, row});
+        clearBindings(session_.bindings, {loadCaseNo_, row});
 }
 
 Verdict LoadEditor::check() {

@@ -3,12 +3,17 @@
 #include "column/input/loads/load_case_bar.h"
 #include "column/input/screen/sketch_button.h"
 
+namespace project {
+class Session;
+}
+
 namespace column::input {
 
 /// One load table of one load case, with the load-case bar above it.
 class LoadEditor final : public TableEditor {
 public:
-    LoadEditor(ColumnModel& model, int loadCaseNo, LoadGroup group, Sketch& sketch);
+    /// A force is bound in the session's binding table.
+    LoadEditor(project::Session& session, ColumnModel& model, int loadCaseNo, LoadGroup group, Sketch& sketch);
 
     /// Edits until the table passes its check, or the user turns back or has the table deleted or replaced.
     FieldExit run();
@@ -33,6 +38,7 @@ private:
     [[nodiscard]] Verdict check();
     [[nodiscard]] LoadCase& loadCase() { return model_.loadCases.at(loadCaseNo_ - 1); }
 
+    project::Session& session_;
     ColumnModel& model_;
     int loadCaseNo_;
     LoadGroup group_;

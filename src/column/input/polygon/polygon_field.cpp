@@ -74,11 +74,14 @@ int presetEntry(const std::vector<Offer>& offers, int current, bool isNewRow) {
     return 0;
 }
 
-void assign(Row& row, int number, const PolygonRecord& polygon) {
+void assign(Row& cells, int number, const PolygonRecord& polygon) {
+    SectionRow row = sectionRowOf(cells);
+    PolygonRow& shape = std::get<PolygonRow>(row.shape);
     const Corner offset = firstCornerOffset(polygon.corners());
-    row[SectionColumn::PolygonNo] = cellOf(number);
-    row[SectionColumn::FirstCornerY] = offset.y;
-    row[SectionColumn::FirstCornerZ] = offset.z;
+    shape.polygonNo = number;
+    shape.firstCornerY = offset.y;
+    shape.firstCornerZ = offset.z;
+    cells = cellsOf(row);
 }
 
 FieldResult openEditor(Row& row, int number, PolygonMask& stored) {
@@ -98,7 +101,7 @@ FieldResult Getdt5(const TableField& field, PolygonMask& stored, bool isNewRow) 
     if (stored.none() && arrivedByKey && !mask::focusMoving())
         return openEditor(field.row, 1, stored);
 
-    const int current = whole(field.row, SectionColumn::PolygonNo);
+    const int current = std::get<PolygonRow>(sectionRowOf(field.row).shape).polygonNo;
     const std::vector<Offer> offers = offersFor(current, stored, isNewRow);
     int entry = presetEntry(offers, current, isNewRow);
     const FieldExit exit =
@@ -120,15 +123,15 @@ FieldResult Getdt5(const TableField& field, PolygonMask& stored, bool isNewRow) 
 
 void renewCornerOffsets(Table& sections) {
     constexpr float roundingError = 1e-4f;
-    for (Row& row : sections.rows) {
-        const int number = whole(row, SectionColumn::PolygonNo);
-        const auto polygon = sectionTypeOf(row) == SectionType::Polygon ? readPolygon(number) : std::nullopt;
+    for (Row& cells : sections.rows) {
+        const SectionRow row = sectionRowOf(cells);
+        const PolygonRow* shape = std::get_if<PolygonRow>(&row.shape);
+        const auto polygon = shape ? readPolygon(shape->polygonNo) : std::nullopt;
         if (!polygon)
             continue;
         const Corner offset = firstCornerOffset(polygon->corners());
-        if (std::hypot(offset.y - row[SectionColumn::FirstCornerY], offset.z - row[SectionColumn::FirstCornerZ]) >
-            roundingError)
-            assign(row, number, *polygon);
+        if (std::hypot(offset.y - shape->firstCornerY, offset.z - shape->firstCornerZ) > roundingError)
+            assign(cells, shape->polygonNo, *polygon);
     }
 }
 

@@ -57,6 +57,7 @@ enum class Message {
     PolygonUsedTwice = 61,
     CircleCoverTooLarge = 62,
     SpringIsZero = 63,
+    NegativeUpperBound = 64,
 };
 
 enum class Help {

@@ -70,7 +70,7 @@ private:
         if (field.place.column == SectionColumn::MinimumSteel)
             return Getdt1(field);
         const bool isPolygonNo =
-            sectionTypeOf(field.row) == SectionType::Polygon && field.place.column == SectionColumn::PolygonNo;
+            sectionRowOf(field.row).type == SectionType::Polygon && field.place.column == SectionColumn::PolygonNo;
         if (!isPolygonNo || field.mode == FieldMode::Display)
             return Getdt0(field);
         return Getdt5(field, draft_.polygons, std::exchange(newSection_, NewSection::None) == NewSection::Polygon);

@@ -78,7 +78,13 @@ private:
     }
 
     /// Shows the derived spring.
-    void Getelw() const { mask::Fnw(springField.cell, springField.format.show(stiffness())); }
+    void Getelw() const {
+        // A footing can give a spring of more digits than the field holds: then four figures and the power of ten.
+        const float spring = stiffness();
+        const std::string shown = springField.format.show(spring);
+        const int width = springField.format.width;
+        mask::Fnw(springField.cell, shown.starts_with('*') ? base::formatExponent(spring, width, 3, 1) : shown);
+    }
 
     FieldExit editSpring(FieldMode mode) {
         mask::NumericField field = springField;

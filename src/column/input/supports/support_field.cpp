@@ -165,9 +165,12 @@ private:
 
         // Both springs stand on the same footing.
         const Axis otherAxis = aboutY ? Axis::Z : Axis::Y;
-        float& other = field_.row[aboutY ? SupportColumn::RotationZ : SupportColumn::RotationY];
-        if (other < 0 && other != rigidSupport && isDerived(*footing_, otherAxis))
+        Supports node = supportColumns().read(field_.row);
+        float& other = aboutY ? node.rotationZ : node.rotationY;
+        if (other < 0 && other != rigidSupport && isDerived(*footing_, otherAxis)) {
             other = springValue(Getelc(*footing_, otherAxis));
+            field_.row = supportColumns().write(node);
+        }
         return FieldResult::afterWindow();
     }
 

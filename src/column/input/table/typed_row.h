@@ -52,19 +52,22 @@ template <auto first, auto... rest>
 template <typename Record>
 class ColumnMap {
 public:
-    ColumnMap(std::initializer_list<Member<Record>> columns) : columns_(columns) {}
+    ColumnMap(std::initializer_list<Member<Record>> columns) : ColumnMap(1, columns) {}
+    /// For a table whose columns before `first` are read otherwise, as the type column of a table of several types.
+    ColumnMap(int first, std::vector<Member<Record>> columns) : first_(first), columns_(std::move(columns)) {}
 
-    [[nodiscard]] Record read(const Row& row) const {
-        Record record{};
-        for (int column = 1; column <= std::ssize(columns_); ++column)
-            std::visit([&](auto access) { detail::fromCell(access(record), row[column]); }, columns_[column - 1]);
+    /// `record` gives what no column holds, and the alternative of a variant that the members lie in.
+    [[nodiscard]] Record read(const Row& row, Record record = {}) const {
+        for (int index = 0; index < std::ssize(columns_); ++index)
+            std::visit([&](auto access) { detail::fromCell(access(record), row[first_ + index]); }, columns_[index]);
         return record;
     }
 
+    /// The columns before `first` stay 0.
     [[nodiscard]] Row write(Record record) const {
         Row row;
-        for (int column = 1; column <= std::ssize(columns_); ++column)
-            std::visit([&](auto access) { row[column] = cellOf(access(record)); }, columns_[column - 1]);
+        for (int index = 0; index < std::ssize(columns_); ++index)
+            std::visit([&](auto access) { row[first_ + index] = cellOf(access(record)); }, columns_[index]);
         return row;
     }
 
@@ -76,6 +79,7 @@ public:
     }
 
 private:
+    int first_;
     std::vector<Member<Record>> columns_;
 };
 

@@ -32,11 +32,13 @@ constexpr std::array<Wide, 39> tenthPowers = [] {
     return powers;
 }();
 
-/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38.
+/// |value| = whole x 10^-fifths, with whole an integer of `length` digits, at most 38. Where there are fifths, whole is
+/// mantissa x 5^fifths; else it is the mantissa doubled as often as the value asks.
 struct Exact {
     Wide whole = 0;
     int fifths = 0;
     int length = 0;
+    std::uint32_t mantissa = 0;
 };
 
 int decimalLength(Wide number) {
@@ -51,7 +53,9 @@ int decimalLength(Wide number) {
     return length;
 }
 
-std::optional<Exact> exactly(float value) {
+// Inlined, its result stays in registers: read back from the stack, the wide whole would wait for the two halves
+// stored apart.
+[[gnu::always_inline]] inline std::optional<Exact> exactly(float value) {
     constexpr int fractionBits = mantissaBits - 1;
     constexpr int largestBiased = 0xFF;
     const auto bits = std::bit_cast<std::uint32_t>(value);
@@ -69,7 +73,7 @@ std::optional<Exact> exactly(float value) {
     mantissa >>= taken;
     halvings -= taken;
     const Wide whole = halvings > 0 ? Wide{mantissa} * fifthPowers[halvings] : Wide{mantissa} << -halvings;
-    return Exact{whole, std::max(halvings, 0), decimalLength(whole)};
+    return Exact{whole, std::max(halvings, 0), decimalLength(whole), mantissa};
 }
 
 void writeAll(ExactDigits& result, Wide whole) {
@@ -89,13 +93,33 @@ void writeAll(ExactDigits& result, Wide whole) {
     std::copy(buffer, end, digits + result.count - (end - buffer));
 }
 
-/// The first `count` digits, at most 19, with one division.
-void writeLeading(ExactDigits& result, Wide whole, int length) {
-    const Wide divisor = tenthPowers[length - result.count];
+/// The whole without its last `cut` digits, and whether any of those is not zero.
+struct CutWhole {
+    Wide leading = 0;
+    bool cut = false;
+};
+
+CutWhole cutDigits(const Exact& exact, int cut) {
+    // Cutting k digits divides by 10^k = 5^k x 2^k. Where the whole holds k fifths or more, that is
+    // m x 5^f / 10^k = m x 5^(f - k) / 2^k, a product and a shift where a division takes many times as long.
+    if (exact.fifths > 0 && cut <= exact.fifths) {
+        const Wide scaled = Wide{exact.mantissa} * fifthPowers[exact.fifths - cut];
+        return {scaled >> cut, (scaled & ((Wide{1} << cut) - 1)) != 0};
+    }
+    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
+    const Wide divisor = tenthPowers[cut];
+    const Wide whole = exact.whole;
     const Wide leading =
         whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
-    result.cut = leading * divisor != whole;
-    std::to_chars(result.digits.data(), result.digits.data() + result.count, static_cast<std::uint64_t>(leading));
+    return {leading, leading * divisor != whole};
+}
+
+/// The first `count` digits, at most 19.
+void writeLeading(ExactDigits& result, const Exact& exact) {
+    const CutWhole leading = cutDigits(exact, exact.length - result.count);
+    result.cut = leading.cut;
+    std::to_chars(result.digits.data(), result.digits.data() + result.count,
+                  static_cast<std::uint64_t>(leading.leading));
 }
 
 }
@@ -104,14 +128,10 @@ std::optional<LeadingDigits> leadingDigits(float value, int count) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    const auto [whole, fifths, length] = *exact;
-    if (length < count)
-        return LeadingDigits{static_cast<std::uint32_t>(whole * tenthPowers[count - length]), length - fifths};
-    // A division of 64 bits, where it suffices, is several times quicker than one of 128.
-    const Wide divisor = tenthPowers[length - count];
-    const Wide leading =
-        whole >> 64 == 0 ? static_cast<std::uint64_t>(whole) / static_cast<std::uint64_t>(divisor) : whole / divisor;
-    return LeadingDigits{static_cast<std::uint32_t>(leading), length - fifths};
+    const int exponent = exact->length - exact->fifths;
+    if (exact->length < count)
+        return LeadingDigits{static_cast<std::uint32_t>(exact->whole * tenthPowers[count - exact->length]), exponent};
+    return LeadingDigits{static_cast<std::uint32_t>(cutDigits(*exact, exact->length - count).leading), exponent};
 }
 
 std::optional<ExactDigits> exactDigits(float value, int most) {
@@ -119,10 +139,9 @@ std::optional<ExactDigits> exactDigits(float value, int most) {
     const std::optional<Exact> exact = exactly(value);
     if (!exact)
         return std::nullopt;
-    const auto [whole, fifths, length] = *exact;
-    ExactDigits result{.count = length, .exponent = length - fifths};
-    if (length <= most || most > mostWithOneDivision) {
-        writeAll(result, whole);
+    ExactDigits result{.count = exact->length, .exponent = exact->length - exact->fifths};
+    if (exact->length <= most || most > mostWithOneDivision) {
+        writeAll(result, exact->whole);
         if (result.count > most) {
             result.cut = std::any_of(result.digits.begin() + most, result.digits.begin() + result.count,
                                      [](char digit) { return digit != '0'; });
@@ -130,7 +149,7 @@ std::optional<ExactDigits> exactDigits(float value, int most) {
         }
     } else {
         result.count = std::max(most, 1);
-        writeLeading(result, whole, length);
+        writeLeading(result, *exact);
     }
     while (!result.cut && result.count > 1 && result.digits[result.count - 1] == '0')
         --result.count;

@@ -100,7 +100,7 @@ int putInPlace(int folder, const std::string& temporary, const std::string& targ
 }
 
 std::error_code writeAndRename(int folder, const std::string& temporary, const std::string& target,
-                               std::string_view bytes, Durability durability) {
+                               const FileWriter& write, Durability durability) {
     Descriptor file(unlessFault([&] {
         return ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                         readWriteForAll);
@@ -108,7 +108,7 @@ std::error_code writeAndRename(int folder, const std::string& temporary, const s
     if (!file.isOpen())
         return lastError();
     const bool hasOld = copyPermissions(folder, target, file);
-    if (const std::error_code error = writeAll(file, bytes))
+    if (const std::error_code error = write([&file](std::string_view bytes) { return writeAll(file, bytes); }))
         return error;
     if (durability == Durability::Flushed && unlessFault([&] { return ::fsync(file.number()); }) != 0)
         return lastError();
@@ -198,14 +198,16 @@ std::error_code realWriteObstacle(const std::string& path) {
     return folder.isOpen() ? writeObstacleIn(folder.number(), name) : lastError();
 }
 
-std::error_code replaceFileIn(int folder, const std::string& name, std::string_view bytes, Durability durability) {
+namespace {
+
+std::error_code replaceWrittenIn(int folder, const std::string& name, const FileWriter& write, Durability durability) {
     // Renaming would pass over a write protection of the file itself.
     std::error_code error = writeObstacleIn(folder, name);
     if (error)
         return error;
 
     const std::string temporary = temporaryName();
-    error = writeAndRename(folder, temporary, name, bytes, durability);
+    error = writeAndRename(folder, temporary, name, write, durability);
     if (error)
         ::unlinkat(folder, temporary.c_str(), 0);
     else if (durability == Durability::Flushed)
@@ -213,9 +215,23 @@ std::error_code replaceFileIn(int folder, const std::string& name, std::string_v
     return error;
 }
 
+FileWriter writing(std::string_view bytes) {
+    return [bytes](const ByteSink& sink) { return sink(bytes); };
+}
+
+}
+
+std::error_code replaceFileIn(int folder, const std::string& name, std::string_view bytes, Durability durability) {
+    return replaceWrittenIn(folder, name, writing(bytes), durability);
+}
+
 std::error_code replaceRealFile(const std::string& path, std::string_view bytes, Durability durability) {
+    return replaceRealFile(path, writing(bytes), durability);
+}
+
+std::error_code replaceRealFile(const std::string& path, const FileWriter& write, Durability durability) {
     const auto [folder, name] = folderAndName(path);
-    return folder.isOpen() ? replaceFileIn(folder.number(), name, bytes, durability) : lastError();
+    return folder.isOpen() ? replaceWrittenIn(folder.number(), name, write, durability) : lastError();
 }
 
 namespace {

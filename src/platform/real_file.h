@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,15 @@ enum class Durability {
 
 /// Replaces or creates the file whole, or leaves it as it was.
 [[nodiscard]] std::error_code replaceRealFile(const std::string& path, std::string_view bytes,
+                                              Durability durability = Durability::Flushed);
+
+/// Takes the bytes of a file piece by piece, in their order, and says why it could not.
+using ByteSink = std::function<std::error_code(std::string_view)>;
+/// Hands all the bytes of a file to the sink; gives the sink's first error, and then hands it nothing more.
+using FileWriter = std::function<std::error_code(const ByteSink&)>;
+
+/// The same for a file that `write` hands over piece by piece, so that a large one is never whole in memory.
+[[nodiscard]] std::error_code replaceRealFile(const std::string& path, const FileWriter& write,
                                               Durability durability = Durability::Flushed);
 
 // The same within a folder that is open already: `name` is one entry of it, and a link there is never followed. A

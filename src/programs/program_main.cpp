@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "family/services/messages.h"
 #include "platform/headless_host.h"
+#include "platform/large_pages.h"
 #include "platform/locks.h"
 #include "platform/module.h"
 #include "platform/process.h"
@@ -173,6 +174,9 @@ int runProgram(int argc, char** argv, ProgramTraits traits, const Body& body, st
     for (int index = 1; index < argc; ++index)
         arguments.push_back(base::fromUtf8(argv[index]));
     takeAttendance(traits);
+    // A window's program keeps the heap that it starts with; the others write megabytes of results and lists.
+    if (!opensWindow())
+        platform::growHeapInLargePages();
     host(hosted);
     return runNamed(path.substr(path.rfind('/') + 1), traits, body, arguments);
 }

@@ -143,7 +143,9 @@ ListDocument writeListPdf(const Project& project, const ListedPosition& position
             return removeListPdf(project, position) ? result : withOutdatedPdf(std::move(result), path);
         std::error_code error = platform::makeRealFolder(pdfFolder(project));
         if (!error)
-            error = platform::replaceRealFile(path, encodePdf(result.document), platform::Durability::Scratch);
+            error = platform::replaceRealFile(
+                path, [&](const platform::ByteSink& sink) { return writePdf(result.document, sink); },
+                platform::Durability::Scratch);
         if (!error) {
             result.pdfPath = path;
             return result;

@@ -36,14 +36,22 @@ const std::vector<mask::BoxStroke>& strokesOf(char character) {
     return strokes[static_cast<unsigned char>(character)];
 }
 
-/// Box characters become strokes, which join up from line to line as no font's would.
-void drawText(Page& page, const Row& row, float top, float columnWidth) {
-    std::string text = row.text;
+bool drawnAsStrokes(char character) {
+    static const auto drawn = [] {
+        std::array<bool, 256> table{};
+        for (int code = 0; code < 256; ++code)
+            table[code] = !strokesOf(static_cast<char>(code)).empty();
+        return table;
+    }();
+    return drawn[static_cast<unsigned char>(character)];
+}
+
+/// Box characters become strokes, which join up from line to line as no font's would; in the text they are blanks.
+void drawBoxCharacters(Page& page, std::string& text, float top, float height, float columnWidth) {
     float left = bodyArea.left;
     for (char& character : text) {
         const auto pointAt = [&](mask::BoxPlace place) {
-            return platform::PagePoint{boxCoordinate(place.x, left, columnWidth),
-                                       boxCoordinate(place.y, top, row.height)};
+            return platform::PagePoint{boxCoordinate(place.x, left, columnWidth), boxCoordinate(place.y, top, height)};
         };
         for (const mask::BoxStroke& stroke : strokesOf(character)) {
             drawLine(page, pointAt(stroke.from), pointAt(stroke.to), fineRule);
@@ -51,6 +59,13 @@ void drawText(Page& page, const Row& row, float top, float columnWidth) {
         }
         left += columnWidth;
     }
+}
+
+void drawText(Page& page, const Row& row, float top, float columnWidth) {
+    std::string text = row.text;
+    // Most lines hold none.
+    if (std::ranges::any_of(text, drawnAsStrokes))
+        drawBoxCharacters(page, text, top, row.height, columnWidth);
     if (!base::isBlank(text)) {
         page.texts.push_back({.start = {bodyArea.left, top + baseLineDepth},
                               .text = std::move(text),

@@ -1,6 +1,7 @@
 #include "family/list_output/pdf_numbers.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -41,14 +42,16 @@ char* writeByLibrary(char* at, float value, int decimals) {
 char* writeFixed(char* at, float value, int decimals) {
     // A float has 24 bits and 10^4 = 625 x 2^4 adds 10, so the double holds the scaled value exactly.
     const double scaled = std::abs(double{value} * tenthPowers.at(decimals));
-    if (!(scaled < 0x1p52))
+    if (!(scaled < 0x1p51))
         return writeByLibrary(at, value, decimals);
-    auto units = static_cast<std::uint64_t>(scaled);
-    const double rest = scaled - static_cast<double>(units);
-    if (rest > 0.5 || (rest == 0.5 && units % 2 != 0))
-        ++units;
+    // From 2^52 to 2^53 a double has no bits below the unit: the sum is the value rounded to the nearest, a tie to
+    // the even one, and its mantissa holds that. It is quicker than a rounding by comparisons, whose outcome each
+    // number's length, and so the place of the next one, would wait for.
+    constexpr double wholeUnits = 0x1p52;
+    constexpr std::uint64_t mantissa = (std::uint64_t{1} << 52) - 1;
+    std::uint64_t units = std::bit_cast<std::uint64_t>(scaled + wholeUnits) & mantissa;
     // Written from the last digit back, two at a time: the decimals, the point, and the whole part with at least
-    // one digit. Below 2^52 that is at most 16 digits.
+    // one digit. Below 2^51 that is at most 16 digits.
     std::array<char, 2 * quickCopy> digits;
     char* const end = digits.data() + quickCopy;
     char* first = end;

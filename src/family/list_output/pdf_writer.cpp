@@ -42,6 +42,18 @@ public:
     /// PDF counts from the bottom of the page.
     void coordinates(PagePoint point) { numbers(std::array{point.x, pageHeight - point.y}); }
 
+    /// A point of a path and its operator, as "x y m": a path has thousands, each given room at once.
+    void pathPoint(PagePoint point, char operation) {
+        constexpr int decimals = 2;
+        makeRoom(2 * (longestFixed + 1) + 2);
+        at_ = writeFixed(at_, point.x, decimals);
+        *at_++ = ' ';
+        at_ = writeFixed(at_, pageHeight - point.y, decimals);
+        *at_++ = ' ';
+        *at_++ = operation;
+        *at_++ = '\n';
+    }
+
     void text(std::string_view characters) {
         makeRoom(characters.size());
         if (characters.size() > buffer_.size())
@@ -53,8 +65,13 @@ public:
     /// A string of bytes, in which the brackets and the backslash are escaped.
     void literalString(std::string_view bytes) {
         character('(');
+        // Room for every byte escaped, where the buffer has it, is looked for once.
+        const bool roomForAll = 2 * bytes.size() <= buffer_.size();
+        if (roomForAll)
+            makeRoom(2 * bytes.size());
         for (const char byte : bytes) {
-            makeRoom(2);
+            if (!roomForAll)
+                makeRoom(2);
             if (byte == '(' || byte == ')' || byte == '\\')
                 *at_++ = '\\';
             *at_++ = byte;
@@ -105,10 +122,8 @@ void appendStroke(Commands& commands, const PagePath& path) {
     commands.text("w [");
     commands.numbers(path.dashes);
     commands.text("] 0 d\n");
-    for (const PagePoint& point : path.points) {
-        commands.coordinates(point);
-        commands.text(&point == path.points.data() ? "m\n" : "l\n");
-    }
+    for (const PagePoint& point : path.points)
+        commands.pathPoint(point, &point == path.points.data() ? 'm' : 'l');
     commands.text("S\n");
 }
 
@@ -131,21 +146,35 @@ void appendShow(Commands& commands, const PageText& text, std::size_t column, st
     commands.text(" Tj ET\n");
 }
 
+/// The glyph of every code, looked up once: a list has hundreds of thousands of characters.
+const std::array<PdfGlyph, 256>& glyphsOfCodes() {
+    static const auto glyphs = [] {
+        std::array<PdfGlyph, 256> table{};
+        for (int code = 0; code < 256; ++code)
+            table[code] = pdfGlyph(static_cast<char>(code));
+        return table;
+    }();
+    return glyphs;
+}
+
 /// Symbols have widths of their own, so each is placed in its column by itself.
 void appendText(Commands& commands, const PageText& text) {
-    std::string run;
+    const std::array<PdfGlyph, 256>& glyphs = glyphsOfCodes();
+    std::string codes(text.text.size(), ' ');
+    std::size_t runStart = 0;
     const auto endRun = [&](std::size_t end) {
+        const std::string_view run(codes.data() + runStart, end - runStart);
         if (!base::isBlank(run))
-            appendShow(commands, text, end - run.size(), text.bold ? "/Bold" : "/Plain", run);
-        run.clear();
+            appendShow(commands, text, runStart, text.bold ? "/Bold" : "/Plain", run);
     };
     for (std::size_t column = 0; column < text.text.size(); ++column) {
-        const PdfGlyph glyph = pdfGlyph(text.text[column]);
+        const PdfGlyph glyph = glyphs[static_cast<unsigned char>(text.text[column])];
         if (glyph.inSymbolFont) {
             endRun(column);
             appendShow(commands, text, column, "/Signs", {&glyph.code, 1});
+            runStart = column + 1;
         } else {
-            run += glyph.code;
+            codes[column] = glyph.code;
         }
     }
     endRun(text.text.size());
@@ -181,11 +210,14 @@ void frameStream(std::string& text, std::size_t start) {
 }
 
 /// Numbered objects, each written into the file as soon as those before it are given, and the table by which a reader
-/// finds them. A page of a picture holds megabytes, which are so copied once.
+/// finds them. What is written goes to the sink a few hundred kilobytes at a time, between objects; a page of a picture
+/// holds megabytes, which are so copied once.
 class PdfFile {
 public:
-    /// The second line tells file transfers that the file is binary.
-    explicit PdfFile(std::size_t expectedSize) : file_("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") { file_.reserve(expectedSize); }
+    /// The second line tells file transfers that the file is binary. `largestPage` is about what a page takes.
+    PdfFile(const ByteSink& sink, std::size_t largestPage) : sink_(sink), file_("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n") {
+        file_.reserve(handedOnFrom + largestPage);
+    }
 
     /// The number of an object that will be given later.
     int reserve() {
@@ -220,6 +252,7 @@ public:
         writeCommands(file_, page);
         frameStream(file_, start);
         file_.append("\nendobj\n");
+        handOnWhenFull();
         return reference(number);
     }
 
@@ -228,23 +261,29 @@ public:
 
     static std::string reference(int number) { return std::to_string(number) + " 0 R"; }
 
-    /// The whole file. An object reserved and never given stands empty in it.
-    [[nodiscard]] std::string bytes(std::string_view trailerEntries) && {
+    /// Ends the file. An object reserved and never given stands empty in it. Gives the sink's first error.
+    [[nodiscard]] std::error_code finish(std::string_view trailerEntries) && {
         for (std::optional<std::string>& object : waiting_)
             object = object.value_or("");
         writeGiven();
         const std::string size = std::to_string(written_ + 1);
-        const std::string tableStart = std::to_string(file_.size());
+        const std::string tableStart = std::to_string(offset());
         file_.append("xref\n0 ").append(size).append("\n0000000000 65535 f \n").append(table_);
         file_.append("trailer\n<< /Size ").append(size).append(" ").append(trailerEntries);
         file_.append(" >>\nstartxref\n").append(tableStart).append("\n%%EOF\n");
-        return std::move(file_);
+        handOn();
+        return error_;
     }
 
 private:
+    static constexpr std::size_t handedOnFrom = std::size_t{256} << 10;
+
+    /// Where the next byte stands in the whole file.
+    [[nodiscard]] std::size_t offset() const { return handedOn_ + file_.size(); }
+
     /// Enters the next object in the table and writes its number; returns that.
     int beginObject() {
-        table_.append(base::format("(I10.10)", base::length(file_))).append(" 00000 n \n");
+        table_.append(base::format("(I10.10)", static_cast<long long>(offset()))).append(" 00000 n \n");
         const int number = static_cast<int>(++written_);
         file_.append(std::to_string(number)).append(" 0 obj\n");
         return number;
@@ -255,9 +294,26 @@ private:
             beginObject();
             file_.append(*waiting_.front()).append("\nendobj\n");
         }
+        handOnWhenFull();
     }
 
-    std::string file_;
+    void handOnWhenFull() {
+        if (file_.size() >= handedOnFrom)
+            handOn();
+    }
+
+    /// After an error the rest is only counted, so that the objects keep their places.
+    void handOn() {
+        if (!error_)
+            error_ = sink_(file_);
+        handedOn_ += file_.size();
+        file_.clear();
+    }
+
+    const ByteSink& sink_;
+    std::string file_;         ///< what has not been handed on yet
+    std::size_t handedOn_ = 0; ///< bytes before `file_`
+    std::error_code error_;
     std::string table_; ///< the entries of the objects written
     std::size_t written_ = 0;
     std::deque<std::optional<std::string>> waiting_; ///< those after the last written, given or not
@@ -275,12 +331,11 @@ std::string addResources(PdfFile& file) {
 
 }
 
-std::string encodePdf(const Document& document) {
-    constexpr std::size_t perPage = 256, frame = 4096;
-    std::size_t expectedSize = frame;
+std::error_code writePdf(const Document& document, const ByteSink& sink) {
+    std::size_t largestPage = 0;
     for (const Page& page : document.pages)
-        expectedSize += perPage + commandsRoom(page);
-    PdfFile file(expectedSize);
+        largestPage = std::max(largestPage, commandsRoom(page));
+    PdfFile file(sink, largestPage);
     const int pageTree = file.reserve();
     const std::string parent = PdfFile::reference(pageTree);
     const std::string resources = addResources(file);
@@ -301,7 +356,17 @@ std::string encodePdf(const Document& document) {
     }
     const std::string root = file.add(concat("<< /Type /Catalog /Lang (de) /Pages ", parent, " >>"));
     const std::string info = file.add(concat("<< /Producer (Tessora) /Title ", unicodeString(document.title), " >>"));
-    return std::move(file).bytes(concat("/Root ", root, " /Info ", info));
+    return std::move(file).finish(concat("/Root ", root, " /Info ", info));
+}
+
+std::string encodePdf(const Document& document) {
+    std::string bytes;
+    // A text takes every piece.
+    static_cast<void>(writePdf(document, [&bytes](std::string_view piece) {
+        bytes.append(piece);
+        return std::error_code();
+    }));
+    return bytes;
 }
 
 }

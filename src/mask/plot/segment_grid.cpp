@@ -51,14 +51,18 @@ void SegmentGrid::add(PlotSegment segment) {
 }
 
 void SegmentGrid::fileWhenDue() {
-    // Filing costs a look at every segment; a few added since are cheaper looked at by every window.
+    // Filing costs a look at every segment; a few added since are cheaper looked at by every window, until the looks
+    // at them have cost as much as a filing would.
     constexpr std::size_t fewUnfiled = 16;
-    if (added_.size() - filedCount_ > fewUnfiled + filedCount_ / 4)
+    const std::size_t unfiled = added_.size() - filedCount_;
+    if (unfiled > fewUnfiled + filedCount_ / 4 || (unfiled > fewUnfiled && unfiledLooks_ > added_.size()))
         file();
+    unfiledLooks_ += added_.size() - filedCount_;
 }
 
 void SegmentGrid::file() {
     filedCount_ = added_.size();
+    unfiledLooks_ = 0;
     PlotWindow bounds{INFINITY, -INFINITY, INFINITY, -INFINITY};
     for (const PlotSegment& segment : added_) {
         const PlotWindow box = boxAround(segment);

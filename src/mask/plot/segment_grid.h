@@ -53,8 +53,10 @@ private:
 
     std::vector<PlotSegment> added_;
     std::size_t filedCount_ = 0; ///< added_ from here on are not filed yet
-    Axis strips_;                ///< across x
-    Axis bands_;                 ///< up y
+    /// Of the windows since the last filing, the looks at the segments not filed.
+    std::size_t unfiledLooks_ = 0;
+    Axis strips_; ///< across x
+    Axis bands_;  ///< up y
     /// The segments of the cell in strip s and band b are inCells_ from cellStarts_[s * bands + b] on.
     std::vector<std::size_t> cellStarts_;
     std::vector<Filed> inCells_;

@@ -39,7 +39,9 @@ TEST(PdfNumbers, AreWrittenAsTheLibraryWritesThem) {
             }
         }
     }
-    for (const float value : {0.f, -0.f, -0.001f, 0.125f, 0.375f, 2.5f, -2.5f, 0x1p40f, -0x1p60f, 3e38f})
+    // Also where the digits before the point grow by one, and where eight digits with the decimals no longer do.
+    for (const float value : {0.f, -0.f, -0.001f, 0.125f, 0.375f, 2.5f, -2.5f, 9.99995f, 99.995f, -999.9999f, 9999.5f,
+                              99999.99f, 999999.9f, 9999999.f, 99999999.f, 1e8f, 0x1p40f, -0x1p60f, 3e38f})
         for (int decimals = 0; decimals <= 4; ++decimals)
             EXPECT_EQ(fixed(value, decimals), byLibrary(value, decimals)) << value << ' ' << decimals;
 }

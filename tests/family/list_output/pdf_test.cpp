@@ -2,6 +2,8 @@
 #include "list_fixture.h"
 #include "platform/drives.h"
 
+#include <filesystem>
+
 namespace family::list_output {
 namespace {
 
@@ -66,6 +68,20 @@ TEST_F(ListPdf, AnEarlierPdfNeverPassesForTheNewOne) {
     ASSERT_FALSE(platform::removeFiles(positionFile(number, project::kind::list)));
     EXPECT_THAT(setAgain().faults, ElementsAre(HasSubstr("Die Liste fehlt")));
     EXPECT_FALSE(platform::readRealFile(path));
+}
+
+TEST_F(ListPdf, AWriteThatFailsWithinALargePdfLeavesNeitherItNorTheEarlierOne) {
+    // Some megabytes, which go to the file in several pieces.
+    lines(20'000);
+    const std::string path = endAndSet().pdfPath;
+    {
+        // The file is created and then written: the fourth call writes its third piece.
+        const platform::WriteFault fullDisk(4);
+        EXPECT_THAT(writeListPdf(*project::projread(), {number, planEntry(number)}, {}).faults,
+                    ElementsAre(HasSubstr("kann nicht geschrieben werden")));
+    }
+    EXPECT_FALSE(platform::readRealFile(path));
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(path).parent_path()));
 }
 
 TEST_F(ListPdf, AnInputListingIsShownButNeverPassesForTheResultsAmongThePdfs) {

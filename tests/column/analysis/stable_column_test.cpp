@@ -93,6 +93,46 @@ TEST(StableColumn, CantileverFollowsTheSecondOrderClosedForms) {
     }
 }
 
+// A force P half-way down a column of length L on a clamped foot. Propped at the head, the prop takes 5 P / 16, the
+// point under the force 5 P L / 32 and the foot 3 P L / 16 of the other sense. Held against turning at the head but
+// free to sway, the rotations along the bar sum to zero: the head and the point under the force take P L / 8, the
+// foot 3 P L / 8 of the other sense, and the head moves towards P by P L³ / (24 EI).
+TEST(StableColumn, HoldsAHeadThatIsProppedOrKeptFromTurningInFirstOrder) {
+    struct Case {
+        const char* name;
+        StableColumn::Node head;
+        double headMoment; ///< times P L
+        double middleMoment;
+        double footMoment;
+        double headDeflection; ///< times P L³ / EI
+    };
+    const Case cases[] = {
+        {"propped", pinnedEnd, 0, 5.0 / 32, -3.0 / 16, 0},
+        {"kept from turning", {.rotationY = rigid}, 1.0 / 8, 1.0 / 8, -3.0 / 8, 1.0 / 24},
+    };
+    const double stiffness = 5000;
+    const double length = 4;
+    const double force = 10;
+    const ElasticLaw law(stiffness, stiffness);
+    for (const Case& c : cases) {
+        StableColumn column = prismatic(law, length, 24, 0, c.head, fixedEnd);
+        column.secondOrder = false;
+        column.nodes[12].forceZ = force;
+        const StableColumn::Equilibrium equilibrium = column.solve();
+        ASSERT_TRUE(equilibrium.reached()) << c.name;
+        // The moments in the sense of the one under the force.
+        const double middle = equilibrium.ends[12][0].my;
+        const double sense = middle > 0 ? 1 : -1;
+        const double scale = force * length;
+        EXPECT_NEAR(sense * equilibrium.ends.front()[0].my, c.headMoment * scale, 1e-4 * scale) << c.name;
+        EXPECT_NEAR(sense * middle, c.middleMoment * scale, 1e-4 * scale) << c.name;
+        EXPECT_NEAR(sense * equilibrium.ends.back()[1].my, c.footMoment * scale, 1e-4 * scale) << c.name;
+        const double deflection = force * std::pow(length, 3) / stiffness;
+        EXPECT_NEAR(equilibrium.w.front(), c.headDeflection * deflection, 1e-4 * deflection) << c.name;
+        EXPECT_GT(equilibrium.w[12], 0) << c.name;
+    }
+}
+
 TEST(StableColumn, AmplifiesASineImperfectionBy1Over1MinusNOverNcr) {
     // The pinned column of 0.25 x 0.25 m, 8 m, E = 30 000 MN/m², under 437.5 kN with e0 = 0.027 m at mid-height:
     // M = N e0 / (1 - N / N_cr) = 16.6 kNm with N_cr = 1506 kN.

@@ -154,8 +154,23 @@ void formPolygon(const PolygonShape& section, const Polygons& polygons, StableCo
 
 }
 
+namespace {
+
+PointSteel alongEachSegment(const std::vector<double>& values) {
+    std::vector<std::vector<double>> bySegment;
+    for (const double value : values)
+        bySegment.push_back({value});
+    return PointSteel(std::move(bySegment));
+}
+
+}
+
 StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
                                    std::vector<double> firstOrderReinf, int elementsPerSegment)
+    : StableColumnCase(model, polygons, loadCase, alongEachSegment(firstOrderReinf), elementsPerSegment) {}
+
+StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
+                                   PointSteel firstOrderReinf, int elementsPerSegment)
     : StableColumnCase(model, polygons, loadCase, firstOrderReinf, elementsPerSegment, false) {
     if (model.imperfection > 0 && model.planeCode == PlaneCode::Both)
         reversed_.reset(
@@ -163,7 +178,7 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
 }
 
 StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& polygons, int loadCase,
-                                   std::vector<double> firstOrderReinf, int elementsPerSegment, bool reversesLesser)
+                                   PointSteel firstOrderReinf, int elementsPerSegment, bool reversesLesser)
     : model_(model), loads_(model.loadCases.at(loadCase)), elementsPerSegment_(elementsPerSegment),
       reversesLesser_(reversesLesser) {
     for (const Load& load : loads_.loads)
@@ -186,7 +201,7 @@ StableColumnCase::StableColumnCase(const ColumnModel& model, const Polygons& pol
         g->maxReinf = section.limits().most;
         geometry_.push_back(std::move(g));
     }
-    firstOrderReinf.resize(model.segments.size(), 0.0);
+    firstOrderReinf.bySegment.resize(model.segments.size());
     formInitialShape(firstOrderReinf);
 }
 
@@ -237,7 +252,8 @@ void holdNode(StableColumn::Node& node, const Supports& supports) {
 
 }
 
-/// The bar on the fine mesh. A concentrated load acts on top of each segment of its range, a line load along it.
+/// The bar on the fine mesh, with a law for each of its elements. A concentrated load acts on top of each segment of
+/// its range, a line load along it.
 StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, Loading loading) const {
     StableColumn column;
     column.bendsY = model_.bendsInYX();
@@ -269,7 +285,7 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
                 column.nodes[node + end].forceZ += line.forceZ[end];
             }
             const double below = axial - onTop.weight * h - line.axial;
-            column.elements.push_back({h, laws[s], axial, below, slopeY, slopeZ});
+            column.elements.push_back({h, laws[node], axial, below, slopeY, slopeZ});
             axial = below;
         }
         holdNode(column.nodes[(s + 1) * m], model_.segments[s].jointSupports);
@@ -280,10 +296,30 @@ StableColumn StableColumnCase::bar(const std::vector<const SectionLaw*>& laws, L
 std::vector<std::unique_ptr<SectionLaw>> StableColumnCase::elasticLaws(const std::vector<double>& shares) const {
     const double modulus = model_.concreteModulus * 1000.0;
     std::vector<std::unique_ptr<SectionLaw>> laws;
-    for (std::size_t s = 0; s < geometry_.size(); ++s)
-        laws.push_back(std::make_unique<ElasticLaw>(shares[s] * modulus * geometry_[s]->inertiaY,
-                                                    shares[s] * modulus * geometry_[s]->inertiaZ));
+    for (std::size_t e = 0; e < shares.size(); ++e) {
+        const Geometry& g = *geometry_[e / elementsPerSegment_];
+        laws.push_back(
+            std::make_unique<ElasticLaw>(shares[e] * modulus * g.inertiaY, shares[e] * modulus * g.inertiaZ));
+    }
     return laws;
+}
+
+/// The creep cycle stiffens each element of the model by the larger first-order reinforcement at its ends; an element
+/// of the fine mesh takes that of the model's element that holds its middle.
+std::vector<double> StableColumnCase::creepShares(const PointSteel& firstOrderReinf) const {
+    std::vector<double> shares;
+    for (std::size_t s = 0; s < model_.segments.size(); ++s) {
+        const std::vector<double>& points = firstOrderReinf.bySegment.at(s);
+        const int elements = model_.segments[s].elements;
+        for (int k = 0; k < elementsPerSegment_; ++k) {
+            const auto e = static_cast<std::size_t>((k + 0.5) * elements / elementsPerSegment_);
+            const double reinf = points.empty()       ? 0
+                                 : points.size() == 1 ? points.front()
+                                                      : std::max(points.at(e), points.at(e + 1));
+            shares.push_back(0.6 + 0.2 * std::max(reinf, 0.0));
+        }
+    }
+    return shares;
 }
 
 namespace {
@@ -301,10 +337,11 @@ std::vector<double> uniformLoadShape(StableColumn bar, bool alongY) {
     return alongY ? bent.v : bent.w;
 }
 
-std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<SectionLaw>>& laws) {
+/// `repeat` times each law, so that each element of the fine mesh has one.
+std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<SectionLaw>>& laws, int repeat = 1) {
     std::vector<const SectionLaw*> pointers;
     for (const auto& law : laws)
-        pointers.push_back(law.get());
+        pointers.insert(pointers.end(), repeat, law.get());
     return pointers;
 }
 
@@ -315,14 +352,14 @@ std::vector<const SectionLaw*> pointersTo(const std::vector<std::unique_ptr<Sect
 /// the shape under an even transverse load, with e0 as its largest value. Creep acts on the whole
 /// eccentricity under the permanent loads: it adds 0.8 φ / (4 - 0.4 φ) times the imperfection and the deflection
 /// under those loads with the creep stiffness.
-void StableColumnCase::formInitialShape(const std::vector<double>& firstOrderReinf) {
+void StableColumnCase::formInitialShape(const PointSteel& firstOrderReinf) {
     formImperfection();
     addCreep(firstOrderReinf);
 }
 
 void StableColumnCase::formImperfection() {
     const std::size_t nodeCount = model_.segments.size() * elementsPerSegment_ + 1;
-    const auto gross = elasticLaws(std::vector<double>(geometry_.size(), 1.0));
+    const auto gross = elasticLaws(std::vector<double>(nodeCount - 1, 1.0));
     const StableColumn first = bar(pointersTo(gross), Loading::FirstOrder);
     const StableColumn::Equilibrium firstOrder = first.solve();
     initialY_.assign(nodeCount, 0.0);
@@ -360,14 +397,11 @@ void StableColumnCase::formImperfection() {
     }
 }
 
-void StableColumnCase::addCreep(const std::vector<double>& firstOrderReinf) {
+void StableColumnCase::addCreep(const PointSteel& firstOrderReinf) {
     const double phi = model_.creepCoefficient;
     if (phi <= 0 || std::ranges::none_of(loads_.loads, [](const Load& load) { return load.permanentFactor > 0; }))
         return;
-    std::vector<double> shares;
-    for (const double reinf : firstOrderReinf)
-        shares.push_back(0.6 + 0.2 * std::max(reinf, 0.0));
-    const auto creeping = elasticLaws(shares);
+    const auto creeping = elasticLaws(creepShares(firstOrderReinf));
     const StableColumn::Equilibrium permanent = bar(pointersTo(creeping), Loading::Permanent).solve();
     if (!permanent.reached()) {
         hasInitialShape_ = false;
@@ -423,7 +457,7 @@ StableColumn::Equilibrium StableColumnCase::solveInOwnSense(const std::vector<do
         laws.push_back(
             std::make_unique<ReinforcedLaw>(g.fibres(bending, area), g.fibres(ultimate, area), g.points, limits));
     }
-    return bar(pointersTo(laws), Loading::Factored).solve(target, resolution);
+    return bar(pointersTo(laws, elementsPerSegment_), Loading::Factored).solve(target, resolution);
 }
 
 double StableColumnCase::largestDeflection(const StableColumn::Equilibrium& equilibrium) const {

@@ -9,19 +9,30 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace support {
 
+/// The first-order reinforcement in percent at the points of each segment, from the head down, as the results list
+/// them: a segment of m elements has m + 1 points. A segment given one value has it at every point.
+struct PointSteel {
+    explicit PointSteel(std::vector<std::vector<double>> values) : bySegment(std::move(values)) {}
+    std::vector<std::vector<double>> bySegment;
+};
+
 class StableColumnCase {
 public:
-    /// `firstOrderReinf` is the first-order reinforcement of each segment in percent, which sets the stiffness of
-    /// the creep cycle: (0.6 + 0.2 ρ) times the gross one. The reference takes the loads "V ", "H ", "M ", "LX", "LY"
-    /// and "LZ", and sections of shapes R, K and P; it throws on anything else. Where both planes bend, the case is
-    /// also formed with the imperfection of the plane that bends less turned against that bending, and what it carries
-    /// is what the worse of the two senses carries.
+    /// `firstOrderReinf` is the first-order reinforcement in percent, of each segment or at its points, which sets the
+    /// stiffness of the creep cycle: each element of the model creeps with (0.6 + 0.2 ρ) times its gross stiffness, ρ
+    /// being the larger at its ends (no earlier load case raises it). The reference takes the loads "V ", "H ", "M ",
+    /// "LX", "LY" and "LZ", and sections of shapes R, K and P; it throws on anything else. Where both planes bend, the
+    /// case is also formed with the imperfection of the plane that bends less turned against that bending, and what
+    /// it carries is what the worse of the two senses carries.
     StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase = 0,
                      std::vector<double> firstOrderReinf = {}, int elementsPerSegment = 24);
+    StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase,
+                     PointSteel firstOrderReinf, int elementsPerSegment = 24);
     ~StableColumnCase();
 
     /// The equilibrium under `target` times the factored loads with each segment's reinforcement in percent, in the
@@ -58,14 +69,16 @@ private:
     enum class Loading { FirstOrder, Permanent, Factored };
 
     StableColumnCase(const column::ColumnModel& model, const column::Polygons& polygons, int loadCase,
-                     std::vector<double> firstOrderReinf, int elementsPerSegment, bool reversesLesser);
+                     PointSteel firstOrderReinf, int elementsPerSegment, bool reversesLesser);
     [[nodiscard]] StableColumn::Equilibrium solveInOwnSense(const std::vector<double>& reinf, double target,
                                                             double resolution) const;
 
     [[nodiscard]] StableColumn bar(const std::vector<const SectionLaw*>& laws, Loading loading) const;
-    void formInitialShape(const std::vector<double>& firstOrderReinf);
+    void formInitialShape(const PointSteel& firstOrderReinf);
     void formImperfection();
-    void addCreep(const std::vector<double>& firstOrderReinf);
+    void addCreep(const PointSteel& firstOrderReinf);
+    [[nodiscard]] std::vector<double> creepShares(const PointSteel& firstOrderReinf) const;
+    /// One law for each element of the fine mesh, from the head down, with `shares` of the gross stiffness.
     [[nodiscard]] std::vector<std::unique_ptr<SectionLaw>> elasticLaws(const std::vector<double>& shares) const;
 
     const column::ColumnModel& model_;

@@ -41,7 +41,8 @@ struct Comparison {
 struct Listed {
     std::vector<double> steel; ///< percent
     std::vector<double> firstOrder;
-    std::vector<double> floor; ///< the minimum, or the first-order steel where that is more
+    std::vector<std::vector<double>> firstOrderAtPoints; ///< of each segment
+    std::vector<double> floor;                           ///< the minimum, or the first-order steel where that is more
     std::vector<double> maximum;
     double moment = 0;
     double deflection = 0;
@@ -49,9 +50,11 @@ struct Listed {
 
 Listed listedOf(const ColumnModel& model, const CaseResults& results) {
     const std::size_t segments = model.segments.size();
-    Listed listed{std::vector<double>(segments), std::vector<double>(segments), {}, {}};
+    Listed listed{std::vector<double>(segments), std::vector<double>(segments), {}, {}, {}};
+    listed.firstOrderAtPoints.resize(segments);
     for (const ResultPoint& point : results.points) {
         const std::size_t s = point.segmentNo - 1;
+        listed.firstOrderAtPoints[s].push_back(point.firstOrder.reinf);
         listed.steel[s] = std::max<double>(listed.steel[s], point.secondOrder.reinf);
         listed.firstOrder[s] = std::max<double>(listed.firstOrder[s], point.firstOrder.reinf);
         listed.moment = std::max<double>(listed.moment, std::hypot(point.secondOrder.my, point.secondOrder.mz));
@@ -78,7 +81,7 @@ Comparison compare(StableBranchKind kind, std::uint32_t seed) {
                           .result = results.result,
                           .listedMoment = listed.moment,
                           .listedDeflection = listed.deflection};
-    const StableColumnCase reference(position.model, position.polygons, 0, listed.firstOrder);
+    const StableColumnCase reference(position.model, position.polygons, 0, PointSteel(listed.firstOrderAtPoints));
     if (!comparison.proven) {
         comparison.share = reference.leastShare(listed.maximum, listed.floor);
         return comparison;

@@ -175,6 +175,19 @@ TEST(StableColumnCase, ShapesTheImperfectionAfterTheFirstOrderAndAddsCreep) {
     EXPECT_NEAR(reference.initialZ()[middle], (0.02 + creep) * 5 / 16, 1e-4);
 }
 
+// The same cantilever in two elements whose first-order steel is 0 % above and 1 % at the foot: the upper creeps
+// with 0.6 E I, the lower with 0.8 E I, and the head bends by 0.7 H (L³ / 24 / 0.6 + 7 L³ / 24 / 0.8) / (E I).
+TEST(StableColumnCase, CreepsWithTheFirstOrderSteelOfEachElement) {
+    columns::ColumnBuilder builder;
+    builder.segment(4, columns::rectangle(0.3f, 0.3f), 2).imperfection(0.02f).creep(2).planes(column::PlaneCode::ZX);
+    const columns::ColumnPosition position = builder.horizontal(0, 10).build();
+    const StableColumnCase reference(position.model, position.polygons, 0, PointSteel({{0, 0, 1.0}}));
+    const double stiffness = 30e6 * std::pow(0.3, 4) / 12;
+    const double creep = 0.5 * (0.7 * 10 * (64.0 / 24 / 0.6 + 7 * 64.0 / 24 / 0.8) / stiffness + 0.02);
+    ASSERT_TRUE(reference.hasInitialShape());
+    EXPECT_NEAR(reference.initialZ().front(), 0.02 + creep, 1e-3 * creep);
+}
+
 TEST(StableColumnCase, TakesAMomentOnTheHeadAsAForceOnTheEndOfTheCantilever) {
     // Without an axial force the foot of a 4 m cantilever takes M as from a force of M / 4 m on the head: a moment
     // about y as -Hz, one about z as +Hy, by the signs of the foot moments My = Hz x - M_y and Mz = -Hy x - M_z.

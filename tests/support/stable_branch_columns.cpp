@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <utility>
 
 namespace support::columns {
 namespace {
@@ -64,6 +65,23 @@ Section drawnRectangle(Draw& draw, float depth) {
     return rectangle(width, depth, cover, moreBars ? BarRows{3, 3} : BarRows{});
 }
 
+/// A rectangular cantilever: its depth, then its slenderness, then its section drawn in that order.
+struct DrawnCantilever {
+    float depth;
+    float length;
+    Section section;
+    float width;
+};
+
+DrawnCantilever drawnCantilever(Draw& draw, float leastDepth, float mostDepth, float leastSlenderness,
+                                float mostSlenderness) {
+    const float depth = draw.between(leastDepth, mostDepth);
+    const float length = cantileverLength(draw.between(leastSlenderness, mostSlenderness), depth / std::sqrt(12.0f));
+    Section section = drawnRectangle(draw, depth);
+    const float width = section.as<RectangleShape>()->width;
+    return {depth, length, std::move(section), width};
+}
+
 ColumnPosition rectangular(Draw& draw, float slenderness, Loading loading, float creep = 0) {
     const float strength = draw.grade();
     const float depth = draw.between(0.25f, 0.6f);
@@ -113,10 +131,7 @@ ColumnPosition circular(Draw& draw, float creep = 0) {
 
 ColumnPosition twoSegments(Draw& draw) {
     const float strength = draw.grade();
-    const float depth = draw.between(0.3f, 0.6f);
-    const float length = cantileverLength(draw.between(70, 120), depth / std::sqrt(12.0f));
-    const Section lower = drawnRectangle(draw, depth);
-    const float width = lower.as<RectangleShape>()->width;
+    const auto [depth, length, lower, width] = drawnCantilever(draw, 0.3f, 0.6f, 70, 120);
     const Section upper = rectangle(width, 0.8f * depth, cover);
     ColumnBuilder column;
     column.segment(length / 2, upper).segment(length / 2, lower).planes(PlaneCode::ZX).imperfection(2 * length / 300);
@@ -214,10 +229,7 @@ ColumnPosition storeys(Draw& draw) {
 
 ColumnPosition headMoments(Draw& draw) {
     const float strength = draw.grade();
-    const float depth = draw.between(0.25f, 0.6f);
-    const float length = cantileverLength(draw.between(60, 130), depth / std::sqrt(12.0f));
-    const Section section = drawnRectangle(draw, depth);
-    const float width = section.as<RectangleShape>()->width;
+    const auto [depth, length, section, width] = drawnCantilever(draw, 0.25f, 0.6f, 60, 130);
     const bool bothPlanes = draw.chance(0.5f);
     ColumnBuilder column;
     column.segment(length, section).planes(bothPlanes ? PlaneCode::Both : PlaneCode::ZX).imperfection(2 * length / 300);

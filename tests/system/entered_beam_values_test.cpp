@@ -81,14 +81,13 @@ std::vector<PartRow> expectedPartRows(const Model& model) {
 void checkParts(const PrintedList& list, const Model& model, Reader& reader) {
     const std::vector<std::string> rows = rowsOf(list, "Balkenabschnitte");
     const std::vector<PartRow> expected = expectedPartRows(model);
-    reader.expect(static_cast<double>(rows.size()), static_cast<double>(expected.size()), 0, "rows of the parts");
-    for (std::size_t k = 0; k < std::min(rows.size(), expected.size()); ++k) {
-        const auto [number, part, section] = expected[k];
-        const std::string what = "part row " + std::to_string(k + 1);
-        if (number > 0)
-            reader.expect(at(rows[k], 4, 9), part->length, 3, what + " length");
-        checkSection(rows[k], part->shape, *section, model.designCode != DesignCode::None, reader, what);
-    }
+    eachRow(reader, rows, expected, "rows of the parts", "part row",
+            [&](const std::string& row, const PartRow& partRow, const std::string& what) {
+                const auto [number, part, section] = partRow;
+                if (number > 0)
+                    reader.expect(at(row, 4, 9), part->length, 3, what + " length");
+                checkSection(row, part->shape, *section, model.designCode != DesignCode::None, reader, what);
+            });
 }
 
 void checkModuli(const PrintedList& list, const Model& model, Reader& reader) {
@@ -129,69 +128,60 @@ void checkLayers(const PrintedList& list, const Model& model, Reader& reader) {
         }
     }
     const std::vector<std::string> values = rowsOf(list, "Bodenkennwerte");
-    reader.expect(static_cast<double>(values.size()), static_cast<double>(layers), 0, "rows of the layers");
-    for (std::size_t k = 0; k < std::min(values.size(), layers); ++k) {
-        const SoilLayer& layer = model.layers[k];
-        const std::string what = "layer " + std::to_string(k + 1);
-        reader.expectText(base::toUtf8(base::trimRight(base::columns(values[k], 4, 23))), layerName(layer),
-                          what + " name");
-        reader.expect(at(values[k], 27, 38), layer.modulus[0], 1, what + " min Es");
-        reader.expect(at(values[k], 41, 52), layer.modulus[1], 1, what + " max Es");
-        reader.expect(at(values[k], 54, 63), layer.unitWeight, 2, what + " unit weight");
-    }
+    eachRow(reader, values, model.layers, "rows of the layers", "layer",
+            [&](const std::string& row, const SoilLayer& layer, const std::string& what) {
+                reader.expectText(base::toUtf8(base::trimRight(base::columns(row, 4, 23))), layerName(layer),
+                                  what + " name");
+                reader.expect(at(row, 27, 38), layer.modulus[0], 1, what + " min Es");
+                reader.expect(at(row, 41, 52), layer.modulus[1], 1, what + " max Es");
+                reader.expect(at(row, 54, 63), layer.unitWeight, 2, what + " unit weight");
+            });
 }
 
 void checkSupports(const PrintedList& list, const Model& model, Reader& reader) {
     const std::vector<std::string> rows = rowsOf(list, "Auflager");
-    reader.expect(static_cast<double>(rows.size()), static_cast<double>(model.supports.size()), 0, "supports");
-    for (std::size_t k = 0; k < std::min(rows.size(), model.supports.size()); ++k) {
-        const Support& support = model.supports[k];
-        const std::string what = "support " + std::to_string(k + 1);
-        reader.expect(at(rows[k], 22, 28), support.x, 3, what + " x");
-        if (support.type == SupportType::Pinned || support.type == SupportType::Springs)
-            reader.expect(at(rows[k], 31, 40), support.rotationalSpring, 2, what + " rotational spring");
-        if (support.type == SupportType::Guided || support.type == SupportType::Springs ||
-            support.type == SupportType::Hinge)
-            reader.expect(at(rows[k], 42, 51), support.verticalSpring, 2, what + " vertical spring");
-    }
+    eachRow(reader, rows, model.supports, "supports", "support",
+            [&](const std::string& row, const Support& support, const std::string& what) {
+                reader.expect(at(row, 22, 28), support.x, 3, what + " x");
+                if (support.type == SupportType::Pinned || support.type == SupportType::Springs)
+                    reader.expect(at(row, 31, 40), support.rotationalSpring, 2, what + " rotational spring");
+                if (support.type == SupportType::Guided || support.type == SupportType::Springs ||
+                    support.type == SupportType::Hinge)
+                    reader.expect(at(row, 42, 51), support.verticalSpring, 2, what + " vertical spring");
+            });
     if (model.columns.empty())
         return;
     const std::vector<std::string> columns = rowsOf(list, "Stiele");
-    reader.expect(static_cast<double>(columns.size()), static_cast<double>(model.columns.size()), 0, "columns");
-    for (std::size_t k = 0; k < std::min(columns.size(), model.columns.size()); ++k) {
-        const Column& column = model.columns[k];
-        const std::string what = "column " + std::to_string(k + 1);
-        reader.expect(at(columns[k], 27, 33), column.length, 3, what + " length");
-        reader.expect(at(columns[k], 35, 44), column.elasticity / 1000, 1, what + " E");
-        reader.expect(at(columns[k], 46, 55), column.inertia, 7, what + " I");
-        reader.expect(at(columns[k], 58, 64), column.area, 3, what + " A");
-    }
+    eachRow(reader, columns, model.columns, "columns", "column",
+            [&](const std::string& row, const Column& column, const std::string& what) {
+                reader.expect(at(row, 27, 33), column.length, 3, what + " length");
+                reader.expect(at(row, 35, 44), column.elasticity / 1000, 1, what + " E");
+                reader.expect(at(row, 46, 55), column.inertia, 7, what + " I");
+                reader.expect(at(row, 58, 64), column.area, 3, what + " A");
+            });
 }
 
 void checkLoads(const PrintedList& list, const Model& model, Reader& reader) {
     const std::vector<std::string> rows = rowsOf(list, "Belastung");
-    reader.expect(static_cast<double>(rows.size()), static_cast<double>(model.loads.size()), 0, "loads");
-    for (std::size_t k = 0; k < std::min(rows.size(), model.loads.size()); ++k) {
-        const Load& load = model.loads[k];
-        const std::string what = "load " + std::to_string(k + 1);
-        reader.expect(at(rows[k], 4, 10), load.x, 3, what + " x");
-        reader.expect(at(rows[k], 33, 42), load.value, 2, what + " value");
-        if (load.kind == LoadKind::Line) {
-            reader.expect(at(rows[k], 12, 18), load.endX, 3, what + " end x");
-            reader.expect(at(rows[k], 44, 53), load.endValue, 2, what + " end value");
-        }
-    }
+    eachRow(reader, rows, model.loads, "loads", "load",
+            [&](const std::string& row, const Load& load, const std::string& what) {
+                reader.expect(at(row, 4, 10), load.x, 3, what + " x");
+                reader.expect(at(row, 33, 42), load.value, 2, what + " value");
+                if (load.kind == LoadKind::Line) {
+                    reader.expect(at(row, 12, 18), load.endX, 3, what + " end x");
+                    reader.expect(at(row, 44, 53), load.endValue, 2, what + " end value");
+                }
+            });
 }
 
 void checkCombinations(const PrintedList& list, const Model& model, Reader& reader) {
     const std::vector<std::string> rows = rowsOf(list, "Lastfallkombinationen");
-    reader.expect(static_cast<double>(rows.size()), static_cast<double>(model.combinations.size()), 0, "combinations");
-    for (std::size_t k = 0; k < std::min(rows.size(), model.combinations.size()); ++k) {
-        const std::string_view listed = rows[k].size() >= 26 ? std::string_view(rows[k]).substr(25) : "";
-        reader.expectText(base::toUtf8(base::trimRight(listed)),
-                          base::toUtf8(base::trimRight(visibleText(model.combinations[k].name))),
-                          "name of combination " + std::to_string(k + 1));
-    }
+    eachRow(reader, rows, model.combinations, "combinations", "combination",
+            [&](const std::string& row, const Combination& combination, const std::string& what) {
+                const std::string_view listed = row.size() >= 26 ? std::string_view(row).substr(25) : "";
+                reader.expectText(base::toUtf8(base::trimRight(listed)),
+                                  base::toUtf8(base::trimRight(visibleText(combination.name))), what + " name");
+            });
 }
 
 void checkResultPoints(const PrintedList& list, const Model& model, Reader& reader) {
@@ -254,43 +244,26 @@ void checkList(const PrintedList& list, const Model& model, Reader& reader) {
 class EnteredBeamValuesTest : public listed::EnteredPositionsTest {};
 
 TEST_F(EnteredBeamValuesTest, BeamsAreStoredAndListedAsEntered) {
-    constexpr unsigned perProject = 20;
-    const auto [first, end] = seeds();
     Tally tally;
-    for (unsigned from = first; from < end; from += perProject) {
-        begin();
-        std::vector<std::string> command{"--calculate"};
-        std::vector<std::tuple<unsigned, int, Model>> entered;
-        for (unsigned seed = from; seed < std::min(end, from + perProject); ++seed) {
-            printed::Dice dice(seed);
-            const std::optional<Model> model = edges::edgeBeam(dice);
-            if (!model) {
-                ADD_FAILURE() << "seed " << seed << " draws no beam that passes the checks";
-                continue;
-            }
-            EXPECT_EQ(findDefect(*model), std::nullopt) << "seed " << seed;
-            const std::optional<LoadedModel> read = Datinp(Datout(*model));
-            EXPECT_TRUE(read && read->model == *model) << "seed " << seed;
-            const std::string name = "B" + std::to_string(seed);
-            entered.emplace_back(seed, addPosition(name, project::beamPair.code, Datout(*model)), *model);
-            command.push_back(name);
+    const auto enter = [&](unsigned seed, const std::string& name) -> std::optional<std::pair<int, Model>> {
+        printed::Dice dice(seed);
+        const std::optional<Model> model = edges::edgeBeam(dice);
+        if (!model) {
+            ADD_FAILURE() << "seed " << seed << " draws no beam that passes the checks";
+            return std::nullopt;
         }
-        const support::ProcessResult batch = rzman(command);
-        for (const auto& [seed, number, model] : entered) {
-            ++tally.positions;
-            Reader reader(tally, seed);
-            if (!isListed(number, batch.output, "B" + std::to_string(seed), tally))
-                continue;
-            // The calculation leaves the input as it was entered.
-            const std::optional<LoadedModel> stored = Datinp(readFile(positionFile(number, project::kind::data)));
-            EXPECT_TRUE(stored && stored->model == model) << "seed " << seed;
-            try {
-                checkList(PrintedList(readFile(positionFile(number, project::kind::list))), model, reader);
-            } catch (const std::exception& missing) {
-                ADD_FAILURE() << "seed " << seed << ": " << missing.what();
-            }
-        }
-    }
+        EXPECT_EQ(findDefect(*model), std::nullopt) << "seed " << seed;
+        const std::optional<LoadedModel> read = Datinp(Datout(*model));
+        EXPECT_TRUE(read && read->model == *model) << "seed " << seed;
+        return std::pair{addPosition(name, project::beamPair.code, Datout(*model)), *model};
+    };
+    const auto check = [](unsigned seed, int number, const Model& model, Reader& reader) {
+        // The calculation leaves the input as it was entered.
+        const std::optional<LoadedModel> stored = Datinp(readFile(positionFile(number, project::kind::data)));
+        EXPECT_TRUE(stored && stored->model == model) << "seed " << seed;
+        checkList(PrintedList(readFile(positionFile(number, project::kind::list))), model, reader);
+    };
+    calculateInBatches<Model>("B", tally, enter, check);
     std::printf("%d beams, %d listed values compared, %d faults, %d beams without a list\n", tally.positions,
                 tally.values, tally.faults, tally.unlisted);
 }

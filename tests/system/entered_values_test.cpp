@@ -326,34 +326,20 @@ protected:
 };
 
 TEST_F(EnteredValuesTest, ColumnsAreStoredAndListedAsEntered) {
-    constexpr unsigned perProject = 20;
-    const auto [first, end] = seeds();
+    using support::columns::ColumnPosition;
     Tally tally;
-    for (unsigned from = first; from < end; from += perProject) {
-        begin();
-        std::vector<std::string> command{"--calculate"};
-        std::vector<std::pair<int, support::columns::ColumnPosition>> entered;
-        for (unsigned seed = from; seed < std::min(end, from + perProject); ++seed) {
-            printed::Dice dice(seed);
-            support::columns::ColumnPosition position = edges::edgeColumn(dice);
-            checkStored(position, seed);
-            entered.emplace_back(addColumn("E" + std::to_string(seed), position, inputChapters), std::move(position));
-            command.push_back("E" + std::to_string(seed));
-        }
-        const support::ProcessResult batch = rzman(command);
-        for (unsigned seed = from; const auto& [number, position] : entered) {
-            ++tally.positions;
-            Reader reader(tally, seed++);
-            if (!isListed(number, batch.output, "E" + std::to_string(seed - 1), tally))
-                continue;
-            checkCalculated(number, position.model, seed - 1);
-            try {
-                checkList(PrintedList(readFile(positionFile(number, project::kind::list))), position, reader);
-            } catch (const std::exception& missing) {
-                ADD_FAILURE() << "seed " << seed - 1 << ": " << missing.what();
-            }
-        }
-    }
+    const auto enter = [&](unsigned seed, const std::string& name) -> std::optional<std::pair<int, ColumnPosition>> {
+        printed::Dice dice(seed);
+        ColumnPosition position = edges::edgeColumn(dice);
+        checkStored(position, seed);
+        const int number = addColumn(name, position, inputChapters);
+        return std::pair{number, std::move(position)};
+    };
+    const auto check = [&](unsigned seed, int number, const ColumnPosition& position, Reader& reader) {
+        checkCalculated(number, position.model, seed);
+        checkList(PrintedList(readFile(positionFile(number, project::kind::list))), position, reader);
+    };
+    calculateInBatches<ColumnPosition>("E", tally, enter, check);
     std::printf("%d columns, %d listed values compared, %d faults, %d columns without a list\n", tally.positions,
                 tally.values, tally.faults, tally.unlisted);
 }

@@ -13,10 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace listed {
 
@@ -67,6 +71,16 @@ private:
     unsigned seed_;
 };
 
+/// Each listed row beside the entry that it shows: first that there are as many rows as entries (`count` names them),
+/// then `check(row, entry, what)` for each pair, `what` naming the entry and its number ("support 3").
+template <class Entries, class Check>
+void eachRow(Reader& reader, const std::vector<std::string>& rows, const Entries& entries, std::string_view count,
+             std::string_view entry, Check&& check) {
+    reader.expect(static_cast<double>(rows.size()), static_cast<double>(std::size(entries)), 0, count);
+    for (std::size_t k = 0; k < std::min(rows.size(), std::size(entries)); ++k)
+        check(rows[k], entries[k], base::concat(entry, " ", std::to_string(k + 1)));
+}
+
 inline std::optional<double> number(std::string_view text) {
     return base::parseReal(base::trim(text));
 }
@@ -101,6 +115,40 @@ protected:
         std::filesystem::remove_all(installation.folder() + "/C");
         EXPECT_EQ(rzman({"--init"}).status, 0);
         startNewProcess();
+    }
+
+    /// The positions of all seeds, in projects of 20: `enter(seed, name)` adds the seed's position and gives its number
+    /// with what was entered, or nothing where the seed draws none; the manager calculates each project's positions
+    /// in one batch, and `check(seed, number, entered, reader)` reads each listed one back.
+    template <class Entered, class Enter, class Check>
+    void calculateInBatches(std::string_view prefix, Tally& tally, Enter&& enter, Check&& check) {
+        constexpr unsigned perProject = 20;
+        const auto [first, end] = seeds();
+        for (unsigned from = first; from < end; from += perProject) {
+            begin();
+            std::vector<std::string> command{"--calculate"};
+            std::vector<std::tuple<unsigned, int, Entered>> entered;
+            for (unsigned seed = from; seed < std::min(end, from + perProject); ++seed) {
+                std::string name = base::concat(prefix, std::to_string(seed));
+                std::optional<std::pair<int, Entered>> added = enter(seed, name);
+                if (!added)
+                    continue;
+                entered.emplace_back(seed, added->first, std::move(added->second));
+                command.push_back(std::move(name));
+            }
+            const support::ProcessResult batch = rzman(command);
+            for (const auto& [seed, number, values] : entered) {
+                ++tally.positions;
+                Reader reader(tally, seed);
+                if (!isListed(number, batch.output, base::concat(prefix, std::to_string(seed)), tally))
+                    continue;
+                try {
+                    check(seed, number, values, reader);
+                } catch (const std::exception& missing) {
+                    ADD_FAILURE() << "seed " << seed << ": " << missing.what();
+                }
+            }
+        }
     }
 
     /// Whether the position has a list. The calculation may give up on one that it cannot solve, and must say why;

@@ -195,6 +195,56 @@ std::vector<ResultRow> oneRowEach(const std::vector<ResultRow>& rows, Side side)
     return each;
 }
 
+/// The pressure between two listed rows: along the cubic through the four rows from `first` where it is smooth there,
+/// else straight from `a` to `b`.
+struct PressureCurve {
+    const std::vector<ResultRow>& rows;
+    std::size_t first;
+    bool smooth;
+
+    double at(double x, const ResultRow& a, const ResultRow& b) const {
+        if (!smooth)
+            return a.p + (b.p - a.p) * (x - a.x) / (b.x - a.x);
+        double sum = 0;
+        for (std::size_t j = first; j < first + 4; ++j) {
+            double basis = 1;
+            for (std::size_t k = first; k < first + 4; ++k) {
+                if (k != j)
+                    basis *= (x - rows[k].x) / (rows[j].x - rows[k].x);
+            }
+            sum += basis * rows[j].p;
+        }
+        return sum;
+    }
+};
+
+/// The curve of the pressure between rows i and i + 1: smooth where four rows around them all bear and no hinge
+/// stands among them.
+PressureCurve curveBetween(const std::vector<ResultRow>& distinct, std::size_t i, const std::vector<double>& hinges) {
+    const std::size_t count = distinct.size();
+    const std::size_t first = std::min(i == 0 ? 0 : i - 1, count < 4 ? 0 : count - 4);
+    const std::size_t last = std::min(count, first + 4);
+    const bool smooth =
+        last - first == 4 &&
+        std::all_of(distinct.begin() + first, distinct.begin() + last,
+                    [](const ResultRow& row) { return row.p != 0; }) &&
+        std::ranges::none_of(hinges, [&](double x) { return x > distinct[first].x && x < distinct[last - 1].x; });
+    return {distinct, first, smooth};
+}
+
+/// Where one of two rows bears and the other has lifted, the lifted one moves to the border of contact, where the
+/// deflection passes zero. The pressed row's deflection is p / ks, which the list's 0.01 cm round away beside it.
+void moveToContactBorder(const BeamList& beam, ResultRow& a, ResultRow& b) {
+    if ((a.p == 0) == (b.p == 0))
+        return;
+    const double wa = a.p == 0 ? a.w : 100 * a.p / beam.modulus;
+    const double wb = b.p == 0 ? b.w : 100 * b.p / beam.modulus;
+    if (wa * wb < 0) {
+        const double edge = a.x + (b.x - a.x) * wa / (wa - wb);
+        (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
+    }
+}
+
 /// The integrals of p b and of p b x over the listed rows. On a bedding modulus p = ks w is smooth where the beam
 /// bears: between two rows it follows the cubic through them and their neighbours. Where the beam lifts between two
 /// rows it falls linearly to the place where the deflection passes zero; next to a hinge it runs linearly.
@@ -207,44 +257,15 @@ std::pair<double, double> soilOf(const BeamList& beam, const std::vector<ResultR
     constexpr std::array<std::pair<double, double>, 3> gauss{
         {{0.1127016653792583, 5.0 / 18}, {0.5, 8.0 / 18}, {0.8872983346207417, 5.0 / 18}}};
     double force = 0, moment = 0;
-    const std::size_t count = distinct.size();
-    for (std::size_t i = 0; i + 1 < count; ++i) {
+    for (std::size_t i = 0; i + 1 < distinct.size(); ++i) {
         ResultRow a = rightOf[i], b = distinct[i + 1];
-        const std::size_t first = std::min(i == 0 ? 0 : i - 1, count < 4 ? 0 : count - 4);
-        const std::size_t last = std::min(count, first + 4);
-        const bool smooth =
-            last - first == 4 &&
-            std::all_of(distinct.begin() + first, distinct.begin() + last,
-                        [](const ResultRow& row) { return row.p != 0; }) &&
-            std::ranges::none_of(hinges, [&](double x) { return x > distinct[first].x && x < distinct[last - 1].x; });
-        const auto pressureAt = [&](double x) {
-            if (!smooth)
-                return a.p + (b.p - a.p) * (x - a.x) / (b.x - a.x);
-            double sum = 0;
-            for (std::size_t j = first; j < last; ++j) {
-                double basis = 1;
-                for (std::size_t k = first; k < last; ++k) {
-                    if (k != j)
-                        basis *= (x - distinct[k].x) / (distinct[j].x - distinct[k].x);
-                }
-                sum += basis * distinct[j].p;
-            }
-            return sum;
-        };
-        // The pressed row's deflection is p / ks, which the list's 0.01 cm round away beside the border.
-        if ((a.p == 0) != (b.p == 0)) {
-            const double wa = a.p == 0 ? a.w : 100 * a.p / beam.modulus;
-            const double wb = b.p == 0 ? b.w : 100 * b.p / beam.modulus;
-            if (wa * wb < 0) {
-                const double edge = a.x + (b.x - a.x) * wa / (wa - wb);
-                (a.p == 0 ? a : b) = {.x = edge, .w = 0, .p = 0, .m = 0, .q = 0};
-            }
-        }
+        const PressureCurve curve = curveBetween(distinct, i, hinges);
+        moveToContactBorder(beam, a, b);
         const double h = b.x - a.x;
         for (const auto& [t, weight] : gauss) {
             const double x = a.x + t * h;
-            force += weight * h * widthAt(beam, x) * pressureAt(x);
-            moment += weight * h * widthAt(beam, x) * pressureAt(x) * x;
+            force += weight * h * widthAt(beam, x) * curve.at(x, a, b);
+            moment += weight * h * widthAt(beam, x) * curve.at(x, a, b) * x;
         }
     }
     return {force, moment};

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace beam {
 namespace {
@@ -43,25 +45,43 @@ TEST_F(ForceTablesTest, ARigidBeamUnderACentralForce) {
     EXPECT_THAT(list.headings(), testing::Not(testing::Contains("Querschnittswerte")));
 }
 
-TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
+/// The force and the moment about x = 0 of the pressures p at the rows x, straight between the rows; per metre of
+/// width.
+std::pair<double, double> trapezoidsOf(const std::vector<double>& x, const std::vector<double>& p) {
+    double force = 0;
+    double moment = 0;
+    for (std::size_t i = 1; i < x.size(); ++i) {
+        force += (x[i] - x[i - 1]) * (p[i] + p[i - 1]) / 2;
+        moment += (x[i] - x[i - 1]) * (p[i] * x[i] + p[i - 1] * x[i - 1]) / 2;
+    }
+    return {force, moment};
+}
+
+struct BalanceCase {
+    const char* name;
+    Model model;
+    double factor;
+    bool twoSets = false; ///< the list gives the means of w and p, and a reaction for each set
+};
+
+/// A force of 500 kN, a moment of -120 kNm and 30 kN/m over 4 m on springs and soil of each kind; one spring stands
+/// under the force, the other holds the beam down.
+std::vector<BalanceCase> balanceCases() {
     const auto loaded = [](BeamBuilder builder) {
-        // One spring stands under a force, the other holds the beam down.
         builder.support(SupportType::Springs, 1, 40000).support(SupportType::Springs, 8, 20000);
         return builder.force(1, 500).moment(3, -120).line(0, 4, 30, 30).build();
     };
-    const struct {
-        const char* name;
-        Model model;
-        double factor;
-        bool twoSets = false; ///< the list gives the means of w and p, and a reaction for each set
-    } cases[] = {
+    return {
         {"tension", loaded(closelyListedBeam().bedding(30000)), 1},
         {"uplift", loaded(closelyListedBeam().bedding(30000).uplift(UpliftMode::Iterate)), 1},
         {"layers", loaded(closelyListedBeam().layers({{2, 15000}, {6, 40000}})), 1},
         {"factored", loaded(closelyListedBeam().bedding(30000).design(DesignCode::PartialFactor)), 1.35},
         {"two sets", loaded(closelyListedBeam().bedding(30000, 60000)), 1, true},
     };
-    for (const auto& [name, model, factor, twoSets] : cases) {
+}
+
+TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
+    for (const auto& [name, model, factor, twoSets] : balanceCases()) {
         SCOPED_TRACE(name);
         const PrintedList list = listOf(model);
         const PrintedTable& results = list.chapter("Schnittgrößen").tables.at(0);
@@ -76,12 +96,7 @@ TEST_F(ForceTablesTest, ThePrintedPressuresAndReactionsBalanceTheLoads) {
         // The last row is the soil's resultant, which balances the loads with the supports' rows.
         const std::size_t soilRow = reactions.rows.size() - 1;
         ASSERT_THAT(reactions.rows.at(soilRow), HasSubstr("Boden, Resultierende"));
-        double force = 0;
-        double moment = 0;
-        for (std::size_t i = 1; i < x.size(); ++i) {
-            force += (x[i] - x[i - 1]) * (p[i] + p[i - 1]) / 2;
-            moment += (x[i] - x[i - 1]) * (p[i] * x[i] + p[i - 1] * x[i - 1]) / 2;
-        }
+        auto [force, moment] = trapezoidsOf(x, p);
         double supports = 0;
         for (std::size_t row = 0; row < soilRow; ++row) {
             supports += reaction(row);
